@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace ulvo {
+
+// Everything the client is built with: hosts, keys and fixed values. The values come from the
+// CMake cache; tests replace the current object. Secrets (the legacy key, the video token) must
+// never be written to a log.
+struct BuildSettings {
+    QString apiBaseUrl;
+    QString legacyBaseUrl;
+    QString videoBaseUrl;
+    QString legacySecretKey;
+    QString videoOrgCode;
+    QString videoAccessToken;
+    QString examPortalUrl;
+    QString siteUrl;
+    QString webviewBlockedPrefix;
+    QString instructorName;
+    QString recordingPlaceholderUrl;
+    QString clientVersion;
+    QString deviceName;
+    // The institute's programme codes with their labels, in the order the forms offer them.
+    std::vector<std::pair<QString, QString>> classLevels;
+
+    static BuildSettings fromBuild();
+    static const BuildSettings& current();
+    // Replaces the current settings (tests); returns the previous ones.
+    static BuildSettings setCurrent(BuildSettings settings);
+};
+
+} // namespace ulvo

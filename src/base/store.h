@@ -1,0 +1,107 @@
+#pragma once
+
+#include "base/action.h"
+
+#include <QDebug>
+#include <QObject>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ulvo {
+
+// Carries the change signal: Store<S> is a template and cannot declare signals itself.
+class StoreBase : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // After every reduced action, whether or not the state compares equal.
+    void changed();
+};
+
+template<typename S>
+class Store;
+
+// A function dispatched into a store; the thunk middleware runs it with the store instead of
+// passing it to the reducer.
+template<typename S>
+using Thunk = std::function<void(std::shared_ptr<Store<S>>)>;
+
+template<typename S>
+class Store : public StoreBase, public std::enable_shared_from_this<Store<S>> {
+public:
+    using State = S;
+    using Reducer = std::function<S(const S&, const Action&)>;
+    using Next = std::function<void(const Action&)>;
+    using Middleware =
+        std::function<void(const std::shared_ptr<Store<S>>&, const Action&, const Next& next)>;
+
+    static Middleware thunkMiddleware()
+    {
+        return [](const std::shared_ptr<Store<S>>& store, const Action& action, const Next& next) {
+            if (const auto* thunk = action.action_cast<Thunk<S>>()) {
+                runThunk(*thunk, store);
+                return;
+            }
+            next(action);
+        };
+    }
+
+    // A store whose only middleware is the thunk middleware, unless others are given.
+    static std::shared_ptr<Store<S>> create(Reducer reducer, S initial,
+                                            std::vector<Middleware> middleware = {thunkMiddleware()})
+    {
+        return std::shared_ptr<Store<S>>(
+            new Store<S>(std::move(reducer), std::move(initial), std::move(middleware)));
+    }
+
+    const S& state() const { return m_state; }
+
+    void dispatch(const Action& action) { dispatchFrom(0, action); }
+
+    // Convenience for dispatching a thunk without spelling the Action.
+    void dispatch(Thunk<S> thunk) { dispatch(Action(std::move(thunk))); }
+
+private:
+    Store(Reducer reducer, S initial, std::vector<Middleware> middleware)
+        : m_reducer(std::move(reducer))
+        , m_state(std::move(initial))
+        , m_middleware(std::move(middleware))
+    {
+    }
+
+    static void runThunk(const Thunk<S>& thunk, const std::shared_ptr<Store<S>>& store)
+    {
+        try {
+            thunk(store);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Unhandled error in an action:" << e.what();
+        } catch (...) {
+            qWarning().noquote() << "Unhandled error in an action";
+        }
+    }
+
+    void dispatchFrom(std::size_t index, const Action& action)
+    {
+        if (index < m_middleware.size()) {
+            auto self = this->shared_from_this();
+            m_middleware[index](self, action,
+                                [this, index](const Action& a) { dispatchFrom(index + 1, a); });
+            return;
+        }
+        if (action.is<Thunk<S>>())
+            return; // a thunk never reaches the reducer, even without the thunk middleware
+        m_state = m_reducer(m_state, action);
+        emit changed();
+    }
+
+    Reducer m_reducer;
+    S m_state;
+    std::vector<Middleware> m_middleware;
+};
+
+} // namespace ulvo
