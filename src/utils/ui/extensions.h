@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ulvo {
+
+// The one width test of the client: wide arrangement when the window is wider than 600
+// logical pixels (exactly 600 is narrow).
+inline constexpr int kWideWindowWidth = 600;
+
+inline bool isWebOrLandScape(const QWidget* context)
+{
+    if (!context)
+        return false;
+    return context->window()->width() > kWideWindowWidth;
+}
+
+} // namespace ulvo
