@@ -201,6 +201,9 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
     std::optional<QByteArray> authorization;
     if (spec.authorization && spec.host != HostKind::Legacy) {
         const QByteArray value = spec.authorization->toUtf8();
+        // Qt writes header values as they are: a line break would start a header of its own.
+        if (value.contains('\r') || value.contains('\n') || value.contains('\0'))
+            refuse(QStringLiteral("the Authorization value holds a line break"));
         // Kept non-null so that an empty value is still sent as an empty header.
         authorization = value.isNull() ? QByteArray("", 0) : value;
     }

@@ -62,6 +62,15 @@ TEST_F(RequestTemplate, SendsAuthorizationOnlyAsHandedInAndNeverToTheLegacyHost)
     }
 }
 
+TEST_F(RequestTemplate, RefusesAnAuthorizationValueWithALineBreak)
+{
+    const auto out = call({.path = QStringLiteral("/probe"),
+                           .authorization = QStringLiteral("Token a\r\nX-Admin: 1")});
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->kind(), ApiError::Kind::Refused);
+    EXPECT_EQ(backend.requestCount(), 0u);
+}
+
 TEST_F(RequestTemplate, AcceptsOnlyJsonObjectsWithStatus200To299)
 {
     using Kind = ApiError::Kind;
