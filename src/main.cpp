@@ -1,12 +1,34 @@
+#include "app/my_app.h"
+#include "base/task.h"
+#include "base/ui/base.h"
+#include "redux/app_state.h"
+#include "utils/ui/macos_seure.h"
+
 #include <QApplication>
+#include <QLocale>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
+    // 1. The toolkit first, so that host channels can be called before the first frame.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // 2. One root store for the whole run; thunks are its only middleware.
+    auto store = ulvo::createAppStore();
+
     QMainWindow window;
+    window.setWindowTitle(QStringLiteral("ULVO"));
     window.resize(1280, 800);
+
+    // 3. and 4. Neither is waited for; a failing host only writes to the console.
+    ulvo::fireAndForget(ulvo::initializeVideoPlayer());
+
+    // 5. The root screen under the store.
+    auto* root = new ulvo::StoreProvider<ulvo::AppState>(store, new ulvo::MyApp(store));
+    window.setCentralWidget(root);
     window.show();
+    ulvo::fireAndForget(ulvo::ScreenshotBlocker::disableScreenshots());
     return QApplication::exec();
 }

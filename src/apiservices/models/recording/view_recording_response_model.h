@@ -1,0 +1,3 @@
+#pragma once
+#include "base/record_identity.h"
+namespace ulvo { struct RecordVideoResponseModelData { }; }

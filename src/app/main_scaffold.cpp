@@ -1,0 +1,120 @@
+#include "app/main_scaffold.h"
+
+#include "app/navigator.h"
+#include "base/ui/base.h"
+#include "platform/platform.h"
+#include "platform/wake_lock.h"
+#include "redux/app_state.h"
+#include "socket/mainsocket.h"
+#include "utils/ui/extensions.h"
+#include "widget/mobileAppbar/mobile_appbar.h"
+#include "widget/navbar/navbar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+MainScaffold::MainScaffold(QWidget* page, QWidget* parent)
+    : QWidget(parent)
+    , m_page(page)
+{
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    if (m_page)
+        m_page->setParent(this);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void MainScaffold::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    arrange();
+}
+
+void MainScaffold::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void MainScaffold::arrange()
+{
+    const bool wide = isWebOrLandScape(this);
+    if (m_arranged && wide == m_wide)
+        return;
+    m_arranged = true;
+    m_wide = wide;
+    // Keep the page; the bars are built anew for the other arrangement.
+    if (m_page)
+        m_layout->removeWidget(m_page);
+    delete m_top;
+    delete m_bottom;
+    if (wide) {
+        m_top = new Navbar(this);
+        m_layout->addWidget(m_top);
+        if (m_page)
+            m_layout->addWidget(m_page, 1);
+    } else {
+        m_top = new Mobileappbar(this);
+        m_bottom = new NavbarMobile(this);
+        m_layout->addWidget(m_top);
+        if (m_page)
+            m_layout->addWidget(m_page, 1);
+        m_layout->addWidget(m_bottom);
+    }
+    if (m_page)
+        m_page->show();
+}
+
+void MainScaffold::onBackPressed()
+{
+    if (auto store = findStore<AppState>(this))
+        leaveRoomHandler(store, LeaveReason::CallerMoves);
+    platform<WakeLock>().setEnabled(false);
+    Navigator* nav = Navigator::of(this);
+    if (nav && nav->canPop())
+        nav->pop();
+}
+
+void MainScaffold::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_wide && event->button() == Qt::BackButton) {
+        onBackPressed();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainScaffold::keyPressEvent(QKeyEvent* event)
+{
+    const bool back = event->key() == Qt::Key_Back ||
+                      (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier);
+    if (!m_wide && back) {
+        onBackPressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void pushWithoutAnimation(const QWidget* context, QWidget* page)
+{
+    if (auto* nav = Navigator::of(context))
+        nav->push(new MainScaffold(page), Transition::None);
+}
+
+void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame)
+{
+    if (auto* nav = Navigator::of(context))
+        nav->pushAndRemoveUntil(frame, Transition::None);
+}
+
+void replaceStackWithoutFrame(const QWidget* context, QWidget* page)
+{
+    if (auto* nav = Navigator::of(context))
+        nav->pushAndRemoveUntil(page, Transition::None);
+}
+
+} // namespace ulvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace ulvo {
+
+// The frame of every signed-in page. Wider than 600: the top navigation bar above the page;
+// otherwise the mobile app bar, the page and the bottom navigation bar, with the back action.
+class MainScaffold : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainScaffold(QWidget* page, QWidget* parent = nullptr);
+
+    QWidget* page() const { return m_page; }
+    bool isWideFrame() const { return m_wide; }
+
+    // The system back action of the narrow frame: leave any live room, switch the wake lock off,
+    // then pop the page when one lies below.
+    void onBackPressed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void arrange();
+
+    QPointer<QWidget> m_page;
+    QPointer<QWidget> m_top;
+    QPointer<QWidget> m_bottom;
+    QVBoxLayout* m_layout = nullptr;
+    bool m_wide = false;
+    bool m_arranged = false;
+};
+
+// Pushes the page inside a new MainScaffold, without a transition.
+void pushWithoutAnimation(const QWidget* context, QWidget* page);
+// Pushes the frame and removes every other route, without a transition.
+void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame);
+// Replaces the whole stack with a page that stands without the frame (sign-in, reminder).
+void replaceStackWithoutFrame(const QWidget* context, QWidget* page);
+
+} // namespace ulvo

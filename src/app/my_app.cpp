@@ -1,0 +1,222 @@
+#include "app/my_app.h"
+
+#include "app/main_scaffold.h"
+#include "base/task.h"
+#include "pages/home/home_screen.h"
+#include "pages/login/login_screen.h"
+#include "pages/onboarding/onboarding_screen.h"
+#include "platform/platform.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "utils/ui/toaster.h"
+
+#include <QEasingCurve>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace ulvo {
+
+namespace {
+
+constexpr int kFirstScreenWidth = 600; // at least this wide: no splash
+
+} // namespace
+
+// The bottom route until a move replaces the stack: sign-in, home or splash by width and profile.
+class MyApp::FirstScreen : public QWidget {
+public:
+    enum class Kind { None, Login, Home, Splash };
+
+    explicit FirstScreen(MyApp* app)
+        : m_app(app)
+    {
+        m_layout = new QStackedLayout(this);
+        setObjectName(QStringLiteral("FirstScreen"));
+    }
+
+    void choose()
+    {
+        const int w = window()->width();
+        const auto& profile = m_app->profile();
+        const Kind kind = w >= kFirstScreenWidth
+                              ? (profile.token.isEmpty() ? Kind::Login : Kind::Home)
+                              : Kind::Splash;
+        if (kind == m_kind && (kind != Kind::Home || sameUser(profile)))
+            return;
+        m_kind = kind;
+        m_user = profile.id + u'\n' + profile.token;
+        QWidget* next = nullptr;
+        switch (kind) {
+        case Kind::Login:
+            next = new LoginScreen;
+            break;
+        case Kind::Home:
+            next = new MainScaffold(new HomeScreen(profile));
+            break;
+        case Kind::Splash: {
+            QPointer<MyApp> app(m_app);
+            next = new Splash([app]() -> Splash::NextScreen {
+                const LoginResponseModelResult frozen = app ? app->profile()
+                                                            : LoginResponseModelResult{};
+                if (frozen.token.isEmpty())
+                    return [] { return new OnboardingScreen; };
+                return [frozen] { return new MainScaffold(new HomeScreen(frozen)); };
+            });
+            break;
+        }
+        case Kind::None:
+            break;
+        }
+        if (m_current) {
+            m_layout->removeWidget(m_current);
+            m_current->deleteLater();
+        }
+        m_current = next;
+        m_layout->addWidget(next);
+        m_layout->setCurrentWidget(next);
+    }
+
+    QWidget* current() const { return m_current; }
+
+private:
+    bool sameUser(const LoginResponseModelResult& p) const
+    {
+        return m_user == p.id + u'\n' + p.token;
+    }
+
+    MyApp* m_app;
+    QStackedLayout* m_layout;
+    QPointer<QWidget> m_current;
+    Kind m_kind = Kind::None;
+    QString m_user;
+};
+
+MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
+    : QWidget(parent)
+    , m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("MyApp"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("MyApp { background: white; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_navigator = new Navigator(this);
+    setNavigatorKey(m_navigator);
+    layout->addWidget(m_navigator);
+    ToastHost::install(this);
+
+    m_first = new FirstScreen(this);
+    m_navigator->push(m_first, Transition::None);
+    connect(this, &MyApp::profileLoaded, this, [this] {
+        if (m_first)
+            m_first->choose();
+    });
+    _loadUserData();
+}
+
+MyApp::~MyApp() = default;
+
+// Every change of the window's size reruns the choice while the first screen is on the stack.
+void MyApp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_first)
+        m_first->choose();
+}
+
+void MyApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_first)
+        m_first->choose();
+}
+
+void MyApp::_loadUserData()
+{
+    QPointer<MyApp> self(this);
+    auto store = m_store;
+    fireAndForget([](QPointer<MyApp> self, std::shared_ptr<AppStore> store) -> QCoro::Task<> {
+        // A profile that cannot be read stops here: nothing is stored or dispatched.
+        const LoginResponseModelResult profile = co_await getUserData();
+        if (self)
+            self->m_profile = profile;
+        store->dispatch(userdata::UpdateUserData{profile});
+        if (self)
+            emit self->profileLoaded();
+    }(self, store));
+}
+
+Splash::Splash(std::function<NextScreen()> chooseNext, QWidget* parent)
+    : QWidget(parent)
+    , m_chooseNext(std::move(chooseNext))
+{
+    setObjectName(QStringLiteral("Splash"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("Splash { background: white; }"));
+    m_box = new QWidget(this);
+    m_logo = new QLabel(m_box);
+    m_logo->setAlignment(Qt::AlignCenter);
+    start();
+}
+
+void Splash::start()
+{
+    // The content grows in over 800 ms (ease-in circular); the logo scales up over 1500 ms.
+    auto* grow = new QVariantAnimation(this);
+    grow->setStartValue(0.0);
+    grow->setEndValue(1.0);
+    grow->setDuration(static_cast<int>(kEntrance.count()));
+    grow->setEasingCurve(QEasingCurve::InCirc);
+    connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_boxProgress = v.toDouble();
+        resizeEvent(nullptr);
+    });
+    grow->start(QAbstractAnimation::DeleteWhenStopped);
+    auto* scale = new QVariantAnimation(this);
+    scale->setStartValue(0.0);
+    scale->setEndValue(1.0);
+    scale->setDuration(1500);
+    connect(scale, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_logoProgress = v.toDouble();
+        resizeEvent(nullptr);
+    });
+    scale->start(QAbstractAnimation::DeleteWhenStopped);
+    m_timer = platform<TimerSource>().singleShot(kEntrance, this, [this] { finishEntrance(); });
+}
+
+void Splash::finishEntrance()
+{
+    m_boxProgress = 1;
+    m_next = m_chooseNext ? m_chooseNext() : NextScreen{};
+    m_timer = platform<TimerSource>().singleShot(kHold, this, [this] { replaceSelf(); });
+}
+
+void Splash::replaceSelf()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav || !m_next)
+        return;
+    // The splash's route is the first screen that holds it: that route gives way.
+    for (const auto& r : nav->routes()) {
+        if (r.widget && (r.widget == this || r.widget->isAncestorOf(this))) {
+            const auto id = r.id;
+            nav->push(m_next(), Transition::BottomToTop);
+            nav->removeRoute(id);
+            return;
+        }
+    }
+}
+
+void Splash::resizeEvent(QResizeEvent*)
+{
+    const int full = std::min(width(), height()) / 5;
+    const int h = static_cast<int>(full * m_boxProgress);
+    m_box->setGeometry(0, (height() - h) / 2, width(), h);
+    const int side = std::max(1, static_cast<int>(full * m_logoProgress));
+    m_logo->setPixmap(QIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(side, side));
+    m_logo->setGeometry(0, 0, width(), h);
+}
+
+} // namespace ulvo

@@ -1,0 +1,27 @@
+#include "pages/common/livestream/upload_liveclass_file_redux.h"
+
+#include "base/text_form.h"
+
+namespace ulvo {
+
+QString UploadLiveclassFileAppState::toString() const
+{
+    QStringList files;
+    for (const auto& f : pickedFiles)
+        files << f.name;
+    return text::form("UploadLiveclassFileAppState", {{"pickedFilesName", pickedFilesName},
+                                                      {"pickedFiles", text::of(files)},
+                                                      {"isPopupOpen", text::of(isPopupOpen)}});
+}
+
+UploadLiveclassFileAppState uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state,
+                                                            const Action& action)
+{
+    if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>())
+        return UploadLiveclassFileAppState{state.pickedFilesName, a->value, false};
+    if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFilesName>())
+        return UploadLiveclassFileAppState{a->value, state.pickedFiles, false};
+    return state;
+}
+
+} // namespace ulvo

@@ -1,0 +1,29 @@
+#include "pages/common/upcomingclasses/upcoming_class_widget_redux.h"
+
+#include "base/text_form.h"
+
+namespace ulvo {
+
+QString UpcomingWidgetAppState::toString() const
+{
+    constexpr const char* rec = "AllLecturesForCourseResponseModelData";
+    return text::form("UpcomingWidgetAppState",
+                      {{"ongoing", text::ofRecords(ongoing, rec)},
+                       {"today", text::ofRecords(today, rec)},
+                       {"week", text::ofRecords(week, rec)},
+                       {"completed", text::ofRecords(completed, rec)},
+                       {"weeklyData", text::record("UpcomingLectureCardModel")}});
+}
+
+UpcomingWidgetAppState upcomingWidgetReducer(const UpcomingWidgetAppState& state,
+                                             const Action& action)
+{
+    if (const auto* a = action.action_cast<upcoming::UpdateWeeklyData>()) {
+        UpcomingWidgetAppState next;
+        next.weeklyData = a->value;
+        return next;
+    }
+    return state;
+}
+
+} // namespace ulvo

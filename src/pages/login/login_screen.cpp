@@ -1,0 +1,232 @@
+#include "pages/login/login_screen.h"
+
+#include "app/main_scaffold.h"
+#include "base/ui/base.h"
+#include "pages/login/login_actions.h"
+#include "widget/button/progress_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace ulvo {
+
+namespace {
+
+constexpr auto kPageStyle = "background: #F7FBFD;";
+constexpr auto kFieldStyle =
+    "QLineEdit { background: white; border: 1px solid #C9D3DB; border-radius: 8px;"
+    " padding: 10px 12px; font-size: 14px; color: #1F2933; }"
+    "QLineEdit:focus { border: 1.5px solid #3C8DBC; }";
+
+QLabel* logo(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setPixmap(QIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(120, 120));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QLabel* title(const QString& text, QWidget* parent)
+{
+    auto* t = new QLabel(text, parent);
+    t->setAlignment(Qt::AlignCenter);
+    t->setWordWrap(true);
+    t->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: bold; color: #1F2933;"));
+    return t;
+}
+
+QLabel* fieldLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("font-size: 14px; color: #1F2933; margin-top: 12px;"));
+    return l;
+}
+
+QLineEdit* field(const QString& hint, QWidget* parent)
+{
+    auto* f = new QLineEdit(parent);
+    f->setPlaceholderText(hint);
+    f->setStyleSheet(QString::fromLatin1(kFieldStyle));
+    return f;
+}
+
+QPushButton* link(const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #3C8DBC; border: none; background: "
+                                    "transparent; font-size: 14px; padding: 4px; }"));
+    return b;
+}
+
+// The centred, scrollable page both forms share; returns the form column.
+QWidget* buildPage(QWidget* screen)
+{
+    screen->setAttribute(Qt::WA_StyledBackground, true);
+    screen->setStyleSheet(QString::fromLatin1(kPageStyle));
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(screen);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* body = new QWidget;
+    auto* centre = new QHBoxLayout(body);
+    centre->setContentsMargins(15, 15, 15, 15);
+    auto* form = new QWidget(body);
+    centre->addStretch();
+    centre->addWidget(form, 0, Qt::AlignVCenter);
+    centre->addStretch();
+    scroll->setWidget(body);
+    return form;
+}
+
+// 30 % of the available width above 600, the full width otherwise.
+void sizeForm(QWidget* screen, QWidget* form)
+{
+    const int available = screen->width() - 30;
+    form->setFixedWidth(screen->width() > 600 ? available * 3 / 10 : std::max(available, 0));
+}
+
+} // namespace
+
+LoginScreen::LoginScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LoginScreen"));
+    m_form = buildPage(this);
+    auto* col = new QVBoxLayout(m_form);
+    col->addWidget(logo(m_form));
+    col->addWidget(title(QStringLiteral("Welcome to ULVO! 👋🏻"), m_form));
+    col->addWidget(fieldLabel(QStringLiteral("Email Id"), m_form));
+    m_email = field(QStringLiteral("Email"), m_form);
+    col->addWidget(m_email);
+    col->addWidget(fieldLabel(QStringLiteral("Password"), m_form));
+    m_password = field(QStringLiteral("Password"), m_form);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_eye = new QToolButton(m_password);
+    m_eye->setCursor(Qt::PointingHandCursor);
+    m_eye->setAutoRaise(true);
+    m_eye->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    auto* eyeAction = new QWidgetAction(m_password);
+    eyeAction->setDefaultWidget(m_eye);
+    m_password->addAction(eyeAction, QLineEdit::TrailingPosition);
+    col->addWidget(m_password);
+    auto* forgot = link(QStringLiteral("Forgot Password ?"), m_form);
+    col->addWidget(forgot, 0, Qt::AlignRight);
+    m_login = new ProgressButton(QStringLiteral("Login"), m_form);
+    col->addWidget(m_login);
+
+    connect(m_email, &QLineEdit::textEdited, this, [this](const QString& text) {
+        baseDispatch<AppState>(this, login::UpdateEmailId{text});
+    });
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
+        baseDispatch<AppState>(this, login::UpdatePassword{text});
+    });
+    connect(m_eye, &QToolButton::clicked, this, [this] {
+        if (auto store = findStore<AppState>(this))
+            store->dispatch(
+                login::UpdatePasswordVisibleStatus{!store->state().loginState.isPasswordVisible});
+    });
+    connect(forgot, &QPushButton::clicked, this,
+            [this] { replaceStackWithoutFrame(this, new ForgotPasswordScreen); });
+    connect(m_login, &QPushButton::clicked, this,
+            [this] { baseDispatch<AppState>(this, handleLogin(this)); });
+}
+
+void LoginScreen::attach()
+{
+    if (m_attached)
+        return;
+    auto store = findStore<AppState>(this);
+    if (!store)
+        return;
+    m_attached = true;
+    // The fields start empty: so does what the store holds of them.
+    store->dispatch(login::UpdateEmailId{QString()});
+    store->dispatch(login::UpdatePassword{QString()});
+    connectStore(store, this, [this](const AppState& s) { render(s.loginState); });
+}
+
+void LoginScreen::render(const LoginAppState& state)
+{
+    m_password->setEchoMode(state.isPasswordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    m_eye->setIcon(QIcon(state.isPasswordVisible ? QStringLiteral(":/images/eye_open.svg")
+                                                 : QStringLiteral(":/images/eye_closed.svg")));
+    m_eye->setAccessibleName(state.isPasswordVisible ? QStringLiteral("Hide password")
+                                                     : QStringLiteral("Show password"));
+    m_login->setLoading(state.isLoading);
+}
+
+void LoginScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    attach();
+    sizeForm(this, m_form);
+}
+
+void LoginScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeForm(this, m_form);
+}
+
+ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ForgotPasswordScreen"));
+    m_form = buildPage(this);
+    auto* col = new QVBoxLayout(m_form);
+    col->addWidget(logo(m_form));
+    col->addWidget(title(QStringLiteral("Forgot Password"), m_form));
+    col->addWidget(fieldLabel(QStringLiteral("Email Id"), m_form));
+    m_email = field(QStringLiteral("Email"), m_form);
+    col->addWidget(m_email);
+    col->addSpacing(16);
+    m_submit = new ProgressButton(QStringLiteral("Submit"), m_form);
+    col->addWidget(m_submit);
+    auto* back = link(QStringLiteral("Back to Login Click here?"), m_form);
+    col->addWidget(back);
+
+    connect(m_email, &QLineEdit::textEdited, this, [this](const QString& text) {
+        baseDispatch<AppState>(this, login::UpdateForgotPassword{text});
+    });
+    connect(back, &QPushButton::clicked, this,
+            [this] { replaceStackWithoutFrame(this, new LoginScreen); });
+    connect(m_submit, &QPushButton::clicked, this,
+            [this] { baseDispatch<AppState>(this, handleForgotPassword(this)); });
+}
+
+void ForgotPasswordScreen::attach()
+{
+    if (m_attached)
+        return;
+    auto store = findStore<AppState>(this);
+    if (!store)
+        return;
+    m_attached = true;
+    store->dispatch(login::UpdateForgotPassword{QString()});
+    connectStore(store, this, [this](const AppState& s) {
+        m_submit->setLoading(s.loginState.isForgotPasswordLoading);
+    });
+}
+
+void ForgotPasswordScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    attach();
+    sizeForm(this, m_form);
+}
+
+void ForgotPasswordScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeForm(this, m_form);
+}
+
+} // namespace ulvo

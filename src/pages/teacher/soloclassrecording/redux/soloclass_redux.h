@@ -1,0 +1,43 @@
+#pragma once
+
+#include "apiservices/models/soloclasses/soloclass_detail_response_model.h"
+#include "apiservices/models/tpstream/video_response_model.h"
+#include "base/action.h"
+#include "base/record_identity.h"
+#include "base/store.h"
+
+#include <QString>
+
+namespace ulvo {
+
+struct AppState;
+
+// The solo class room last opened, and the playback address of its stream.
+struct SoloClassDetailDataAppState {
+    Rec<SoloClassDetail> soloData;
+    QString accestId;
+    Rec<VideoResponseModel> videoResponse;
+
+    bool operator==(const SoloClassDetailDataAppState&) const = default;
+    QString toString() const;
+};
+
+namespace soloclass {
+struct UpdateSoloClassDetailData {
+    SoloClassDetail value;
+};
+struct UpdateSoloAccestId {
+    QString value;
+};
+struct UpdateSoloVideoResponse {
+    VideoResponseModel value;
+};
+} // namespace soloclass
+
+SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+                                                       const Action& action);
+
+// Empties the playback part; the room's record stays.
+Thunk<AppState> setSoloTpStreamInitialData();
+
+} // namespace ulvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "apiservices/models/mycourses/live_class_room_file.h"
+#include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
+#include "base/action.h"
+#include "base/record_identity.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ulvo {
+
+// The class being previewed or attended, and its files (the record's, then uploads).
+struct PreviewDataAppState {
+    Rec<LecturesDetailResponseModelData> previewData;
+    RecList<LiveClassRoomFile> previewDataFiles;
+
+    bool operator==(const PreviewDataAppState&) const = default;
+    QString toString() const;
+};
+
+namespace previewdata {
+struct UpdatePreviewData {
+    LecturesDetailResponseModelData value;
+};
+struct UpdatePreviewDataFiles {
+    std::vector<LiveClassRoomFile> value;
+};
+} // namespace previewdata
+
+PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action);
+
+} // namespace ulvo

@@ -1,0 +1,28 @@
+#include "socket/redux/tp_stream_redux.h"
+
+#include "base/text_form.h"
+
+namespace ulvo {
+
+QString TPStreamAppState::toString() const
+{
+    return text::form("TPStreamAppState", {{"streamStatusChangeTo", streamStatusChangeTo},
+                                           {"accestId", accestId},
+                                           {"videoResponse", text::record("VideoResponseModel")}});
+}
+
+TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Action& action)
+{
+    auto next = state;
+    if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>())
+        next.streamStatusChangeTo = a->value;
+    else if (const auto* a = action.action_cast<tpstream::UpdateAccestId>())
+        next.accestId = a->value;
+    else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>())
+        next.videoResponse = a->value;
+    else
+        return state;
+    return next;
+}
+
+} // namespace ulvo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "apiservices/models/tpstream/video_response_model.h"
+#include "base/action.h"
+#include "base/record_identity.h"
+
+#include <QString>
+
+namespace ulvo {
+
+// The live video of the attended class: the status the server reports and the playback answer.
+struct TPStreamAppState {
+    QString streamStatusChangeTo = QStringLiteral("Not Started");
+    QString accestId;
+    Rec<VideoResponseModel> videoResponse;
+
+    bool operator==(const TPStreamAppState&) const = default;
+    QString toString() const;
+};
+
+namespace tpstream {
+struct UpdateStreamStatusChangeTo {
+    QString value;
+};
+struct UpdateAccestId {
+    QString value;
+};
+struct UpdateVideoResponse {
+    VideoResponseModel value;
+};
+} // namespace tpstream
+
+TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Action& action);
+
+} // namespace ulvo

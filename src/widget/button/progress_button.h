@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace ulvo {
+
+// A filled action button that shows a small white spinner in place of its label while loading.
+// It stays enabled: presses while loading are still reported (the forms decide what to do).
+class ProgressButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ProgressButton(const QString& label, QWidget* parent = nullptr, int radius = 10);
+
+    void setLoading(bool loading);
+    bool isLoading() const { return m_loading; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_label;
+    bool m_loading = false;
+    int m_angle = 0;
+    QTimer m_spin;
+};
+
+} // namespace ulvo

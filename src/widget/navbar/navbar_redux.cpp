@@ -1,0 +1,27 @@
+#include "widget/navbar/navbar_redux.h"
+
+#include "base/text_form.h"
+#include "redux/app_state.h"
+
+namespace ulvo {
+
+QString NavbarAppState::toString() const
+{
+    return text::form("NavbarAppState", {{"selectedButton", selectedButton}});
+}
+
+NavbarAppState navbarStateReducer(const NavbarAppState& state, const Action& action)
+{
+    if (const auto* a = action.action_cast<navbar::UpdateSelectedButton>())
+        return NavbarAppState{a->value};
+    return state;
+}
+
+Thunk<AppState> setNavbardefaultbutton()
+{
+    return [](std::shared_ptr<Store<AppState>> store) {
+        store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Home")});
+    };
+}
+
+} // namespace ulvo
