@@ -36,7 +36,7 @@ QCoro::Task<ServiceReply<LoginResponseModel>> legacyLogin(QString path, json::Js
     ApiRequest spec;
     spec.method = HttpMethod::Post;
     spec.host = HostKind::Legacy;
-    spec.path = path;
+    spec.path = BuildSettings::current().legacyBaseUrl + QStringLiteral("/") + path;
     spec.body = body;
     co_return co_await service.request<LoginResponseModel>(spec);
 }
