@@ -1,3 +1,0 @@
-#pragma once
-#include "base/record_identity.h"
-namespace ulvo { struct RecordVideoResponseModelData { }; }
