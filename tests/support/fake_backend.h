@@ -65,13 +65,20 @@ class FakeBackend {
 public:
     using Handler = std::function<CannedReply(const RecordedRequest&)>;
 
-    FakeBackend();
+    // PEM files of a certificate and its key: the server then speaks https. Its request heads
+    // are then recorded as the HTTP parser keeps them (without empty header values).
+    struct Tls {
+        std::string certificatePath;
+        std::string keyPath;
+    };
+
+    explicit FakeBackend(std::optional<Tls> tls = std::nullopt);
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;
 
     int port() const { return m_port; }
-    QString baseUrl() const; // "http://127.0.0.1:<port>", no closing "/"
+    QString baseUrl() const; // "http(s)://127.0.0.1:<port>", no closing "/"
 
     void on(const std::string& method, const std::string& path, CannedReply reply);
     void on(const std::string& method, const std::string& path, Handler handler);
@@ -86,6 +93,7 @@ private:
 
     std::unique_ptr<Server> m_server;
     int m_port = 0;
+    bool m_tls = false;
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
     std::vector<RecordedRequest> m_requests;
