@@ -23,9 +23,9 @@ struct Probe {
 
 class RequestTemplate : public ::testing::Test {
 protected:
-    test::Outcome<ServiceReply<Probe>> call(ApiRequest spec)
+    test::Outcome<ServiceReply<Probe>> call(ApiRequest request)
     {
-        return test::awaitOutcome(service.request<Probe>(std::move(spec)));
+        return test::awaitOutcome(service.request<Probe>(std::move(request)));
     }
 
     FakeBackend backend;
