@@ -210,10 +210,9 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
 
     HttpMethod method = call.method;
     bool hasBody = method == HttpMethod::Post && call.body.has_value();
-    QByteArray payload =
-        hasBody ? QByteArray::fromStdString(
-                      call.body->dump(-1, ' ', false, json::Json::error_handler_t::replace))
-                : QByteArray();
+    QByteArray payload = hasBody ? QByteArray::fromStdString(call.body->dump(
+                                       -1, ' ', false, json::Json::error_handler_t::replace))
+                                 : QByteArray();
 
     for (int redirects = 0;; ++redirects) {
         QNetworkRequest request(url);
@@ -229,8 +228,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         if (hasBody)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
 
-        std::unique_ptr<QNetworkReply, DeleteLater> reply(
-            issue(*client, request, method, payload));
+        std::unique_ptr<QNetworkReply, DeleteLater> reply(issue(*client, request, method, payload));
         co_await reply.get();
 
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -290,19 +288,20 @@ QCoro::Task<ServiceReply<GenericOpenFileResponseModel>>
 NetworkServiceImpl::getDocumentUrl(QString docId, QString docType,
                                    std::optional<QString> authorization)
 {
-    return request<GenericOpenFileResponseModel>({.path = QStringLiteral("/generic/open-file"),
-                                                  .query = {{QStringLiteral("docId"), docId},
-                                                            {QStringLiteral("docType"), docType}},
-                                                  .authorization = authorization});
+    return request<GenericOpenFileResponseModel>(
+        {.path = QStringLiteral("/generic/open-file"),
+         .query = {{QStringLiteral("docId"), docId}, {QStringLiteral("docType"), docType}},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
 NetworkServiceImpl::deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization)
 {
-    return request<DeleteAssignmentResponseModel>({.method = HttpMethod::Delete,
-                                                   .path = QStringLiteral("/generic/delete-timetable/{}"),
-                                                   .pathParams = {QString::number(timeTableId)},
-                                                   .authorization = authorization});
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/generic/delete-timetable/{}"),
+         .pathParams = {QString::number(timeTableId)},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<LiveClassPreviewResponseModel>>

@@ -72,12 +72,28 @@ TEST(LiveClassRecord, WritesEveryKeyInDeclaredOrderAndReadsBackTheSame)
     std::vector<std::string> keys;
     for (const auto& [key, value] : written.items())
         keys.push_back(key);
-    const std::vector<std::string> declared = {
-        "id", "roomId", "scheduledDate", "scheduledStartTime", "scheduledEndTime", "mentorId",
-        "mentorName", "mentorEmail", "mentorMobile", "muteAllStudents", "blockStudentsCamera",
-        "subjectId", "subjectName", "classStatus", "classType", "classLevel", "createdAt",
-        "updatedAt", "LiveClassRoomFiles", "LiveClassRoomDetail", "LiveClassRoomRecordings",
-        "LeaderBoards"};
+    const std::vector<std::string> declared = {"id",
+                                               "roomId",
+                                               "scheduledDate",
+                                               "scheduledStartTime",
+                                               "scheduledEndTime",
+                                               "mentorId",
+                                               "mentorName",
+                                               "mentorEmail",
+                                               "mentorMobile",
+                                               "muteAllStudents",
+                                               "blockStudentsCamera",
+                                               "subjectId",
+                                               "subjectName",
+                                               "classStatus",
+                                               "classType",
+                                               "classLevel",
+                                               "createdAt",
+                                               "updatedAt",
+                                               "LiveClassRoomFiles",
+                                               "LiveClassRoomDetail",
+                                               "LiveClassRoomRecordings",
+                                               "LeaderBoards"};
     EXPECT_EQ(keys, declared);
     EXPECT_EQ(written["LiveClassRoomRecordings"][0]["rtmp_url"], "rtmp://ingest/live");
     EXPECT_EQ(written["LeaderBoards"][1]["combinedResponseTime"], 12);
@@ -175,10 +191,10 @@ TEST(LiveClassReplies, RequireTheirEnvelopeKeys)
 
     const Json completeData = {{"liveClassRoom", cls}, {"questionLogCount", 3}};
     const Json failingDetail[] = {
-        {{"data", completeData}},                 // no message
+        {{"data", completeData}}, // no message
         {{"message", nullptr}, {"data", completeData}},
         {{"message", 1}, {"data", completeData}},
-        {{"message", "ok"}},                      // no data
+        {{"message", "ok"}}, // no data
         {{"message", "ok"}, {"data", {{"liveClassRoom", cls}}}},
         {{"message", "ok"}, {"data", {{"liveClassRoom", cls}, {"questionLogCount", "3"}}}},
         {{"message", "ok"}, {"data", {{"questionLogCount", 3}}}},

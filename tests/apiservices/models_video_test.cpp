@@ -17,11 +17,13 @@ using json::Json;
 
 TEST(VideoRequest, AViewerWithoutMobileSendsAnEmptyMovingWatermark)
 {
-    const Json body = VideoRequestModel::withWatermarks(QStringLiteral("a@b.c"), QString()).toJson();
-    EXPECT_EQ(body.dump(),
-              R"({"expires_after_first_usage":false,"annotations":[)"
-              R"({"type":"static","text":"a@b.c","opacity":0.4,"color":"#808080","size":4,"x":40,"y":40},)"
-              R"({"type":"dynamic","text":"","opacity":0.4,"color":"#808080","size":4,"interval":5000,"skip":2000}]})");
+    const Json body =
+        VideoRequestModel::withWatermarks(QStringLiteral("a@b.c"), QString()).toJson();
+    EXPECT_EQ(
+        body.dump(),
+        R"({"expires_after_first_usage":false,"annotations":[)"
+        R"({"type":"static","text":"a@b.c","opacity":0.4,"color":"#808080","size":4,"x":40,"y":40},)"
+        R"({"type":"dynamic","text":"","opacity":0.4,"color":"#808080","size":4,"interval":5000,"skip":2000}]})");
 }
 
 TEST(SmallReplies, ReadRealisticAnswers)

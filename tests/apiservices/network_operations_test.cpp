@@ -36,7 +36,8 @@ TEST_F(Operations, PlaybackTokenGoesToTheVideoHostWithBothWatermarks)
                CannedReply::json({{"code", "c1"}, {"playback_url", "https://play/x"}}, 201));
     RemoteDataSourceImpl source;
     const auto out = test::awaitOutcome(source.getVideoPlayUrl(
-        QStringLiteral("as/set"), VideoRequestModel::withWatermarks(QStringLiteral("a@b.c"), QStringLiteral("98765")),
+        QStringLiteral("as/set"),
+        VideoRequestModel::withWatermarks(QStringLiteral("a@b.c"), QStringLiteral("98765")),
         QStringLiteral("Token vtok")));
     ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
     EXPECT_EQ(out.value->model.playbackUrl, QStringLiteral("https://play/x"));
@@ -46,10 +47,11 @@ TEST_F(Operations, PlaybackTokenGoesToTheVideoHostWithBothWatermarks)
     const auto sent = backend.lastRequest();
     EXPECT_EQ(sent.header("Authorization"), "Token vtok");
     EXPECT_EQ(sent.header("Content-Type"), "application/json");
-    EXPECT_EQ(sent.body,
-              R"({"expires_after_first_usage":false,"annotations":[)"
-              R"({"type":"static","text":"a@b.c","opacity":0.4,"color":"#808080","size":4,"x":40,"y":40},)"
-              R"({"type":"dynamic","text":"98765","opacity":0.4,"color":"#808080","size":4,"interval":5000,"skip":2000}]})");
+    EXPECT_EQ(
+        sent.body,
+        R"({"expires_after_first_usage":false,"annotations":[)"
+        R"({"type":"static","text":"a@b.c","opacity":0.4,"color":"#808080","size":4,"x":40,"y":40},)"
+        R"({"type":"dynamic","text":"98765","opacity":0.4,"color":"#808080","size":4,"interval":5000,"skip":2000}]})");
 }
 
 TEST_F(Operations, PreviewIsReadFromTheRoomsPath)
@@ -70,12 +72,13 @@ TEST_F(Operations, PreviewIsReadFromTheRoomsPath)
 
 TEST_F(Operations, DocumentAddressAndTimetableDelete)
 {
-    backend.on("GET", "/generic/open-file",
-               CannedReply::json({{"status", true}, {"data", {{"getUrl", "https://files/a.pdf"}}}}));
+    backend.on(
+        "GET", "/generic/open-file",
+        CannedReply::json({{"status", true}, {"data", {{"getUrl", "https://files/a.pdf"}}}}));
     backend.on("DELETE", "/generic/delete-timetable/31", CannedReply::json({{"message", "gone"}}));
     RemoteDataSourceImpl first;
-    const auto file = test::awaitOutcome(
-        first.getDocumentUrl(QStringLiteral("12"), QStringLiteral("class file"), QStringLiteral("Token t")));
+    const auto file = test::awaitOutcome(first.getDocumentUrl(
+        QStringLiteral("12"), QStringLiteral("class file"), QStringLiteral("Token t")));
     ASSERT_TRUE(file.value);
     EXPECT_TRUE(file.value->model.status);
     EXPECT_EQ(file.value->model.data.getUrl, QStringLiteral("https://files/a.pdf"));
@@ -140,8 +143,8 @@ TEST(FakeBackendRecording, KeepsEveryMultipartPart)
     addPart("form-data; name=\"files\"; filename=\"a.pdf\"", "application/pdf", "%PDF-1 a");
     addPart("form-data; name=\"files\"; filename=\"b.pdf\"", "application/pdf", "%PDF-1 b");
     addPart("form-data; name=\"topic\"", "", R"({"value":"t1","label":"Topic"})");
-    QNetworkReply* reply =
-        client->post(QNetworkRequest(QUrl(backend.baseUrl() + QStringLiteral("/upload"))), multipart);
+    QNetworkReply* reply = client->post(
+        QNetworkRequest(QUrl(backend.baseUrl() + QStringLiteral("/upload"))), multipart);
     multipart->setParent(reply);
     QCoro::waitFor(qCoro(reply).waitForFinished());
     ASSERT_EQ(reply->error(), QNetworkReply::NoError);

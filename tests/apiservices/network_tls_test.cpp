@@ -44,7 +44,8 @@ protected:
         trusting.addCaCertificates(QSslCertificate::fromPath(cert));
         QSslConfiguration::setDefaultConfiguration(trusting);
 
-        secure = std::make_unique<FakeBackend>(FakeBackend::Tls{cert.toStdString(), key.toStdString()});
+        secure =
+            std::make_unique<FakeBackend>(FakeBackend::Tls{cert.toStdString(), key.toStdString()});
         setHttpClientTransferTimeout(std::chrono::seconds(20));
     }
 
@@ -58,8 +59,8 @@ protected:
     test::Outcome<ServiceReply<Probe>> get(const QString& path)
     {
         NetworkServiceImpl service(createHttpClient(), secure->baseUrl() + QStringLiteral("/"));
-        return test::awaitOutcome(service.request<Probe>(
-            {.path = path, .authorization = QStringLiteral("Token abc")}));
+        return test::awaitOutcome(
+            service.request<Probe>({.path = path, .authorization = QStringLiteral("Token abc")}));
     }
 
     std::unique_ptr<FakeBackend> secure;

@@ -21,10 +21,9 @@ namespace ulvo::test {
 
 bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](unsigned char x, unsigned char y) {
-                                            return std::tolower(x) < std::tolower(y);
-                                        });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 std::string RecordedRequest::header(const std::string& name) const
@@ -140,7 +139,8 @@ struct WireTap {
                 ::close(client);
                 continue;
             }
-            pumps.emplace_back([this, client, server, relayPort] { pump(client, server, relayPort); });
+            pumps.emplace_back(
+                [this, client, server, relayPort] { pump(client, server, relayPort); });
         }
     }
 
@@ -215,8 +215,8 @@ std::multimap<std::string, std::string, CaseInsensitiveLess> rawHeaders(const st
         if (colon != std::string::npos) {
             const std::size_t first = line.find_first_not_of(" \t", colon + 1);
             const std::size_t last = line.find_last_not_of(" \t");
-            headers.emplace(line.substr(0, colon),
-                            first == std::string::npos ? std::string()
+            headers.emplace(line.substr(0, colon), first == std::string::npos
+                                                       ? std::string()
                                                        : line.substr(first, last - first + 1));
         }
         at = lineEnd;

@@ -35,7 +35,7 @@ struct CaseInsensitiveLess {
 // A request as it arrived on the wire.
 struct RecordedRequest {
     std::string method;
-    std::string target; // path and query exactly as sent, still percent-encoded
+    std::string target;  // path and query exactly as sent, still percent-encoded
     std::string rawPath; // target without the query
     std::string path;    // decoded
     std::multimap<std::string, std::string> query; // decoded
@@ -114,15 +114,13 @@ private:
 };
 
 // The end of a backend call: its value, or the error it failed with.
-template<typename T>
-struct Outcome {
+template <typename T> struct Outcome {
     std::optional<T> value;
     std::optional<ApiError> error;
     std::string otherError; // an exception that is not an ApiError
 };
 
-template<typename T>
-QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
+template <typename T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
 {
     Outcome<T> out;
     try {
@@ -136,8 +134,7 @@ QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
 }
 
 // Waits for a backend call; never throws (QCoro::waitFor would hang on an exception).
-template<typename T>
-Outcome<T> awaitOutcome(QCoro::Task<T> task)
+template <typename T> Outcome<T> awaitOutcome(QCoro::Task<T> task)
 {
     return QCoro::waitFor(settle(std::move(task)));
 }
