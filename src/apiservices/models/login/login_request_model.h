@@ -1,0 +1,17 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QString>
+
+namespace ulvo {
+
+// Body of the stored-token check; the token goes unchanged, without "Token ".
+struct LoginRequestModel {
+    QString secret_key;
+    QString token;
+
+    json::Json toJson() const;
+};
+
+} // namespace ulvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QString>
+
+namespace ulvo {
+
+// The version check's reply; callers test only status.
+struct VersionControlResponseModel {
+    bool status = false;
+    QString message;
+    QString version;
+    QString description;
+    QString downloadLink;
+
+    static VersionControlResponseModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+} // namespace ulvo
