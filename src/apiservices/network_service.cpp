@@ -78,11 +78,11 @@ QString appendQuery(QString address, const std::vector<std::pair<QString, QStrin
     return address + (address.contains(u'?') ? u'&' : u'?') + pairs.join(u'&');
 }
 
-QUrl finalUrl(const QString& baseUrl, const ApiRequest& spec)
+QUrl finalUrl(const QString& baseUrl, const ApiRequest& call)
 {
-    const QString path = fillPath(spec.path, spec.pathParams);
+    const QString path = fillPath(call.path, call.pathParams);
     QString address = isAbsoluteAddress(path) ? path : joinAddress(baseUrl, path);
-    address = appendQuery(std::move(address), spec.query);
+    address = appendQuery(std::move(address), call.query);
     const QUrl url =
         QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode).adjusted(QUrl::NormalizePathSegments);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
@@ -193,14 +193,14 @@ QString NetworkServiceImpl::hostBaseUrl(HostKind host) const
 
 QCoro::Task<NetworkServiceImpl::RawAnswer>
 NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString baseUrl,
-                         ApiRequest spec)
+                         ApiRequest call)
 {
-    QUrl url = finalUrl(baseUrl, spec);
+    QUrl url = finalUrl(baseUrl, call);
     const QUrl origin = url;
 
     std::optional<QByteArray> authorization;
-    if (spec.authorization && spec.host != HostKind::Legacy) {
-        const QByteArray value = spec.authorization->toUtf8();
+    if (call.authorization && call.host != HostKind::Legacy) {
+        const QByteArray value = call.authorization->toUtf8();
         // Qt writes header values as they are: a line break would start a header of its own.
         if (value.contains('\r') || value.contains('\n') || value.contains('\0'))
             refuse(QStringLiteral("the Authorization value holds a line break"));
@@ -208,12 +208,11 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         authorization = value.isNull() ? QByteArray("", 0) : value;
     }
 
-    HttpMethod method = spec.method;
-    bool hasBody = method == HttpMethod::Post && spec.body.has_value();
-    QByteArray payload =
-        hasBody ? QByteArray::fromStdString(
-                      spec.body->dump(-1, ' ', false, json::Json::error_handler_t::replace))
-                : QByteArray();
+    HttpMethod method = call.method;
+    bool hasBody = method == HttpMethod::Post && call.body.has_value();
+    QByteArray payload = hasBody ? QByteArray::fromStdString(call.body->dump(
+                                       -1, ' ', false, json::Json::error_handler_t::replace))
+                                 : QByteArray();
 
     for (int redirects = 0;; ++redirects) {
         QNetworkRequest request(url);
@@ -229,8 +228,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         if (hasBody)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
 
-        std::unique_ptr<QNetworkReply, DeleteLater> reply(
-            issue(*client, request, method, payload));
+        std::unique_ptr<QNetworkReply, DeleteLater> reply(issue(*client, request, method, payload));
         co_await reply.get();
 
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -290,19 +288,20 @@ QCoro::Task<ServiceReply<GenericOpenFileResponseModel>>
 NetworkServiceImpl::getDocumentUrl(QString docId, QString docType,
                                    std::optional<QString> authorization)
 {
-    return request<GenericOpenFileResponseModel>({.path = QStringLiteral("/generic/open-file"),
-                                                  .query = {{QStringLiteral("docId"), docId},
-                                                            {QStringLiteral("docType"), docType}},
-                                                  .authorization = authorization});
+    return request<GenericOpenFileResponseModel>(
+        {.path = QStringLiteral("/generic/open-file"),
+         .query = {{QStringLiteral("docId"), docId}, {QStringLiteral("docType"), docType}},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
 NetworkServiceImpl::deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization)
 {
-    return request<DeleteAssignmentResponseModel>({.method = HttpMethod::Delete,
-                                                   .path = QStringLiteral("/generic/delete-timetable/{}"),
-                                                   .pathParams = {QString::number(timeTableId)},
-                                                   .authorization = authorization});
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/generic/delete-timetable/{}"),
+         .pathParams = {QString::number(timeTableId)},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<LiveClassPreviewResponseModel>>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "apiservices/api_error.h"
-#include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "apiservices/models/assignment/delete_assignment_response_model.h"
+#include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/liveclass/liveclass_preview_response_model.h"
 #include "apiservices/models/tpstream/video_request_model.h"
@@ -92,10 +92,9 @@ public:
 
     // The request template: sends the request, checks the answer and reads Model from it.
     // Holds the client while in flight, so the service may go away before the answer comes.
-    template<typename Model>
-    QCoro::Task<ServiceReply<Model>> request(ApiRequest spec) const
+    template <typename Model> QCoro::Task<ServiceReply<Model>> request(ApiRequest call) const
     {
-        return readReply<Model>(m_client, hostBaseUrl(spec.host), std::move(spec));
+        return readReply<Model>(m_client, hostBaseUrl(call.host), std::move(call));
     }
 
 private:
@@ -105,13 +104,13 @@ private:
         QByteArray body;
     };
     static QCoro::Task<RawAnswer> send(std::shared_ptr<QNetworkAccessManager> client,
-                                       QString baseUrl, ApiRequest spec);
+                                       QString baseUrl, ApiRequest call);
 
-    template<typename Model>
-    static QCoro::Task<ServiceReply<Model>>
-    readReply(std::shared_ptr<QNetworkAccessManager> client, QString baseUrl, ApiRequest spec)
+    template <typename Model>
+    static QCoro::Task<ServiceReply<Model>> readReply(std::shared_ptr<QNetworkAccessManager> client,
+                                                      QString baseUrl, ApiRequest call)
     {
-        RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(spec));
+        RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(call));
         std::optional<Model> model;
         try {
             model = Model::fromJson(answer.response.data);
