@@ -59,7 +59,7 @@ struct ApiRequest {
     QString path{};
     QStringList pathParams{};
     std::vector<std::pair<QString, QString>> query{}; // appended in this order
-    std::optional<json::Json> body{};                 // sent as "application/json"
+    std::optional<json::Json> body{};                 // POST only, as "application/json"
     std::optional<QString> authorization{};           // null: no header
 };
 
