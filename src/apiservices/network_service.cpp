@@ -4,6 +4,8 @@
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -144,12 +146,20 @@ QNetworkReply* issue(QNetworkAccessManager& client, const QNetworkRequest& reque
     return nullptr;
 }
 
+// Takes no cookie and offers none.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
 } // namespace
 
 std::shared_ptr<QNetworkAccessManager> createHttpClient()
 {
     auto client = std::make_shared<QNetworkAccessManager>();
-    client->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    client->setCookieJar(new NoCookieJar(client.get()));
     client->setTransferTimeout(static_cast<int>(transferTimeout().count()));
     return client;
 }
@@ -218,8 +228,6 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

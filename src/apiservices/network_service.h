@@ -175,12 +175,12 @@ struct ApiRequest {
     QString path{};
     QStringList pathParams{};
     std::vector<std::pair<QString, QString>> query{}; // appended in this order
-    std::optional<json::Json> body{};                 // sent as "application/json"
+    std::optional<json::Json> body{};                 // POST only, as "application/json"
     std::optional<QString> authorization{};           // null: no header
 };
 
-// The HTTP client of one facade: no cookies, no cache, no time-out; redirects are followed by
-// the request template.
+// The HTTP client of one facade (and of the uploads): it keeps no cookies and has no cache and
+// no time-out. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
 
 // For tests only: clients created afterwards give up a transfer after this long (0: never,
