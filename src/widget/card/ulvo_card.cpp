@@ -81,4 +81,9 @@ QSize ULVOCard::sizeHint() const
     return {static_cast<int>(std::floor(preferredWidth())), QFrame::sizeHint().height()};
 }
 
+QSize ULVOCard::minimumSizeHint() const
+{
+    return {sizeHint().width(), QFrame::minimumSizeHint().height()};
+}
+
 } // namespace ulvo

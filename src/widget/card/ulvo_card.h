@@ -34,6 +34,8 @@ public:
     QPushButton* viewDetailsButton() const { return m_viewDetails; }
 
     QSize sizeHint() const override;
+    // The window decides the width, not the content: a narrow card clips its content.
+    QSize minimumSizeHint() const override;
 
 private:
     QPointer<QWidget> m_context;
