@@ -43,9 +43,10 @@ TEST(CardModels, LectureCardHeldAsACardShowsAndWritesItsOwnValues)
                                    QStringLiteral("Class 11"));
     const ULVOCardModel& asCard = lecture;
     EXPECT_EQ(asCard.name, QStringLiteral("Lecture 3"));
-    EXPECT_EQ(asCard.toJson().dump(),
-              R"({"id":"7","roomId":"room-7","name":"Lecture 3","status":"","description":"Vectors",)"
-              R"("topicName":"Kinematics","scheduledDate":"05/01/2025","classLevel":"Class 11"})");
+    EXPECT_EQ(
+        asCard.toJson().dump(),
+        R"({"id":"7","roomId":"room-7","name":"Lecture 3","status":"","description":"Vectors",)"
+        R"("topicName":"Kinematics","scheduledDate":"05/01/2025","classLevel":"Class 11"})");
 
     TestWindow window(1000);
     auto* view = window.add(new ULVOCard(nullptr, lecture, {}));
@@ -81,7 +82,9 @@ TEST_P(CardWidth, FollowsTheWindow)
 INSTANTIATE_TEST_SUITE_P(Windows, CardWidth,
                          ::testing::Values(WidthCase{600, 360.0}, WidthCase{601, 120.2},
                                            WidthCase{1000, 200.0}),
-                         [](const auto& info) { return "Width" + std::to_string(info.param.window); });
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.window);
+                         });
 
 TEST(ULVOCard, WidthFollowsAWindowThatIsResizedAcrossTheThreshold)
 {
@@ -157,10 +160,10 @@ TEST(ULVOCard, ViewDetailsCallsOnTapWithTheGivenContextAndTheCard)
     TestWindow window(1000);
     QWidget context;
     std::vector<std::pair<QWidget*, QString>> taps;
-    auto* card = window.add(new ULVOCard(&context, physicsCard(),
-                                         [&taps](QWidget* ctx, const ULVOCardModel& c) {
-                                             taps.emplace_back(ctx, c.name);
-                                         }));
+    auto* card = window.add(
+        new ULVOCard(&context, physicsCard(), [&taps](QWidget* ctx, const ULVOCardModel& c) {
+            taps.emplace_back(ctx, c.name);
+        }));
     ASSERT_TRUE(window.show());
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(card->nameLabel(), Qt::LeftButton);
@@ -241,7 +244,9 @@ TEST_P(GridColumns, RowsOf230WithGapsOf16AndNoScrollingOfItsOwn)
 
 INSTANTIATE_TEST_SUITE_P(Windows, GridColumns,
                          ::testing::Values(GridCase{600, 1}, GridCase{601, 3}),
-                         [](const auto& info) { return "Width" + std::to_string(info.param.window); });
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.window);
+                         });
 
 TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
 {
@@ -259,7 +264,8 @@ TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
     EXPECT_EQ(grid->height(), 2 * 230 + 16);
     EXPECT_EQ(grid->cell(3)->geometry().topLeft(), QPoint(0, 246));
 
-    BuildGridView none(window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{0});
+    BuildGridView none(
+        window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{0});
     EXPECT_EQ(none.sizeHint().height(), 0);
 }
 

@@ -1,8 +1,7 @@
 // A look at every shared control at once: run by hand with
 //   build/tests/test_widget --gtest_also_run_disabled_tests --gtest_filter='Gallery.*'
 // It saves the window to $ULVO_GALLERY_PNG (default /tmp/ulvo_gallery.png) at 1000 and at 500
-// logical pixels wide. Under a real display (QT_QPA_PLATFORM=xcb) it also stays open until
-// ULVO_GALLERY_HOLD is unset.
+// logical pixels wide; under Xvfb, QT_QPA_PLATFORM=xcb renders it through a real X display.
 
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/ulvo_card.h"
@@ -39,34 +38,36 @@ QWidget* buildGallery()
                                         QStringLiteral("Enter timer in seconds"), true));
     col->addWidget(new TextFieldDefault({}, QStringLiteral("Please enter time"), {},
                                         QStringLiteral("Enter timer in seconds"), true));
-    col->addWidget(new TextFieldDefault(QStringLiteral("4"), {}, {}, QStringLiteral("Options"),
-                                        false));
+    col->addWidget(
+        new TextFieldDefault(QStringLiteral("4"), {}, {}, QStringLiteral("Options"), false));
     col->addWidget(new TextFieldWithoutSuffix({}, {}, QStringLiteral("Agenda"),
                                               QStringLiteral("one\ntwo\nthree\nfour\nfive")));
     col->addWidget(new TextFieldWithoutSuffix(QStringLiteral("Please enter description"), {},
                                               QStringLiteral("Description"), {}));
     const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-    col->addWidget(new TextFieldSuffix({}, {}, [] {}, QStringLiteral("dd/mm/yyyy"), icon));
-    col->addWidget(new TextFieldSuffix(QStringLiteral("12/01/2025"),
-                                       QStringLiteral("Please select date"), [] {},
-                                       QStringLiteral("dd/mm/yyyy"), icon));
+    col->addWidget(new TextFieldSuffix(
+        {}, {}, [] {}, QStringLiteral("dd/mm/yyyy"), icon));
+    col->addWidget(new TextFieldSuffix(
+        QStringLiteral("12/01/2025"), QStringLiteral("Please select date"), [] {},
+        QStringLiteral("dd/mm/yyyy"), icon));
     const auto entries = dropdownEntries({QStringLiteral("PHYSICS"), QStringLiteral("GENERAL")});
-    col->addWidget(new Dropdown(entries, std::nullopt, {}, [](const QString&) {},
-                                QStringLiteral("Select Subject...")));
-    col->addWidget(new Dropdown(entries, QStringLiteral("PHYSICS"),
-                                QStringLiteral("Please select subject"), [](const QString&) {},
-                                QStringLiteral("Select Subject...")));
-    col->addWidget(new Dropdown(entries, std::nullopt, {}, {},
-                                QStringLiteral("Disabled: no change action")));
+    col->addWidget(new Dropdown(
+        entries, std::nullopt, {}, [](const QString&) {}, QStringLiteral("Select Subject...")));
+    col->addWidget(new Dropdown(
+        entries, QStringLiteral("PHYSICS"), QStringLiteral("Please select subject"),
+        [](const QString&) {}, QStringLiteral("Select Subject...")));
+    col->addWidget(
+        new Dropdown(entries, std::nullopt, {}, {}, QStringLiteral("Disabled: no change action")));
     col->addWidget(searchBox(page, [](const QString&) {}));
     col->addWidget(new ULVOHeading(QStringLiteral("Cards in a grid")));
-    std::vector<ULVOCardModel> cards{
-        physicsCard(),
-        {QStringLiteral("2"), QStringLiteral("Mathematics"), QStringLiteral("Upcoming"),
-         QStringLiteral("Short.")},
-        {QStringLiteral("3"), QStringLiteral("A very long course name that does not fit"),
-         QStringLiteral("in progress"), {}},
-        physicsCard()};
+    std::vector<ULVOCardModel> cards{physicsCard(),
+                                     {QStringLiteral("2"), QStringLiteral("Mathematics"),
+                                      QStringLiteral("Upcoming"), QStringLiteral("Short.")},
+                                     {QStringLiteral("3"),
+                                      QStringLiteral("A very long course name that does not fit"),
+                                      QStringLiteral("in progress"),
+                                      {}},
+                                     physicsCard()};
     col->addWidget(new BuildGridView(
         page,
         [&cards](QWidget* ctx, int i) {
@@ -92,8 +93,6 @@ TEST(Gallery, DISABLED_SavesAPicture)
         path.replace(QStringLiteral(".png"), QStringLiteral("_%1.png").arg(width));
         EXPECT_TRUE(window->grab().save(path));
     }
-    while (qEnvironmentVariableIsSet("ULVO_GALLERY_HOLD"))
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace

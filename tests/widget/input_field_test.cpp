@@ -129,8 +129,8 @@ TEST_P(FieldLook, ErrorTextGivesRedLineUnderRedOutlineAndFocusHasItsOutline)
     EXPECT_TRUE(field->errorLabel()->isVisible());
     EXPECT_EQ(field->errorLabel()->text(), QStringLiteral("Please enter time"));
     EXPECT_GT(field->errorLabel()->geometry().top(), editor->geometry().bottom());
-    EXPECT_TRUE(sameColour(field->errorLabel()->palette().color(QPalette::WindowText),
-                           style::kErrorRed));
+    EXPECT_TRUE(
+        sameColour(field->errorLabel()->palette().color(QPalette::WindowText), style::kErrorRed));
     EXPECT_TRUE(sameColour(pixelAt(editor, 0), style::kErrorRed));
 
     field->setErrorText({});
@@ -155,20 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                  true);
                  },
                  style::kFocusBlue, 2},
-        LookCase{"Suffix",
-                 [] {
-                     return new TextFieldSuffix({}, {}, [] {}, QStringLiteral("dd/mm/yyyy"), {});
-                 },
-                 style::kFocusBlue, 2},
+        LookCase{
+            "Suffix",
+            [] { return new TextFieldSuffix({}, {}, [] {}, QStringLiteral("dd/mm/yyyy"), {}); },
+            style::kFocusBlue, 2},
         LookCase{"Multiline",
-                 [] {
-                     return new TextFieldWithoutSuffix({}, {}, QStringLiteral("Agenda"), {});
-                 },
+                 [] { return new TextFieldWithoutSuffix({}, {}, QStringLiteral("Agenda"), {}); },
                  style::kOutlineGrey, 1},
         LookCase{"Dropdown",
                  [] {
-                     return new Dropdown(dropdownEntries({QStringLiteral("A")}), std::nullopt,
-                                         {}, [](const QString&) {}, QStringLiteral("Pick"));
+                     return new Dropdown(
+                         dropdownEntries({QStringLiteral("A")}), std::nullopt, {},
+                         [](const QString&) {}, QStringLiteral("Pick"));
                  },
                  style::kFocusBlue, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -213,9 +211,9 @@ TEST(TextFieldSuffix, FollowsTheGivenTextEvenWhileFocusedAndTakesNoTyping)
 {
     TestWindow window(400);
     int presses = 0;
-    auto* field = window.add(new TextFieldSuffix(QStringLiteral("01/02/2025"), {},
-                                                 [&presses] { ++presses; },
-                                                 QStringLiteral("dd/mm/yyyy"), {}));
+    auto* field =
+        window.add(new TextFieldSuffix(QStringLiteral("01/02/2025"), {}, [&presses] { ++presses; },
+                                       QStringLiteral("dd/mm/yyyy"), {}));
     ASSERT_TRUE(window.show());
     field->lineEdit()->setFocus();
     QTest::keyClicks(field->lineEdit(), QStringLiteral("99"));
@@ -242,9 +240,8 @@ protected:
     void SetUp() override
     {
         dropdown = window.add(new Dropdown(
-            dropdownEntries({QStringLiteral("PHYSICS"), QStringLiteral("GENERAL")}),
-            std::nullopt, {}, [this](const QString& v) { picks << v; },
-            QStringLiteral("Select Subject...")));
+            dropdownEntries({QStringLiteral("PHYSICS"), QStringLiteral("GENERAL")}), std::nullopt,
+            {}, [this](const QString& v) { picks << v; }, QStringLiteral("Select Subject...")));
         window.addStretch();
         ASSERT_TRUE(window.show());
     }

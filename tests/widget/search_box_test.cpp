@@ -28,15 +28,16 @@ TEST_P(SearchBoxWidth, FifthOfAWideWindowWholeOfANarrowOne)
 INSTANTIATE_TEST_SUITE_P(Windows, SearchBoxWidth,
                          ::testing::Values(Case{1000, 200}, Case{601, 120}, Case{600, 600},
                                            Case{400, 400}),
-                         [](const auto& info) { return "Width" + std::to_string(info.param.window); });
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.window);
+                         });
 
 TEST(SearchBox, ReportsTheWholeTextAfterEveryEditAndKeepsItAcrossAResize)
 {
     TestWindow window(1000);
     QStringList reports;
-    SearchBox* box = window.add(searchBox(window.widget(), [&reports](const QString& t) {
-        reports << t;
-    }));
+    SearchBox* box =
+        window.add(searchBox(window.widget(), [&reports](const QString& t) { reports << t; }));
     window.addStretch();
     ASSERT_TRUE(window.show());
     EXPECT_EQ(box->placeholderText(), QStringLiteral("Search..."));

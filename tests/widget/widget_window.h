@@ -24,8 +24,7 @@ public:
         m_window->resize(width, height);
     }
 
-    template<typename W>
-    W* add(W* widget)
+    template <typename W> W* add(W* widget)
     {
         m_layout->addWidget(widget);
         return widget;
@@ -65,8 +64,9 @@ inline QColor pixelAt(QWidget* widget, int x)
 inline bool sameColour(const QColor& a, const QColor& b)
 {
     const int tolerance = 24;
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace ulvo::testing

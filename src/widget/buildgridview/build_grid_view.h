@@ -23,8 +23,8 @@ public:
     BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, std::size_t itemCount,
                   QWidget* parent = nullptr);
 
-    template<typename Items>
-        requires requires(const Items& items) { items.size(); }
+    template <typename Items>
+    requires requires(const Items& items) { items.size(); }
     BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, const Items& items,
                   QWidget* parent = nullptr)
         : BuildGridView(context, itemBuilder, static_cast<std::size_t>(items.size()), parent)

@@ -24,12 +24,9 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     , m_card(card)
     , m_onTap(std::move(onTap))
     , m_name(new ElidedLabel(card.name, 16, style::kDarkGrey, 1, this))
-    , m_status(new ElidedLabel(card.status,
-                               12,
-                               card.status == kInProgress ? style::kProgressGreen
-                                                          : style::kMutedGrey,
-                               1,
-                               this))
+    , m_status(new ElidedLabel(
+          card.status, 12, card.status == kInProgress ? style::kProgressGreen : style::kMutedGrey,
+          1, this))
     , m_description(new ElidedLabel(card.description, 11, style::kMutedGrey, 3, this))
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
@@ -43,7 +40,8 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     column->addWidget(m_name);
     column->addWidget(m_status);
     column->addSpacing(16);
-    column->addWidget(new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
+    column->addWidget(
+        new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
     column->addWidget(m_description);
     column->addSpacing(16);
     m_viewDetails->setProperty("ulvoRole", "textButton");

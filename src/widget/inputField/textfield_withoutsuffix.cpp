@@ -49,8 +49,8 @@ void TextFieldWithoutSuffix::fitHeight()
     const qreal margin = doc->documentMargin();
     const int lineHeight = QFontMetrics(m_edit->font()).lineSpacing();
     const qreal content = doc->size().height() - 2 * margin;
-    const int lines = std::clamp(static_cast<int>(std::ceil(content / lineHeight - 0.01)), 1,
-                                 kMaxVisibleLines);
+    const int lines =
+        std::clamp(static_cast<int>(std::ceil(content / lineHeight - 0.01)), 1, kMaxVisibleLines);
     m_edit->ensurePolished();
     const int chrome = 2 * m_edit->frameWidth();
     const int wanted = lines * lineHeight + static_cast<int>(std::ceil(2 * margin)) + chrome;

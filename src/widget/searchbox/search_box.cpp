@@ -24,10 +24,11 @@ SearchBox::SearchBox(QWidget* context, std::function<void(const QString&)> onCha
     pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);
     setPalette(pal);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(this, &QLineEdit::textEdited, this, [onChanged = std::move(onChanged)](const QString& t) {
-        if (onChanged)
-            onChanged(t);
-    });
+    connect(this, &QLineEdit::textEdited, this,
+            [onChanged = std::move(onChanged)](const QString& t) {
+                if (onChanged)
+                    onChanged(t);
+            });
     new WindowWidthWatcher(this, [this] { updateGeometry(); });
 }
 

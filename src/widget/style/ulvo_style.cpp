@@ -50,6 +50,12 @@ QTextEdit[ulvoField="multi"] {
     border: 1px solid %1; border-radius: 4px; padding: 11px 7px;
 }
 QTextEdit[ulvoField="multi"][ulvoError="true"] { border-color: %3; }
+QTextEdit[ulvoField="multi"] QScrollBar:vertical { width: 6px; background: transparent; border: none; }
+QTextEdit[ulvoField="multi"] QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 16px; }
+QTextEdit[ulvoField="multi"] QScrollBar::add-line:vertical,
+QTextEdit[ulvoField="multi"] QScrollBar::sub-line:vertical { height: 0px; border: none; }
+QTextEdit[ulvoField="multi"] QScrollBar::add-page:vertical,
+QTextEdit[ulvoField="multi"] QScrollBar::sub-page:vertical { background: transparent; }
 
 QComboBox[ulvoField="choice"] {
     background: white; color: %4; font-size: 16px;
