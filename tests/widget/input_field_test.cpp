@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,17 @@ TEST_F(DropdownPick, FollowsTheFormAndShowsTheHintForAValueNotAmongItsEntries)
     EXPECT_EQ(dropdown->shownText(), QStringLiteral("CHEMISTRY"));
 
     dropdown->setSelectedValue(std::nullopt);
+    EXPECT_TRUE(dropdown->showsHint());
+    EXPECT_TRUE(picks.isEmpty());
+}
+
+TEST_F(DropdownPick, TheWheelOverTheClosedBoxPicksNothing)
+{
+    QComboBox* box = dropdown->comboBox();
+    const QPointF at(box->rect().center());
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
     EXPECT_TRUE(dropdown->showsHint());
     EXPECT_TRUE(picks.isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 namespace ulvo {
 
@@ -32,6 +33,9 @@ public:
     QString shownText() const { return currentIndex() < 0 ? hint : currentText(); }
 
 protected:
+    // The wheel scrolls the form around a closed box; it never picks an entry.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
