@@ -23,6 +23,8 @@ struct LectureCardModel : ULVOCardModel {
     {
     }
 
+    bool operator==(const LectureCardModel&) const = default;
+
     json::Json toJson() const override
     {
         json::Json j = json::Json::object();

@@ -28,6 +28,9 @@ struct ULVOCardModel {
     ULVOCardModel& operator=(ULVOCardModel&&) = default;
     virtual ~ULVOCardModel() = default;
 
+    // State records that hold a card compare it by value.
+    bool operator==(const ULVOCardModel&) const = default;
+
     // Virtual: a lecture card held as a card still writes its own, longer form.
     virtual json::Json toJson() const
     {
