@@ -4,6 +4,8 @@
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -144,12 +146,20 @@ QNetworkReply* issue(QNetworkAccessManager& client, const QNetworkRequest& reque
     return nullptr;
 }
 
+// Takes no cookie and offers none.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
 } // namespace
 
 std::shared_ptr<QNetworkAccessManager> createHttpClient()
 {
     auto client = std::make_shared<QNetworkAccessManager>();
-    client->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    client->setCookieJar(new NoCookieJar(client.get()));
     client->setTransferTimeout(static_cast<int>(transferTimeout().count()));
     return client;
 }
@@ -218,8 +228,6 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -323,6 +331,338 @@ NetworkServiceImpl::getVideoPlayUrl(QString assetId, VideoRequestModel request,
          .path = QStringLiteral("/api/v1/{}/assets/{}/access_tokens/"),
          .pathParams = {BuildSettings::current().videoOrgCode, assetId},
          .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::deviceLogin(DeviceLoginRequestModel request)
+{
+    return this->request<LoginResponseModel>({.method = HttpMethod::Post,
+                                              .host = HostKind::Legacy,
+                                              .path = QStringLiteral("/webservices/apis/login_app"),
+                                              .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::doesTokenValid(LoginRequestModel request)
+{
+    return this->request<LoginResponseModel>({.method = HttpMethod::Post,
+                                              .host = HostKind::Legacy,
+                                              .path = QStringLiteral("/webservices/apis/login"),
+                                              .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::forgotPassword(ForgotPasswordRequestModel request)
+{
+    return this->request<LoginResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/forgot_app"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
+NetworkServiceImpl::getAllSubjects(AllSubjectsRequestModel request)
+{
+    return this->request<AllSubjectsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/subjects"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/chapters"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopics(PhysicsCourseTopicsRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/all_topics"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopicsByChapter(AllTopicsForChapterRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/topics/"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
+NetworkServiceImpl::getAllTopicsForSubject(AllTopicsForSubjectRequestModel request)
+{
+    return this->request<AllTopicsForSubjectResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/subject_wise_topics"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<VersionControlResponseModel>>
+NetworkServiceImpl::checkIsNewVersionAvailable(VersionControlRequestModel request)
+{
+    return this->request<VersionControlResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/generic/get-version-update"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+NetworkServiceImpl::postTopicRating(RatingTopicRequestModel request,
+                                    std::optional<QString> authorization)
+{
+    return this->request<RatingTopicResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/generic/create-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
+NetworkServiceImpl::getAllTimeTable(std::optional<QString> authorization)
+{
+    return request<TimeTableResponseDataModel>(
+        {.path = QStringLiteral("/generic/get-all-timetable"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ExamPortalResponseModel>>
+NetworkServiceImpl::getExamPortalToken(std::optional<QString> authorization)
+{
+    return request<ExamPortalResponseModel>(
+        {.path = QStringLiteral("/generic/get-exam-token"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
+NetworkServiceImpl::getLatestCompletedClasses(std::optional<QString> authorization)
+{
+    return request<LatestCompletedClassesResponseModel>(
+        {.path = QStringLiteral("/generic/latest-completed-live-classroom"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
+NetworkServiceImpl::getTopicFeedbackRatingDetail(QString topicId,
+                                                 std::optional<QString> authorization)
+{
+    return request<RatingFeedbackRatingDetailResponseModel>(
+        {.path = QStringLiteral("/generic/topic-feedback-rating-details/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
+NetworkServiceImpl::getAllUpcomingClasses(std::optional<QString> authorization)
+{
+    return request<AllLecturesForUpcomingResponseModel>(
+        {.path = QStringLiteral("/schedule-live-class/get-all"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
+NetworkServiceImpl::getAllCalendarData(std::optional<QString> authorization)
+{
+    return request<AllCalendarScheduledDataModel>(
+        {.path = QStringLiteral("/schedule-live-class/get-all-calender-data"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
+NetworkServiceImpl::getAllLecturesForCourse(QString classType, QString classLevel,
+                                            std::optional<QString> authorization)
+{
+    return request<AllLecturesForCourseResponseModel>(
+        {.path = QStringLiteral("/lecture/get-all-lecture/{}/{}"),
+         .pathParams = {classType, classLevel},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
+NetworkServiceImpl::getAllLectureByTopic(QString topic, QString lectureKind,
+                                         std::optional<QString> authorization)
+{
+    return request<AllLecturesForTopicResponseModel>(
+        {.path = QStringLiteral("/lecture/get-lecture-by-topic-name/{}/{}"),
+         .pathParams = {topic, lectureKind},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
+NetworkServiceImpl::getLecturesDetailByRoomId(QString lectureId,
+                                              std::optional<QString> authorization)
+{
+    return request<LectureDetailByRoomIdResponseModel>(
+        {.path = QStringLiteral("/lecture/get-lecture-by-id/{}"),
+         .pathParams = {lectureId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
+NetworkServiceImpl::getLectureNumber(GetLectureNoRequestModel request,
+                                     std::optional<QString> authorization)
+{
+    return this->request<GetLectureNoResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/lecture/get-lecture-no"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
+NetworkServiceImpl::getRecordingData(QString id, std::optional<QString> authorization)
+{
+    return request<ViewRecordingResponseModel>(
+        {.path = QStringLiteral("/recording/view-live-recording"),
+         .query = {{QStringLiteral("id"), id}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
+NetworkServiceImpl::getSoloRecordingData(QString id, std::optional<QString> authorization)
+{
+    return request<ViewSoloRecordingResponseModel>(
+        {.path = QStringLiteral("/recording/view-solo-recording"),
+         .query = {{QStringLiteral("id"), id}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+NetworkServiceImpl::getAllSoloClasses(std::optional<QString> authorization)
+{
+    return request<AllSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-all-soloclassrooms"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+NetworkServiceImpl::getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-soloclass-for-topicbasedrecording/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
+NetworkServiceImpl::getSoloClassDetail(QString roomId, std::optional<QString> authorization)
+{
+    return request<SoloClassDetailResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-details-data-for-class/{}"),
+         .pathParams = {roomId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
+NetworkServiceImpl::getLatestSoloClasses(std::optional<QString> authorization)
+{
+    return request<LatestSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/latest-room"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
+NetworkServiceImpl::getSoloClassTopicWiseDetails(QString topicId,
+                                                 std::optional<QString> authorization)
+{
+    return request<SoloclassTopicwiseDetailsResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-topic-details/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+NetworkServiceImpl::stopSoloClassRecording(QString streamId, std::optional<QString> authorization)
+{
+    return request<RatingTopicResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/stop-soloclass-recording/{}"),
+         .pathParams = {streamId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/get-assignment-by-topic-id/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getAssigmentByTopicId(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/get-all-assignments-topic-id"),
+         .query = {{QStringLiteral("topicId"), topicId}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getRecentAssignment(std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/recent-assignment"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
+NetworkServiceImpl::getLatestAssignment(std::optional<QString> authorization)
+{
+    return request<LatestUploadedAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/latest-assignment"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+NetworkServiceImpl::deleteAssignment(std::int64_t assignmentId,
+                                     std::optional<QString> authorization)
+{
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/assignment/delete-assignment/{}"),
+         .pathParams = {QString::number(assignmentId)},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
+NetworkServiceImpl::getAllStudentFeedback(AllStudentFeedbackRequestModel request,
+                                          std::optional<QString> authorization)
+{
+    return this->request<AllStudentFeedbackResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/student-feedback/get-all-student-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
+NetworkServiceImpl::createStudentFeedback(CreateStudentFeedbackRequestModel request,
+                                          std::optional<QString> authorization)
+{
+    return this->request<CreateStudentFeedbackResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/student-feedback/create-student-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+NetworkServiceImpl::deleteStudentFeedback(std::int64_t feedbackId,
+                                          std::optional<QString> authorization)
+{
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/student-feedback/delete-student-feedback/{}"),
+         .pathParams = {QString::number(feedbackId)},
          .authorization = authorization});
 }
 

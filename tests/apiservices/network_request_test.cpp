@@ -220,6 +220,14 @@ TEST_F(RequestTemplate, JoinsTheBaseAddressAndPathWithOneSlash)
         ASSERT_TRUE(out.value) << base.toStdString();
         EXPECT_EQ(backend.lastRequest().target, "/prefix/probe");
     }
+    // An absolute address ignores the base.
+    backend.on("GET", "/absolute", probeReply);
+    NetworkServiceImpl elsewhere(createHttpClient(), QStringLiteral("http://127.0.0.1:1/"));
+    const auto absolute = test::awaitOutcome(
+        elsewhere.request<Probe>({.path = backend.baseUrl() + QStringLiteral("/absolute")}));
+    ASSERT_TRUE(absolute.value);
+    EXPECT_EQ(backend.lastRequest().target, "/absolute");
+
     // A blank base leaves no address to send to.
     NetworkServiceImpl blank(createHttpClient(), QStringLiteral("  "));
     const auto out = test::awaitOutcome(blank.request<Probe>({.path = QStringLiteral("/probe")}));

@@ -181,6 +181,9 @@ struct WireTap {
         }
         ::close(client);
         ::close(server);
+        // The server has answered by now; the port may come round again for a new connection.
+        std::lock_guard lock(mutex);
+        sent.erase(relayPort);
     }
 
     const int target;
