@@ -192,3 +192,33 @@ TEST_F(SignInTest, ANewFormStartsEmptyInTheStoreToo)
 
 } // namespace
 } // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
+{
+    backend.on("POST", "/webservices/apis/forgot_app",
+               CannedReply::json({{"status", true}, {"response_message", "sent"}}, 201));
+    replaceStackWithoutFrame(screen(), new ForgotPasswordScreen);
+    test::settleEvents();
+    auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
+    ASSERT_TRUE(reminder);
+    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(backend.requestCount(), 0u); // empty address
+    QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
+    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
+    for (int i = 0; i < 1000 && w.store->state().loginState.isForgotPasswordLoading; ++i)
+        QTest::qWait(10);
+    test::settleEvents();
+    const auto req = backend.lastRequest();
+    EXPECT_EQ(req.json.dump(), R"({"secret_key":"k3y","user_name":"a@b.c"})");
+    EXPECT_EQ(w.navigator()->routes().size(), 1u);
+    EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
+    EXPECT_TRUE(w.store->state().loginState.forgotPasswordEmailId.isEmpty());
+    EXPECT_EQ(toasts(), (QStringList{QStringLiteral("Please add credentials"),
+                                     QStringLiteral("Password sent to your Email Id...")}));
+}
+
+} // namespace
+} // namespace ulvo
