@@ -12,7 +12,7 @@ packages=(
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     nodejs npm
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
 )
 
 missing=()
