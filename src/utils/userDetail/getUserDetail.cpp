@@ -1,0 +1,37 @@
+#include "utils/userDetail/getUserDetail.h"
+
+#include "apiservices/models/json_read.h"
+#include "utils/localstorage.h"
+
+namespace ulvo {
+
+QCoro::Task<LoginResponseModelResult> getUserData()
+{
+    const std::optional<QString> stored = co_await getData();
+    if (!stored || stored->isEmpty())
+        co_return LoginResponseModelResult{};
+    LoginResponseModelResult profile =
+        LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
+    // The token is kept apart from the profile text.
+    const QString token = co_await getStoredToken();
+    if (!token.isEmpty())
+        profile.token = token;
+    co_return profile;
+}
+
+LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user)
+{
+    return user.id.isEmpty() ? LoginResponseModelResult{} : user;
+}
+
+QString getUserToken(const LoginResponseModelResult& user)
+{
+    return user.id.isEmpty() ? QString() : QStringLiteral("Token ") + user.token;
+}
+
+bool isTeacherLogin(const LoginResponseModelResult& user)
+{
+    return !user.id.isEmpty() && user.user_type == 1;
+}
+
+} // namespace ulvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "apiservices/models/login/login_response_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+namespace ulvo {
+
+// The stored profile with its token, or the all-empty profile when nothing or an empty text
+// is stored. Fails (json::ReadError) on a stored text that is not a profile; the text stays.
+QCoro::Task<LoginResponseModelResult> getUserData();
+
+// Lookups over the signed-in user as the root store holds it. An empty id means nobody.
+LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user);
+// "Token " and the token when someone is signed in (even with an empty token), else "".
+QString getUserToken(const LoginResponseModelResult& user);
+// Only user_type 1 of a signed-in user is a teacher.
+bool isTeacherLogin(const LoginResponseModelResult& user);
+
+} // namespace ulvo
