@@ -12,8 +12,9 @@ std::unique_ptr<SecretStore> SecretStore::createDefault()
     return std::make_unique<KeychainSecretStore>(QStringLiteral("ulvo-desktop"));
 }
 
-KeychainSecretStore::KeychainSecretStore(QString service)
+KeychainSecretStore::KeychainSecretStore(QString service, std::chrono::milliseconds timeout)
     : m_service(std::move(service))
+    , m_timeout(timeout)
 {
 }
 
@@ -28,11 +29,18 @@ using JobPtr = std::unique_ptr<J, JobDeleter>;
 
 // Starts the job from the event loop, after the coroutine listens for finished(): some
 // back ends finish inside start() when no service is there.
-QCoro::Task<> run(QKeychain::Job* job)
+// False when the job did not finish in time.
+QCoro::Task<bool> run(QKeychain::Job* job, std::chrono::milliseconds timeout)
 {
     job->setAutoDelete(false);
     QMetaObject::invokeMethod(job, &QKeychain::Job::start, Qt::QueuedConnection);
-    co_await qCoro(job, &QKeychain::Job::finished);
+    const auto finished = co_await qCoro(job, &QKeychain::Job::finished, timeout);
+    co_return finished.has_value();
+}
+
+SecretResult timedOut()
+{
+    return {SecretResult::Status::Failed, {}, QStringLiteral("the credential store did not answer in time")};
 }
 
 SecretResult resultOf(const QKeychain::Job& job)
@@ -64,7 +72,8 @@ QCoro::Task<SecretResult> KeychainSecretStore::read(QString key)
 {
     JobPtr<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(m_service));
     job->setKey(key);
-    co_await run(job.get());
+    if (!co_await run(job.get(), m_timeout))
+        co_return timedOut();
     SecretResult r = resultOf(*job);
     if (r.ok())
         r.secret = job->textData();
@@ -76,7 +85,8 @@ QCoro::Task<SecretResult> KeychainSecretStore::write(QString key, QString secret
     JobPtr<QKeychain::WritePasswordJob> job(new QKeychain::WritePasswordJob(m_service));
     job->setKey(key);
     job->setTextData(secret);
-    co_await run(job.get());
+    if (!co_await run(job.get(), m_timeout))
+        co_return timedOut();
     co_return resultOf(*job);
 }
 
@@ -84,7 +94,8 @@ QCoro::Task<SecretResult> KeychainSecretStore::remove(QString key)
 {
     JobPtr<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(m_service));
     job->setKey(key);
-    co_await run(job.get());
+    if (!co_await run(job.get(), m_timeout))
+        co_return timedOut();
     SecretResult r = resultOf(*job);
     if (r.status == SecretResult::Status::NotFound)
         r = SecretResult{};

@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 namespace ulvo {
@@ -50,13 +51,17 @@ private:
 // the entries; tests use their own so that they never touch the user's real entry.
 class KeychainSecretStore : public SecretStore {
 public:
-    explicit KeychainSecretStore(QString service);
+    // A job that has not finished after timeout counts as failed; none by default, since the
+    // host may be waiting for the user to unlock the store.
+    explicit KeychainSecretStore(QString service,
+                                 std::chrono::milliseconds timeout = std::chrono::milliseconds(-1));
     QCoro::Task<SecretResult> read(QString key) override;
     QCoro::Task<SecretResult> write(QString key, QString secret) override;
     QCoro::Task<SecretResult> remove(QString key) override;
 
 private:
     QString m_service;
+    std::chrono::milliseconds m_timeout;
 };
 
 } // namespace ulvo
