@@ -1,0 +1,165 @@
+#include "utils/ui/toaster.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ulvo {
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kToastWidth = 320;
+
+const char* colourOf(ToastKind kind)
+{
+    switch (kind) {
+    case ToastKind::Success:
+        return "#2E7D32";
+    case ToastKind::Warning:
+        return "#EF6C00";
+    case ToastKind::Error:
+        return "#C62828";
+    }
+    return "#C62828";
+}
+
+const char* nameOf(ToastKind kind)
+{
+    switch (kind) {
+    case ToastKind::Success:
+        return "success";
+    case ToastKind::Warning:
+        return "warning";
+    case ToastKind::Error:
+        return "error";
+    }
+    return "error";
+}
+
+void realTime(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire)
+{
+    QTimer::singleShot(delay, context, std::move(fire));
+}
+
+} // namespace
+
+ToastHost::ToastHost(QWidget* window)
+    : QWidget(window)
+    , m_scheduler(realTime)
+{
+    setObjectName(QStringLiteral("toastHost"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(8);
+    window->installEventFilter(this);
+    hide();
+}
+
+ToastHost* ToastHost::install(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* existing = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new ToastHost(window);
+}
+
+ToastHost* ToastHost::of(const QWidget* context)
+{
+    return context ? install(context->window()) : nullptr;
+}
+
+void ToastHost::setScheduler(ToastScheduler scheduler)
+{
+    m_scheduler = scheduler ? std::move(scheduler) : ToastScheduler(realTime);
+}
+
+void ToastHost::post(const QString& text, ToastKind kind)
+{
+    auto* toast = new QLabel(this);
+    toast->setObjectName(QStringLiteral("toast"));
+    toast->setProperty("kind", QString::fromLatin1(nameOf(kind)));
+    toast->setTextFormat(Qt::PlainText);
+    toast->setText(text);
+    toast->setWordWrap(true);
+    toast->setFixedWidth(kToastWidth);
+    toast->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px;"
+                                        " padding: 12px 16px; font-size: 14px; }")
+                             .arg(QString::fromLatin1(colourOf(kind))));
+    m_column->addWidget(toast);
+    m_toasts.emplace_back(toast);
+
+    QPointer<QLabel> guard(toast);
+    m_scheduler(kLifetime, toast, [this, guard]() {
+        if (guard)
+            close(guard);
+    });
+    place();
+}
+
+void ToastHost::close(QLabel* toast)
+{
+    m_toasts.erase(std::remove(m_toasts.begin(), m_toasts.end(), toast), m_toasts.end());
+    m_column->removeWidget(toast);
+    toast->hide();
+    toast->deleteLater();
+    place();
+}
+
+QStringList ToastHost::visibleTexts() const
+{
+    QStringList texts;
+    for (QLabel* toast : visibleToasts())
+        texts << toast->text();
+    return texts;
+}
+
+std::vector<QLabel*> ToastHost::visibleToasts() const
+{
+    std::vector<QLabel*> shown;
+    for (const auto& toast : m_toasts) {
+        if (toast)
+            shown.push_back(toast);
+    }
+    return shown;
+}
+
+void ToastHost::place()
+{
+    if (m_toasts.empty()) {
+        hide();
+        return;
+    }
+    const QWidget* window = parentWidget();
+    adjustSize();
+    move(std::max(0, window->width() - width() - kMargin), kMargin);
+    show();
+    raise();
+}
+
+bool ToastHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    else if (watched == parentWidget() && event->type() == QEvent::ChildAdded && isVisible())
+        raise(); // a page pushed later must not cover the notices
+    return QWidget::eventFilter(watched, event);
+}
+
+void showToast(const QWidget* context, const QString& text, ToastKind kind)
+{
+    ToastHost* host = ToastHost::of(context);
+    if (!host) {
+        qWarning().noquote() << "No window to show the notice in";
+        return;
+    }
+    host->post(text, kind);
+}
+
+} // namespace ulvo
