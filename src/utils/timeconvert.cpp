@@ -20,7 +20,8 @@ QString twelveHour(int hours, int minutes)
 QString convertTime(const QString& time)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^([01][0-9]|2[0-3]):([0-5][0-9])(?::([0-5][0-9]))?$"));
+        QStringLiteral("^([01][0-9]|2[0-3]):([0-5][0-9])(?::[0-5][0-9].*)?$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = pattern.match(time);
     if (!m.hasMatch())
         return time;

@@ -4,8 +4,8 @@
 
 namespace ulvo {
 
-// "HH:mm:ss" (or "HH:mm") as "hh:mm AM/PM"; a text that is neither comes back unchanged, so a
-// bad value from the server never takes a screen down.
+// "HH:mm:ss" (anything after the seconds ignored) or "HH:mm" as "hh:mm AM/PM"; a text that is
+// neither comes back unchanged, so a bad value from the server never takes a screen down.
 QString convertTime(const QString& time);
 
 namespace detail {

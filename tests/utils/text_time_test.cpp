@@ -34,8 +34,10 @@ TEST(TimeTexts, FormatTimeAndConvertTime)
         {"14:05", "02:05 PM", "02:05 PM"},
         {"21:30:00", "09:30 PM", "09:30 PM"},
         {"23:59", "11:59 PM", "11:59 PM"},
-        // Anything after the minutes is ignored by formatTime only.
-        {"14:05:00.000Z", "02:05 PM", "14:05:00.000Z"},
+        // Anything after the minutes (formatTime) or the seconds (convertTime) is ignored.
+        {"14:05:00.000Z", "02:05 PM", "02:05 PM"},
+        {"14:05Z", "02:05 PM", "14:05Z"},
+        {"14:05:", "02:05 PM", "14:05:"},
         // Not a time: back unchanged, never a failure.
         {"24:00", "24:00", "24:00"},
         {"12:60", "12:60", "12:60"},
