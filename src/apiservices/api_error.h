@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+namespace ulvo {
+
+// Every failed backend call: nothing sent, no answer, an answer outside 200-299, a refused
+// redirect, a body that is not a JSON object, or a reply its model cannot read. The message never
+// holds an address, a header or a body: callers write it to the console.
+class ApiError : public std::runtime_error {
+public:
+    enum class Kind {
+        Refused,    // the request was not sent (a bad path parameter or address)
+        Connection, // no answer: refused, lost, timed out
+        Status,     // an answer outside 200-299
+        Redirect,   // too many redirects, or one we do not follow
+        NotJson,    // a body without a JSON content type, or not JSON at all
+        NotObject,  // JSON, but not an object
+        Read,       // the reply model could not be read
+    };
+
+    ApiError(Kind kind, int status, QByteArray body, const QString& reason);
+
+    Kind kind() const { return m_kind; }
+    int status() const { return m_status; }       // the answer's HTTP status, 0 without one
+    const QByteArray& body() const { return m_body; } // the answer's body as received
+    QString reason() const { return QString::fromUtf8(what()); }
+
+private:
+    Kind m_kind;
+    int m_status;
+    QByteArray m_body;
+};
+
+} // namespace ulvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace ulvo {
+
+// One uploaded timetable: a PDF document at `url`.
+struct TimeTableDataModel {
+    std::int64_t id = 0;
+    QString url;
+    QString createdAt;
+    QString updatedAt;
+
+    static TimeTableDataModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+struct TimeTableResponseDataModel {
+    QString message;
+    std::vector<TimeTableDataModel> data;
+
+    static TimeTableResponseDataModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+} // namespace ulvo

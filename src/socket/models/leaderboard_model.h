@@ -1,0 +1,40 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace ulvo {
+
+struct PeerDetailLeaderboard {
+    QString id;
+    QString name;
+    QString email;
+
+    static PeerDetailLeaderboard fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+// One row of the live leaderboard.
+struct LeaderboardModel {
+    std::int64_t combinedResponseTime = 0; // seconds
+    std::int64_t correctAnswers = 0;
+    PeerDetailLeaderboard peerDetails;
+
+    static LeaderboardModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+// The share (percent) of answers that chose one option of the last poll. The server's order
+// is value, then key.
+struct LeaderBoardAnswerModel {
+    std::int64_t value = 0;
+    QString key;
+
+    static LeaderBoardAnswerModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+} // namespace ulvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace ulvo {
+
+// A live poll question. The empty poll (no correct answers) stands for "no poll".
+struct PollDataModel {
+    QStringList correctAnswers;
+    std::int64_t noOfOptions = 0;
+    std::int64_t questionNo = 0;
+    std::int64_t time = 0;
+    QString questionId;
+    QString type;
+
+    static PollDataModel fromJson(const json::Json& json);
+    json::Json toJson() const;
+};
+
+} // namespace ulvo

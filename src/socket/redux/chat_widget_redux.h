@@ -1,0 +1,193 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+#include "base/action.h"
+#include "base/store.h"
+#include "socket/models/chat_message_model.h"
+#include "socket/models/increase_poll_time_model.h"
+#include "socket/models/leaderboard_model.h"
+#include "socket/models/poll_data_model.h"
+
+#include <QDebug>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ulvo {
+
+// Message records have no value equality: the slices hold them by pointer and compare by
+// identity, so a freshly read record always counts as a change.
+using ChatMessagePtr = std::shared_ptr<const ChatMessageModel>;
+using QuestionMessagePtr = std::shared_ptr<const QuestionMessageModel>;
+using LeaderboardPtr = std::shared_ptr<const LeaderboardModel>;
+using LeaderBoardAnswerPtr = std::shared_ptr<const LeaderBoardAnswerModel>;
+using PollDataPtr = std::shared_ptr<const PollDataModel>;
+using IncreasePollTimePtr = std::shared_ptr<const IncreasePollTimeModel>;
+
+// The one empty poll and extension of the initial state, so that two initial slices are equal.
+const PollDataPtr& initialPollData();
+const IncreasePollTimePtr& initialIncreasePollTime();
+
+// Chat and question messages, polls and their results, the leaderboard, and the pending end
+// of the class.
+struct ChatWidgetAppState {
+    std::vector<ChatMessagePtr> chatMessages; // oldest first, at most 51
+    std::vector<LeaderboardPtr> leaderBoard;
+    std::vector<LeaderBoardAnswerPtr> leaderBoardAnswerPercentage;
+    std::vector<QuestionMessagePtr> questionMessages; // oldest first, at most 51
+    PollDataPtr pollData = initialPollData(); // the teacher's running poll
+    PollDataPtr questionFromServer = initialPollData(); // the question open on a student's screen
+    IncreasePollTimePtr increasePollTimeModel = initialIncreasePollTime();
+    bool isClassEnded = false;
+
+    bool operator==(const ChatWidgetAppState&) const = default;
+    QString toString() const;
+    std::size_t hash() const;
+};
+
+namespace chat {
+struct UpdateChatMessages {
+    std::vector<ChatMessagePtr> value;
+};
+struct UpdateLeaderBoard {
+    std::vector<LeaderboardPtr> value;
+};
+struct UpdateLeaderboardMessages {
+    std::vector<LeaderBoardAnswerPtr> value;
+};
+struct UpdateQuestionMessage {
+    std::vector<QuestionMessagePtr> value;
+};
+struct UpdatePollData {
+    PollDataPtr value;
+};
+struct UpdateQuestionFromServer {
+    PollDataPtr value;
+};
+struct UpdateIncreasePollTimeModel {
+    IncreasePollTimePtr value;
+};
+struct UpdateIsClassEnded {
+    bool value = false;
+};
+} // namespace chat
+
+ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const Action& action);
+
+// Shared helpers of the message thunks (below).
+inline constexpr std::size_t kKeptMessages = 50;
+
+// The last 50 entries of the list followed by the new one.
+template<typename T>
+std::vector<T> appendToWindow(const std::vector<T>& list, T item)
+{
+    const std::size_t from = list.size() > kKeptMessages ? list.size() - kKeptMessages : 0;
+    std::vector<T> next(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    next.push_back(std::move(item));
+    return next;
+}
+
+// The user's own message: sender "You" with a fresh random id.
+ChatMessagePtr ownChatMessage(const QString& text);
+QuestionMessagePtr ownQuestionMessage(const QString& text);
+// A received message; both its text and its sender are required (throws json::ReadError).
+ChatMessagePtr readServerChatMessage(const json::Json& payload);
+QuestionMessagePtr readServerQuestionMessage(const json::Json& payload);
+
+// Thunks, for any root state S with a field `chatWidgetAppState`. Each reads the slice and
+// dispatches in one step.
+
+template<typename S>
+Thunk<S> addUserChatMessage(QString text)
+{
+    return [text](std::shared_ptr<Store<S>> store) {
+        store->dispatch(chat::UpdateChatMessages{appendToWindow(
+            store->state().chatWidgetAppState.chatMessages, ownChatMessage(text))});
+    };
+}
+
+template<typename S>
+Thunk<S> addUserQuestionMessage(QString text)
+{
+    return [text](std::shared_ptr<Store<S>> store) {
+        store->dispatch(chat::UpdateQuestionMessage{appendToWindow(
+            store->state().chatWidgetAppState.questionMessages, ownQuestionMessage(text))});
+    };
+}
+
+template<typename S>
+Thunk<S> addServerChatMessage(json::Json payload)
+{
+    return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
+        ChatMessagePtr message;
+        try {
+            message = readServerChatMessage(payload);
+        } catch (const json::ReadError& e) {
+            qWarning().noquote() << "Chat message dropped:" << e.what();
+            return;
+        }
+        store->dispatch(chat::UpdateChatMessages{
+            appendToWindow(store->state().chatWidgetAppState.chatMessages, std::move(message))});
+    };
+}
+
+template<typename S>
+Thunk<S> addServerQuestionMessage(json::Json payload)
+{
+    return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
+        QuestionMessagePtr message;
+        try {
+            message = readServerQuestionMessage(payload);
+        } catch (const json::ReadError& e) {
+            qWarning().noquote() << "Question message dropped:" << e.what();
+            return;
+        }
+        store->dispatch(chat::UpdateQuestionMessage{appendToWindow(
+            store->state().chatWidgetAppState.questionMessages, std::move(message))});
+    };
+}
+
+// The teacher's countdown ran out: the poll panel gives way to the leaderboard.
+template<typename S>
+Thunk<S> cleanState()
+{
+    return [](std::shared_ptr<Store<S>> store) {
+        store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>()});
+    };
+}
+
+// The student's answer card ran out: it is removed.
+template<typename S>
+Thunk<S> cleanQuestionState()
+{
+    return [](std::shared_ptr<Store<S>> store) {
+        store->dispatch(chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>()});
+    };
+}
+
+// Empties the slice after a class; isClassEnded keeps its value.
+template<typename S>
+Thunk<S> setChatInitialData()
+{
+    return [](std::shared_ptr<Store<S>> store) {
+        store->dispatch(chat::UpdateChatMessages{});
+        store->dispatch(chat::UpdateLeaderBoard{});
+        store->dispatch(chat::UpdateQuestionMessage{});
+        store->dispatch(chat::UpdateLeaderboardMessages{});
+        store->dispatch(chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>()});
+        store->dispatch(
+            chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>()});
+        store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>()});
+    };
+}
+
+} // namespace ulvo
+
+template<>
+struct std::hash<ulvo::ChatWidgetAppState> {
+    std::size_t operator()(const ulvo::ChatWidgetAppState& s) const { return s.hash(); }
+};

@@ -1,0 +1,79 @@
+#include "socket/redux/peers_widget_redux.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace ulvo {
+
+namespace {
+
+QString listText(const std::vector<PeerPtr>& list)
+{
+    QStringList items;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items << QStringLiteral("PeersDataModel");
+    return QStringLiteral("[") + items.join(QStringLiteral(", ")) + QStringLiteral("]");
+}
+
+void mix(std::size_t& seed, std::size_t value)
+{
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+void mixList(std::size_t& seed, const std::vector<PeerPtr>& list)
+{
+    for (const PeerPtr& item : list)
+        mix(seed, std::hash<PeerPtr>{}(item));
+    mix(seed, list.size());
+}
+
+} // namespace
+
+QString PeersWidgetAppState::toString() const
+{
+    return QStringLiteral("PeersWidgetAppState(allPeers: %1, searchKeyword: %2, filteredPeers: %3)")
+        .arg(listText(allPeers), searchKeyword, listText(filteredPeers));
+}
+
+std::size_t PeersWidgetAppState::hash() const
+{
+    std::size_t seed = 0;
+    mixList(seed, allPeers);
+    mix(seed, qHash(searchKeyword));
+    mixList(seed, filteredPeers);
+    return seed;
+}
+
+PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state,
+                                             const Action& action)
+{
+    if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>()) {
+        auto next = state;
+        next.searchKeyword = a->value;
+        return next;
+    }
+    if (const auto* a = action.action_cast<peers::UpdateFilteredPeers>()) {
+        auto next = state;
+        next.filteredPeers = a->value;
+        return next;
+    }
+    if (const auto* a = action.action_cast<peers::UpdateAllPeers>()) {
+        auto next = state;
+        next.allPeers = a->value;
+        return next;
+    }
+    return state;
+}
+
+std::vector<PeerPtr> peersMatching(const std::vector<PeerPtr>& peers, const QString& keyword)
+{
+    const QString needle = keyword.toLower();
+    std::vector<PeerPtr> out;
+    for (const PeerPtr& peer : peers) {
+        if (peer && peer->name.toLower().contains(needle))
+            out.push_back(peer);
+    }
+    return out;
+}
+
+} // namespace ulvo

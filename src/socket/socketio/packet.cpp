@@ -1,0 +1,252 @@
+#include "socket/socketio/packet.h"
+
+#include <charconv>
+
+namespace ulvo::socketio {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string dump(const json::Json& value)
+{
+    // Invalid UTF-8 in a text is replaced rather than thrown: an emit never fails here.
+    return value.dump(-1, ' ', false, json::Json::error_handler_t::replace);
+}
+
+// Replaces every binary value by a placeholder, collecting the bytes in order.
+json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out)
+{
+    if (value.is_binary()) {
+        const auto& bytes = value.get_binary();
+        out.emplace_back(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<qsizetype>(bytes.size()));
+        json::Json placeholder = json::Json::object();
+        placeholder["_placeholder"] = true;
+        placeholder["num"] = out.size() - 1;
+        return placeholder;
+    }
+    if (value.is_array()) {
+        json::Json arr = json::Json::array();
+        for (const auto& item : value)
+            arr.push_back(deconstruct(item, out));
+        return arr;
+    }
+    if (value.is_object()) {
+        json::Json obj = json::Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            obj[it.key()] = deconstruct(it.value(), out);
+        return obj;
+    }
+    return value;
+}
+
+bool reconstruct(json::Json& value, const std::vector<QByteArray>& frames)
+{
+    if (value.is_object()) {
+        auto placeholder = value.find("_placeholder");
+        if (placeholder != value.end() && placeholder->is_boolean() && placeholder->get<bool>()) {
+            auto num = value.find("num");
+            if (num == value.end() || !num->is_number_integer() || num->get<std::int64_t>() < 0
+                || num->get<std::uint64_t>() >= frames.size())
+                return false;
+            value = bytesToJson(frames[num->get<std::size_t>()]);
+            return true;
+        }
+        for (auto& item : value) {
+            if (!reconstruct(item, frames))
+                return false;
+        }
+        return true;
+    }
+    if (value.is_array()) {
+        for (auto& item : value) {
+            if (!reconstruct(item, frames))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool fail(std::string* error, const char* why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Whether the data has the shape its packet type requires.
+bool validData(const Packet& p, std::string* error)
+{
+    switch (p.type) {
+    case PacketType::Connect:
+        return p.data.is_null() || p.data.is_object() || fail(error, "connect data is not an object");
+    case PacketType::Disconnect:
+        return p.data.is_null() || fail(error, "disconnect carries data");
+    case PacketType::ConnectError:
+        return p.data.is_string() || p.data.is_object() || fail(error, "bad connect error data");
+    case PacketType::Event:
+    case PacketType::BinaryEvent:
+        if (!p.data.is_array() || p.data.empty())
+            return fail(error, "event data is not a list");
+        if (p.data.front().is_number_integer())
+            return true;
+        if (!p.data.front().is_string())
+            return fail(error, "event without a name");
+        // These names are raised by the client itself; a server may not send them.
+        for (const char* reserved : {"connect", "connect_error", "disconnect", "disconnecting",
+                                     "newListener", "removeListener"}) {
+            if (p.data.front().get_ref<const std::string&>() == reserved)
+                return fail(error, "reserved event name");
+        }
+        return true;
+    case PacketType::Ack:
+    case PacketType::BinaryAck:
+        return p.data.is_array() || fail(error, "acknowledgement data is not a list");
+    }
+    return fail(error, "unknown packet type");
+}
+
+} // namespace
+
+std::optional<EngineOpen> parseOpen(std::string_view text)
+{
+    json::Json j = json::Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        return std::nullopt;
+    const auto whole = [&j](const char* key, bool required) -> std::optional<std::int64_t> {
+        auto it = j.find(key);
+        if (it == j.end())
+            return required ? std::nullopt : std::optional<std::int64_t>(0);
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0)
+            return std::nullopt;
+        return it->get<std::int64_t>();
+    };
+    auto sid = j.find("sid");
+    auto interval = whole("pingInterval", true);
+    auto timeout = whole("pingTimeout", true);
+    auto maxPayload = whole("maxPayload", false);
+    if (sid == j.end() || !sid->is_string() || !interval || !timeout || !maxPayload)
+        return std::nullopt;
+    return EngineOpen{sid->get<std::string>(), *interval, *timeout, *maxPayload};
+}
+
+EncodedPacket encodePacket(const Packet& packet)
+{
+    EncodedPacket out;
+    json::Json data = packet.data.is_null() ? packet.data : deconstruct(packet.data, out.attachments);
+    PacketType type = packet.type;
+    if (!out.attachments.empty()) {
+        if (type == PacketType::Event)
+            type = PacketType::BinaryEvent;
+        else if (type == PacketType::Ack)
+            type = PacketType::BinaryAck;
+    }
+    out.text = std::to_string(static_cast<int>(type));
+    if (type == PacketType::BinaryEvent || type == PacketType::BinaryAck)
+        out.text += std::to_string(out.attachments.size()) + "-";
+    if (!packet.nsp.empty() && packet.nsp != "/")
+        out.text += packet.nsp + ",";
+    if (packet.id)
+        out.text += std::to_string(*packet.id);
+    if (!data.is_null())
+        out.text += dump(data);
+    return out;
+}
+
+std::optional<Packet> decodePacket(std::string_view text, std::string* error)
+{
+    Packet p;
+    std::size_t i = 0;
+    if (text.empty() || !isDigit(text[0]) || text[0] > '6') {
+        fail(error, "unknown packet type");
+        return std::nullopt;
+    }
+    p.type = static_cast<PacketType>(text[0] - '0');
+    i = 1;
+
+    if (p.type == PacketType::BinaryEvent || p.type == PacketType::BinaryAck) {
+        const std::size_t dash = text.find('-', i);
+        if (dash == std::string_view::npos || dash == i) {
+            fail(error, "binary packet without its attachment count");
+            return std::nullopt;
+        }
+        std::size_t count = 0;
+        const auto [end, ec] = std::from_chars(text.data() + i, text.data() + dash, count);
+        if (ec != std::errc() || end != text.data() + dash) {
+            fail(error, "bad attachment count");
+            return std::nullopt;
+        }
+        p.attachments = count;
+        i = dash + 1;
+    }
+
+    if (i < text.size() && text[i] == '/') {
+        const std::size_t comma = text.find(',', i);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        p.nsp = std::string(text.substr(i, end - i));
+        i = comma == std::string_view::npos ? text.size() : comma + 1;
+    }
+
+    std::size_t digits = i;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    if (digits > i) {
+        std::int64_t id = 0;
+        const auto [end, ec] = std::from_chars(text.data() + i, text.data() + digits, id);
+        if (ec != std::errc()) {
+            fail(error, "bad acknowledgement id");
+            return std::nullopt;
+        }
+        p.id = id;
+        i = digits;
+    }
+
+    if (i < text.size()) {
+        p.data = json::Json::parse(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                                   nullptr, false);
+        if (p.data.is_discarded()) {
+            fail(error, "data is not JSON");
+            return std::nullopt;
+        }
+    }
+    if (!validData(p, error))
+        return std::nullopt;
+    if ((p.type == PacketType::Ack || p.type == PacketType::BinaryAck) && !p.id) {
+        fail(error, "acknowledgement without an id");
+        return std::nullopt;
+    }
+    return p;
+}
+
+bool reconstructPacket(Packet& packet, const std::vector<QByteArray>& attachments)
+{
+    if (!packet.data.is_null() && !reconstruct(packet.data, attachments))
+        return false;
+    if (packet.type == PacketType::BinaryEvent)
+        packet.type = PacketType::Event;
+    else if (packet.type == PacketType::BinaryAck)
+        packet.type = PacketType::Ack;
+    packet.attachments = 0;
+    return true;
+}
+
+json::Json bytesToJson(const QByteArray& bytes)
+{
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    return json::Json::binary(std::vector<std::uint8_t>(begin, begin + bytes.size()));
+}
+
+QByteArray jsonToBytes(const json::Json& value)
+{
+    if (!value.is_binary())
+        return {};
+    const auto& bytes = value.get_binary();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace ulvo::socketio

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The wire forms of Engine.IO v4 and Socket.IO v5 as pure functions: no socket, no event loop.
+namespace ulvo::socketio {
+
+// Engine.IO packet types (the first character of a text frame).
+enum class EngineType : char {
+    Open = '0',
+    Close = '1',
+    Ping = '2',
+    Pong = '3',
+    Message = '4',
+    Upgrade = '5',
+    Noop = '6',
+};
+
+// What the server says in its open packet.
+struct EngineOpen {
+    std::string sid;
+    std::int64_t pingInterval = 0; // ms
+    std::int64_t pingTimeout = 0;  // ms
+    std::int64_t maxPayload = 0;   // bytes per message; 0 when the server names no limit
+};
+
+// The open packet's JSON (after the "0"); nullopt when it is not a usable open packet.
+std::optional<EngineOpen> parseOpen(std::string_view json);
+
+enum class PacketType : int {
+    Connect = 0,
+    Disconnect = 1,
+    Event = 2,
+    Ack = 3,
+    ConnectError = 4,
+    BinaryEvent = 5,
+    BinaryAck = 6,
+};
+
+// One Socket.IO packet. Binary data inside `data` is a JSON binary value.
+struct Packet {
+    PacketType type = PacketType::Event;
+    std::string nsp = "/";
+    std::optional<std::int64_t> id; // acknowledgement id
+    json::Json data;                // null when the packet carries none
+    std::size_t attachments = 0;    // binary frames that follow (decoded binary packets only)
+};
+
+// A packet ready for the wire: one text frame (without the Engine.IO "4") and the binary frames
+// that follow it. Binary values in the data become placeholders, and the type a binary one.
+struct EncodedPacket {
+    std::string text;
+    std::vector<QByteArray> attachments;
+};
+
+EncodedPacket encodePacket(const Packet& packet);
+
+// Reads one text frame's Socket.IO packet (without the Engine.IO "4"). Malformed text gives
+// nullopt; `error`, when given, says why.
+std::optional<Packet> decodePacket(std::string_view text, std::string* error = nullptr);
+
+// Puts the received binary frames in place of the packet's placeholders, turning it into a
+// plain event or acknowledgement. False when a placeholder names a frame that is not there.
+bool reconstructPacket(Packet& packet, const std::vector<QByteArray>& attachments);
+
+// Binary values in event arguments.
+json::Json bytesToJson(const QByteArray& bytes);
+// The bytes of a JSON binary value; empty for anything else.
+QByteArray jsonToBytes(const json::Json& value);
+
+} // namespace ulvo::socketio

@@ -1,0 +1,345 @@
+#include "socket/socketio/socket.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <climits>
+
+namespace ulvo::socketio {
+
+namespace {
+
+json::Json text(const char* reason)
+{
+    return json::Json(reason);
+}
+
+} // namespace
+
+Socket::Socket(SocketOptions options)
+    : m_options(std::move(options))
+    , m_nsp(m_options.nsp.isEmpty() ? std::string("/") : m_options.nsp.toStdString())
+{
+}
+
+Socket::~Socket()
+{
+    m_alive.reset();
+    closeTransport();
+}
+
+void Socket::on(const QString& event, Listener listener)
+{
+    m_listeners.emplace_back(event, std::move(listener));
+}
+
+QUrl Socket::engineUrl() const
+{
+    QUrl url = m_options.url;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("wss"))
+        url.setScheme(QStringLiteral("wss"));
+    else
+        url.setScheme(QStringLiteral("ws"));
+    QString path = m_options.path;
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    if (!path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    url.setPath(path);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("EIO"), QStringLiteral("4"));
+    query.addQueryItem(QStringLiteral("transport"), QStringLiteral("websocket"));
+    url.setQuery(query);
+    url.setFragment(QString());
+    return url;
+}
+
+void Socket::connect()
+{
+    if (m_state != State::Idle)
+        return;
+    m_state = State::Connecting;
+    m_ws = new QWebSocket;
+    m_watchdog = new QTimer;
+    m_watchdog->setSingleShot(true);
+    // The websocket and the timer are the connections' context: closing the transport cuts them.
+    QObject::connect(m_ws, &QWebSocket::textMessageReceived, m_ws,
+                     [this](const QString& frame) { onText(frame); });
+    QObject::connect(m_ws, &QWebSocket::binaryMessageReceived, m_ws,
+                     [this](const QByteArray& frame) { onBinary(frame); });
+    QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] { onTransportClosed(); });
+    QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
+                     [this](QAbstractSocket::SocketError) {
+        qWarning().noquote() << "Socket connection error:" << m_ws->errorString();
+        onTransportClosed();
+    });
+    QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
+    // No ignoreSslErrors: a certificate that does not verify ends the connection.
+    m_ws->open(engineUrl());
+}
+
+void Socket::disconnect()
+{
+    const State was = m_state;
+    if (was == State::Disconnected)
+        return;
+    if (was == State::Connected) {
+        Packet bye;
+        bye.type = PacketType::Disconnect;
+        bye.nsp = m_nsp;
+        send(bye);
+    }
+    m_state = State::Disconnected;
+    m_held.clear();
+    m_acks.clear();
+    closeTransport();
+    if (was == State::Connected)
+        raise(QStringLiteral("disconnect"), {text("io client disconnect")});
+}
+
+void Socket::emitEvent(const QString& event, Args args, AckCallback ack)
+{
+    if (m_state == State::Disconnected)
+        return;
+    Packet packet;
+    packet.type = PacketType::Event;
+    packet.nsp = m_nsp;
+    packet.data = json::Json::array();
+    packet.data.push_back(event.toStdString());
+    for (auto& arg : args)
+        packet.data.push_back(std::move(arg));
+    if (ack) {
+        packet.id = m_nextAckId++;
+        m_acks.emplace(*packet.id, std::move(ack));
+    }
+    if (m_state == State::Connected)
+        send(packet);
+    else
+        m_held.push_back(std::move(packet));
+}
+
+void Socket::send(const Packet& packet)
+{
+    if (!m_ws)
+        return;
+    const EncodedPacket encoded = encodePacket(packet);
+    const std::string frame = "4" + encoded.text;
+    // The server closes the whole connection on a message over its limit: refuse that one.
+    const auto limit = maxPayload();
+    bool tooLarge = limit > 0 && static_cast<std::int64_t>(frame.size()) > limit;
+    for (const QByteArray& attachment : encoded.attachments)
+        tooLarge = tooLarge || (limit > 0 && attachment.size() > limit);
+    if (tooLarge) {
+        qWarning().noquote() << "Socket message not sent: larger than the server's limit of"
+                             << limit << "bytes";
+        if (packet.id)
+            m_acks.erase(*packet.id);
+        return;
+    }
+    m_ws->sendTextMessage(QString::fromStdString(frame));
+    for (const QByteArray& attachment : encoded.attachments)
+        m_ws->sendBinaryMessage(attachment);
+}
+
+void Socket::onText(const QString& frameText)
+{
+    const std::string frame = frameText.toStdString();
+    if (frame.empty())
+        return;
+    const std::string_view rest = std::string_view(frame).substr(1);
+    switch (static_cast<EngineType>(frame[0])) {
+    case EngineType::Open: {
+        if (m_open)
+            return;
+        m_open = parseOpen(rest);
+        if (!m_open) {
+            qWarning().noquote() << "Socket: the server's open packet is not usable";
+            finish("connect_error", {text("bad open packet")});
+            return;
+        }
+        m_watchdog->start(static_cast<int>(
+            std::min<std::int64_t>(m_open->pingInterval + m_open->pingTimeout, INT_MAX)));
+        Packet hello;
+        hello.type = PacketType::Connect;
+        hello.nsp = m_nsp;
+        if (m_options.auth.is_object())
+            hello.data = m_options.auth;
+        send(hello);
+        return;
+    }
+    case EngineType::Ping:
+        if (m_watchdog && m_open)
+            m_watchdog->start();
+        if (m_ws)
+            m_ws->sendTextMessage(QStringLiteral("3"));
+        return;
+    case EngineType::Close:
+        onTransportClosed();
+        return;
+    case EngineType::Message:
+        break;
+    default:
+        return; // pong, upgrade and noop mean nothing on a websocket-only client
+    }
+
+    std::string error;
+    std::optional<Packet> packet = decodePacket(rest, &error);
+    if (!packet) {
+        qWarning().noquote() << "Socket frame dropped:" << QString::fromStdString(error);
+        return;
+    }
+    if (m_pendingBinary) {
+        qWarning().noquote() << "Socket: binary packet dropped, its attachments did not follow";
+        m_pendingBinary.reset();
+        m_pendingFrames.clear();
+    }
+    if ((packet->type == PacketType::BinaryEvent || packet->type == PacketType::BinaryAck)
+        && packet->attachments > 0) {
+        m_pendingBinary = std::move(packet);
+        return;
+    }
+    if (!reconstructPacket(*packet, {})) {
+        qWarning().noquote() << "Socket frame dropped: placeholder without attachment";
+        return;
+    }
+    onPacket(std::move(*packet));
+}
+
+void Socket::onBinary(const QByteArray& frame)
+{
+    if (!m_pendingBinary) {
+        qWarning().noquote() << "Socket: unexpected binary frame dropped";
+        return;
+    }
+    m_pendingFrames.push_back(frame);
+    if (m_pendingFrames.size() < m_pendingBinary->attachments)
+        return;
+    Packet packet = std::move(*m_pendingBinary);
+    std::vector<QByteArray> frames = std::move(m_pendingFrames);
+    m_pendingBinary.reset();
+    m_pendingFrames.clear();
+    if (!reconstructPacket(packet, frames)) {
+        qWarning().noquote() << "Socket frame dropped: placeholder without attachment";
+        return;
+    }
+    onPacket(std::move(packet));
+}
+
+void Socket::onPacket(Packet packet)
+{
+    if (packet.nsp != m_nsp)
+        return;
+    switch (packet.type) {
+    case PacketType::Connect: {
+        if (m_state != State::Connecting)
+            return;
+        m_state = State::Connected;
+        // Emits made while connecting go out before the "connect" listeners' own.
+        while (!m_held.empty() && m_state == State::Connected) {
+            Packet held = std::move(m_held.front());
+            m_held.pop_front();
+            send(held);
+        }
+        raise(QStringLiteral("connect"), {});
+        return;
+    }
+    case PacketType::ConnectError: {
+        if (m_state != State::Connecting)
+            return;
+        // The server leaves the connection open after refusing it: close it ourselves.
+        finish("connect_error", {packet.data});
+        return;
+    }
+    case PacketType::Disconnect:
+        if (m_state == State::Connected)
+            finish("disconnect", {text("io server disconnect")});
+        return;
+    case PacketType::Event: {
+        if (m_state != State::Connected || !packet.data.front().is_string())
+            return;
+        const QString event = QString::fromStdString(packet.data.front().get<std::string>());
+        Args args(packet.data.begin() + 1, packet.data.end());
+        raise(event, args);
+        return;
+    }
+    case PacketType::Ack: {
+        auto it = m_acks.find(*packet.id);
+        if (it == m_acks.end())
+            return;
+        AckCallback callback = std::move(it->second);
+        m_acks.erase(it);
+        callback(Args(packet.data.begin(), packet.data.end()));
+        return;
+    }
+    case PacketType::BinaryEvent:
+    case PacketType::BinaryAck:
+        return; // reconstructed before they get here
+    }
+}
+
+void Socket::onTransportClosed()
+{
+    if (m_state == State::Connected)
+        finish("disconnect", {text("transport close")});
+    else if (m_state == State::Connecting)
+        finish("connect_error", {text("transport error")});
+}
+
+void Socket::onDeadLink()
+{
+    if (m_state == State::Connected)
+        finish("disconnect", {text("ping timeout")});
+    else if (m_state == State::Connecting)
+        finish("connect_error", {text("ping timeout")});
+}
+
+void Socket::finish(const char* event, const Args& args)
+{
+    m_state = State::Disconnected;
+    m_held.clear();
+    m_acks.clear();
+    closeTransport();
+    raise(QString::fromLatin1(event), args);
+}
+
+void Socket::closeTransport()
+{
+    if (m_watchdog) {
+        m_watchdog->stop();
+        m_watchdog->disconnect();
+        m_watchdog->deleteLater();
+        m_watchdog = nullptr;
+    }
+    if (m_ws) {
+        // We may be inside one of its signals: cut it off and let the loop delete it.
+        QWebSocket* ws = m_ws;
+        m_ws = nullptr;
+        ws->disconnect();
+        ws->close();
+        ws->deleteLater();
+    }
+    m_pendingBinary.reset();
+    m_pendingFrames.clear();
+}
+
+void Socket::raise(const QString& event, const Args& args)
+{
+    // A copy: a listener may add listeners, disconnect, or delete the socket.
+    std::vector<Listener> listeners;
+    for (const auto& [name, listener] : m_listeners) {
+        if (name == event)
+            listeners.push_back(listener);
+    }
+    const std::weak_ptr<char> alive = m_alive;
+    for (const Listener& listener : listeners) {
+        listener(args);
+        if (alive.expired())
+            return;
+    }
+}
+
+} // namespace ulvo::socketio

@@ -1,0 +1,252 @@
+// Stand-in for the live-class server in the client's tests: a real socket.io 4 server on
+// 127.0.0.1. It prints {"port": N} once it listens, then one JSON line per thing it saw.
+// It takes JSON commands, one per line, on stdin, and quits when stdin closes or after
+// --lifetime seconds, whichever comes first.
+//
+// Options: --token T (the secret_token a client must present), --ping-interval MS,
+// --ping-timeout MS, --max-payload BYTES, --lifetime S.
+"use strict";
+
+const http = require("http");
+const crypto = require("crypto");
+const readline = require("readline");
+const { Server } = require("socket.io");
+
+function option(name, fallback) {
+    const i = process.argv.indexOf("--" + name);
+    return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+const token = option("token", "peer-token");
+const pingInterval = Number(option("ping-interval", 25000));
+const pingTimeout = Number(option("ping-timeout", 20000));
+// Class files travel inside one message: well above socket.io's 1 MB default.
+const maxPayload = Number(option("max-payload", 64 * 1024 * 1024));
+const lifetime = Number(option("lifetime", 120));
+
+function report(line) {
+    process.stdout.write(JSON.stringify(line, (key, value) => {
+        // Buffers are reported by size and digest, not byte by byte.
+        if (value && value.type === "Buffer" && Array.isArray(value.data)) {
+            const bytes = Buffer.from(value.data);
+            return { bytes: bytes.length, sha256: crypto.createHash("sha256").update(bytes).digest("hex") };
+        }
+        return value;
+    }) + "\n");
+}
+
+// {"$bytes": base64} in a command stands for binary data.
+function withBuffers(value) {
+    if (Array.isArray(value)) return value.map(withBuffers);
+    if (value && typeof value === "object") {
+        if (typeof value.$bytes === "string") return Buffer.from(value.$bytes, "base64");
+        const out = {};
+        for (const [k, v] of Object.entries(value)) out[k] = withBuffers(v);
+        return out;
+    }
+    return value;
+}
+
+const httpServer = http.createServer((req, res) => {
+    res.writeHead(404);
+    res.end();
+});
+const io = new Server(httpServer, {
+    transports: ["websocket"],
+    pingInterval,
+    pingTimeout,
+    maxHttpBufferSize: maxPayload,
+});
+
+let engineConnections = 0;
+io.engine.on("connection", (conn) => {
+    engineConnections += 1;
+    report({ engineConnection: engineConnections });
+    let heartbeats = 0;
+    conn.on("heartbeat", () => {
+        heartbeats += 1;
+        report({ heartbeat: heartbeats, sid: conn.id });
+    });
+});
+
+io.use((socket, next) => {
+    const auth = socket.handshake.auth || {};
+    if (auth.secret_token === token) {
+        next();
+    } else {
+        report({ refused: auth });
+        next(new Error("not authorized"));
+    }
+});
+
+// Everyone who joined a class, by socket id.
+const peers = new Map();
+let questionCount = 0;
+let fileCount = 0;
+
+function peerOf(socket, details) {
+    return {
+        id: String(details.id ?? ""),
+        email: String(details.email ?? ""),
+        name: String(details.name ?? ""),
+        socketId: socket.id,
+        isAudioBlocked: false,
+        isAudioEnabled: false,
+        isScreenShareBlocked: false,
+        isScreenSharingEnabled: false,
+        isTeacher: details.user_type === 1,
+        isVideoBlocked: false,
+        isVideoEnabled: false,
+    };
+}
+
+function sender(socket) {
+    const peer = peers.get(socket.id);
+    return { id: peer ? peer.id : socket.id, name: peer ? peer.name : "" };
+}
+
+io.on("connection", (socket) => {
+    report({ connection: socket.id, auth: socket.handshake.auth });
+    let room = null;
+
+    socket.onAny((event, ...args) => {
+        const ack = typeof args[args.length - 1] === "function";
+        report({ got: event, args: ack ? args.slice(0, -1) : args, ack });
+    });
+
+    socket.on("join_room_preview", (data, ack) => {
+        room = data && data.roomId;
+        socket.join(room);
+        if (typeof ack === "function") ack({ success: true, peers: [...peers.values()] });
+    });
+
+    socket.on("join_room", (data, ack) => {
+        if (!data || !data.roomId) {
+            if (typeof ack === "function") ack({ success: false, errMsg: "Room not found" });
+            return;
+        }
+        room = data.roomId;
+        socket.join(room);
+        const peer = peerOf(socket, data.peerDetails || {});
+        peers.set(socket.id, peer);
+        socket.to(room).emit("new_peer_joined", { peer });
+        if (typeof ack === "function") {
+            ack({ success: true, errMsg: "", selfDetails: peer, leaderBoardData: [] });
+        }
+    });
+
+    socket.on("chat_msg_to_server", (data) => {
+        if (room) io.to(room).emit("chat_msg_from_server", { msg: data && data.msg, peerDetails: sender(socket) });
+    });
+
+    socket.on("question_msg_sent_to_server", (data) => {
+        if (room) {
+            io.to(room).emit("question_msg_sent_from_server", {
+                questionMsg: data && data.questionMsg,
+                peerDetails: sender(socket),
+            });
+        }
+    });
+
+    socket.on("question_sent_to_server", (poll, ack) => {
+        questionCount += 1;
+        const kept = { ...poll, questionId: "question-" + questionCount };
+        if (room) socket.to(room).emit("question_sent_from_server", { data: kept });
+        if (typeof ack === "function") ack(kept);
+    });
+
+    socket.on("poll_time_increase_to_server", (data) => {
+        if (room) socket.to(room).emit("poll_time_increase_from_server", data);
+    });
+
+    socket.on("kick_out_from_class_to_server", (data) => {
+        if (data && data.peerSocketId) io.to(data.peerSocketId).emit("kick_out_from_class_from_server", {});
+    });
+
+    socket.on("upload_file_to_server", (upload, ack) => {
+        const files = ((upload && upload.files) || []).map((file) => {
+            fileCount += 1;
+            const now = new Date().toISOString();
+            return {
+                id: fileCount,
+                key: "uploads/" + file.name,
+                isDownloadable: true,
+                isShareable: true,
+                createdAt: now,
+                updatedAt: now,
+            };
+        });
+        const answer = { success: true, data: { files } };
+        if (room) socket.to(room).emit("upload_file_from_server", answer);
+        if (typeof ack === "function") ack(answer);
+    });
+
+    socket.on("END_MEET_TO_SERVER", (_data, ack) => {
+        if (room) socket.to(room).emit("END_MEET_FROM_SERVER", {});
+        if (typeof ack === "function") ack({ success: true });
+    });
+
+    socket.on("leave_room", (_data, ack) => {
+        const peer = peers.get(socket.id);
+        peers.delete(socket.id);
+        if (room && peer) socket.to(room).emit("peer_leave", { peerLeaved: peer });
+        if (typeof ack === "function") {
+            ack({ feedBackStatus: { success: true, isFeedback: false, feedBackTopicId: "12" } });
+        }
+    });
+
+    // Answers with whatever it was sent, binary included.
+    socket.on("echo", (...args) => {
+        const ack = args.pop();
+        if (typeof ack === "function") ack(...args);
+    });
+
+    socket.on("disconnect", (reason) => {
+        peers.delete(socket.id);
+        report({ disconnect: socket.id, reason });
+    });
+});
+
+function run(command) {
+    switch (command.cmd) {
+    case "emit":
+        io.emit(command.event, ...withBuffers(command.args || []));
+        break;
+    case "silence":
+        // Stop pinging (and timing out) every client, as a server that hung would.
+        for (const socket of io.sockets.sockets.values()) {
+            const conn = socket.conn;
+            clearTimeout(conn.pingIntervalTimer);
+            clearTimeout(conn.pingTimeoutTimer);
+            conn.pingIntervalTimer = null;
+            conn.pingTimeoutTimer = null;
+        }
+        break;
+    case "disconnect":
+        io.disconnectSockets(true);
+        break;
+    case "close":
+        // Drops the connections without a socket.io goodbye.
+        for (const socket of io.sockets.sockets.values()) socket.conn.close();
+        break;
+    default:
+        report({ error: "unknown command", command });
+        return;
+    }
+    report({ done: command.cmd, id: command.id });
+}
+
+readline.createInterface({ input: process.stdin }).on("line", (line) => {
+    if (!line.trim()) return;
+    try {
+        run(JSON.parse(line));
+    } catch (e) {
+        report({ error: String(e) });
+    }
+});
+process.stdin.on("end", () => process.exit(0));
+setTimeout(() => process.exit(0), lifetime * 1000).unref();
+
+httpServer.listen(0, "127.0.0.1", () => {
+    report({ port: httpServer.address().port });
+});

@@ -1,0 +1,351 @@
+#include "support/fake_backend.h"
+
+#include "apiservices/network_service.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <stdexcept>
+#include <thread>
+
+namespace ulvo::test {
+
+bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](unsigned char x, unsigned char y) {
+                                            return std::tolower(x) < std::tolower(y);
+                                        });
+}
+
+std::string RecordedRequest::header(const std::string& name) const
+{
+    const auto it = headers.find(name);
+    return it == headers.end() ? std::string() : it->second;
+}
+
+CannedReply CannedReply::json(const nlohmann::ordered_json& body, int status)
+{
+    CannedReply reply;
+    reply.status = status;
+    reply.body = body.dump();
+    return reply;
+}
+
+CannedReply CannedReply::redirect(const std::string& location, int status)
+{
+    CannedReply reply;
+    reply.status = status;
+    reply.contentType = "text/plain";
+    reply.body = "moved";
+    reply.headers = {{"Location", location}};
+    return reply;
+}
+
+namespace {
+
+int listenOnLoopback(int& port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(fd, 64) != 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("the fake backend could not listen on 127.0.0.1");
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+int connectToLoopback(int port, int& localPort)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    localPort = ntohs(addr.sin_port);
+    return fd;
+}
+
+bool sendAll(int fd, const char* data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+// The HTTP parser drops empty header values and decodes the others, so requests reach it
+// through this relay, which keeps the bytes every client sent, by the relay's own port.
+struct WireTap {
+    explicit WireTap(int targetPort)
+        : target(targetPort)
+        , listenFd(listenOnLoopback(port))
+        , acceptor([this] { acceptLoop(); })
+    {
+    }
+
+    ~WireTap()
+    {
+        stopping = true;
+        acceptor.join();
+        for (std::thread& pump : pumps)
+            pump.join();
+        ::close(listenFd);
+    }
+
+    // The bytes a client sent on the connection that reached the server from `relayPort`.
+    std::string sentOn(int relayPort)
+    {
+        std::lock_guard lock(mutex);
+        return sent[relayPort];
+    }
+
+    void acceptLoop()
+    {
+        while (!stopping) {
+            pollfd p{listenFd, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int client = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                continue;
+            int relayPort = 0;
+            const int server = connectToLoopback(target, relayPort);
+            if (server < 0) {
+                ::close(client);
+                continue;
+            }
+            pumps.emplace_back([this, client, server, relayPort] { pump(client, server, relayPort); });
+        }
+    }
+
+    void pump(int client, int server, int relayPort)
+    {
+        bool clientOpen = true;
+        bool serverOpen = true;
+        char buffer[16384];
+        while (!stopping && (clientOpen || serverOpen)) {
+            pollfd p[2] = {{client, short(clientOpen ? POLLIN : 0), 0},
+                           {server, short(serverOpen ? POLLIN : 0), 0}};
+            if (::poll(p, 2, 20) <= 0)
+                continue;
+            if (clientOpen && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n > 0) {
+                    {
+                        std::lock_guard lock(mutex);
+                        sent[relayPort].append(buffer, static_cast<size_t>(n));
+                    }
+                    if (!sendAll(server, buffer, n))
+                        break;
+                } else {
+                    clientOpen = false;
+                    ::shutdown(server, SHUT_WR);
+                }
+            }
+            if (serverOpen && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t n = ::recv(server, buffer, sizeof buffer, 0);
+                if (n > 0) {
+                    if (!sendAll(client, buffer, n))
+                        break;
+                } else {
+                    serverOpen = false;
+                    ::shutdown(client, SHUT_WR);
+                }
+            }
+        }
+        ::close(client);
+        ::close(server);
+    }
+
+    const int target;
+    int port = 0;
+    const int listenFd;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::map<int, std::string> sent;
+    std::vector<std::thread> pumps; // touched by the acceptor thread only, until it is joined
+    std::thread acceptor;
+};
+
+struct FakeBackend::Server {
+    httplib::Server http;
+    std::thread thread;
+    std::unique_ptr<WireTap> tap;
+};
+
+namespace {
+
+// Header lines of the request head exactly as they were sent.
+std::multimap<std::string, std::string, CaseInsensitiveLess> rawHeaders(const std::string& bytes)
+{
+    std::multimap<std::string, std::string, CaseInsensitiveLess> headers;
+    const std::size_t headEnd = bytes.find("\r\n\r\n");
+    std::size_t at = bytes.find("\r\n"); // behind the request line
+    while (at != std::string::npos && at < headEnd) {
+        const std::size_t lineStart = at + 2;
+        const std::size_t lineEnd = bytes.find("\r\n", lineStart);
+        const std::string line = bytes.substr(lineStart, lineEnd - lineStart);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos) {
+            const std::size_t first = line.find_first_not_of(" \t", colon + 1);
+            const std::size_t last = line.find_last_not_of(" \t");
+            headers.emplace(line.substr(0, colon),
+                            first == std::string::npos ? std::string()
+                                                       : line.substr(first, last - first + 1));
+        }
+        at = lineEnd;
+    }
+    return headers;
+}
+
+RecordedRequest record(const httplib::Request& req, const std::string& sentBytes)
+{
+    RecordedRequest r;
+    r.method = req.method;
+    r.target = req.target;
+    r.rawPath = req.target.substr(0, req.target.find('?'));
+    r.path = req.path;
+    r.query.insert(req.params.begin(), req.params.end());
+    r.headers = rawHeaders(sentBytes);
+    r.body = req.body;
+    if (req.get_header_value("Content-Type").rfind("application/json", 0) == 0)
+        r.json = nlohmann::ordered_json::parse(req.body, nullptr, false);
+    for (const auto& [name, part] : req.files)
+        r.parts.push_back({part.name, part.filename, part.content_type, part.content});
+    return r;
+}
+
+} // namespace
+
+FakeBackend::FakeBackend()
+    : m_server(std::make_unique<Server>())
+{
+    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+        const CannedReply reply = answer(record(req, m_server->tap->sentOn(req.remote_port)));
+        res.status = reply.status;
+        for (const auto& [name, value] : reply.headers)
+            res.set_header(name.c_str(), value);
+        if (!reply.body.empty() || !reply.contentType.empty())
+            res.set_content(reply.body, reply.contentType.c_str());
+    };
+    auto& http = m_server->http;
+    http.Get(".*", handle);
+    http.Post(".*", handle);
+    http.Put(".*", handle);
+    http.Patch(".*", handle);
+    http.Delete(".*", handle);
+    // One request per connection: no idle connection keeps the server from stopping.
+    http.set_keep_alive_max_count(1);
+    const int innerPort = http.bind_to_any_port("127.0.0.1");
+    if (innerPort <= 0)
+        throw std::runtime_error("the fake backend found no free port");
+    m_server->thread = std::thread([this] { m_server->http.listen_after_bind(); });
+    while (!http.is_running())
+        std::this_thread::yield();
+    m_server->tap = std::make_unique<WireTap>(innerPort);
+    m_port = m_server->tap->port;
+}
+
+FakeBackend::~FakeBackend()
+{
+    m_server->tap.reset();
+    m_server->http.stop();
+    m_server->thread.join();
+}
+
+QString FakeBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void FakeBackend::on(const std::string& method, const std::string& path, CannedReply reply)
+{
+    on(method, path, [reply](const RecordedRequest&) { return reply; });
+}
+
+void FakeBackend::on(const std::string& method, const std::string& path, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_routes[{method, path}] = std::move(handler);
+}
+
+CannedReply FakeBackend::answer(const RecordedRequest& request)
+{
+    Handler handler;
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back(request);
+        auto it = m_routes.find({request.method, request.rawPath});
+        if (it != m_routes.end())
+            handler = it->second;
+    }
+    if (!handler)
+        return CannedReply::json({{"error", "no such route"}}, 404);
+    return handler(request);
+}
+
+std::vector<RecordedRequest> FakeBackend::requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t FakeBackend::requestCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests.size();
+}
+
+RecordedRequest FakeBackend::lastRequest() const
+{
+    std::lock_guard lock(m_mutex);
+    if (m_requests.empty()) {
+        ADD_FAILURE() << "the fake backend received no request";
+        return {};
+    }
+    return m_requests.back();
+}
+
+BackendHosts::BackendHosts(const FakeBackend& backend, std::chrono::milliseconds transferTimeout)
+{
+    BuildSettings settings = BuildSettings::current();
+    settings.apiBaseUrl = backend.baseUrl() + QStringLiteral("/");
+    settings.legacyBaseUrl = backend.baseUrl();
+    settings.videoBaseUrl = backend.baseUrl();
+    m_previous = BuildSettings::setCurrent(std::move(settings));
+    setHttpClientTransferTimeout(transferTimeout);
+}
+
+BackendHosts::~BackendHosts()
+{
+    setHttpClientTransferTimeout(std::chrono::milliseconds(0));
+    BuildSettings::setCurrent(std::move(m_previous));
+}
+
+} // namespace ulvo::test

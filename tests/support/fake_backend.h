@@ -1,0 +1,137 @@
+#pragma once
+
+#include "apiservices/api_error.h"
+#include "app/build_settings.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ulvo::test {
+
+// One part of a multipart upload (plain fields too).
+struct RecordedPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
+struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
+// A request as it arrived on the wire.
+struct RecordedRequest {
+    std::string method;
+    std::string target; // path and query exactly as sent, still percent-encoded
+    std::string rawPath; // target without the query
+    std::string path;    // decoded
+    std::multimap<std::string, std::string> query; // decoded
+    std::multimap<std::string, std::string, CaseInsensitiveLess> headers;
+    std::string body;
+    nlohmann::ordered_json json; // the body parsed when it is JSON, else null
+    std::vector<RecordedPart> parts;
+
+    bool hasHeader(const std::string& name) const { return headers.count(name) > 0; }
+    std::string header(const std::string& name) const; // empty when missing
+};
+
+struct CannedReply {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body = "{}";
+    std::vector<std::pair<std::string, std::string>> headers; // e.g. Location, Set-Cookie
+
+    static CannedReply json(const nlohmann::ordered_json& body, int status = 200);
+    static CannedReply redirect(const std::string& location, int status = 302);
+};
+
+// An HTTP server on 127.0.0.1 at a free port, in its own thread, for the backend calls of tests.
+// Replies are canned by method and path (the path as sent, before decoding); every request is
+// recorded. Unknown routes answer 404.
+class FakeBackend {
+public:
+    using Handler = std::function<CannedReply(const RecordedRequest&)>;
+
+    FakeBackend();
+    ~FakeBackend();
+    FakeBackend(const FakeBackend&) = delete;
+    FakeBackend& operator=(const FakeBackend&) = delete;
+
+    int port() const { return m_port; }
+    QString baseUrl() const; // "http://127.0.0.1:<port>", no closing "/"
+
+    void on(const std::string& method, const std::string& path, CannedReply reply);
+    void on(const std::string& method, const std::string& path, Handler handler);
+
+    std::vector<RecordedRequest> requests() const;
+    std::size_t requestCount() const;
+    RecordedRequest lastRequest() const; // fails the test when there is none
+
+private:
+    struct Server;
+    CannedReply answer(const RecordedRequest& request);
+
+    std::unique_ptr<Server> m_server;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::map<std::pair<std::string, std::string>, Handler> m_routes;
+    std::vector<RecordedRequest> m_requests;
+};
+
+// Points the API, legacy and video hosts at a fake backend and gives every HTTP client a
+// transfer time-out, so that a fault fails a test instead of hanging it; undone on scope exit.
+class BackendHosts {
+public:
+    explicit BackendHosts(const FakeBackend& backend,
+                          std::chrono::milliseconds transferTimeout = std::chrono::seconds(20));
+    ~BackendHosts();
+    BackendHosts(const BackendHosts&) = delete;
+    BackendHosts& operator=(const BackendHosts&) = delete;
+
+private:
+    BuildSettings m_previous;
+};
+
+// The end of a backend call: its value, or the error it failed with.
+template<typename T>
+struct Outcome {
+    std::optional<T> value;
+    std::optional<ApiError> error;
+    std::string otherError; // an exception that is not an ApiError
+};
+
+template<typename T>
+QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
+{
+    Outcome<T> out;
+    try {
+        out.value.emplace(co_await std::move(task));
+    } catch (const ApiError& e) {
+        out.error.emplace(e);
+    } catch (const std::exception& e) {
+        out.otherError = e.what();
+    }
+    co_return out;
+}
+
+// Waits for a backend call; never throws (QCoro::waitFor would hang on an exception).
+template<typename T>
+Outcome<T> awaitOutcome(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(settle(std::move(task)));
+}
+
+} // namespace ulvo::test

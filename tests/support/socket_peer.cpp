@@ -1,0 +1,176 @@
+#include "support/socket_peer.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace ulvo::test {
+
+bool waitUntil(const std::function<bool()>& done, int capMs)
+{
+    return QTest::qWaitFor(done, capMs);
+}
+
+SocketPeer::SocketPeer()
+    : SocketPeer(Options{})
+{
+}
+
+SocketPeer::SocketPeer(Options options)
+    : m_options(std::move(options))
+{
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
+                     [this] { readOutput(); });
+}
+
+SocketPeer::~SocketPeer()
+{
+    stop();
+}
+
+bool SocketPeer::start()
+{
+    const QString dir = QStringLiteral(ULVO_TEST_PEERS_DIR);
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) {
+        qWarning() << "SocketPeer: node is not installed";
+        return false;
+    }
+    if (!QFileInfo::exists(dir + QStringLiteral("/node_modules/socket.io"))) {
+        qWarning() << "SocketPeer: socket.io is missing; run npm ci in" << dir;
+        return false;
+    }
+    QStringList args{dir + QStringLiteral("/server.js"),
+                     QStringLiteral("--token"), m_options.token,
+                     QStringLiteral("--ping-interval"), QString::number(m_options.pingIntervalMs),
+                     QStringLiteral("--ping-timeout"), QString::number(m_options.pingTimeoutMs),
+                     QStringLiteral("--lifetime"), QString::number(m_options.lifetimeSeconds)};
+    if (m_options.maxPayload > 0)
+        args << QStringLiteral("--max-payload") << QString::number(m_options.maxPayload);
+    m_process.setWorkingDirectory(dir);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(node, args);
+    if (!m_process.waitForStarted(10000)) {
+        qWarning() << "SocketPeer: node did not start:" << m_process.errorString();
+        return false;
+    }
+    const auto line = waitForLine([](const json::Json& l) { return l.contains("port"); });
+    if (!line) {
+        qWarning() << "SocketPeer: no port reported";
+        stop();
+        return false;
+    }
+    m_port = static_cast<quint16>((*line)["port"].get<int>());
+    return true;
+}
+
+void SocketPeer::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = m_process.processId();
+    if (pid > 0)
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+    if (!m_process.waitForFinished(5000) && pid > 0) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+}
+
+QUrl SocketPeer::url() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+void SocketPeer::readOutput()
+{
+    m_buffer += m_process.readAllStandardOutput();
+    qsizetype end;
+    while ((end = m_buffer.indexOf('\n')) >= 0) {
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 1);
+        if (line.trimmed().isEmpty())
+            continue;
+        try {
+            m_lines.push_back(json::parse(line));
+        } catch (const json::ReadError&) {
+            qWarning().noquote() << "SocketPeer:" << QString::fromUtf8(line);
+        }
+    }
+}
+
+std::optional<json::Json> SocketPeer::waitForLine(
+    const std::function<bool(const json::Json&)>& match, int capMs)
+{
+    std::optional<json::Json> found;
+    std::size_t checked = 0;
+    waitUntil(
+        [&] {
+            for (; checked < m_lines.size(); ++checked) {
+                if (match(m_lines[checked])) {
+                    found = m_lines[checked];
+                    return true;
+                }
+            }
+            return m_process.state() == QProcess::NotRunning;
+        },
+        capMs);
+    return found;
+}
+
+bool SocketPeer::run(json::Json command)
+{
+    const int id = ++m_nextCommand;
+    command["id"] = id;
+    m_process.write(QByteArray::fromStdString(command.dump() + "\n"));
+    return waitForLine([id](const json::Json& l) {
+               return l.contains("done") && l.value("id", 0) == id;
+           }).has_value();
+}
+
+bool SocketPeer::emitToAll(const QString& event, json::Json args)
+{
+    json::Json command = json::Json::object();
+    command["cmd"] = "emit";
+    command["event"] = event.toStdString();
+    command["args"] = std::move(args);
+    return run(std::move(command));
+}
+
+bool SocketPeer::silence()
+{
+    return run(json::Json{{"cmd", "silence"}});
+}
+
+bool SocketPeer::disconnectAll()
+{
+    return run(json::Json{{"cmd", "disconnect"}});
+}
+
+std::vector<json::Json> SocketPeer::received(const QString& event) const
+{
+    std::vector<json::Json> out;
+    const std::string name = event.toStdString();
+    for (const json::Json& line : m_lines) {
+        if (line.contains("got") && line["got"] == name)
+            out.push_back(line["args"]);
+    }
+    return out;
+}
+
+std::vector<std::string> SocketPeer::receivedEventNames() const
+{
+    std::vector<std::string> out;
+    for (const json::Json& line : m_lines) {
+        if (line.contains("got") && line["got"].is_string())
+            out.push_back(line["got"].get<std::string>());
+    }
+    return out;
+}
+
+} // namespace ulvo::test

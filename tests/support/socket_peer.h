@@ -1,0 +1,74 @@
+#pragma once
+
+#include "apiservices/models/json_read.h"
+
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ulvo::test {
+
+// Runs the event loop until `done` holds or `capMs` passed; true when it held. The cap only
+// keeps a broken test from hanging.
+bool waitUntil(const std::function<bool()>& done, int capMs = 10000);
+
+// The live-class server stand-in (tests/peers/server.js, a real socket.io 4 server) in its own
+// node process on 127.0.0.1. Everything it sees comes back as JSON lines; commands make it emit,
+// go silent or drop its clients. It is stopped by its pid when the peer object ends.
+class SocketPeer {
+public:
+    struct Options {
+        QString token = QStringLiteral("peer-token"); // the secret_token it accepts
+        int pingIntervalMs = 25000;
+        int pingTimeoutMs = 20000;
+        std::int64_t maxPayload = 0; // 0: the peer's own (raised) limit
+        int lifetimeSeconds = 120;   // it quits by itself after this
+    };
+
+    SocketPeer();
+    explicit SocketPeer(Options options);
+    ~SocketPeer();
+    SocketPeer(const SocketPeer&) = delete;
+    SocketPeer& operator=(const SocketPeer&) = delete;
+
+    // Starts node and waits for the port; false (with the reason on the console) otherwise.
+    bool start();
+    void stop();
+
+    quint16 port() const { return m_port; }
+    QUrl url() const; // http://127.0.0.1:<port>
+    const QString& token() const { return m_options.token; }
+
+    // Runs one command and waits until the peer has carried it out.
+    bool run(json::Json command);
+    bool emitToAll(const QString& event, json::Json args); // args: a JSON array
+    bool silence();       // stops pinging its clients
+    bool disconnectAll(); // socket.io disconnect of every client, connection closed
+
+    // Every line printed since start, oldest first.
+    const std::vector<json::Json>& lines() const { return m_lines; }
+    // The argument lists of every client event it received by that name, in order.
+    std::vector<json::Json> received(const QString& event) const;
+    // Waits for a line that satisfies `match` (already seen ones count) and returns it.
+    std::optional<json::Json> waitForLine(const std::function<bool(const json::Json&)>& match,
+                                          int capMs = 10000);
+    // Names of the client events received, in order.
+    std::vector<std::string> receivedEventNames() const;
+
+private:
+    void readOutput();
+
+    Options m_options;
+    QProcess m_process;
+    QByteArray m_buffer;
+    std::vector<json::Json> m_lines;
+    quint16 m_port = 0;
+    int m_nextCommand = 0;
+};
+
+} // namespace ulvo::test
