@@ -28,8 +28,7 @@ template<typename J>
 using JobPtr = std::unique_ptr<J, JobDeleter>;
 
 // Starts the job from the event loop, after the coroutine listens for finished(): some
-// back ends finish inside start() when no service is there.
-// False when the job did not finish in time.
+// back ends finish inside start() when no service is there. False when it timed out.
 QCoro::Task<bool> run(QKeychain::Job* job, std::chrono::milliseconds timeout)
 {
     job->setAutoDelete(false);
@@ -40,7 +39,8 @@ QCoro::Task<bool> run(QKeychain::Job* job, std::chrono::milliseconds timeout)
 
 SecretResult timedOut()
 {
-    return {SecretResult::Status::Failed, {}, QStringLiteral("the credential store did not answer in time")};
+    return {SecretResult::Status::Failed, {},
+            QStringLiteral("the credential store did not answer in time")};
 }
 
 SecretResult resultOf(const QKeychain::Job& job)

@@ -75,5 +75,27 @@ TEST_F(RealCredentialStore, StoredProfileKeepsItsTokenThere)
     EXPECT_EQ(gone.status, Status::NotFound);
 }
 
+TEST(NoCredentialStore, TheTokenIsNotKeptAnywhere)
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "a session bus is present; this checks the host without one";
+    auto oldStore = setPlatform<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
+    auto oldSecrets = setPlatform<SecretStore>(
+        std::make_unique<KeychainSecretStore>(QStringLiteral("ulvo-desktop-test"), 20s));
+    LoginResponseModelResult p;
+    p.id = "7";
+    p.token = "nowhere-token";
+    test::waitRethrow(storeData(QString::fromStdString(p.toJson().dump())));
+    const auto text = test::waitRethrow(getData());
+    const LoginResponseModelResult back = test::waitRethrow(getUserData());
+    setPlatform<KeyValueStore>(std::move(oldStore));
+    setPlatform<SecretStore>(std::move(oldSecrets));
+
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FALSE(text->contains("nowhere-token"));
+    EXPECT_EQ(back.id, "7");
+    EXPECT_TRUE(back.token.isEmpty());
+}
+
 } // namespace
 } // namespace ulvo
