@@ -24,8 +24,7 @@ struct JobDeleter {
     void operator()(QKeychain::Job* job) const { job->deleteLater(); }
 };
 
-template<typename J>
-using JobPtr = std::unique_ptr<J, JobDeleter>;
+template <typename J> using JobPtr = std::unique_ptr<J, JobDeleter>;
 
 // Starts the job from the event loop, after the coroutine listens for finished(): some
 // back ends finish inside start() when no service is there. False when it timed out.
@@ -39,7 +38,8 @@ QCoro::Task<bool> run(QKeychain::Job* job, std::chrono::milliseconds timeout)
 
 SecretResult timedOut()
 {
-    return {SecretResult::Status::Failed, {},
+    return {SecretResult::Status::Failed,
+            {},
             QStringLiteral("the credential store did not answer in time")};
 }
 

@@ -23,10 +23,10 @@ QString formatDate(const QString& date)
 {
     static const QString invalid = QStringLiteral("Invalid date format");
     // Date (extended or basic form), then an optional time with fraction, then an optional zone.
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{4})-?(\\d{2})-?(\\d{2})"
-        "(?:[Tt ](\\d{2})(?::?(\\d{2})(?::?(\\d{2})(?:[.,]\\d+)?)?)?"
-        "(?:([Zz])|([+-])(\\d{2})(?::?(\\d{2}))?)?)?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4})-?(\\d{2})-?(\\d{2})"
+                       "(?:[Tt ](\\d{2})(?::?(\\d{2})(?::?(\\d{2})(?:[.,]\\d+)?)?)?"
+                       "(?:([Zz])|([+-])(\\d{2})(?::?(\\d{2}))?)?)?$"));
     const QRegularExpressionMatch m = pattern.match(date);
     if (!m.hasMatch())
         return invalid;

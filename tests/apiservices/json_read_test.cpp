@@ -15,11 +15,26 @@ struct Item {
     static Item fromJson(const Json& j) { return {json::reqText(j, "v")}; }
 };
 
-std::string show(const QString& s) { return "'" + s.toStdString() + "'"; }
-std::string show(std::int64_t n) { return std::to_string(n); }
-std::string show(bool b) { return b ? "true" : "false"; }
-std::string show(const QStringList& l) { return "[" + l.join(',').toStdString() + "]"; }
-std::string show(const Item& i) { return "{" + i.v.toStdString() + "}"; }
+std::string show(const QString& s)
+{
+    return "'" + s.toStdString() + "'";
+}
+std::string show(std::int64_t n)
+{
+    return std::to_string(n);
+}
+std::string show(bool b)
+{
+    return b ? "true" : "false";
+}
+std::string show(const QStringList& l)
+{
+    return "[" + l.join(',').toStdString() + "]";
+}
+std::string show(const Item& i)
+{
+    return "{" + i.v.toStdString() + "}";
+}
 std::string show(const std::vector<Item>& l)
 {
     std::string out = "[";
@@ -30,8 +45,7 @@ std::string show(const std::vector<Item>& l)
 
 using Reader = std::function<std::string(const Json&)>;
 
-template<typename F>
-Reader reader(F f)
+template <typename F> Reader reader(F f)
 {
     return [f](const Json& object) { return show(f(object, "k")); };
 }
@@ -64,7 +78,7 @@ const std::map<std::string, Reader>& readers()
 
 struct Case {
     const char* field;
-    const char* value; // JSON text of "k"; nullptr: the key is missing
+    const char* value;    // JSON text of "k"; nullptr: the key is missing
     const char* expected; // "FAIL": the read fails
 };
 

@@ -10,19 +10,16 @@ namespace ulvo::test {
 
 // QCoro::waitFor never returns when the task throws (its runner drops the error): these wait
 // for the task and rethrow its error here.
-template<typename T>
-struct TaskOutcome {
+template <typename T> struct TaskOutcome {
     std::optional<T> value;
     std::exception_ptr error;
 };
 
-template<>
-struct TaskOutcome<void> {
+template <> struct TaskOutcome<void> {
     std::exception_ptr error;
 };
 
-template<typename T>
-QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
+template <typename T> QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
 {
     TaskOutcome<T> out;
     try {
@@ -36,8 +33,7 @@ QCoro::Task<TaskOutcome<T>> captureOutcome(QCoro::Task<T> task)
     co_return out;
 }
 
-template<typename T>
-T waitRethrow(QCoro::Task<T> task)
+template <typename T> T waitRethrow(QCoro::Task<T> task)
 {
     TaskOutcome<T> out = QCoro::waitFor(captureOutcome(std::move(task)));
     if (out.error)

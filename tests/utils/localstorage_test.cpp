@@ -47,7 +47,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    void storeRaw(const QString& text) { platform<KeyValueStore>().setValue(kUserProfileKey, text); }
+    void storeRaw(const QString& text)
+    {
+        platform<KeyValueStore>().setValue(kUserProfileKey, text);
+    }
 
     static LoginResponseModelResult sample()
     {

@@ -123,9 +123,13 @@ TEST(TimeTexts, FormatDateIgnoresTheLocalZone)
 
 TEST(TextHelpers, CapitalizeAndFileNames)
 {
-    for (auto [in, out] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"", ""}, {"a", "A"}, {"hELLO wORLD", "Hello world"}, {"PHYSICS", "Physics"},
-             {"1st TOPIC", "1st topic"}, {"élan", "Élan"}}) {
+    for (auto [in, out] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"", ""},
+                                                                    {"a", "A"},
+                                                                    {"hELLO wORLD", "Hello world"},
+                                                                    {"PHYSICS", "Physics"},
+                                                                    {"1st TOPIC", "1st topic"},
+                                                                    {"élan", "Élan"}}) {
         SCOPED_TRACE(in);
         EXPECT_EQ(capitalizeFirstLetter(QString::fromUtf8(in)), QString::fromUtf8(out));
         EXPECT_EQ(StringExtensions::capitalizeFirstLetter(QString::fromUtf8(in)),

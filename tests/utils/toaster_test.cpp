@@ -20,9 +20,10 @@ class ManualClock {
 public:
     ToastScheduler scheduler()
     {
-        return [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) {
-            m_pending.push_back({m_now + delay, QPointer<QObject>(context), std::move(fire)});
-        };
+        return
+            [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) {
+                m_pending.push_back({m_now + delay, QPointer<QObject>(context), std::move(fire)});
+            };
     }
 
     void advance(std::chrono::milliseconds by)

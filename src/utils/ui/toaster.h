@@ -18,8 +18,8 @@ enum class ToastKind { Success, Warning, Error };
 
 // Runs `fire` once after `delay`, unless `context` is gone by then. The host's closing timers
 // come from here so that tests can move time by hand.
-using ToastScheduler =
-    std::function<void(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire)>;
+using ToastScheduler = std::function<void(std::chrono::milliseconds delay, QObject* context,
+                                          std::function<void()> fire)>;
 
 // The application-wide host of transient notices: a column at the window's top right, above
 // every screen. Each notice closes by itself 3 seconds after its own appearance.
