@@ -121,8 +121,14 @@ TEST_F(Toasts, FollowTheWindowsRightEdgeAndStayAbovePagesAddedLater)
     const QPoint inToast = m_host->geometry().center();
     EXPECT_TRUE(m_host->isAncestorOf(m_window->childAt(inToast)));
 
-    // One host per window, however often it is asked for.
+    // One host per window, however often it is asked for; a context outside it (a widget not
+    // yet placed, or no context at all) is served by the application-wide host.
     EXPECT_EQ(ToastHost::install(m_window.get()), m_host);
+    QWidget loose;
+    showToast(&loose, "Some issue, please try again", ToastKind::Error);
+    showToast(nullptr, "Network error or server not reachable", ToastKind::Error);
+    EXPECT_EQ(m_host->visibleTexts().size(), 3);
+    EXPECT_EQ(loose.findChild<ToastHost*>(), nullptr);
 }
 
 } // namespace

@@ -41,6 +41,13 @@ const char* nameOf(ToastKind kind)
     return "error";
 }
 
+// The application-wide host, installed over the root screen.
+QPointer<ToastHost>& installed()
+{
+    static QPointer<ToastHost> host;
+    return host;
+}
+
 void realTime(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire)
 {
     QTimer::singleShot(delay, context, std::move(fire));
@@ -65,13 +72,22 @@ ToastHost* ToastHost::install(QWidget* window)
 {
     if (!window)
         return nullptr;
-    if (auto* existing = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly))
-        return existing;
-    return new ToastHost(window);
+    auto* host = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!host)
+        host = new ToastHost(window);
+    installed() = host;
+    return host;
 }
 
 ToastHost* ToastHost::of(const QWidget* context)
 {
+    if (context) {
+        QWidget* window = context->window();
+        if (auto* own = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly))
+            return own;
+    }
+    if (installed())
+        return installed();
     return context ? install(context->window()) : nullptr;
 }
 

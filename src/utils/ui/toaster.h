@@ -28,9 +28,10 @@ class ToastHost : public QWidget {
 public:
     static constexpr std::chrono::milliseconds kLifetime{3000};
 
-    // The host over `window` (made the first time); the root screen installs it at start.
+    // The application-wide host over `window` (made the first time); the root screen
+    // installs it at start.
     static ToastHost* install(QWidget* window);
-    // The host of the context's window.
+    // The host of the context's window, else the application-wide one.
     static ToastHost* of(const QWidget* context);
 
     void post(const QString& text, ToastKind kind);
