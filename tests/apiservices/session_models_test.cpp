@@ -46,10 +46,9 @@ TEST(LoginResponseModel, ReadsAFullProfileAndWritesItBackInOrder)
     EXPECT_EQ(r.user_type, 1);
 
     const Json written = r.toJson();
-    EXPECT_EQ(keysOf(written),
-              (std::vector<std::string>{"id", "name", "mobile", "email", "opting_classes",
-                                        "present_class", "token", "status", "paid_status",
-                                        "user_type"}));
+    EXPECT_EQ(keysOf(written), (std::vector<std::string>{"id", "name", "mobile", "email",
+                                                         "opting_classes", "present_class", "token",
+                                                         "status", "paid_status", "user_type"}));
     EXPECT_EQ(written.dump(), LoginResponseModelResult::fromJson(written).toJson().dump());
     EXPECT_TRUE(written["user_type"].is_number_integer());
 
@@ -99,8 +98,8 @@ TEST(VersionControlResponseModel, ReadsDefaultsAndRejectsATextFlag)
 {
     const auto empty = VersionControlResponseModel::fromJson(Json::object());
     EXPECT_FALSE(empty.status);
-    EXPECT_TRUE(empty.message.isEmpty() && empty.version.isEmpty() &&
-                empty.description.isEmpty() && empty.downloadLink.isEmpty());
+    EXPECT_TRUE(empty.message.isEmpty() && empty.version.isEmpty() && empty.description.isEmpty() &&
+                empty.downloadLink.isEmpty());
 
     const auto full = VersionControlResponseModel::fromJson(Json::parse(
         R"({"status": true, "message": "m", "version": "1.0.3", "description": "d",
@@ -124,8 +123,8 @@ TEST(RequestModels, WriteEveryKeyInOrder)
     ForgotPasswordRequestModel forgot{"k", "a@x.in"};
     EXPECT_EQ(forgot.toJson().dump(), R"({"secret_key":"k","user_name":"a@x.in"})");
 
-    DeviceLoginRequestModel device{"k", "a@x.in", "pw", "macos", "800", "600", "Apple", "id",
-                                   "uuid"};
+    DeviceLoginRequestModel device{"k",   "a@x.in", "pw", "macos", "800",
+                                   "600", "Apple",  "id", "uuid"};
     EXPECT_EQ(device.toJson().dump(),
               R"({"secret_key":"k","email":"a@x.in","password":"pw","device_os":"macos",)"
               R"("device_width":"800","device_height":"600","device_manufacturer":"Apple",)"

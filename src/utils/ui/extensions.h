@@ -15,4 +15,9 @@ inline bool isWebOrLandScape(const QWidget* context)
     return context->window()->width() > kWideWindowWidth;
 }
 
+// The same test under the name the screens know it by.
+namespace ContextExtensions {
+using ulvo::isWebOrLandScape;
+} // namespace ContextExtensions
+
 } // namespace ulvo

@@ -1,9 +1,9 @@
 #include "utils/ui/toaster.h"
 
-#include "platform/platform.h"
-
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -12,45 +12,69 @@ namespace ulvo {
 
 namespace {
 
+constexpr int kMargin = 16;
+constexpr int kToastWidth = 320;
+
+const char* colourOf(ToastKind kind)
+{
+    switch (kind) {
+    case ToastKind::Success:
+        return "#2E7D32";
+    case ToastKind::Warning:
+        return "#EF6C00";
+    case ToastKind::Error:
+        return "#C62828";
+    }
+    return "#C62828";
+}
+
+const char* nameOf(ToastKind kind)
+{
+    switch (kind) {
+    case ToastKind::Success:
+        return "success";
+    case ToastKind::Warning:
+        return "warning";
+    case ToastKind::Error:
+        return "error";
+    }
+    return "error";
+}
+
+// The application-wide host, installed over the root screen.
 QPointer<ToastHost>& installed()
 {
     static QPointer<ToastHost> host;
     return host;
 }
 
-QString colourOf(ToastKind kind)
+void realTime(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire)
 {
-    switch (kind) {
-    case ToastKind::Success:
-        return QStringLiteral("#2E7D32");
-    case ToastKind::Warning:
-        return QStringLiteral("#ED6C02");
-    case ToastKind::Error:
-        return QStringLiteral("#D32F2F");
-    }
-    return QStringLiteral("#333333");
+    QTimer::singleShot(delay, context, std::move(fire));
 }
-
-constexpr int kWidth = 320;
-constexpr int kMargin = 16;
 
 } // namespace
 
-ToastHost::ToastHost(QWidget* root)
-    : QWidget(root)
+ToastHost::ToastHost(QWidget* window)
+    : QWidget(window)
+    , m_scheduler(realTime)
 {
-    setObjectName(QStringLiteral("ToastHost"));
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setObjectName(QStringLiteral("toastHost"));
+    setAttribute(Qt::WA_NoSystemBackground);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(8);
-    root->installEventFilter(this);
+    window->installEventFilter(this);
     hide();
 }
 
-ToastHost* ToastHost::install(QWidget* root)
+ToastHost* ToastHost::install(QWidget* window)
 {
-    auto* host = new ToastHost(root);
+    if (!window)
+        return nullptr;
+    auto* host = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!host)
+        host = new ToastHost(window);
     installed() = host;
     return host;
 }
@@ -58,77 +82,100 @@ ToastHost* ToastHost::install(QWidget* root)
 ToastHost* ToastHost::of(const QWidget* context)
 {
     if (context) {
-        for (auto* host : context->window()->findChildren<ToastHost*>())
-            return host;
+        QWidget* window = context->window();
+        if (auto* own = window->findChild<ToastHost*>(QString(), Qt::FindDirectChildrenOnly))
+            return own;
     }
-    return installed();
+    if (installed())
+        return installed();
+    return context ? install(context->window()) : nullptr;
+}
+
+void ToastHost::setScheduler(ToastScheduler scheduler)
+{
+    m_scheduler = scheduler ? std::move(scheduler) : ToastScheduler(realTime);
 }
 
 void ToastHost::post(const QString& text, ToastKind kind)
 {
-    auto* label = new QLabel(this);
-    label->setTextFormat(Qt::PlainText); // messages may come from a server
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setFixedWidth(kWidth);
-    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px;"
-                                        " padding: 12px 14px; font-size: 14px; }")
-                             .arg(colourOf(kind)));
-    label->setProperty("toastKind", static_cast<int>(kind));
-    m_column->addWidget(label);
-    QPointer<QLabel> guard(label);
-    Toast toast{label, nullptr};
-    toast.timer = platform<TimerSource>().singleShot(kLifetime, this, [this, guard] {
-        auto it = std::find_if(m_toasts.begin(), m_toasts.end(),
-                               [&guard](const Toast& t) { return t.label == guard; });
-        if (it != m_toasts.end())
-            m_toasts.erase(it);
+    auto* toast = new QLabel(this);
+    toast->setObjectName(QStringLiteral("toast"));
+    toast->setProperty("kind", QString::fromLatin1(nameOf(kind)));
+    toast->setTextFormat(Qt::PlainText);
+    toast->setText(text);
+    toast->setWordWrap(true);
+    toast->setFixedWidth(kToastWidth);
+    toast->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px;"
+                                        " padding: 12px 16px; font-size: 14px; }")
+                             .arg(QString::fromLatin1(colourOf(kind))));
+    m_column->addWidget(toast);
+    m_toasts.emplace_back(toast);
+
+    QPointer<QLabel> guard(toast);
+    m_scheduler(kLifetime, toast, [this, guard]() {
         if (guard)
-            guard->deleteLater();
-        if (m_toasts.empty())
-            hide();
-        place();
+            close(guard);
     });
-    m_toasts.push_back(std::move(toast));
-    QWidget::show();
-    raise();
+    place();
+}
+
+void ToastHost::close(QLabel* toast)
+{
+    m_toasts.erase(std::remove(m_toasts.begin(), m_toasts.end(), toast), m_toasts.end());
+    m_column->removeWidget(toast);
+    toast->hide();
+    toast->deleteLater();
     place();
 }
 
 QStringList ToastHost::visibleTexts() const
 {
-    QStringList out;
-    for (const auto& t : m_toasts)
-        if (t.label)
-            out << t.label->text();
-    return out;
+    QStringList texts;
+    for (QLabel* toast : visibleToasts())
+        texts << toast->text();
+    return texts;
+}
+
+std::vector<QLabel*> ToastHost::visibleToasts() const
+{
+    std::vector<QLabel*> shown;
+    for (const auto& toast : m_toasts) {
+        if (toast)
+            shown.push_back(toast);
+    }
+    return shown;
 }
 
 void ToastHost::place()
 {
-    auto* root = parentWidget();
-    if (!root)
+    if (m_toasts.empty()) {
+        hide();
         return;
+    }
+    const QWidget* window = parentWidget();
     adjustSize();
-    const QSize s = sizeHint();
-    setGeometry(root->width() - s.width() - kMargin, kMargin, s.width(), s.height());
+    move(std::max(0, window->width() - width() - kMargin), kMargin);
+    show();
     raise();
 }
 
 bool ToastHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded))
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
+    else if (watched == parentWidget() && event->type() == QEvent::ChildAdded && isVisible())
+        raise(); // a page pushed later must not cover the notices
     return QWidget::eventFilter(watched, event);
 }
 
 void showToast(const QWidget* context, const QString& text, ToastKind kind)
 {
-    if (auto* host = ToastHost::of(context))
-        host->post(text, kind);
-    else
-        qWarning().noquote() << "No toast host for:" << text;
+    ToastHost* host = ToastHost::of(context);
+    if (!host) {
+        qWarning().noquote() << "No window to show the notice in";
+        return;
+    }
+    host->post(text, kind);
 }
 
 } // namespace ulvo

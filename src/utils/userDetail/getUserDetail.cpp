@@ -1,17 +1,22 @@
 #include "utils/userDetail/getUserDetail.h"
 
-#include "platform/key_value_store.h"
-#include "platform/platform.h"
+#include "apiservices/models/json_read.h"
+#include "utils/localstorage.h"
 
 namespace ulvo {
 
-// Stand-in until the stored-profile work lands.
 QCoro::Task<LoginResponseModelResult> getUserData()
 {
-    const auto text = platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile"));
-    if (!text || text->isEmpty())
+    const std::optional<QString> stored = co_await getData();
+    if (!stored || stored->isEmpty())
         co_return LoginResponseModelResult{};
-    co_return LoginResponseModelResult::fromJson(json::parse(text->toUtf8()));
+    LoginResponseModelResult profile =
+        LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
+    // The token is kept apart from the profile text.
+    const QString token = co_await getStoredToken();
+    if (!token.isEmpty())
+        profile.token = token;
+    co_return profile;
 }
 
 LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user)

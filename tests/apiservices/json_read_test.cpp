@@ -1,0 +1,205 @@
+#include "apiservices/models/json_read.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace ulvo {
+namespace {
+
+using json::Json;
+
+struct Item {
+    QString v;
+    static Item fromJson(const Json& j) { return {json::reqText(j, "v")}; }
+};
+
+std::string show(const QString& s)
+{
+    return "'" + s.toStdString() + "'";
+}
+std::string show(std::int64_t n)
+{
+    return std::to_string(n);
+}
+std::string show(bool b)
+{
+    return b ? "true" : "false";
+}
+std::string show(const QStringList& l)
+{
+    return "[" + l.join(',').toStdString() + "]";
+}
+std::string show(const Item& i)
+{
+    return "{" + i.v.toStdString() + "}";
+}
+std::string show(const std::vector<Item>& l)
+{
+    std::string out = "[";
+    for (const Item& i : l)
+        out += show(i);
+    return out + "]";
+}
+
+using Reader = std::function<std::string(const Json&)>;
+
+template <typename F> Reader reader(F f)
+{
+    return [f](const Json& object) { return show(f(object, "k")); };
+}
+
+const std::map<std::string, Reader>& readers()
+{
+    static const std::map<std::string, Reader> r = {
+        {"optText", reader(json::optText)},
+        {"reqText", reader(json::reqText)},
+        {"optInt", reader(json::optInt)},
+        {"reqInt", reader(json::reqInt)},
+        {"optFlag", reader(json::optFlag)},
+        {"reqFlag", reader(json::reqFlag)},
+        {"optTextList", reader(json::optTextList)},
+        {"optList", reader([](const Json& o, const char* k) {
+             return json::optList<Item>(o, k, &Item::fromJson);
+         })},
+        {"reqList", reader([](const Json& o, const char* k) {
+             return json::reqList<Item>(o, k, &Item::fromJson);
+         })},
+        {"optRecord", reader([](const Json& o, const char* k) {
+             return json::optRecord<Item>(o, k, &Item::fromJson);
+         })},
+        {"reqRecord", reader([](const Json& o, const char* k) {
+             return json::reqRecord<Item>(o, k, &Item::fromJson);
+         })},
+    };
+    return r;
+}
+
+struct Case {
+    const char* field;
+    const char* value;    // JSON text of "k"; nullptr: the key is missing
+    const char* expected; // "FAIL": the read fails
+};
+
+// Every kind of field by present, missing, null and wrong type, with numbers' edges.
+const Case kCases[] = {
+    {"optText", R"("hi")", "'hi'"},
+    {"optText", nullptr, "''"},
+    {"optText", "null", "''"},
+    {"optText", "5", "FAIL"},
+    {"optText", "false", "FAIL"},
+    {"optText", "[]", "FAIL"},
+    {"reqText", R"("")", "''"},
+    {"reqText", nullptr, "FAIL"},
+    {"reqText", "null", "FAIL"},
+    {"reqText", "{}", "FAIL"},
+
+    {"optInt", "7", "7"},
+    {"optInt", nullptr, "0"},
+    {"optInt", "null", "0"},
+    {"optInt", R"("7")", "FAIL"},
+    {"optInt", "true", "FAIL"},
+    {"optInt", "1.0", "1"},
+    {"optInt", "2.9", "2"},
+    {"optInt", "-2.9", "-2"},
+    {"optInt", "-0.5", "0"},
+    {"optInt", "9223372036854775807", "9223372036854775807"},
+    {"optInt", "-9223372036854775808", "-9223372036854775808"},
+    {"optInt", "9223372036854775808", "FAIL"},
+    {"optInt", "18446744073709551615", "FAIL"},
+    {"optInt", "9.3e18", "FAIL"},
+    {"optInt", "-9.3e18", "FAIL"},
+    {"optInt", "1e300", "FAIL"},
+    {"optInt", "4.5e15", "4500000000000000"},
+    {"reqInt", "3", "3"},
+    {"reqInt", nullptr, "FAIL"},
+    {"reqInt", "null", "FAIL"},
+    {"reqInt", R"("3")", "FAIL"},
+
+    {"optFlag", "true", "true"},
+    {"optFlag", nullptr, "false"},
+    {"optFlag", "null", "false"},
+    {"optFlag", "1", "FAIL"},
+    {"optFlag", "0", "FAIL"},
+    {"optFlag", R"("true")", "FAIL"},
+    {"reqFlag", "false", "false"},
+    {"reqFlag", nullptr, "FAIL"},
+    {"reqFlag", "null", "FAIL"},
+
+    {"optTextList", R"(["a","b"])", "[a,b]"},
+    {"optTextList", nullptr, "[]"},
+    {"optTextList", "null", "[]"},
+    {"optTextList", R"("a")", "FAIL"},
+    {"optTextList", R"(["a",null])", "FAIL"},
+    {"optTextList", R"(["a",1])", "FAIL"},
+    {"optList", R"([{"v":"a"},{"v":"b"}])", "[{a}{b}]"},
+    {"optList", nullptr, "[]"},
+    {"optList", "null", "[]"},
+    {"optList", "{}", "FAIL"},
+    {"optList", R"([{"v":"a"},null])", "FAIL"},
+    {"optList", R"([["v"]])", "FAIL"},
+    {"optList", R"([{"w":"a"}])", "FAIL"}, // an item's own required key
+    {"reqList", "[]", "[]"},
+    {"reqList", nullptr, "FAIL"},
+    {"reqList", "null", "FAIL"},
+
+    {"optRecord", R"({"v":"a","x":1})", "{a}"},
+    {"optRecord", nullptr, "{}"},
+    {"optRecord", "null", "{}"},
+    {"optRecord", "[]", "FAIL"},
+    {"optRecord", R"("")", "FAIL"},
+    {"optRecord", R"({"v":2})", "FAIL"},
+    {"reqRecord", R"({"v":"b"})", "{b}"},
+    {"reqRecord", nullptr, "FAIL"},
+    {"reqRecord", "null", "FAIL"},
+};
+
+TEST(JsonReadingRules, EveryFieldKindByPresenceAndType)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.field) + " " + (c.value ? c.value : "(missing)"));
+        Json object = Json::parse(R"({"other": 1})");
+        if (c.value)
+            object["k"] = Json::parse(c.value);
+        std::string got;
+        try {
+            got = readers().at(c.field)(object);
+        } catch (const json::ReadError&) {
+            got = "FAIL";
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(JsonReadingRules, ReadersTakeObjectsOnlyAndTheErrorNamesTheField)
+{
+    for (const char* notObject : {"[]", "null", "\"x\"", "3"})
+        EXPECT_THROW(json::optText(Json::parse(notObject), "k"), json::ReadError) << notObject;
+    EXPECT_THROW(json::requireObject(Json::array(), "reply"), json::ReadError);
+    try {
+        json::optInt(Json::parse(R"({"lectureNo":"x"})"), "lectureNo");
+        FAIL() << "expected a failed read";
+    } catch (const json::ReadError& e) {
+        EXPECT_NE(std::string(e.what()).find("lectureNo"), std::string::npos) << e.what();
+    }
+}
+
+TEST(JsonReadingRules, ParseRejectsTextThatIsNotJson)
+{
+    EXPECT_THROW(json::parse(std::string("{")), json::ReadError);
+    EXPECT_THROW(json::parse(QByteArray("")), json::ReadError);
+    EXPECT_EQ(json::parse(QByteArray(R"({"a":[1]})"))["a"][0], 1);
+}
+
+TEST(JsonWritingRules, KeepInsertionOrderAndWriteListsItemByItem)
+{
+    Json out = Json::object();
+    out["z"] = 1;
+    out["a"] = json::textList({"x", "y"});
+    out["m"] = json::textList({});
+    EXPECT_EQ(out.dump(), R"({"z":1,"a":["x","y"],"m":[]})");
+}
+
+} // namespace
+} // namespace ulvo

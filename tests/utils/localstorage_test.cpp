@@ -1,0 +1,215 @@
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "support/fake_secret_store.h"
+#include "support/wait_task.h"
+#include "utils/localstorage.h"
+#include "utils/userDetail/getUserDetail.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+QStringList g_warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+// A real settings file in a temporary folder and an in-memory credential store.
+class StoredProfile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.path() + QStringLiteral("/conf/ulvo-store.ini");
+        auto secrets = std::make_unique<test::FakeSecretStore>();
+        m_secrets = secrets.get();
+        m_oldStore = setPlatform<KeyValueStore>(std::make_unique<SettingsKeyValueStore>(m_path));
+        m_oldSecrets = setPlatform<SecretStore>(std::move(secrets));
+    }
+
+    void TearDown() override
+    {
+        setPlatform<KeyValueStore>(std::move(m_oldStore));
+        setPlatform<SecretStore>(std::move(m_oldSecrets));
+    }
+
+    QByteArray fileBytes() const
+    {
+        QFile f(m_path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void storeRaw(const QString& text)
+    {
+        platform<KeyValueStore>().setValue(kUserProfileKey, text);
+    }
+
+    static LoginResponseModelResult sample()
+    {
+        LoginResponseModelResult p;
+        p.id = "17";
+        p.name = "Ravi Kumar";
+        p.mobile = "9876543210";
+        p.email = "ravi@example.in";
+        p.opting_classes = "Level_Alpha";
+        p.present_class = "11";
+        p.token = "s3cr3t-t0k3n";
+        p.status = "active";
+        p.paid_status = 2;
+        p.user_type = 1;
+        return p;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    test::FakeSecretStore* m_secrets = nullptr;
+    std::unique_ptr<KeyValueStore> m_oldStore;
+    std::unique_ptr<SecretStore> m_oldSecrets;
+};
+
+TEST_F(StoredProfile, RoundTripKeepsTheTokenOutOfTheFile)
+{
+    const LoginResponseModelResult profile = sample();
+    test::waitRethrow(storeData(QString::fromStdString(profile.toJson().dump())));
+
+    const QByteArray bytes = fileBytes();
+    EXPECT_TRUE(bytes.contains("ulvo_user_profile"));
+    EXPECT_TRUE(bytes.contains("Ravi Kumar"));
+    EXPECT_FALSE(bytes.contains("s3cr3t")) << bytes.constData();
+    EXPECT_EQ(QFile::permissions(m_path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"), "s3cr3t-t0k3n");
+
+    // The stored text keeps the profile's JSON form, with an empty token.
+    const auto text = test::waitRethrow(getData());
+    ASSERT_TRUE(text.has_value());
+    auto withoutToken = profile;
+    withoutToken.token.clear();
+    EXPECT_EQ(text->toStdString(), withoutToken.toJson().dump());
+
+    const LoginResponseModelResult back = test::waitRethrow(getUserData());
+    EXPECT_EQ(back.toJson().dump(), profile.toJson().dump());
+
+    // A later profile replaces the earlier one, token included.
+    auto next = sample();
+    next.id = "18";
+    next.token.clear();
+    test::waitRethrow(storeData(QString::fromStdString(next.toJson().dump())));
+    EXPECT_FALSE(m_secrets->entries.contains("ulvo_user_profile"));
+    EXPECT_EQ(test::waitRethrow(getUserData()).toJson().dump(), next.toJson().dump());
+
+    test::waitRethrow(logoutData());
+    EXPECT_FALSE(test::waitRethrow(getData()).has_value());
+    EXPECT_TRUE(m_secrets->entries.isEmpty());
+    EXPECT_TRUE(test::waitRethrow(getUserData()).id.isEmpty());
+}
+
+TEST_F(StoredProfile, ReadsStoredTextsByTheReadingRules)
+{
+    struct Case {
+        const char* stored; // nullptr: nothing stored
+        const char* id;
+        std::int64_t userType;
+    };
+    const Case cases[] = {
+        {nullptr, "", 0},
+        {"", "", 0},
+        {R"({"id":"5","name":"A"})", "5", 0},
+        {R"({"id":"5","user_type":1.7,"paid_status":null})", "5", 1},
+        {R"({"id":"5","user_type":-2.9,"extra":[null]})", "5", -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(nothing)");
+        platform<KeyValueStore>().remove(kUserProfileKey);
+        if (c.stored)
+            storeRaw(c.stored);
+        const auto p = test::waitRethrow(getUserData());
+        EXPECT_EQ(p.id, c.id);
+        EXPECT_EQ(p.user_type, c.userType);
+        EXPECT_EQ(p.paid_status, 0);
+        EXPECT_TRUE(p.token.isEmpty());
+    }
+}
+
+TEST_F(StoredProfile, UnreadableTextsFailAndStayStored)
+{
+    for (const char* stored : {"[]", "not json {", "\"text\"", R"({"user_type":"1"})",
+                               R"({"token":5})", R"({"id":17})"}) {
+        SCOPED_TRACE(stored);
+        storeRaw(stored);
+        EXPECT_THROW(test::waitRethrow(getUserData()), json::ReadError);
+        EXPECT_EQ(test::waitRethrow(getData()).value_or(QString()), stored);
+    }
+}
+
+TEST_F(StoredProfile, RefusesToStoreATextThatIsNotAProfileObject)
+{
+    EXPECT_THROW(test::waitRethrow(storeData("[\"s3cr3t\"]")), json::ReadError);
+    EXPECT_THROW(test::waitRethrow(storeData("s3cr3t")), json::ReadError);
+    EXPECT_FALSE(test::waitRethrow(getData()).has_value());
+    EXPECT_FALSE(fileBytes().contains("s3cr3t"));
+}
+
+TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
+{
+    m_secrets->available = false;
+    g_warnings.clear();
+    const auto previous = qInstallMessageHandler(recordWarnings);
+
+    test::waitRethrow(storeData(QString::fromStdString(sample().toJson().dump())));
+    const auto back = test::waitRethrow(getUserData());
+    test::waitRethrow(logoutData());
+
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(back.id, "17");
+    EXPECT_TRUE(back.token.isEmpty()); // signs in again next time
+    EXPECT_FALSE(fileBytes().contains("s3cr3t"));
+    ASSERT_EQ(g_warnings.size(), 1) << g_warnings.join('\n').toStdString();
+    EXPECT_TRUE(g_warnings.front().contains("not kept"));
+    EXPECT_FALSE(g_warnings.front().contains("s3cr3t"));
+    EXPECT_EQ(m_secrets->calls, 3);
+}
+
+TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)
+{
+    struct Case {
+        const char* id;
+        const char* token;
+        std::int64_t userType;
+        const char* header;
+        bool teacher;
+    };
+    const Case cases[] = {
+        {"", "tok", 1, "", false},
+        {"", "", 0, "", false},
+        {"3", "tok", 1, "Token tok", true},
+        {"3", "", 1, "Token ", true},
+        {"3", "tok", 0, "Token tok", false},
+        {"3", "tok", 2, "Token tok", false},
+        {"3", "tok", -1, "Token tok", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + std::to_string(c.userType));
+        LoginResponseModelResult user;
+        user.id = c.id;
+        user.token = c.token;
+        user.name = "N";
+        user.user_type = c.userType;
+        EXPECT_EQ(getUserToken(user), c.header);
+        EXPECT_EQ(isTeacherLogin(user), c.teacher);
+        const auto seen = getUserDataFromStore(user);
+        EXPECT_EQ(seen.name, *c.id ? "N" : "");
+        EXPECT_EQ(seen.user_type, *c.id ? c.userType : 0);
+    }
+}
+
+} // namespace
+} // namespace ulvo

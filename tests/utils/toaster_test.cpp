@@ -1,0 +1,135 @@
+#include "utils/ui/toaster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace ulvo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Time that moves only when the test says so.
+class ManualClock {
+public:
+    ToastScheduler scheduler()
+    {
+        return
+            [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) {
+                m_pending.push_back({m_now + delay, QPointer<QObject>(context), std::move(fire)});
+            };
+    }
+
+    void advance(std::chrono::milliseconds by)
+    {
+        m_now += by;
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (it->due <= m_now) {
+                auto entry = std::move(*it);
+                it = m_pending.erase(it);
+                if (entry.context)
+                    entry.fire();
+            } else {
+                ++it;
+            }
+        }
+        QApplication::processEvents(); // deferred deletes and layout
+    }
+
+private:
+    struct Entry {
+        std::chrono::milliseconds due;
+        QPointer<QObject> context;
+        std::function<void()> fire;
+    };
+    std::chrono::milliseconds m_now{0};
+    std::vector<Entry> m_pending;
+};
+
+class Toasts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(1000, 700);
+        m_page = new QWidget(m_window.get());
+        m_page->setGeometry(0, 0, 1000, 700);
+        m_button = new QWidget(m_page);
+        m_window->show();
+        m_host = ToastHost::install(m_window.get());
+        m_host->setScheduler(m_clock.scheduler());
+    }
+
+    std::unique_ptr<QWidget> m_window;
+    QWidget* m_page = nullptr;
+    QWidget* m_button = nullptr;
+    ToastHost* m_host = nullptr;
+    ManualClock m_clock;
+};
+
+TEST_F(Toasts, StackAtTheTopRightAndCloseThreeSecondsAfterTheirOwnAppearance)
+{
+    showToast(m_button, "Logging you in !!", ToastKind::Success);
+    m_clock.advance(1000ms);
+    showToast(m_page, "<b>Some issue</b>, please try again", ToastKind::Error);
+    QApplication::processEvents();
+
+    EXPECT_EQ(ToastHost::of(m_button), m_host);
+    ASSERT_EQ(m_host->visibleTexts(),
+              (QStringList{"Logging you in !!", "<b>Some issue</b>, please try again"}));
+    const auto toasts = m_host->visibleToasts();
+    EXPECT_EQ(toasts[0]->property("kind").toString(), "success");
+    EXPECT_EQ(toasts[1]->property("kind").toString(), "error");
+    EXPECT_EQ(toasts[1]->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(m_host->isVisible());
+    EXPECT_EQ(m_host->parentWidget(), m_window.get());
+    // Top-right corner, the later notice below the earlier one, above the page.
+    EXPECT_EQ(m_host->geometry().right(), m_window->width() - 16 - 1);
+    EXPECT_EQ(m_host->y(), 16);
+    EXPECT_LT(toasts[0]->y(), toasts[1]->y());
+    const QPoint inFirst = toasts[0]->mapTo(m_window.get(), toasts[0]->rect().center());
+    EXPECT_TRUE(m_host->isAncestorOf(m_window->childAt(inFirst)));
+
+    m_clock.advance(1999ms);
+    EXPECT_EQ(m_host->visibleTexts().size(), 2);
+    m_clock.advance(1ms); // 3 s after the first
+    EXPECT_EQ(m_host->visibleTexts(), (QStringList{"<b>Some issue</b>, please try again"}));
+    m_clock.advance(999ms);
+    EXPECT_EQ(m_host->visibleTexts().size(), 1);
+    m_clock.advance(1ms); // 3 s after the second
+    EXPECT_TRUE(m_host->visibleTexts().isEmpty());
+    EXPECT_FALSE(m_host->isVisible());
+}
+
+TEST_F(Toasts, FollowTheWindowsRightEdgeAndStayAbovePagesAddedLater)
+{
+    showToast(m_button, "Please add credentials", ToastKind::Warning);
+    m_window->resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(m_host->geometry().right(), 700 - 16 - 1);
+
+    auto* laterPage = new QWidget(m_window.get());
+    laterPage->setGeometry(0, 0, 700, 500);
+    laterPage->show();
+    QApplication::processEvents();
+    const QPoint inToast = m_host->geometry().center();
+    EXPECT_TRUE(m_host->isAncestorOf(m_window->childAt(inToast)));
+
+    // One host per window, however often it is asked for; a context outside it (a widget not
+    // yet placed, or no context at all) is served by the application-wide host.
+    EXPECT_EQ(ToastHost::install(m_window.get()), m_host);
+    QWidget loose;
+    showToast(&loose, "Some issue, please try again", ToastKind::Error);
+    showToast(nullptr, "Network error or server not reachable", ToastKind::Error);
+    EXPECT_EQ(m_host->visibleTexts().size(), 3);
+    EXPECT_EQ(loose.findChild<ToastHost*>(), nullptr);
+}
+
+} // namespace
+} // namespace ulvo
