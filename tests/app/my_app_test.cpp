@@ -1,5 +1,7 @@
 #include "app/main_scaffold.h"
+#include "support/fake_secret_store.h"
 #include "support/window_fixture.h"
+#include "utils/localstorage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,53 @@ using test::ScopedLayer;
 class FirstScreenTest : public ::testing::Test {
 protected:
     ScopedLayer<KeyValueStore> store{std::make_unique<MemoryKeyValueStore>()};
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
     ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
     ManualTimerSource& time() { return clock.as<ManualTimerSource>(); }
+
+    void storeProfile(const char* id, const char* token)
+    {
+        const json::Json profile = {{"id", id}, {"name", "Asha"}, {"token", token},
+                                    {"user_type", 0}};
+        QCoro::waitFor(storeData(QString::fromStdString(profile.dump())));
+    }
 };
+
+TEST_F(FirstScreenTest, StoredProfileGivesHomeAtOnceOnAWideWindowAndAfterTheSplashOnANarrowOne)
+{
+    storeProfile("42", "tok");
+    for (int width : {600, 601}) {
+        AppWindow w(width);
+        EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen")) << width;
+        EXPECT_EQ(w.store->state().userDataAppState.userData.id, QStringLiteral("42"));
+    }
+    AppWindow narrow(599);
+    EXPECT_EQ(narrow.shownScreen(), QStringLiteral("Splash"));
+    time().advance(Splash::kEntrance + Splash::kHold);
+    test::settleEvents();
+    EXPECT_EQ(narrow.shownScreen(), QStringLiteral("HomeScreen"));
+}
+
+TEST_F(FirstScreenTest, ProfileWithAnIdButNoTokenCountsAsSignedOut)
+{
+    storeProfile("42", "");
+    AppWindow wide(1000);
+    EXPECT_EQ(wide.shownScreen(), QStringLiteral("LoginScreen"));
+    EXPECT_EQ(wide.store->state().userDataAppState.userData.id, QStringLiteral("42"));
+    AppWindow narrow(500);
+    time().advance(Splash::kEntrance + Splash::kHold);
+    test::settleEvents();
+    EXPECT_EQ(narrow.shownScreen(), QStringLiteral("OnboardingScreen"));
+}
+
+TEST_F(FirstScreenTest, UnreadableStoredProfileLeavesTheEmptyOneAndDispatchesNothing)
+{
+    platform<KeyValueStore>().setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("[]"));
+    AppWindow w(1000);
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
+    EXPECT_EQ(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")),
+              QStringLiteral("[]")); // left in place
+}
 
 TEST_F(FirstScreenTest, WidthDecidesBetweenSignInAndSplashWithNobodyStored)
 {

@@ -2,6 +2,7 @@
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
 #include "support/fake_backend.h"
+#include "support/fake_secret_store.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
@@ -74,6 +75,7 @@ protected:
     QStringList toasts() const { return ToastHost::of(&w.window)->visibleTexts(); }
 
     ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
     ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
     ScopedLayer<DeviceInfo> device{std::make_unique<FixedDevice>(QStringLiteral("GUID-1"))};
     FakeBackend backend;
@@ -115,6 +117,7 @@ TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
     EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
     EXPECT_TRUE(toasts().contains(QStringLiteral("Logging you in !!")));
     EXPECT_TRUE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
+    EXPECT_EQ(secrets.as<test::FakeSecretStore>().entries.values(), QStringList{"tok-1"});
 }
 
 TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)

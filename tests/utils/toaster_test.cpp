@@ -1,3 +1,4 @@
+#include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 
 #include <QApplication>
@@ -15,41 +16,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Time that moves only when the test says so.
+// Time that moves only when the test says so; layout and deferred deletes follow.
 class ManualClock {
 public:
-    ToastScheduler scheduler()
-    {
-        return
-            [this](std::chrono::milliseconds delay, QObject* context, std::function<void()> fire) {
-                m_pending.push_back({m_now + delay, QPointer<QObject>(context), std::move(fire)});
-            };
-    }
-
     void advance(std::chrono::milliseconds by)
     {
-        m_now += by;
-        for (auto it = m_pending.begin(); it != m_pending.end();) {
-            if (it->due <= m_now) {
-                auto entry = std::move(*it);
-                it = m_pending.erase(it);
-                if (entry.context)
-                    entry.fire();
-            } else {
-                ++it;
-            }
-        }
+        m_layer.as<ManualTimerSource>().advance(by);
         QApplication::processEvents(); // deferred deletes and layout
     }
 
 private:
-    struct Entry {
-        std::chrono::milliseconds due;
-        QPointer<QObject> context;
-        std::function<void()> fire;
-    };
-    std::chrono::milliseconds m_now{0};
-    std::vector<Entry> m_pending;
+    test::ScopedLayer<TimerSource> m_layer{std::make_unique<ManualTimerSource>()};
 };
 
 class Toasts : public ::testing::Test {
@@ -63,7 +40,6 @@ protected:
         m_button = new QWidget(m_page);
         m_window->show();
         m_host = ToastHost::install(m_window.get());
-        m_host->setScheduler(m_clock.scheduler());
     }
 
     std::unique_ptr<QWidget> m_window;

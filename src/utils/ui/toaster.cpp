@@ -1,9 +1,10 @@
 #include "utils/ui/toaster.h"
 
+#include "platform/platform.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,16 +49,10 @@ QPointer<ToastHost>& installed()
     return host;
 }
 
-void realTime(std::chrono::milliseconds delay, QObject* context, std::function<void()> fire)
-{
-    QTimer::singleShot(delay, context, std::move(fire));
-}
-
 } // namespace
 
 ToastHost::ToastHost(QWidget* window)
     : QWidget(window)
-    , m_scheduler(realTime)
 {
     setObjectName(QStringLiteral("toastHost"));
     setAttribute(Qt::WA_NoSystemBackground);
@@ -91,11 +86,6 @@ ToastHost* ToastHost::of(const QWidget* context)
     return context ? install(context->window()) : nullptr;
 }
 
-void ToastHost::setScheduler(ToastScheduler scheduler)
-{
-    m_scheduler = scheduler ? std::move(scheduler) : ToastScheduler(realTime);
-}
-
 void ToastHost::post(const QString& text, ToastKind kind)
 {
     auto* toast = new QLabel(this);
@@ -112,7 +102,7 @@ void ToastHost::post(const QString& text, ToastKind kind)
     m_toasts.emplace_back(toast);
 
     QPointer<QLabel> guard(toast);
-    m_scheduler(kLifetime, toast, [this, guard]() {
+    m_timers[toast] = platform<TimerSource>().singleShot(kLifetime, toast, [this, guard]() {
         if (guard)
             close(guard);
     });
@@ -122,6 +112,7 @@ void ToastHost::post(const QString& text, ToastKind kind)
 void ToastHost::close(QLabel* toast)
 {
     m_toasts.erase(std::remove(m_toasts.begin(), m_toasts.end(), toast), m_toasts.end());
+    m_timers.erase(toast);
     m_column->removeWidget(toast);
     toast->hide();
     toast->deleteLater();

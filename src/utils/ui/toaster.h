@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/timer_source.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <chrono>
-#include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -15,11 +18,6 @@ class QVBoxLayout;
 namespace ulvo {
 
 enum class ToastKind { Success, Warning, Error };
-
-// Runs `fire` once after `delay`, unless `context` is gone by then. The host's closing timers
-// come from here so that tests can move time by hand.
-using ToastScheduler = std::function<void(std::chrono::milliseconds delay, QObject* context,
-                                          std::function<void()> fire)>;
 
 // The application-wide host of transient notices: a column at the window's top right, above
 // every screen. Each notice closes by itself 3 seconds after its own appearance.
@@ -40,9 +38,6 @@ public:
     QStringList visibleTexts() const;
     std::vector<QLabel*> visibleToasts() const;
 
-    // Real time (QTimer) unless a test installs its own.
-    void setScheduler(ToastScheduler scheduler);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,7 +48,8 @@ private:
 
     QVBoxLayout* m_column = nullptr;
     std::vector<QPointer<QLabel>> m_toasts;
-    ToastScheduler m_scheduler;
+    // Closing timers from the platform's timer source, so that tests can move time by hand.
+    std::map<QLabel*, std::unique_ptr<TimerSource::Handle>> m_timers;
 };
 
 // Shows a notice of the given kind at the top right of the context's window; returns at once.
