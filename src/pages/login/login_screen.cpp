@@ -64,9 +64,12 @@ QPushButton* link(const QString& text, QWidget* parent)
     return b;
 }
 
-// The centred, scrollable page both forms share; returns the form column.
-QWidget* buildPage(QWidget* screen)
+} // namespace
+
+FormPage::FormPage(QWidget* parent)
+    : QWidget(parent)
 {
+    QWidget* screen = this;
     screen->setAttribute(Qt::WA_StyledBackground, true);
     screen->setStyleSheet(QString::fromLatin1(kPageStyle));
     auto* outer = new QVBoxLayout(screen);
@@ -83,23 +86,34 @@ QWidget* buildPage(QWidget* screen)
     centre->addWidget(form, 0, Qt::AlignVCenter);
     centre->addStretch();
     scroll->setWidget(body);
-    return form;
+    m_form = form;
+}
+
+void FormPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_attached) {
+        if (auto store = findStore<AppState>(this)) {
+            m_attached = true;
+            attach(store);
+        }
+    }
+    resizeEvent(nullptr);
 }
 
 // 30 % of the available width above 600, the full width otherwise.
-void sizeForm(QWidget* screen, QWidget* form)
+void FormPage::resizeEvent(QResizeEvent* event)
 {
-    const int available = screen->width() - 30;
-    form->setFixedWidth(screen->width() > 600 ? available * 3 / 10 : std::max(available, 0));
+    if (event)
+        QWidget::resizeEvent(event);
+    const int available = width() - 30;
+    m_form->setFixedWidth(width() > 600 ? available * 3 / 10 : std::max(available, 0));
 }
 
-} // namespace
-
 LoginScreen::LoginScreen(QWidget* parent)
-    : QWidget(parent)
+    : FormPage(parent)
 {
     setObjectName(QStringLiteral("LoginScreen"));
-    m_form = buildPage(this);
     auto* col = new QVBoxLayout(m_form);
     col->addWidget(logo(m_form));
     col->addWidget(title(QStringLiteral("Welcome to ULVO! 👋🏻"), m_form));
@@ -139,15 +153,8 @@ LoginScreen::LoginScreen(QWidget* parent)
             [this] { baseDispatch<AppState>(this, handleLogin(this)); });
 }
 
-void LoginScreen::attach()
-{
-    if (m_attached)
-        return;
-    auto store = findStore<AppState>(this);
-    if (!store)
-        return;
-    m_attached = true;
-    // The fields start empty: so does what the store holds of them.
+void LoginScreen::attach(const std::shared_ptr<AppStore>& store)
+{    // The fields start empty: so does what the store holds of them.
     store->dispatch(login::UpdateEmailId{QString()});
     store->dispatch(login::UpdatePassword{QString()});
     connectStore(store, this, [this](const AppState& s) { render(s.loginState); });
@@ -163,24 +170,11 @@ void LoginScreen::render(const LoginAppState& state)
     m_login->setLoading(state.isLoading);
 }
 
-void LoginScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    attach();
-    sizeForm(this, m_form);
-}
-
-void LoginScreen::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    sizeForm(this, m_form);
-}
 
 ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
-    : QWidget(parent)
+    : FormPage(parent)
 {
     setObjectName(QStringLiteral("ForgotPasswordScreen"));
-    m_form = buildPage(this);
     auto* col = new QVBoxLayout(m_form);
     col->addWidget(logo(m_form));
     col->addWidget(title(QStringLiteral("Forgot Password"), m_form));
@@ -202,31 +196,12 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
             [this] { baseDispatch<AppState>(this, handleForgotPassword(this)); });
 }
 
-void ForgotPasswordScreen::attach()
-{
-    if (m_attached)
-        return;
-    auto store = findStore<AppState>(this);
-    if (!store)
-        return;
-    m_attached = true;
-    store->dispatch(login::UpdateForgotPassword{QString()});
+void ForgotPasswordScreen::attach(const std::shared_ptr<AppStore>& store)
+{    store->dispatch(login::UpdateForgotPassword{QString()});
     connectStore(store, this, [this](const AppState& s) {
         m_submit->setLoading(s.loginState.isForgotPasswordLoading);
     });
 }
 
-void ForgotPasswordScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    attach();
-    sizeForm(this, m_form);
-}
-
-void ForgotPasswordScreen::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    sizeForm(this, m_form);
-}
 
 } // namespace ulvo

@@ -13,8 +13,27 @@ namespace ulvo {
 
 class ProgressButton;
 
+// The page both forms stand on: centred, scrollable, 30 % of a wide window. It connects to the
+// root store the first time it is shown.
+class FormPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormPage(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Runs once, with the root store above the page.
+    virtual void attach(const std::shared_ptr<AppStore>& store) = 0;
+
+    QWidget* m_form = nullptr;
+
+private:
+    bool m_attached = false;
+};
+
 // The sign-in form. It stands without the page frame.
-class LoginScreen : public QWidget {
+class LoginScreen : public FormPage {
     Q_OBJECT
 public:
     explicit LoginScreen(QWidget* parent = nullptr);
@@ -25,23 +44,19 @@ public:
     ProgressButton* loginButton() const { return m_login; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
     void render(const LoginAppState& state);
-    void attach();
 
-    QWidget* m_form = nullptr;
     QLineEdit* m_email = nullptr;
     QLineEdit* m_password = nullptr;
     QToolButton* m_eye = nullptr;
     ProgressButton* m_login = nullptr;
-    bool m_attached = false;
 };
 
 // The password reminder form. It stands without the page frame.
-class ForgotPasswordScreen : public QWidget {
+class ForgotPasswordScreen : public FormPage {
     Q_OBJECT
 public:
     explicit ForgotPasswordScreen(QWidget* parent = nullptr);
@@ -50,16 +65,11 @@ public:
     ProgressButton* submitButton() const { return m_submit; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
-    void attach();
-
-    QWidget* m_form = nullptr;
     QLineEdit* m_email = nullptr;
     ProgressButton* m_submit = nullptr;
-    bool m_attached = false;
 };
 
 } // namespace ulvo
