@@ -69,12 +69,11 @@ QPushButton* link(const QString& text, QWidget* parent)
 FormPage::FormPage(QWidget* parent)
     : QWidget(parent)
 {
-    QWidget* screen = this;
-    screen->setAttribute(Qt::WA_StyledBackground, true);
-    screen->setStyleSheet(QString::fromLatin1(kPageStyle));
-    auto* outer = new QVBoxLayout(screen);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QString::fromLatin1(kPageStyle));
+    auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(screen);
+    auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     outer->addWidget(scroll);
