@@ -2,7 +2,9 @@
 
 #include "apiservices/models/mycourses/live_class_room_file.h"
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
+#include "apiservices/models/json_read.h"
 #include "base/action.h"
+#include "base/store.h"
 #include "base/record_identity.h"
 
 #include <QString>
@@ -30,5 +32,11 @@ struct UpdatePreviewDataFiles {
 } // namespace previewdata
 
 PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action);
+
+struct AppState;
+
+// Appends the files of an upload acknowledgement or broadcast (its "data": {"files": [...]}) to
+// the class's files; anything else changes nothing.
+Thunk<AppState> addFileToPreviewData(json::Json data);
 
 } // namespace ulvo
