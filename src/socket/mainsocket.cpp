@@ -74,8 +74,7 @@ json::Json emptyText()
     return json::Json(std::string());
 }
 
-template<typename T>
-std::vector<std::shared_ptr<const T>> shared(std::vector<T> items)
+template <typename T> std::vector<std::shared_ptr<const T>> shared(std::vector<T> items)
 {
     std::vector<std::shared_ptr<const T>> out;
     out.reserve(items.size());
@@ -172,8 +171,7 @@ QCoro::Task<> navigateHome()
 void pushHomeLater()
 {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { fireAndForget(navigateHome()); },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [] { fireAndForget(navigateHome()); }, Qt::QueuedConnection);
 }
 
 void disconnectLeftRoom(std::uint64_t generation)
@@ -200,8 +198,8 @@ QCoro::Task<> offerRating(json::Json ack)
 {
     try {
         json::requireObject(ack, "leave acknowledgement");
-        const auto feedBack = json::reqRecord<json::Json>(
-            ack, "feedBackStatus", [](const json::Json& j) { return j; });
+        const auto feedBack = json::reqRecord<json::Json>(ack, "feedBackStatus",
+                                                          [](const json::Json& j) { return j; });
         const bool success = json::reqFlag(feedBack, "success");
         const bool given = json::reqFlag(feedBack, "isFeedback");
         const LoginResponseModelResult profile = co_await getUserData();
@@ -237,7 +235,8 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     LiveRoom& r = room();
     socketio::Socket& s = *r.socket;
     const std::uint64_t gen = r.generation;
-    s.on(QStringLiteral("connect"), [](const Args&) { qInfo().noquote() << "Connected to socket"; });
+    s.on(QStringLiteral("connect"),
+         [](const Args&) { qInfo().noquote() << "Connected to socket"; });
     s.on(QStringLiteral("disconnect"),
          [](const Args&) { qInfo().noquote() << "Disconnected from socket"; });
     listenTo(s, "connect", gen,
@@ -262,8 +261,9 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
              [store](const json::Json& p) { pollTimeIncreaseResponseHandler(store, p); });
     listenTo(s, "kick_out_from_class_from_server", gen,
              [store](const json::Json&) { kickOutResponseHandler(store, LeaveReason::Removed); });
-    listenTo(s, "END_MEET_FROM_SERVER", gen,
-             [store](const json::Json&) { kickOutResponseHandler(store, LeaveReason::ClassEnded); });
+    listenTo(s, "END_MEET_FROM_SERVER", gen, [store](const json::Json&) {
+        kickOutResponseHandler(store, LeaveReason::ClassEnded);
+    });
     listenTo(s, "tpstream_streaming_status_from_server", gen,
              [store](const json::Json& p) { tpStreamLivestreamStatus(store, p); });
     // A dropped connection never acknowledges a pending end of the class.
@@ -316,17 +316,19 @@ void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QStri
     arg["roomId"] = json::str(roomId);
     socket->emitEvent(QStringLiteral("join_room_preview"), {std::move(arg)},
                       ackFor("Preview acknowledgement", [store](const json::Json& ack) {
-        if (!isTrue(ack, "success"))
-            return;
-        auto peers = json::reqList<PeersDataModel>(ack, "peers", PeersDataModel::fromJson);
-        store->dispatch(peers::UpdateAllPeers{shared(std::move(peers))});
-    }));
+                          if (!isTrue(ack, "success"))
+                              return;
+                          auto peers =
+                              json::reqList<PeersDataModel>(ack, "peers", PeersDataModel::fromJson);
+                          store->dispatch(peers::UpdateAllPeers{shared(std::move(peers))});
+                      }));
 }
 
 void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
 {
     json::requireObject(payload, "new_peer_joined");
-    PeersDataModel peer = json::reqRecord<PeersDataModel>(payload, "peer", PeersDataModel::fromJson);
+    PeersDataModel peer =
+        json::reqRecord<PeersDataModel>(payload, "peer", PeersDataModel::fromJson);
     std::vector<PeerPtr> all = store->state().peersWidgetAppState.allPeers;
     for (const PeerPtr& known : all) {
         if (known->id == peer.id)
@@ -418,16 +420,14 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
     leaveRoomHandler(store, reason);
 }
 
-void joinRoomHandler(const std::shared_ptr<AppStore>& store, const QString& roomId,
-                     QWidget* context)
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
+                              QPointer<QWidget> context)
 {
     socketio::Socket* socket = liveSocket();
-    if (!socket)
-        return;
     LiveRoom& r = room();
     // One join per connection: a second press while waiting, or after joining, sends nothing.
-    if (r.join != JoinState::None)
-        return;
+    if (!socket || r.join != JoinState::None)
+        co_return;
     const LoginResponseModelResult profile =
         getUserDataFromStore(store->state().userDataAppState.userData);
     json::Json peerDetails = profile.toJson();
@@ -437,19 +437,18 @@ void joinRoomHandler(const std::shared_ptr<AppStore>& store, const QString& room
     arg["roomId"] = json::str(roomId);
     arg["peerDetails"] = std::move(peerDetails);
     r.join = JoinState::Pending;
-    QPointer<QWidget> ctx(context);
     socket->emitEvent(QStringLiteral("join_room"), {std::move(arg)},
-                      ackFor("Join acknowledgement", [store, ctx](const json::Json& ack) {
-        LiveRoom& live = room();
-        live.join = JoinState::None;
-        json::requireObject(ack, "join acknowledgement");
-        if (json::reqFlag(ack, "success")) {
-            live.join = JoinState::Joined;
-            store->dispatch(joinRoomResponseData(ctx.data(), ack));
-        } else {
-            showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
-        }
-    }));
+                      ackFor("Join acknowledgement", [store, ctx = context](const json::Json& ack) {
+                          LiveRoom& live = room();
+                          live.join = JoinState::None;
+                          json::requireObject(ack, "join acknowledgement");
+                          if (json::reqFlag(ack, "success")) {
+                              live.join = JoinState::Joined;
+                              store->dispatch(joinRoomResponseData(ctx.data(), ack));
+                          } else {
+                              showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
+                          }
+                      }));
 }
 
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack)
@@ -512,11 +511,12 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
         return;
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
                       ackFor("Poll acknowledgement", [store](const json::Json& ack) {
-        PollDataModel kept = PollDataModel::fromJson(ack);
-        const std::int64_t time = kept.time;
-        store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>(std::move(kept))});
-        store->dispatch(setTimerValue(time));
-    }));
+                          PollDataModel kept = PollDataModel::fromJson(ack);
+                          const std::int64_t time = kept.time;
+                          store->dispatch(chat::UpdatePollData{
+                              std::make_shared<const PollDataModel>(std::move(kept))});
+                          store->dispatch(setTimerValue(time));
+                      }));
 }
 
 void sendAnswerHandler(const json::Json& answer)
@@ -552,10 +552,11 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& u
         return;
     socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
                       ackFor("Upload acknowledgement", [store](const json::Json& ack) {
-        json::requireObject(ack, "upload acknowledgement");
-        if (json::reqFlag(ack, "success"))
-            store->dispatch(addFileToPreviewData(ack.value("data", json::Json())));
-    }));
+                          json::requireObject(ack, "upload acknowledgement");
+                          if (json::reqFlag(ack, "success"))
+                              store->dispatch(
+                                  addFileToPreviewData(ack.value("data", json::Json())));
+                      }));
 }
 
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
@@ -572,16 +573,16 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
     const std::uint64_t gen = r.generation;
     socket->emitEvent(QStringLiteral("END_MEET_TO_SERVER"), {emptyText()},
                       [store, dialog, gen](const Args&) {
-        LiveRoom& live = room();
-        if (!live.socket || live.generation != gen)
-            return;
-        if (live.endDialog == dialog)
-            live.endDialog.reset();
-        store->dispatch(chat::UpdateIsClassEnded{false});
-        // Only its own dialog: whatever else is on top stays.
-        if (Navigator* nav = navigatorKey())
-            nav->removeRoute(dialog);
-    });
+                          LiveRoom& live = room();
+                          if (!live.socket || live.generation != gen)
+                              return;
+                          if (live.endDialog == dialog)
+                              live.endDialog.reset();
+                          store->dispatch(chat::UpdateIsClassEnded{false});
+                          // Only its own dialog: whatever else is on top stays.
+                          if (Navigator* nav = navigatorKey())
+                              nav->removeRoute(dialog);
+                      });
 }
 
 void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
@@ -592,16 +593,17 @@ void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.leaving = true;
         const std::uint64_t gen = r.generation;
         try {
-            r.socket->emitEvent(QStringLiteral("leave_room"), {emptyText()},
-                                [gen](const Args& args) { onLeaveAcknowledged(gen, firstArg(args)); });
+            r.socket->emitEvent(
+                QStringLiteral("leave_room"), {emptyText()},
+                [gen](const Args& args) { onLeaveAcknowledged(gen, firstArg(args)); });
         } catch (const std::exception& e) {
             qWarning().noquote() << "Error while emitting leave room event:" << e.what();
         }
         abandonEnd(store, true);
         // At once: the next class must not show this one's chat, polls and peers.
         resetLiveClass(store, ownMove);
-        r.disconnectTimer = platform<TimerSource>().singleShot(
-            kLeaveAckWait, nullptr, [gen] { disconnectLeftRoom(gen); });
+        r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
+                                                               [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
             pushHomeLater();
         return;

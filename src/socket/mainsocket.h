@@ -6,12 +6,13 @@
 #include "redux/app_state.h"
 #include "socket/models/poll_data_model.h"
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <chrono>
 #include <memory>
-
-class QWidget;
 
 namespace ulvo {
 
@@ -55,9 +56,10 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
                             LeaveReason reason = LeaveReason::Removed);
 
 // Joins the class (once per connection); the acknowledgement pushes the class screen from the
-// context, or shows the server's refusal.
-void joinRoomHandler(const std::shared_ptr<AppStore>& store, const QString& roomId,
-                     QWidget* context);
+// context, or shows the server's refusal. Done once the join is sent (the preview's
+// navigateToRoom waits for it).
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
+                              QPointer<QWidget> context);
 // The successful join: the user among the peers, the poll averages, the class screen.
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack);
 

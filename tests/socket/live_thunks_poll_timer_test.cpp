@@ -25,7 +25,10 @@ protected:
     ManualTimerSource& time() { return clock.as<ManualTimerSource>(); }
     std::int64_t shown() const { return store->state().pollTimerAppState.timer; }
     bool running() const { return store->state().pollTimerAppState.isTimerInitialized; }
-    bool pollOpen() const { return !store->state().chatWidgetAppState.pollData->correctAnswers.isEmpty(); }
+    bool pollOpen() const
+    {
+        return !store->state().chatWidgetAppState.pollData->correctAnswers.isEmpty();
+    }
 
     ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
     std::shared_ptr<AppStore> store = createAppStore();

@@ -54,7 +54,8 @@ TEST_F(PreviewThunk, ClassRecordWith200FillsThePreviewAndOpensTheSocket)
     ASSERT_TRUE(request);
     EXPECT_EQ((*request)["path"], kPreviewPath);
     EXPECT_EQ((*request)["authorization"], "Token peer-token");
-    const auto connection = peer.waitForLine([](const Json& l) { return l.contains("connection"); });
+    const auto connection =
+        peer.waitForLine([](const Json& l) { return l.contains("connection"); });
     ASSERT_TRUE(connection);
     EXPECT_EQ((*connection)["auth"], (Json{{"secret_token", "peer-token"}}));
     EXPECT_EQ(peer.received("join_room_preview"),
@@ -81,7 +82,8 @@ TEST_F(PreviewThunk, OtherAnswersShowTheirToastAndOpenNothing)
         ASSERT_TRUE(peer.serveHttp("GET", path, c.status, c.body));
         log->clear();
         const int before = toasts().size();
-        store->dispatch(getPreviewClassData(window->app, QStringLiteral("room-1-%1").arg(c.status)));
+        store->dispatch(
+            getPreviewClassData(window->app, QStringLiteral("room-1-%1").arg(c.status)));
         ASSERT_TRUE(waitUntil([&] { return toasts().size() > before; }));
         EXPECT_EQ(toasts().back(), QStringLiteral("Some issue, please try again"));
         EXPECT_EQ(toastKinds(window->app).back(), c.kind);
@@ -135,23 +137,33 @@ private:
 TEST_F(VideoUrlThunk, PostsBothWatermarksWithTheServiceTokenAndKeepsTheAnswer)
 {
     backend.on("POST", "/api/v1/ulvo/assets/tp-1/access_tokens/",
-               test::CannedReply::json({{"playback_url", "https://play.example/v/1"}, {"code", "c1"}},
-                                       201));
+               test::CannedReply::json(
+                   {{"playback_url", "https://play.example/v/1"}, {"code", "c1"}}, 201));
     preview({QStringLiteral("tp-1"), QStringLiteral("tp-2")});
     window.store->dispatch(getVideoUrlApi(window.app));
-    ASSERT_TRUE(waitUntil([&] { return window.store->state().tpStreamAppState.accestId == "tp-1"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.store->state().tpStreamAppState.accestId == "tp-1"; }));
 
     EXPECT_EQ(window.store->state().tpStreamAppState.videoResponse.playbackUrl,
               QStringLiteral("https://play.example/v/1"));
     const auto request = backend.lastRequest();
     EXPECT_EQ(request.header("Authorization"), "Token " + std::string(64, 'a'));
-    const Json expected = {
-        {"expires_after_first_usage", false},
-        {"annotations",
-         {{{"type", "static"}, {"text", "asha@example.com"}, {"opacity", 0.4}, {"color", "#808080"},
-           {"size", 4}, {"x", 40}, {"y", 40}},
-          {{"type", "dynamic"}, {"text", "9876543210"}, {"opacity", 0.4}, {"color", "#808080"},
-           {"size", 4}, {"interval", 5000}, {"skip", 2000}}}}};
+    const Json expected = {{"expires_after_first_usage", false},
+                           {"annotations",
+                            {{{"type", "static"},
+                              {"text", "asha@example.com"},
+                              {"opacity", 0.4},
+                              {"color", "#808080"},
+                              {"size", 4},
+                              {"x", 40},
+                              {"y", 40}},
+                             {{"type", "dynamic"},
+                              {"text", "9876543210"},
+                              {"opacity", 0.4},
+                              {"color", "#808080"},
+                              {"size", 4},
+                              {"interval", 5000},
+                              {"skip", 2000}}}}};
     EXPECT_EQ(request.json, expected);
 }
 

@@ -1,6 +1,6 @@
+#include "socket/mainsocket_fixture.h"
 #include "socket/socketio/packet.h"
 #include "socket/ui/live_class_thunks.h"
-#include "socket/mainsocket_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,11 @@ using test::waitUntil;
 
 Json peerObject(const std::string& id, const std::string& name, bool teacher = false)
 {
-    return Json{{"id", id},           {"email", name + "@example.com"}, {"name", name},
-                {"socketId", "s-" + id}, {"isTeacher", teacher}};
+    return Json{{"id", id},
+                {"email", name + "@example.com"},
+                {"name", name},
+                {"socketId", "s-" + id},
+                {"isTeacher", teacher}};
 }
 
 using MainSocketEvents = LiveClassTest;
@@ -22,7 +25,8 @@ using MainSocketEvents = LiveClassTest;
 TEST_F(MainSocketEvents, OpensWithTheTokenAndJoinsThePreviewOfItsRoom)
 {
     ASSERT_TRUE(connectTo(QStringLiteral("room-42")));
-    const auto connection = peer.waitForLine([](const Json& l) { return l.contains("connection"); });
+    const auto connection =
+        peer.waitForLine([](const Json& l) { return l.contains("connection"); });
     ASSERT_TRUE(connection);
     EXPECT_EQ((*connection)["auth"], (Json{{"secret_token", "peer-token"}}));
     EXPECT_EQ(peer.received(QStringLiteral("join_room_preview")),
@@ -40,8 +44,9 @@ TEST_F(MainSocketEvents, OpensWithTheTokenAndJoinsThePreviewOfItsRoom)
 TEST_F(MainSocketEvents, EachServerEventBecomesItsActions)
 {
     ASSERT_TRUE(connectTo());
-    const Json poll = {{"correctAnswers", {"A"}}, {"noOfOptions", 4}, {"questionNo", 1},
-                       {"time", 30},              {"questionId", "q-1"}, {"type", "single"}};
+    const Json poll = {{"correctAnswers", {"A"}}, {"noOfOptions", 4},
+                       {"questionNo", 1},         {"time", 30},
+                       {"questionId", "q-1"},     {"type", "single"}};
     const Json file = {{"id", 9}, {"key", "uploads/notes.pdf"}, {"isDownloadable", true}};
     const Json row = {{"combinedResponseTime", 12},
                       {"correctAnswers", 3},
@@ -52,20 +57,25 @@ TEST_F(MainSocketEvents, EachServerEventBecomesItsActions)
         std::vector<std::string> actions;
     };
     const std::vector<Case> cases = {
-        {"new_peer_joined", {{"peer", peerObject("p1", "Ravi")}},
+        {"new_peer_joined",
+         {{"peer", peerObject("p1", "Ravi")}},
          {"UpdateAllPeers", "UpdateFilteredPeers"}},
         // Already listed: nothing.
         {"new_peer_joined", {{"peer", peerObject("p1", "Ravi again")}}, {}},
-        {"new_peer_joined", {{"peer", peerObject("p2", "Meera", true)}},
+        {"new_peer_joined",
+         {{"peer", peerObject("p2", "Meera", true)}},
          {"UpdateAllPeers", "UpdateFilteredPeers"}},
         {"new_peer_joined", Json::object(), {}},
         {"peer_leave", {{"peerLeaved", {{"id", "p1"}}}}, {"UpdateAllPeers", "UpdateFilteredPeers"}},
-        {"peer_leave", {{"peerLeaved", {{"id", "nobody"}}}},
+        {"peer_leave",
+         {{"peerLeaved", {{"id", "nobody"}}}},
          {"UpdateAllPeers", "UpdateFilteredPeers"}},
-        {"chat_msg_from_server", {{"msg", "hello"}, {"peerDetails", {{"id", "p2"}, {"name", "M"}}}},
+        {"chat_msg_from_server",
+         {{"msg", "hello"}, {"peerDetails", {{"id", "p2"}, {"name", "M"}}}},
          {"UpdateChatMessages"}},
         {"chat_msg_from_server", {{"peerDetails", {{"id", "p2"}, {"name", "M"}}}}, {}},
-        {"upload_file_from_server", {{"success", true}, {"data", {{"files", {file}}}}},
+        {"upload_file_from_server",
+         {{"success", true}, {"data", {{"files", {file}}}}},
          {"UpdatePreviewDataFiles"}},
         {"upload_file_from_server", {{"success", false}, {"data", {{"files", {file}}}}}, {}},
         {"upload_file_from_server", {{"data", {{"files", {file}}}}}, {}},
@@ -77,9 +87,11 @@ TEST_F(MainSocketEvents, EachServerEventBecomesItsActions)
         {"leaderboard_from_server", {{"leaderBoard", {row}}}, {"UpdateLeaderBoard"}},
         {"leaderboard_from_server", {{"leaderBoard", "none"}}, {}},
         {"leaderboard_average_answer_from_server",
-         {{"averagePeersOption", {{{"key", "A"}, {"value", 60}}, 5, {{"key", "B"}, {"value", 40}}}}},
+         {{"averagePeersOption",
+           {{{"key", "A"}, {"value", 60}}, 5, {{"key", "B"}, {"value", 40}}}}},
          {"UpdateLeaderboardMessages"}},
-        {"poll_time_increase_from_server", {{"questionId", "q-1"}, {"timeIncreaseBy", 10}},
+        {"poll_time_increase_from_server",
+         {{"questionId", "q-1"}, {"timeIncreaseBy", 10}},
          {"UpdateIncreasePollTimeModel"}},
         {"tpstream_streaming_status_from_server", Json::object(), {"UpdateStreamStatusChangeTo"}},
     };
@@ -111,9 +123,8 @@ TEST_F(MainSocketEvents, EachServerEventBecomesItsActions)
                                Json::array({Json::object()})));
     ASSERT_TRUE(peer.emitToAll(QStringLiteral("tpstream_streaming_status_from_server"),
                                Json::array({Json{{"msg", nullptr}}})));
-    ASSERT_TRUE(waitUntil([&] {
-        return store->state().tpStreamAppState.streamStatusChangeTo == "Unknown Status";
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->state().tpStreamAppState.streamStatusChangeTo == "Unknown Status"; }));
     EXPECT_TRUE(store->state().chatWidgetAppState.leaderBoardAnswerPercentage.empty());
 }
 
@@ -121,12 +132,12 @@ TEST_F(MainSocketEvents, EqualTimeExtensionsCountTwice)
 {
     ASSERT_TRUE(connectTo());
     const Json extension = {{"questionId", "q-1"}, {"timeIncreaseBy", 10}};
-    ASSERT_TRUE(peer.emitToAll(QStringLiteral("poll_time_increase_from_server"),
-                               Json::array({extension})));
+    ASSERT_TRUE(
+        peer.emitToAll(QStringLiteral("poll_time_increase_from_server"), Json::array({extension})));
     ASSERT_TRUE(barrier());
     const IncreasePollTimePtr first = store->state().chatWidgetAppState.increasePollTimeModel;
-    ASSERT_TRUE(peer.emitToAll(QStringLiteral("poll_time_increase_from_server"),
-                               Json::array({extension})));
+    ASSERT_TRUE(
+        peer.emitToAll(QStringLiteral("poll_time_increase_from_server"), Json::array({extension})));
     ASSERT_TRUE(barrier());
     const IncreasePollTimePtr second = store->state().chatWidgetAppState.increasePollTimeModel;
     EXPECT_NE(first, second);
@@ -138,8 +149,11 @@ TEST_F(MainSocketEvents, ClientEventsArriveAsTheServerExpects)
     ASSERT_TRUE(connectTo());
     sendChatMessage(QStringLiteral("hi all"));
     sendQuestionMsg(QStringLiteral("what is torque?"));
-    const Json answer = {{"answers", {"A", "C"}}, {"noOfOptions", 4}, {"type", "multiple"},
-                         {"questionId", "q-3"},   {"responseTimeInSeconds", 7}};
+    const Json answer = {{"answers", {"A", "C"}},
+                         {"noOfOptions", 4},
+                         {"type", "multiple"},
+                         {"questionId", "q-3"},
+                         {"responseTimeInSeconds", 7}};
     sendAnswerHandler(answer);
     sendPollTimeIncreaseToServer(QStringLiteral("q-3"));
     kickOutFromClass(QStringLiteral("sock-9"), QStringLiteral("p9"));
@@ -151,12 +165,11 @@ TEST_F(MainSocketEvents, ClientEventsArriveAsTheServerExpects)
     EXPECT_EQ(peer.received("question_msg_sent_to_server"),
               std::vector<Json>{Json::array({Json{{"questionMsg", "what is torque?"}}})});
     EXPECT_EQ(peer.received("answer_sent_to_server"), std::vector<Json>{Json::array({answer})});
-    EXPECT_EQ(peer.received("poll_time_increase_to_server"),
-              std::vector<Json>{
-                  Json::array({Json{{"questionId", "q-3"}, {"timeIncreaseBy", 10}}})});
+    EXPECT_EQ(
+        peer.received("poll_time_increase_to_server"),
+        std::vector<Json>{Json::array({Json{{"questionId", "q-3"}, {"timeIncreaseBy", 10}}})});
     EXPECT_EQ(peer.received("kick_out_from_class_to_server"),
-              std::vector<Json>{
-                  Json::array({Json{{"peerSocketId", "sock-9"}, {"peerId", "p9"}}})});
+              std::vector<Json>{Json::array({Json{{"peerSocketId", "sock-9"}, {"peerId", "p9"}}})});
     // None of them asked for an acknowledgement.
     for (const Json& l : peer.lines())
         if (l.contains("got") && l["got"] != "join_room_preview")
@@ -174,7 +187,8 @@ TEST_F(MainSocketEvents, AcknowledgedPollRunsTheCountdownAndUploadAddsFiles)
     poll.type = QStringLiteral("single");
     sendQuestionHandler(store, poll);
     ASSERT_TRUE(waitUntil([&] { return store->state().pollTimerAppState.isTimerInitialized; }));
-    EXPECT_EQ(peer.received("question_sent_to_server"), std::vector<Json>{Json::array({poll.toJson()})});
+    EXPECT_EQ(peer.received("question_sent_to_server"),
+              std::vector<Json>{Json::array({poll.toJson()})});
     // The server's copy, with its question id, is the running poll.
     EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-1"));
     EXPECT_EQ(store->state().pollTimerAppState.timer, 20);
@@ -184,7 +198,8 @@ TEST_F(MainSocketEvents, AcknowledgedPollRunsTheCountdownAndUploadAddsFiles)
                                         {"mimetype", "application/pdf"},
                                         {"data", socketio::bytesToJson(QByteArray("%PDF-1.4"))}}});
     sendFileHandler(store, upload);
-    ASSERT_TRUE(waitUntil([&] { return store->state().previewDataAppState.previewDataFiles.size() == 1; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return store->state().previewDataAppState.previewDataFiles.size() == 1; }));
     EXPECT_EQ(store->state().previewDataAppState.previewDataFiles[0].key,
               QStringLiteral("uploads/notes.pdf"));
     const auto got = peer.received("upload_file_to_server");
@@ -207,7 +222,7 @@ TEST_F(MainSocketEvents, EmittersDoNothingWithoutASocket)
     log->clear();
     initializeSocketConnections(store, QStringLiteral("room-1"), QString()); // empty token
     sendChatMessage(QStringLiteral("lost"));
-    joinRoomHandler(store, QStringLiteral("room-1"), nullptr);
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr));
     EXPECT_TRUE(log->names().empty());
     // Nothing was held for a later connection either.
     ASSERT_TRUE(connectTo());
@@ -226,8 +241,8 @@ TEST_F(MainSocketJoin, JoinSendsTheProfileWithoutTokenAndPushesOneClassScreen)
     ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
                                Json::array({Json{{"peer", peerObject("7", "Asha")}}})));
     ASSERT_TRUE(barrier());
-    joinRoomHandler(store, QStringLiteral("room-1"), nullptr);
-    joinRoomHandler(store, QStringLiteral("room-1"), nullptr); // pressed twice
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr));
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr)); // pressed twice
     ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
     ASSERT_TRUE(barrier());
     const QStringList messages = capture->messages();
@@ -251,7 +266,7 @@ TEST_F(MainSocketJoin, RefusalShowsTheServersTextAndAllowsAnotherTry)
 {
     ASSERT_TRUE(connectTo());
     ASSERT_TRUE(peer.setReply("join_room", Json{{"success", false}, {"errMsg", "Class is full"}}));
-    joinRoomHandler(store, QStringLiteral("room-1"), nullptr);
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr));
     ASSERT_TRUE(waitUntil([&] { return toasts().contains("Class is full"); }));
     EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
 

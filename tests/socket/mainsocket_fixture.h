@@ -2,6 +2,7 @@
 
 #include "apiservices/network_service.h"
 #include "app/build_settings.h"
+#include "base/task.h"
 #include "socket/mainsocket.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
@@ -69,8 +70,8 @@ public:
     MessageCapture()
     {
         sink() = &m_messages;
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& text) {
+        m_previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
                 if (sink())
                     sink()->append(text);
             });
@@ -167,7 +168,7 @@ protected:
     // Joins the room and waits for the class screen.
     bool join(const QString& roomId = QStringLiteral("room-1"))
     {
-        joinRoomHandler(store, roomId, nullptr);
+        fireAndForget(joinRoomHandler(store, roomId, nullptr));
         return waitUntil([this] { return window->shownScreen() == "LiveClassDesktopScreen"; });
     }
 

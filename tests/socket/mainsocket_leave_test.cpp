@@ -12,12 +12,24 @@ using test::LiveClassTest;
 using test::waitUntil;
 
 // What a leave dispatches at once: peers, chat, live video, recording, solo class.
-const std::vector<std::string> kReset = {
-    "UpdateAllPeers",         "UpdateFilteredPeers",      "UpdateChatMessages",
-    "UpdateLeaderBoard",      "UpdateQuestionMessage",    "UpdateLeaderboardMessages",
-    "UpdateQuestionFromServer", "UpdateIncreasePollTimeModel", "UpdatePollData",
-    "UpdateAccestId",         "UpdateVideoResponse",      "other", "other", "other", "other",
-    "other",                  "other", "other"};
+const std::vector<std::string> kReset = {"UpdateAllPeers",
+                                         "UpdateFilteredPeers",
+                                         "UpdateChatMessages",
+                                         "UpdateLeaderBoard",
+                                         "UpdateQuestionMessage",
+                                         "UpdateLeaderboardMessages",
+                                         "UpdateQuestionFromServer",
+                                         "UpdateIncreasePollTimeModel",
+                                         "UpdatePollData",
+                                         "UpdateAccestId",
+                                         "UpdateVideoResponse",
+                                         "other",
+                                         "other",
+                                         "other",
+                                         "other",
+                                         "other",
+                                         "other",
+                                         "other"};
 
 std::vector<std::string> resetWithHome()
 {
@@ -127,10 +139,12 @@ TEST_F(MainSocketLeave, LeavingSocketIgnoresEventsEmittersAndASecondLeave)
     // The server talks on before it acknowledges: none of it may refill the reset slices.
     ASSERT_TRUE(peer.setReply(
         "leave_room",
-        Json{{"feedBackStatus", {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "1"}}}},
-        Json::array({Json::array({"chat_msg_from_server",
-                                  Json{{"msg", "late"}, {"peerDetails", {{"id", "p2"}, {"name", "M"}}}}}),
-                     Json::array({"new_peer_joined", Json{{"peer", {{"id", "p5"}}}}})})));
+        Json{{"feedBackStatus",
+              {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "1"}}}},
+        Json::array(
+            {Json::array({"chat_msg_from_server",
+                          Json{{"msg", "late"}, {"peerDetails", {{"id", "p2"}, {"name", "M"}}}}}),
+             Json::array({"new_peer_joined", Json{{"peer", {{"id", "p5"}}}}})})));
     leaveRoomHandler(store, LeaveReason::CallerMoves);
     sendChatMessage(QStringLiteral("after leaving"));
     log->clear();
@@ -197,12 +211,24 @@ TEST_F(MainSocketLeave, AcknowledgementDecidesTheRatingPopup)
     const std::vector<Case> cases = {
         {"student", {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "31"}}, 0, 31},
         {"teacher", {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "31"}}, 1, {}},
-        {"rated already", {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "31"}}, 0, {}},
+        {"rated already",
+         {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "31"}},
+         0,
+         {}},
         {"refused", {{"success", false}, {"isFeedback", false}, {"feedBackTopicId", "31"}}, 0, {}},
-        {"topic not whole", {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "3.5"}}, 0, {}},
-        {"topic not a number", {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "x1"}}, 0, {}},
+        {"topic not whole",
+         {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "3.5"}},
+         0,
+         {}},
+        {"topic not a number",
+         {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "x1"}},
+         0,
+         {}},
         {"flag missing", {{"success", true}, {"feedBackTopicId", "31"}}, 0, {}},
-        {"signed out", {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "31"}}, -1, {}},
+        {"signed out",
+         {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "31"}},
+         -1,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,8 +322,8 @@ TEST_F(MainSocketEndMeet, NoSpinnerIsLeftWithoutAConnection)
     ASSERT_TRUE(peer.setReply("END_MEET_TO_SERVER", nullptr));
     endMeetHandler(store, dialog);
     EXPECT_TRUE(store->state().chatWidgetAppState.isClassEnded);
-    ASSERT_TRUE(peer.waitForLine(
-        [](const Json& l) { return l.value("got", "") == "END_MEET_TO_SERVER"; }));
+    ASSERT_TRUE(
+        peer.waitForLine([](const Json& l) { return l.value("got", "") == "END_MEET_TO_SERVER"; }));
     ASSERT_TRUE(peer.disconnectAll());
     ASSERT_TRUE(waitUntil([&] { return !store->state().chatWidgetAppState.isClassEnded; }));
     EXPECT_TRUE(nav->contains(dialog));

@@ -9,9 +9,10 @@ namespace ulvo {
 
 QString PreviewDataAppState::toString() const
 {
-    return text::form("PreviewDataAppState",
-                      {{"previewData", text::record("LecturesDetailResponseModelData")},
-                       {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
+    return text::form(
+        "PreviewDataAppState",
+        {{"previewData", text::record("LecturesDetailResponseModelData")},
+         {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
 }
 
 PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action)
@@ -33,7 +34,8 @@ Thunk<AppState> addFileToPreviewData(json::Json data)
         }
         std::vector<LiveClassRoomFile> added;
         try {
-            added = json::readList<LiveClassRoomFile>(data["files"], "files", LiveClassRoomFile::fromJson);
+            added = json::readList<LiveClassRoomFile>(data["files"], "files",
+                                                      LiveClassRoomFile::fromJson);
         } catch (const json::ReadError& e) {
             qWarning().noquote() << "Uploaded files dropped:" << e.what();
             return;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "apiservices/models/json_read.h"
 #include "apiservices/models/mycourses/live_class_room_file.h"
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
-#include "apiservices/models/json_read.h"
 #include "base/action.h"
-#include "base/store.h"
 #include "base/record_identity.h"
+#include "base/store.h"
 
 #include <QString>
 

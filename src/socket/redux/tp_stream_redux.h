@@ -2,8 +2,8 @@
 
 #include "apiservices/models/tpstream/video_response_model.h"
 #include "base/action.h"
-#include "base/store.h"
 #include "base/record_identity.h"
+#include "base/store.h"
 
 #include <QString>
 

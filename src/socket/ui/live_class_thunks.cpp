@@ -91,12 +91,4 @@ Thunk<AppState> getVideoUrlApi(QWidget* context)
     };
 }
 
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId)
-{
-    QPointer<QWidget> ctx(context);
-    return [ctx, roomId](std::shared_ptr<AppStore> store) {
-        joinRoomHandler(store, roomId, ctx.data());
-    };
-}
-
 } // namespace ulvo

@@ -16,7 +16,4 @@ Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId);
 // with the viewer's e-mail address and mobile number.
 Thunk<AppState> getVideoUrlApi(QWidget* context);
 
-// "Join class": joins the room through the class's socket.
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId);
-
 } // namespace ulvo
