@@ -25,7 +25,7 @@ public:
     ApiError(Kind kind, int status, QByteArray body, const QString& reason);
 
     Kind kind() const { return m_kind; }
-    int status() const { return m_status; }       // the answer's HTTP status, 0 without one
+    int status() const { return m_status; }           // the answer's HTTP status, 0 without one
     const QByteArray& body() const { return m_body; } // the answer's body as received
     QString reason() const { return QString::fromUtf8(what()); }
 

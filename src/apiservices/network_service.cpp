@@ -4,6 +4,8 @@
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -78,11 +80,11 @@ QString appendQuery(QString address, const std::vector<std::pair<QString, QStrin
     return address + (address.contains(u'?') ? u'&' : u'?') + pairs.join(u'&');
 }
 
-QUrl finalUrl(const QString& baseUrl, const ApiRequest& spec)
+QUrl finalUrl(const QString& baseUrl, const ApiRequest& call)
 {
-    const QString path = fillPath(spec.path, spec.pathParams);
+    const QString path = fillPath(call.path, call.pathParams);
     QString address = isAbsoluteAddress(path) ? path : joinAddress(baseUrl, path);
-    address = appendQuery(std::move(address), spec.query);
+    address = appendQuery(std::move(address), call.query);
     const QUrl url =
         QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode).adjusted(QUrl::NormalizePathSegments);
     if (!url.isValid() || (url.scheme() != u"https" && url.scheme() != u"http"))
@@ -144,12 +146,20 @@ QNetworkReply* issue(QNetworkAccessManager& client, const QNetworkRequest& reque
     return nullptr;
 }
 
+// Takes no cookie and offers none.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
 } // namespace
 
 std::shared_ptr<QNetworkAccessManager> createHttpClient()
 {
     auto client = std::make_shared<QNetworkAccessManager>();
-    client->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    client->setCookieJar(new NoCookieJar(client.get()));
     client->setTransferTimeout(static_cast<int>(transferTimeout().count()));
     return client;
 }
@@ -193,14 +203,14 @@ QString NetworkServiceImpl::hostBaseUrl(HostKind host) const
 
 QCoro::Task<NetworkServiceImpl::RawAnswer>
 NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString baseUrl,
-                         ApiRequest spec)
+                         ApiRequest call)
 {
-    QUrl url = finalUrl(baseUrl, spec);
+    QUrl url = finalUrl(baseUrl, call);
     const QUrl origin = url;
 
     std::optional<QByteArray> authorization;
-    if (spec.authorization && spec.host != HostKind::Legacy) {
-        const QByteArray value = spec.authorization->toUtf8();
+    if (call.authorization && call.host != HostKind::Legacy) {
+        const QByteArray value = call.authorization->toUtf8();
         // Qt writes header values as they are: a line break would start a header of its own.
         if (value.contains('\r') || value.contains('\n') || value.contains('\0'))
             refuse(QStringLiteral("the Authorization value holds a line break"));
@@ -208,19 +218,16 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         authorization = value.isNull() ? QByteArray("", 0) : value;
     }
 
-    HttpMethod method = spec.method;
-    bool hasBody = method == HttpMethod::Post && spec.body.has_value();
-    QByteArray payload =
-        hasBody ? QByteArray::fromStdString(
-                      spec.body->dump(-1, ' ', false, json::Json::error_handler_t::replace))
-                : QByteArray();
+    HttpMethod method = call.method;
+    bool hasBody = method == HttpMethod::Post && call.body.has_value();
+    QByteArray payload = hasBody ? QByteArray::fromStdString(call.body->dump(
+                                       -1, ' ', false, json::Json::error_handler_t::replace))
+                                 : QByteArray();
 
     for (int redirects = 0;; ++redirects) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -229,8 +236,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         if (hasBody)
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
 
-        std::unique_ptr<QNetworkReply, DeleteLater> reply(
-            issue(*client, request, method, payload));
+        std::unique_ptr<QNetworkReply, DeleteLater> reply(issue(*client, request, method, payload));
         co_await reply.get();
 
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -290,19 +296,20 @@ QCoro::Task<ServiceReply<GenericOpenFileResponseModel>>
 NetworkServiceImpl::getDocumentUrl(QString docId, QString docType,
                                    std::optional<QString> authorization)
 {
-    return request<GenericOpenFileResponseModel>({.path = QStringLiteral("/generic/open-file"),
-                                                  .query = {{QStringLiteral("docId"), docId},
-                                                            {QStringLiteral("docType"), docType}},
-                                                  .authorization = authorization});
+    return request<GenericOpenFileResponseModel>(
+        {.path = QStringLiteral("/generic/open-file"),
+         .query = {{QStringLiteral("docId"), docId}, {QStringLiteral("docType"), docType}},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
 NetworkServiceImpl::deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization)
 {
-    return request<DeleteAssignmentResponseModel>({.method = HttpMethod::Delete,
-                                                   .path = QStringLiteral("/generic/delete-timetable/{}"),
-                                                   .pathParams = {QString::number(timeTableId)},
-                                                   .authorization = authorization});
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/generic/delete-timetable/{}"),
+         .pathParams = {QString::number(timeTableId)},
+         .authorization = authorization});
 }
 
 QCoro::Task<ServiceReply<LiveClassPreviewResponseModel>>
@@ -324,6 +331,338 @@ NetworkServiceImpl::getVideoPlayUrl(QString assetId, VideoRequestModel request,
          .path = QStringLiteral("/api/v1/{}/assets/{}/access_tokens/"),
          .pathParams = {BuildSettings::current().videoOrgCode, assetId},
          .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::deviceLogin(DeviceLoginRequestModel request)
+{
+    return this->request<LoginResponseModel>({.method = HttpMethod::Post,
+                                              .host = HostKind::Legacy,
+                                              .path = QStringLiteral("/webservices/apis/login_app"),
+                                              .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::doesTokenValid(LoginRequestModel request)
+{
+    return this->request<LoginResponseModel>({.method = HttpMethod::Post,
+                                              .host = HostKind::Legacy,
+                                              .path = QStringLiteral("/webservices/apis/login"),
+                                              .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<LoginResponseModel>>
+NetworkServiceImpl::forgotPassword(ForgotPasswordRequestModel request)
+{
+    return this->request<LoginResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/forgot_app"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
+NetworkServiceImpl::getAllSubjects(AllSubjectsRequestModel request)
+{
+    return this->request<AllSubjectsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/subjects"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/chapters"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopics(PhysicsCourseTopicsRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/all_topics"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+NetworkServiceImpl::getAllTopicsByChapter(AllTopicsForChapterRequestModel request)
+{
+    return this->request<PhysicsCourseTopicsResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/topics/"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
+NetworkServiceImpl::getAllTopicsForSubject(AllTopicsForSubjectRequestModel request)
+{
+    return this->request<AllTopicsForSubjectResponseModel>(
+        {.method = HttpMethod::Post,
+         .host = HostKind::Legacy,
+         .path = QStringLiteral("/webservices/apis/subject_wise_topics"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<VersionControlResponseModel>>
+NetworkServiceImpl::checkIsNewVersionAvailable(VersionControlRequestModel request)
+{
+    return this->request<VersionControlResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/generic/get-version-update"),
+         .body = request.toJson()});
+}
+
+QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+NetworkServiceImpl::postTopicRating(RatingTopicRequestModel request,
+                                    std::optional<QString> authorization)
+{
+    return this->request<RatingTopicResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/generic/create-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
+NetworkServiceImpl::getAllTimeTable(std::optional<QString> authorization)
+{
+    return request<TimeTableResponseDataModel>(
+        {.path = QStringLiteral("/generic/get-all-timetable"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ExamPortalResponseModel>>
+NetworkServiceImpl::getExamPortalToken(std::optional<QString> authorization)
+{
+    return request<ExamPortalResponseModel>(
+        {.path = QStringLiteral("/generic/get-exam-token"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
+NetworkServiceImpl::getLatestCompletedClasses(std::optional<QString> authorization)
+{
+    return request<LatestCompletedClassesResponseModel>(
+        {.path = QStringLiteral("/generic/latest-completed-live-classroom"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
+NetworkServiceImpl::getTopicFeedbackRatingDetail(QString topicId,
+                                                 std::optional<QString> authorization)
+{
+    return request<RatingFeedbackRatingDetailResponseModel>(
+        {.path = QStringLiteral("/generic/topic-feedback-rating-details/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
+NetworkServiceImpl::getAllUpcomingClasses(std::optional<QString> authorization)
+{
+    return request<AllLecturesForUpcomingResponseModel>(
+        {.path = QStringLiteral("/schedule-live-class/get-all"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
+NetworkServiceImpl::getAllCalendarData(std::optional<QString> authorization)
+{
+    return request<AllCalendarScheduledDataModel>(
+        {.path = QStringLiteral("/schedule-live-class/get-all-calender-data"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
+NetworkServiceImpl::getAllLecturesForCourse(QString classType, QString classLevel,
+                                            std::optional<QString> authorization)
+{
+    return request<AllLecturesForCourseResponseModel>(
+        {.path = QStringLiteral("/lecture/get-all-lecture/{}/{}"),
+         .pathParams = {classType, classLevel},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
+NetworkServiceImpl::getAllLectureByTopic(QString topic, QString lectureKind,
+                                         std::optional<QString> authorization)
+{
+    return request<AllLecturesForTopicResponseModel>(
+        {.path = QStringLiteral("/lecture/get-lecture-by-topic-name/{}/{}"),
+         .pathParams = {topic, lectureKind},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
+NetworkServiceImpl::getLecturesDetailByRoomId(QString lectureId,
+                                              std::optional<QString> authorization)
+{
+    return request<LectureDetailByRoomIdResponseModel>(
+        {.path = QStringLiteral("/lecture/get-lecture-by-id/{}"),
+         .pathParams = {lectureId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
+NetworkServiceImpl::getLectureNumber(GetLectureNoRequestModel request,
+                                     std::optional<QString> authorization)
+{
+    return this->request<GetLectureNoResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/lecture/get-lecture-no"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
+NetworkServiceImpl::getRecordingData(QString id, std::optional<QString> authorization)
+{
+    return request<ViewRecordingResponseModel>(
+        {.path = QStringLiteral("/recording/view-live-recording"),
+         .query = {{QStringLiteral("id"), id}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
+NetworkServiceImpl::getSoloRecordingData(QString id, std::optional<QString> authorization)
+{
+    return request<ViewSoloRecordingResponseModel>(
+        {.path = QStringLiteral("/recording/view-solo-recording"),
+         .query = {{QStringLiteral("id"), id}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+NetworkServiceImpl::getAllSoloClasses(std::optional<QString> authorization)
+{
+    return request<AllSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-all-soloclassrooms"),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+NetworkServiceImpl::getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-soloclass-for-topicbasedrecording/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
+NetworkServiceImpl::getSoloClassDetail(QString roomId, std::optional<QString> authorization)
+{
+    return request<SoloClassDetailResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-details-data-for-class/{}"),
+         .pathParams = {roomId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
+NetworkServiceImpl::getLatestSoloClasses(std::optional<QString> authorization)
+{
+    return request<LatestSoloClassesResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/latest-room"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
+NetworkServiceImpl::getSoloClassTopicWiseDetails(QString topicId,
+                                                 std::optional<QString> authorization)
+{
+    return request<SoloclassTopicwiseDetailsResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/get-topic-details/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+NetworkServiceImpl::stopSoloClassRecording(QString streamId, std::optional<QString> authorization)
+{
+    return request<RatingTopicResponseModel>(
+        {.path = QStringLiteral("/solo-lecture/stop-soloclass-recording/{}"),
+         .pathParams = {streamId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/get-assignment-by-topic-id/{}"),
+         .pathParams = {topicId},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getAssigmentByTopicId(QString topicId, std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/get-all-assignments-topic-id"),
+         .query = {{QStringLiteral("topicId"), topicId}},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+NetworkServiceImpl::getRecentAssignment(std::optional<QString> authorization)
+{
+    return request<AllAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/recent-assignment"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
+NetworkServiceImpl::getLatestAssignment(std::optional<QString> authorization)
+{
+    return request<LatestUploadedAssignmentResponseModel>(
+        {.path = QStringLiteral("/assignment/latest-assignment"), .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+NetworkServiceImpl::deleteAssignment(std::int64_t assignmentId,
+                                     std::optional<QString> authorization)
+{
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/assignment/delete-assignment/{}"),
+         .pathParams = {QString::number(assignmentId)},
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
+NetworkServiceImpl::getAllStudentFeedback(AllStudentFeedbackRequestModel request,
+                                          std::optional<QString> authorization)
+{
+    return this->request<AllStudentFeedbackResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/student-feedback/get-all-student-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
+NetworkServiceImpl::createStudentFeedback(CreateStudentFeedbackRequestModel request,
+                                          std::optional<QString> authorization)
+{
+    return this->request<CreateStudentFeedbackResponseModel>(
+        {.method = HttpMethod::Post,
+         .path = QStringLiteral("/student-feedback/create-student-feedback"),
+         .body = request.toJson(),
+         .authorization = authorization});
+}
+
+QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+NetworkServiceImpl::deleteStudentFeedback(std::int64_t feedbackId,
+                                          std::optional<QString> authorization)
+{
+    return request<DeleteAssignmentResponseModel>(
+        {.method = HttpMethod::Delete,
+         .path = QStringLiteral("/student-feedback/delete-student-feedback/{}"),
+         .pathParams = {QString::number(feedbackId)},
          .authorization = authorization});
 }
 

@@ -1,12 +1,50 @@
 #pragma once
 
 #include "apiservices/api_error.h"
-#include "apiservices/models/generic/generic_open_file_response_model.h"
+#include "apiservices/models/assignment/all_assignment_response_model.h"
 #include "apiservices/models/assignment/delete_assignment_response_model.h"
+#include "apiservices/models/assignment/latest_upload_assignment_response_model.h"
+#include "apiservices/models/calendar/all_calendar_scheduled_data_model.h"
+#include "apiservices/models/calendar/timetable_response_model.h"
+#include "apiservices/models/examportal/exam_portal_response_model.h"
+#include "apiservices/models/feedback/all_student_feedback_request_model.h"
+#include "apiservices/models/feedback/all_student_feedback_response_model.h"
+#include "apiservices/models/feedback/create_student_feedback_request_model.h"
+#include "apiservices/models/feedback/create_student_feedback_response_model.h"
+#include "apiservices/models/feedback/rating_topic_request_model.h"
+#include "apiservices/models/feedback/rating_topic_response_model.h"
+#include "apiservices/models/generic/generic_open_file_response_model.h"
 #include "apiservices/models/json_read.h"
+#include "apiservices/models/library/all_topic_for_chapter_request_model.h"
+#include "apiservices/models/library/all_topics_for_subject_request_model.h"
+#include "apiservices/models/library/all_topics_for_subject_response_model.h"
 #include "apiservices/models/liveclass/liveclass_preview_response_model.h"
+#include "apiservices/models/login/device_login_request_model.h"
+#include "apiservices/models/login/forgot_password_request_model.h"
+#include "apiservices/models/login/login_request_model.h"
+#include "apiservices/models/login/login_response_model.h"
+#include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
+#include "apiservices/models/mycourses/all_lectures_for_topic_response_model.h"
+#include "apiservices/models/mycourses/all_subjects_request_model.h"
+#include "apiservices/models/mycourses/all_subjects_response_model.h"
+#include "apiservices/models/mycourses/get_lecture_no_request_model.h"
+#include "apiservices/models/mycourses/get_lecture_no_response_model.h"
+#include "apiservices/models/mycourses/physics_course_topics_request_model.h"
+#include "apiservices/models/mycourses/physics_course_topics_response_model.h"
+#include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
+#include "apiservices/models/ratingfeedback/rating_feedback_rating_detail_response_model.h"
+#include "apiservices/models/recording/view_recording_response_model.h"
+#include "apiservices/models/recording/view_solo_recording_response_model.h"
+#include "apiservices/models/soloclasses/all_solo_classes_response_model.h"
+#include "apiservices/models/soloclasses/latest_solo_classes_response_model.h"
+#include "apiservices/models/soloclasses/soloclass_detail_response_model.h"
+#include "apiservices/models/soloclasses/soloclass_topicwise_details_response_model.h"
 #include "apiservices/models/tpstream/video_request_model.h"
 #include "apiservices/models/tpstream/video_response_model.h"
+#include "apiservices/models/upcomingclasses/all_lectures_for_upcoming_response_model.h"
+#include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
+#include "apiservices/models/versioncontrol/version_control_request_model.h"
+#include "apiservices/models/versioncontrol/version_control_response_model.h"
 #include "apiservices/service_reply.h"
 
 #include <QCoroTask>
@@ -39,6 +77,84 @@ public:
     virtual QCoro::Task<ServiceReply<VideoResponseModel>>
     getVideoPlayUrl(QString assetId, VideoRequestModel request,
                     std::optional<QString> authorization) = 0;
+    // The legacy web services: no Authorization; the caller puts the service key in the body.
+    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
+    deviceLogin(DeviceLoginRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
+    doesTokenValid(LoginRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
+    forgotPassword(ForgotPasswordRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
+    getAllSubjects(AllSubjectsRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopics(PhysicsCourseTopicsRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopicsByChapter(AllTopicsForChapterRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
+    getAllTopicsForSubject(AllTopicsForSubjectRequestModel request) = 0;
+    // The API host; the version check alone goes without Authorization.
+    virtual QCoro::Task<ServiceReply<VersionControlResponseModel>>
+    checkIsNewVersionAvailable(VersionControlRequestModel request) = 0;
+    virtual QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+    postTopicRating(RatingTopicRequestModel request, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
+    getAllTimeTable(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<ExamPortalResponseModel>>
+    getExamPortalToken(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
+    getLatestCompletedClasses(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
+    getTopicFeedbackRatingDetail(QString topicId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
+    getAllUpcomingClasses(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
+    getAllCalendarData(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
+    getAllLecturesForCourse(QString classType, QString classLevel,
+                            std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
+    getAllLectureByTopic(QString topic, QString lectureKind,
+                         std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
+    getLecturesDetailByRoomId(QString lectureId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
+    getLectureNumber(GetLectureNoRequestModel request, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
+    getRecordingData(QString id, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
+    getSoloRecordingData(QString id, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+    getAllSoloClasses(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+    getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
+    getSoloClassDetail(QString roomId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
+    getLatestSoloClasses(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
+    getSoloClassTopicWiseDetails(QString topicId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+    stopSoloClassRecording(QString streamId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getAssigmentByTopicId(QString topicId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getRecentAssignment(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
+    getLatestAssignment(std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+    deleteAssignment(std::int64_t assignmentId, std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
+    getAllStudentFeedback(AllStudentFeedbackRequestModel request,
+                          std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
+    createStudentFeedback(CreateStudentFeedbackRequestModel request,
+                          std::optional<QString> authorization) = 0;
+    virtual QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+    deleteStudentFeedback(std::int64_t feedbackId, std::optional<QString> authorization) = 0;
 };
 
 enum class HttpMethod { Get, Post, Delete };
@@ -59,12 +175,12 @@ struct ApiRequest {
     QString path{};
     QStringList pathParams{};
     std::vector<std::pair<QString, QString>> query{}; // appended in this order
-    std::optional<json::Json> body{};                 // sent as "application/json"
+    std::optional<json::Json> body{};                 // POST only, as "application/json"
     std::optional<QString> authorization{};           // null: no header
 };
 
-// The HTTP client of one facade: no cookies, no cache, no time-out; redirects are followed by
-// the request template.
+// The HTTP client of one facade (and of the uploads): it keeps no cookies and has no cache and
+// no time-out. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
 
 // For tests only: clients created afterwards give up a transfer after this long (0: never,
@@ -89,13 +205,89 @@ public:
     QCoro::Task<ServiceReply<VideoResponseModel>>
     getVideoPlayUrl(QString assetId, VideoRequestModel request,
                     std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<LoginResponseModel>>
+    deviceLogin(DeviceLoginRequestModel request) override;
+    QCoro::Task<ServiceReply<LoginResponseModel>>
+    doesTokenValid(LoginRequestModel request) override;
+    QCoro::Task<ServiceReply<LoginResponseModel>>
+    forgotPassword(ForgotPasswordRequestModel request) override;
+    QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
+    getAllSubjects(AllSubjectsRequestModel request) override;
+    QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request) override;
+    QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopics(PhysicsCourseTopicsRequestModel request) override;
+    QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
+    getAllTopicsByChapter(AllTopicsForChapterRequestModel request) override;
+    QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
+    getAllTopicsForSubject(AllTopicsForSubjectRequestModel request) override;
+    QCoro::Task<ServiceReply<VersionControlResponseModel>>
+    checkIsNewVersionAvailable(VersionControlRequestModel request) override;
+    QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+    postTopicRating(RatingTopicRequestModel request, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
+    getAllTimeTable(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<ExamPortalResponseModel>>
+    getExamPortalToken(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
+    getLatestCompletedClasses(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
+    getTopicFeedbackRatingDetail(QString topicId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
+    getAllUpcomingClasses(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
+    getAllCalendarData(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
+    getAllLecturesForCourse(QString classType, QString classLevel,
+                            std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
+    getAllLectureByTopic(QString topic, QString lectureKind,
+                         std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
+    getLecturesDetailByRoomId(QString lectureId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
+    getLectureNumber(GetLectureNoRequestModel request,
+                     std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
+    getRecordingData(QString id, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
+    getSoloRecordingData(QString id, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+    getAllSoloClasses(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
+    getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
+    getSoloClassDetail(QString roomId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
+    getLatestSoloClasses(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
+    getSoloClassTopicWiseDetails(QString topicId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<RatingTopicResponseModel>>
+    stopSoloClassRecording(QString streamId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getAssigmentByTopicId(QString topicId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
+    getRecentAssignment(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
+    getLatestAssignment(std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+    deleteAssignment(std::int64_t assignmentId, std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
+    getAllStudentFeedback(AllStudentFeedbackRequestModel request,
+                          std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
+    createStudentFeedback(CreateStudentFeedbackRequestModel request,
+                          std::optional<QString> authorization) override;
+    QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
+    deleteStudentFeedback(std::int64_t feedbackId, std::optional<QString> authorization) override;
 
     // The request template: sends the request, checks the answer and reads Model from it.
     // Holds the client while in flight, so the service may go away before the answer comes.
-    template<typename Model>
-    QCoro::Task<ServiceReply<Model>> request(ApiRequest spec) const
+    template <typename Model> QCoro::Task<ServiceReply<Model>> request(ApiRequest call) const
     {
-        return readReply<Model>(m_client, hostBaseUrl(spec.host), std::move(spec));
+        return readReply<Model>(m_client, hostBaseUrl(call.host), std::move(call));
     }
 
 private:
@@ -105,13 +297,13 @@ private:
         QByteArray body;
     };
     static QCoro::Task<RawAnswer> send(std::shared_ptr<QNetworkAccessManager> client,
-                                       QString baseUrl, ApiRequest spec);
+                                       QString baseUrl, ApiRequest call);
 
-    template<typename Model>
-    static QCoro::Task<ServiceReply<Model>>
-    readReply(std::shared_ptr<QNetworkAccessManager> client, QString baseUrl, ApiRequest spec)
+    template <typename Model>
+    static QCoro::Task<ServiceReply<Model>> readReply(std::shared_ptr<QNetworkAccessManager> client,
+                                                      QString baseUrl, ApiRequest call)
     {
-        RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(spec));
+        RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(call));
         std::optional<Model> model;
         try {
             model = Model::fromJson(answer.response.data);

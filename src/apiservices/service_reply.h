@@ -16,8 +16,7 @@ struct ServiceResponse {
 };
 
 // What every backend operation completes with: the reply read into its model, and the answer.
-template<typename Model>
-struct ServiceReply {
+template <typename Model> struct ServiceReply {
     Model model;
     ServiceResponse response;
 };

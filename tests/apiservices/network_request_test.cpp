@@ -23,9 +23,9 @@ struct Probe {
 
 class RequestTemplate : public ::testing::Test {
 protected:
-    test::Outcome<ServiceReply<Probe>> call(ApiRequest spec)
+    test::Outcome<ServiceReply<Probe>> call(ApiRequest request)
     {
-        return test::awaitOutcome(service.request<Probe>(std::move(spec)));
+        return test::awaitOutcome(service.request<Probe>(std::move(request)));
     }
 
     FakeBackend backend;
@@ -52,8 +52,8 @@ TEST_F(RequestTemplate, SendsAuthorizationOnlyAsHandedInAndNeverToTheLegacyHost)
     };
     backend.on("GET", "/probe", probeReply);
     for (const Case& c : cases) {
-        const auto out = call({.host = c.host, .path = QStringLiteral("/probe"),
-                               .authorization = c.authorization});
+        const auto out = call(
+            {.host = c.host, .path = QStringLiteral("/probe"), .authorization = c.authorization});
         ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
         const auto sent = backend.lastRequest();
         ASSERT_EQ(sent.hasHeader("Authorization"), c.expected.has_value());
@@ -117,8 +117,8 @@ TEST_F(RequestTemplate, AcceptsOnlyJsonObjectsWithStatus200To299)
 
 TEST_F(RequestTemplate, KeepsTheAnswersHeadersAndKeyOrder)
 {
-    CannedReply reply{200, "application/json", R"({"z":1,"name":"a","b":[2]})",
-                      {{"X-Request-Id", "r-1"}}};
+    CannedReply reply{
+        200, "application/json", R"({"z":1,"name":"a","b":[2]})", {{"X-Request-Id", "r-1"}}};
     backend.on("GET", "/probe", reply);
     const auto out = call({.path = QStringLiteral("/probe")});
     ASSERT_TRUE(out.value);
@@ -136,8 +136,10 @@ TEST_F(RequestTemplate, WritesTheBodyInTheWritersKeyOrder)
     body["secret_key"] = "k3y";
     body["email"] = "a@b.c";
     body["password"] = "p\"a\\ss é";
-    const auto out = call({.method = HttpMethod::Post, .host = HostKind::Legacy,
-                           .path = QStringLiteral("/webservices/apis/login_app"), .body = body});
+    const auto out = call({.method = HttpMethod::Post,
+                           .host = HostKind::Legacy,
+                           .path = QStringLiteral("/webservices/apis/login_app"),
+                           .body = body});
     ASSERT_TRUE(out.value);
     const auto sent = backend.lastRequest();
     EXPECT_EQ(sent.body, R"({"secret_key":"k3y","email":"a@b.c","password":"p\"a\\ss é"})");
@@ -150,8 +152,8 @@ TEST_F(RequestTemplate, GetAndDeleteCarryNoBody)
     backend.on("GET", "/probe", probeReply);
     backend.on("DELETE", "/probe", probeReply);
     for (HttpMethod method : {HttpMethod::Get, HttpMethod::Delete}) {
-        const auto out = call({.method = method, .path = QStringLiteral("/probe"),
-                               .body = Json{{"ignored", true}}});
+        const auto out = call(
+            {.method = method, .path = QStringLiteral("/probe"), .body = Json{{"ignored", true}}});
         ASSERT_TRUE(out.value);
         const auto sent = backend.lastRequest();
         EXPECT_EQ(sent.method, method == HttpMethod::Get ? "GET" : "DELETE");
@@ -201,9 +203,10 @@ TEST_F(RequestTemplate, EncodesQueryKeysAndValues)
                                      {QStringLiteral("docType"), QStringLiteral("a b+c/é#")}}});
     ASSERT_TRUE(out.value);
     const auto sent = backend.lastRequest();
-    EXPECT_EQ(sent.target, "/generic/open-file?docId=1%26docType%3Dx&docType=a%20b%2Bc%2F%C3%A9%23");
-    EXPECT_EQ(sent.query, (std::multimap<std::string, std::string>{
-                              {"docId", "1&docType=x"}, {"docType", "a b+c/é#"}}));
+    EXPECT_EQ(sent.target,
+              "/generic/open-file?docId=1%26docType%3Dx&docType=a%20b%2Bc%2F%C3%A9%23");
+    EXPECT_EQ(sent.query, (std::multimap<std::string, std::string>{{"docId", "1&docType=x"},
+                                                                   {"docType", "a b+c/é#"}}));
 }
 
 TEST_F(RequestTemplate, JoinsTheBaseAddressAndPathWithOneSlash)
@@ -212,10 +215,19 @@ TEST_F(RequestTemplate, JoinsTheBaseAddressAndPathWithOneSlash)
     for (const QString& base : {backend.baseUrl() + QStringLiteral("/prefix/"),
                                 backend.baseUrl() + QStringLiteral("/prefix")}) {
         NetworkServiceImpl prefixed(createHttpClient(), base);
-        const auto out = test::awaitOutcome(prefixed.request<Probe>({.path = QStringLiteral("/probe")}));
+        const auto out =
+            test::awaitOutcome(prefixed.request<Probe>({.path = QStringLiteral("/probe")}));
         ASSERT_TRUE(out.value) << base.toStdString();
         EXPECT_EQ(backend.lastRequest().target, "/prefix/probe");
     }
+    // An absolute address ignores the base.
+    backend.on("GET", "/absolute", probeReply);
+    NetworkServiceImpl elsewhere(createHttpClient(), QStringLiteral("http://127.0.0.1:1/"));
+    const auto absolute = test::awaitOutcome(
+        elsewhere.request<Probe>({.path = backend.baseUrl() + QStringLiteral("/absolute")}));
+    ASSERT_TRUE(absolute.value);
+    EXPECT_EQ(backend.lastRequest().target, "/absolute");
+
     // A blank base leaves no address to send to.
     NetworkServiceImpl blank(createHttpClient(), QStringLiteral("  "));
     const auto out = test::awaitOutcome(blank.request<Probe>({.path = QStringLiteral("/probe")}));
@@ -253,8 +265,8 @@ TEST_F(RequestTemplate, DropsAuthorizationOnARedirectToAnotherOrigin)
     FakeBackend other;
     other.on("GET", "/landing", probeReply);
     backend.on("GET", "/away", CannedReply::redirect(other.baseUrl().toStdString() + "/landing"));
-    const auto out = call({.path = QStringLiteral("/away"),
-                           .authorization = QStringLiteral("Token abc")});
+    const auto out =
+        call({.path = QStringLiteral("/away"), .authorization = QStringLiteral("Token abc")});
     ASSERT_TRUE(out.value);
     ASSERT_EQ(other.requestCount(), 1u);
     EXPECT_FALSE(other.lastRequest().hasHeader("Authorization"));
@@ -267,13 +279,14 @@ TEST_F(RequestTemplate, RedirectsTurnPostIntoGetOnlyWhereBrowsersDo)
         std::string method;
         bool keepsBody;
     };
-    const Case cases[] = {{302, "GET", false}, {303, "GET", false}, {307, "POST", true},
-                          {308, "POST", true}};
+    const Case cases[] = {
+        {302, "GET", false}, {303, "GET", false}, {307, "POST", true}, {308, "POST", true}};
     for (const Case& c : cases) {
         const std::string from = "/post" + std::to_string(c.status);
         backend.on("POST", from, CannedReply::redirect(from + "/next", c.status));
         backend.on(c.method, from + "/next", probeReply);
-        const auto out = call({.method = HttpMethod::Post, .path = QString::fromStdString(from),
+        const auto out = call({.method = HttpMethod::Post,
+                               .path = QString::fromStdString(from),
                                .body = Json{{"a", 1}}});
         ASSERT_TRUE(out.value) << c.status;
         const auto sent = backend.lastRequest();

@@ -70,3 +70,33 @@ TEST_F(FirstScreenTest, FrameIsNarrowAtExactly600AndWideAbove)
 
 } // namespace
 } // namespace ulvo
+
+#include "platform/wake_lock.h"
+
+namespace ulvo {
+namespace {
+
+TEST_F(FirstScreenTest, BackActionSwitchesTheWakeLockOffAndPopsOnlyWithAPageBelow)
+{
+    test::ScopedLayer<WakeLock> lock{std::make_unique<DesktopWakeLock>()};
+    AppWindow w(500);
+    auto* first = new MainScaffold(new QWidget);
+    w.navigator()->pushAndRemoveUntil(first, Transition::None);
+    lock->setEnabled(true);
+    first->onBackPressed();
+    EXPECT_FALSE(lock->isEnabled());
+    EXPECT_EQ(w.navigator()->routes().size(), 1u); // nothing below: stays
+
+    pushWithoutAnimation(first, new QWidget);
+    test::settleEvents();
+    auto* second = qobject_cast<MainScaffold*>(w.navigator()->topContent());
+    ASSERT_TRUE(second);
+    lock->setEnabled(true);
+    QTest::keyClick(second, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_FALSE(lock->isEnabled());
+    EXPECT_EQ(w.navigator()->routes().size(), 1u);
+    EXPECT_EQ(w.navigator()->topContent(), first);
+}
+
+} // namespace
+} // namespace ulvo

@@ -77,6 +77,7 @@ io.engine.on("connection", (conn) => {
         heartbeats += 1;
         report({ heartbeat: heartbeats, sid: conn.id });
     });
+    conn.on("close", (reason) => report({ engineClose: reason, sid: conn.id }));
 });
 
 io.use((socket, next) => {

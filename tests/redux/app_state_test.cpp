@@ -30,7 +30,7 @@ TEST(AppState, StartsEmptyButForHomeAndNotStarted)
     EXPECT_TRUE(s.userDataAppState.userData.id.isEmpty());
     EXPECT_TRUE(s.loginState.emailId.isEmpty());
     EXPECT_FALSE(s.loginState.isLoading);
-    EXPECT_TRUE(s.upcomingWidgetAppState.weeklyData.Ongoing.empty());
+    EXPECT_TRUE(s.upcomingWidgetAppState.weeklyData.ongoing.empty());
     EXPECT_TRUE(s.uploadLiveclassFileAppState.pickedFiles.empty());
     EXPECT_FALSE(s.uploadLiveclassFileAppState.isPopupOpen);
     EXPECT_TRUE(s.previewDataAppState.previewDataFiles.empty());
@@ -38,7 +38,7 @@ TEST(AppState, StartsEmptyButForHomeAndNotStarted)
     EXPECT_TRUE(s.recordingPlayerAppState.videoResponse.playbackUrl.isEmpty());
     EXPECT_EQ(s.pollTimerAppState.timer, 0);
     EXPECT_TRUE(s.examPortalAppState.token.isEmpty());
-    EXPECT_EQ(s.soloClassDetailDataAppState.soloData.id, 0);
+    EXPECT_EQ(s.soloClassDetailDataAppState.soloData.soloClassroomDetails.id, 0);
     EXPECT_EQ(s.navbarAppState.toString(), QStringLiteral("NavbarAppState(selectedButton: Home)"));
 }
 
@@ -89,14 +89,14 @@ TEST(AppState, WeeklyDataCarriesTheClassesAndThePlainListsStayEmpty)
 {
     auto store = createAppStore();
     UpcomingLectureCardModel weekly;
-    weekly.Ongoing.resize(2);
-    weekly.Today.resize(1);
-    weekly.Completed.resize(3);
+    weekly.ongoing.resize(2);
+    weekly.today.resize(1);
+    weekly.completed.resize(3);
     store->dispatch(upcoming::UpdateWeeklyData{weekly});
     const auto& s = store->state().upcomingWidgetAppState;
-    EXPECT_EQ(s.weeklyData.Ongoing.size(), 2u);
-    EXPECT_EQ(s.weeklyData.Today.size(), 1u);
-    EXPECT_EQ(s.weeklyData.Completed.size(), 3u);
+    EXPECT_EQ(s.weeklyData.ongoing.size(), 2u);
+    EXPECT_EQ(s.weeklyData.today.size(), 1u);
+    EXPECT_EQ(s.weeklyData.completed.size(), 3u);
     EXPECT_TRUE(s.ongoing.empty() && s.today.empty() && s.week.empty() && s.completed.empty());
 }
 

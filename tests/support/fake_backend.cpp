@@ -21,10 +21,9 @@ namespace ulvo::test {
 
 bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](unsigned char x, unsigned char y) {
-                                            return std::tolower(x) < std::tolower(y);
-                                        });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 std::string RecordedRequest::header(const std::string& name) const
@@ -140,7 +139,8 @@ struct WireTap {
                 ::close(client);
                 continue;
             }
-            pumps.emplace_back([this, client, server, relayPort] { pump(client, server, relayPort); });
+            pumps.emplace_back(
+                [this, client, server, relayPort] { pump(client, server, relayPort); });
         }
     }
 
@@ -181,6 +181,9 @@ struct WireTap {
         }
         ::close(client);
         ::close(server);
+        // The server has answered by now; the port may come round again for a new connection.
+        std::lock_guard lock(mutex);
+        sent.erase(relayPort);
     }
 
     const int target;
@@ -194,9 +197,9 @@ struct WireTap {
 };
 
 struct FakeBackend::Server {
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> http;
     std::thread thread;
-    std::unique_ptr<WireTap> tap;
+    std::unique_ptr<WireTap> tap; // null for https: its bytes are encrypted
 };
 
 namespace {
@@ -215,8 +218,8 @@ std::multimap<std::string, std::string, CaseInsensitiveLess> rawHeaders(const st
         if (colon != std::string::npos) {
             const std::size_t first = line.find_first_not_of(" \t", colon + 1);
             const std::size_t last = line.find_last_not_of(" \t");
-            headers.emplace(line.substr(0, colon),
-                            first == std::string::npos ? std::string()
+            headers.emplace(line.substr(0, colon), first == std::string::npos
+                                                       ? std::string()
                                                        : line.substr(first, last - first + 1));
         }
         at = lineEnd;
@@ -224,7 +227,7 @@ std::multimap<std::string, std::string, CaseInsensitiveLess> rawHeaders(const st
     return headers;
 }
 
-RecordedRequest record(const httplib::Request& req, const std::string& sentBytes)
+RecordedRequest record(const httplib::Request& req, const std::optional<std::string>& sentBytes)
 {
     RecordedRequest r;
     r.method = req.method;
@@ -232,7 +235,10 @@ RecordedRequest record(const httplib::Request& req, const std::string& sentBytes
     r.rawPath = req.target.substr(0, req.target.find('?'));
     r.path = req.path;
     r.query.insert(req.params.begin(), req.params.end());
-    r.headers = rawHeaders(sentBytes);
+    if (sentBytes)
+        r.headers = rawHeaders(*sentBytes);
+    else
+        r.headers.insert(req.headers.begin(), req.headers.end());
     r.body = req.body;
     if (req.get_header_value("Content-Type").rfind("application/json", 0) == 0)
         r.json = nlohmann::ordered_json::parse(req.body, nullptr, false);
@@ -243,18 +249,30 @@ RecordedRequest record(const httplib::Request& req, const std::string& sentBytes
 
 } // namespace
 
-FakeBackend::FakeBackend()
+FakeBackend::FakeBackend(std::optional<Tls> tls)
     : m_server(std::make_unique<Server>())
+    , m_tls(tls.has_value())
 {
+    if (tls) {
+        m_server->http = std::make_unique<httplib::SSLServer>(tls->certificatePath.c_str(),
+                                                              tls->keyPath.c_str());
+        if (!m_server->http->is_valid())
+            throw std::runtime_error("the fake backend could not load its certificate");
+    } else {
+        m_server->http = std::make_unique<httplib::Server>();
+    }
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-        const CannedReply reply = answer(record(req, m_server->tap->sentOn(req.remote_port)));
+        std::optional<std::string> sent;
+        if (m_server->tap)
+            sent = m_server->tap->sentOn(req.remote_port);
+        const CannedReply reply = answer(record(req, sent));
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             res.set_header(name.c_str(), value);
         if (!reply.body.empty() || !reply.contentType.empty())
             res.set_content(reply.body, reply.contentType.c_str());
     };
-    auto& http = m_server->http;
+    httplib::Server& http = *m_server->http;
     http.Get(".*", handle);
     http.Post(".*", handle);
     http.Put(".*", handle);
@@ -265,23 +283,29 @@ FakeBackend::FakeBackend()
     const int innerPort = http.bind_to_any_port("127.0.0.1");
     if (innerPort <= 0)
         throw std::runtime_error("the fake backend found no free port");
-    m_server->thread = std::thread([this] { m_server->http.listen_after_bind(); });
+    m_server->thread = std::thread([&http] { http.listen_after_bind(); });
     while (!http.is_running())
         std::this_thread::yield();
-    m_server->tap = std::make_unique<WireTap>(innerPort);
-    m_port = m_server->tap->port;
+    if (tls) {
+        m_port = innerPort;
+    } else {
+        m_server->tap = std::make_unique<WireTap>(innerPort);
+        m_port = m_server->tap->port;
+    }
 }
 
 FakeBackend::~FakeBackend()
 {
     m_server->tap.reset();
-    m_server->http.stop();
+    m_server->http->stop();
     m_server->thread.join();
 }
 
 QString FakeBackend::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_port);
 }
 
 void FakeBackend::on(const std::string& method, const std::string& path, CannedReply reply)

@@ -35,7 +35,7 @@ struct CaseInsensitiveLess {
 // A request as it arrived on the wire.
 struct RecordedRequest {
     std::string method;
-    std::string target; // path and query exactly as sent, still percent-encoded
+    std::string target;  // path and query exactly as sent, still percent-encoded
     std::string rawPath; // target without the query
     std::string path;    // decoded
     std::multimap<std::string, std::string> query; // decoded
@@ -65,13 +65,20 @@ class FakeBackend {
 public:
     using Handler = std::function<CannedReply(const RecordedRequest&)>;
 
-    FakeBackend();
+    // PEM files of a certificate and its key: the server then speaks https. Its request heads
+    // are then recorded as the HTTP parser keeps them (without empty header values).
+    struct Tls {
+        std::string certificatePath;
+        std::string keyPath;
+    };
+
+    explicit FakeBackend(std::optional<Tls> tls = std::nullopt);
     ~FakeBackend();
     FakeBackend(const FakeBackend&) = delete;
     FakeBackend& operator=(const FakeBackend&) = delete;
 
     int port() const { return m_port; }
-    QString baseUrl() const; // "http://127.0.0.1:<port>", no closing "/"
+    QString baseUrl() const; // "http(s)://127.0.0.1:<port>", no closing "/"
 
     void on(const std::string& method, const std::string& path, CannedReply reply);
     void on(const std::string& method, const std::string& path, Handler handler);
@@ -86,6 +93,7 @@ private:
 
     std::unique_ptr<Server> m_server;
     int m_port = 0;
+    bool m_tls = false;
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
     std::vector<RecordedRequest> m_requests;
@@ -106,15 +114,13 @@ private:
 };
 
 // The end of a backend call: its value, or the error it failed with.
-template<typename T>
-struct Outcome {
+template <typename T> struct Outcome {
     std::optional<T> value;
     std::optional<ApiError> error;
     std::string otherError; // an exception that is not an ApiError
 };
 
-template<typename T>
-QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
+template <typename T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
 {
     Outcome<T> out;
     try {
@@ -128,8 +134,7 @@ QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
 }
 
 // Waits for a backend call; never throws (QCoro::waitFor would hang on an exception).
-template<typename T>
-Outcome<T> awaitOutcome(QCoro::Task<T> task)
+template <typename T> Outcome<T> awaitOutcome(QCoro::Task<T> task)
 {
     return QCoro::waitFor(settle(std::move(task)));
 }

@@ -29,18 +29,6 @@ const QWidget* contextOr(const QPointer<QWidget>& context)
     return navigatorKey();
 }
 
-// Until the facade has the sign-in operations.
-QCoro::Task<ServiceReply<LoginResponseModel>> legacyLogin(QString path, json::Json body)
-{
-    NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
-    ApiRequest spec;
-    spec.method = HttpMethod::Post;
-    spec.host = HostKind::Legacy;
-    spec.path = path;
-    spec.body = body;
-    co_return co_await service.request<LoginResponseModel>(spec);
-}
-
 DeviceLoginRequestModel deviceLoginRequest(const LoginAppState& form)
 {
     QString guid = platform<DeviceInfo>().systemGuid();
@@ -69,8 +57,8 @@ QCoro::Task<> signIn(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
     store->dispatch(login::UpdateIsLoading{true});
     try {
         const DeviceLoginRequestModel request = deviceLoginRequest(form);
-        auto reply = co_await legacyLogin(QStringLiteral("webservices/apis/login_app"),
-                                          request.toJson());
+        RemoteDataSourceImpl api;
+        auto reply = co_await api.deviceLogin(request);
         if (reply.response.statusCode == 201 && reply.model.status) {
             const LoginResponseModelResult profile = reply.model.result;
             co_await storeData(QString::fromStdString(profile.toJson().dump()));
@@ -106,8 +94,8 @@ QCoro::Task<> remindPassword(std::shared_ptr<AppStore> store, QPointer<QWidget> 
         ForgotPasswordRequestModel request;
         request.secret_key = BuildSettings::current().legacySecretKey;
         request.user_name = address;
-        auto reply = co_await legacyLogin(QStringLiteral("webservices/apis/forgot_app"),
-                                          request.toJson());
+        RemoteDataSourceImpl api;
+        auto reply = co_await api.forgotPassword(request);
         if (reply.response.statusCode == 201 && reply.model.status) {
             replaceStackWithoutFrame(contextOr(context), new LoginScreen);
             showToast(contextOr(context), QStringLiteral("Password sent to your Email Id..."),

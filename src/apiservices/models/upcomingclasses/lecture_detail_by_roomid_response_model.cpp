@@ -175,7 +175,8 @@ json::Json AllLecturesData::toJson() const
     return j;
 }
 
-LectureDetailByRoomIdResponseModel LectureDetailByRoomIdResponseModel::fromJson(const json::Json& json)
+LectureDetailByRoomIdResponseModel
+LectureDetailByRoomIdResponseModel::fromJson(const json::Json& json)
 {
     json::requireObject(json, "LectureDetailByRoomIdResponseModel");
     LectureDetailByRoomIdResponseModel r;

@@ -79,7 +79,7 @@ struct LecturesDetailResponseModelData {
     QString classLevel;
     QString createdAt;
     QString updatedAt;
-    std::vector<LiveClassRoomFile> liveClassRoomFiles;           // "LiveClassRoomFiles"
+    std::vector<LiveClassRoomFile> liveClassRoomFiles;            // "LiveClassRoomFiles"
     LiveClassRoomDetail liveClassRoomDetail;                      // "LiveClassRoomDetail"
     std::vector<LiveClassRoomRecordings> liveClassRoomRecordings; // "LiveClassRoomRecordings"
     std::vector<LeaderBoards> leaderBoards;                       // "LeaderBoards"

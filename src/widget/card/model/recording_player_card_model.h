@@ -16,8 +16,8 @@ struct RecordingPlayerCard {
     QString mentorName;
     QString description;
     QString agenda;
-    std::vector<LiveClassRoomFile> LiveClassRoomFiles;
-    std::vector<::ulvo::LiveClassRoomRecordings> LiveClassRoomRecordings;
+    std::vector<LiveClassRoomFile> liveClassRoomFiles;
+    std::vector<LiveClassRoomRecordings> liveClassRoomRecordings;
     json::Json toJson() const
     {
         json::Json out = json::Json::object();
@@ -25,8 +25,8 @@ struct RecordingPlayerCard {
         out["mentorName"] = json::str(mentorName);
         out["description"] = json::str(description);
         out["agenda"] = json::str(agenda);
-        out["LiveClassRoomFiles"] = json::recordList(LiveClassRoomFiles);
-        out["LiveClassRoomRecordings"] = json::recordList(LiveClassRoomRecordings);
+        out["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
+        out["LiveClassRoomRecordings"] = json::recordList(liveClassRoomRecordings);
         return out;
     }
 };

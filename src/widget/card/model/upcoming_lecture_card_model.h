@@ -9,17 +9,17 @@ namespace ulvo {
 
 // The four upcoming-class lists of one answer.
 struct UpcomingLectureCardModel {
-    std::vector<AllLecturesForCourseResponseModelData> Ongoing;
-    std::vector<AllLecturesForCourseResponseModelData> Today;
-    std::vector<AllLecturesForCourseResponseModelData> Week;
-    std::vector<AllLecturesForCourseResponseModelData> Completed;
+    std::vector<AllLecturesForCourseResponseModelData> ongoing; // "Ongoing"
+    std::vector<AllLecturesForCourseResponseModelData> today; // "Today"
+    std::vector<AllLecturesForCourseResponseModelData> week; // "Week"
+    std::vector<AllLecturesForCourseResponseModelData> completed; // "Completed"
     json::Json toJson() const
     {
         json::Json out = json::Json::object();
-        out["Ongoing"] = json::recordList(Ongoing);
-        out["Today"] = json::recordList(Today);
-        out["Week"] = json::recordList(Week);
-        out["Completed"] = json::recordList(Completed);
+        out["Ongoing"] = json::recordList(ongoing);
+        out["Today"] = json::recordList(today);
+        out["Week"] = json::recordList(week);
+        out["Completed"] = json::recordList(completed);
         return out;
     }
 };

@@ -1,0 +1,48 @@
+#include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
+
+#include "apiservices/models/mycourses/class_fields.h"
+
+namespace ulvo {
+
+AllLecturesForCourseResponseModelData
+AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
+{
+    json::requireObject(json, "AllLecturesForCourseResponseModelData");
+    AllLecturesForCourseResponseModelData r;
+    json::readClassFields(json, r);
+    r.liveClassRoomFiles =
+        json::optList<LiveClassRoomFile>(json, "LiveClassRoomFiles", LiveClassRoomFile::fromJson);
+    r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
+                                                                 LiveClassRoomDetail::fromJson);
+    return r;
+}
+
+json::Json AllLecturesForCourseResponseModelData::toJson() const
+{
+    json::Json j = json::Json::object();
+    json::writeClassFields(*this, j);
+    j["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
+    j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
+    return j;
+}
+
+AllLecturesForCourseResponseModel
+AllLecturesForCourseResponseModel::fromJson(const json::Json& json)
+{
+    json::requireObject(json, "AllLecturesForCourseResponseModel");
+    AllLecturesForCourseResponseModel r;
+    r.message = json::optText(json, "message");
+    r.data = json::optList<AllLecturesForCourseResponseModelData>(
+        json, "data", AllLecturesForCourseResponseModelData::fromJson);
+    return r;
+}
+
+json::Json AllLecturesForCourseResponseModel::toJson() const
+{
+    json::Json j = json::Json::object();
+    j["message"] = json::str(message);
+    j["data"] = json::recordList(data);
+    return j;
+}
+
+} // namespace ulvo

@@ -1,0 +1,42 @@
+#include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
+
+#include "apiservices/models/mycourses/class_fields.h"
+
+namespace ulvo {
+
+LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const json::Json& json)
+{
+    json::requireObject(json, "LatestCompletedClassesModelData");
+    LatestCompletedClassesModelData r;
+    r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
+                                                                 LiveClassRoomDetail::fromJson);
+    json::readClassFields(json, r);
+    return r;
+}
+
+json::Json LatestCompletedClassesModelData::toJson() const
+{
+    json::Json j = json::Json::object();
+    j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
+    json::writeClassFields(*this, j);
+    return j;
+}
+
+LatestCompletedClassesResponseModel
+LatestCompletedClassesResponseModel::fromJson(const json::Json& json)
+{
+    json::requireObject(json, "LatestCompletedClassesResponseModel");
+    LatestCompletedClassesResponseModel r;
+    r.data = json::optList<LatestCompletedClassesModelData>(
+        json, "data", LatestCompletedClassesModelData::fromJson);
+    return r;
+}
+
+json::Json LatestCompletedClassesResponseModel::toJson() const
+{
+    json::Json j = json::Json::object();
+    j["data"] = json::recordList(data);
+    return j;
+}
+
+} // namespace ulvo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace ulvo {
+
+// The grid of the catalogue pages: 3 columns in a wide window, 1 otherwise; every cell 230
+// logical pixels high, 16 between rows and columns. It does not scroll: it is as high as its
+// rows and sits in its caller's scrolling page.
+class BuildGridView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 230;
+    static constexpr int kGap = 16;
+
+    using ItemBuilder = std::function<QWidget*(QWidget* context, int index)>;
+
+    BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, std::size_t itemCount,
+                  QWidget* parent = nullptr);
+
+    template <typename Items>
+    requires requires(const Items& items) { items.size(); }
+    BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, const Items& items,
+                  QWidget* parent = nullptr)
+        : BuildGridView(context, itemBuilder, static_cast<std::size_t>(items.size()), parent)
+    {
+    }
+
+    int columnCount() const;
+    int rowCount() const;
+    QWidget* cell(int index) const;
+    int cellCount() const { return static_cast<int>(m_cells.size()); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int heightFor(int columns) const;
+    void placeCells();
+    void onWindowWidth();
+
+    QPointer<QWidget> m_context;
+    std::vector<QPointer<QWidget>> m_cells;
+    int m_columns = 0;
+};
+
+} // namespace ulvo

@@ -1,0 +1,87 @@
+#include "widget/card/ulvo_card.h"
+
+#include "utils/ui/extensions.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ulvo {
+
+namespace {
+
+const QString kInProgress = QStringLiteral("In Progress");
+
+} // namespace
+
+ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWidget* parent)
+    : QFrame(parent)
+    , m_context(context)
+    , m_card(card)
+    , m_onTap(std::move(onTap))
+    , m_name(new ElidedLabel(card.name, 16, style::kDarkGrey, 1, this))
+    , m_status(new ElidedLabel(
+          card.status, 12, card.status == kInProgress ? style::kProgressGreen : style::kMutedGrey,
+          1, this))
+    , m_description(new ElidedLabel(card.description, 11, style::kMutedGrey, 3, this))
+    , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
+{
+    setProperty("ulvoRole", "card");
+    style::applySharedStyle(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    column->addWidget(m_name);
+    column->addWidget(m_status);
+    column->addSpacing(16);
+    column->addWidget(
+        new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
+    column->addWidget(m_description);
+    column->addSpacing(16);
+    m_viewDetails->setProperty("ulvoRole", "textButton");
+    m_viewDetails->setFlat(true);
+    m_viewDetails->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    connect(m_viewDetails, &QPushButton::clicked, this, [this] {
+        // Copies: the callback may navigate away and delete this card while it runs.
+        const OnTap onTap = m_onTap;
+        const ULVOCardModel card = m_card;
+        if (onTap)
+            onTap(m_context ? m_context.data() : this, card);
+    });
+    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+}
+
+qreal ULVOCard::widthFor(const QWidget* reference)
+{
+    const qreal windowWidth = reference->window()->width();
+    return isWebOrLandScape(reference) ? windowWidth / 5.0 : windowWidth * 0.6;
+}
+
+qreal ULVOCard::preferredWidth() const
+{
+    // Until the card is placed in a window, the caller's window decides.
+    if (window() == this && m_context)
+        return widthFor(m_context);
+    return widthFor(this);
+}
+
+QSize ULVOCard::sizeHint() const
+{
+    return {static_cast<int>(std::floor(preferredWidth())), QFrame::sizeHint().height()};
+}
+
+QSize ULVOCard::minimumSizeHint() const
+{
+    return {sizeHint().width(), QFrame::minimumSizeHint().height()};
+}
+
+} // namespace ulvo

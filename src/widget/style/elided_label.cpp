@@ -1,0 +1,112 @@
+#include "widget/style/elided_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace ulvo {
+
+ElidedLabel::ElidedLabel(const QString& text, int pixelSize, const QColor& colour, int maxLines,
+                         QWidget* parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_colour(colour)
+    , m_maxLines(std::max(1, maxLines))
+{
+    QFont f = font();
+    f.setPixelSize(pixelSize);
+    setFont(f);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setHeightForWidth(m_maxLines > 1);
+    if (m_maxLines > 1)
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+    setSizePolicy(policy);
+}
+
+void ElidedLabel::setText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::setTextColor(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}
+
+QStringList ElidedLabel::displayedLines(int width) const
+{
+    if (width < 0)
+        width = this->width();
+    const QFontMetrics fm(font());
+    QStringList lines;
+    if (m_text.isEmpty() || width <= 0)
+        return lines;
+    if (m_maxLines == 1) {
+        QString single = m_text;
+        single.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << fm.elidedText(single, Qt::ElideRight, width);
+        return lines;
+    }
+    QTextLayout layout(m_text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == m_maxLines - 1) {
+            // The last allowed line takes the rest of the text, cut to fit.
+            QString rest = m_text.mid(line.textStart());
+            rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            lines << fm.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    const int count = std::max<qsizetype>(1, displayedLines(width).size());
+    return count * QFontMetrics(font()).lineSpacing();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(m_text);
+    return {w, m_maxLines > 1 ? heightForWidth(std::max(width(), 1)) : fm.lineSpacing()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return {0, QFontMetrics(font()).lineSpacing()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(m_colour);
+    painter.setFont(font());
+    const QFontMetrics fm(font());
+    int y = 0;
+    for (const QString& line : displayedLines()) {
+        painter.drawText(QRect(0, y, width(), fm.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += fm.lineSpacing();
+    }
+}
+
+} // namespace ulvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace ulvo {
+
+// Calls back when the width of the window that holds a widget may have changed: the window
+// was resized, or the widget was shown or moved to another parent (and so maybe another
+// window). The widths of cards, search boxes and grids follow the window, not their parent.
+class WindowWidthWatcher : public QObject {
+    Q_OBJECT
+public:
+    WindowWidthWatcher(QWidget* watched, std::function<void()> onChange);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void follow();
+
+    QWidget* m_watched;
+    QPointer<QWidget> m_window;
+    std::function<void()> m_onChange;
+};
+
+} // namespace ulvo

@@ -1,0 +1,224 @@
+#include "app/main_scaffold.h"
+#include "pages/login/login_screen.h"
+#include "platform/device_info.h"
+#include "support/fake_backend.h"
+#include "support/window_fixture.h"
+#include "utils/ui/toaster.h"
+#include "widget/button/progress_button.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QUuid>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using test::AppWindow;
+using test::CannedReply;
+using test::FakeBackend;
+using test::ScopedLayer;
+
+class FixedDevice : public DeviceInfo {
+public:
+    explicit FixedDevice(QString guid)
+        : m_guid(std::move(guid))
+    {
+    }
+    QString systemGuid() override { return m_guid; }
+
+private:
+    QString m_guid;
+};
+
+const std::string kLoginPath = "/webservices/apis/login_app";
+
+nlohmann::ordered_json profileJson()
+{
+    return {{"id", "42"},           {"name", "Asha"},      {"mobile", "98"},
+            {"email", "a@b.c"},     {"opting_classes", ""}, {"present_class", ""},
+            {"token", "tok-1"},     {"status", "1"},       {"paid_status", 1},
+            {"user_type", 0}};
+}
+
+class SignInTest : public ::testing::Test {
+protected:
+    SignInTest()
+    {
+        auto settings = BuildSettings::current();
+        settings.legacySecretKey = QStringLiteral("k3y");
+        BuildSettings::setCurrent(settings);
+    }
+
+    LoginScreen* screen()
+    {
+        auto* s = w.navigator()->currentPage()->findChild<LoginScreen*>();
+        return s ? s : qobject_cast<LoginScreen*>(w.navigator()->topContent());
+    }
+
+    // Types the form and presses "Login"; waits for the request to end.
+    void signIn(const QString& email, const QString& password)
+    {
+        auto* s = screen();
+        QTest::keyClicks(s->emailField(), email);
+        QTest::keyClicks(s->passwordField(), password);
+        QTest::mouseClick(s->loginButton(), Qt::LeftButton);
+        // The press marks the form as loading at once; the answer clears the mark.
+        for (int i = 0; i < 1000 && w.store->state().loginState.isLoading; ++i)
+            QTest::qWait(10);
+        test::settleEvents();
+    }
+
+    QStringList toasts() const { return ToastHost::of(&w.window)->visibleTexts(); }
+
+    ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
+    ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    ScopedLayer<DeviceInfo> device{std::make_unique<FixedDevice>(QStringLiteral("GUID-1"))};
+    FakeBackend backend;
+    test::BackendHosts hosts{backend, std::chrono::seconds(10)};
+    AppWindow w{1000};
+};
+
+TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
+{
+    backend.on("POST", kLoginPath,
+               CannedReply::json({{"status", true}, {"result", profileJson()}}, 201));
+    signIn(QStringLiteral("a@b.c"), QStringLiteral("p\"w\\d"));
+
+    const auto req = backend.lastRequest();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : req.json.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"secret_key", "email", "password", "device_os",
+                                              "device_width", "device_height",
+                                              "device_manufacturer", "device_id", "device_uuid"}));
+    EXPECT_EQ(req.json["secret_key"], "k3y");
+    EXPECT_EQ(req.json["password"], "p\"w\\d");
+    EXPECT_EQ(req.json["device_os"], "macos");
+    EXPECT_EQ(req.json["device_width"], "136");
+    EXPECT_EQ(req.json["device_height"], "768");
+    EXPECT_EQ(req.json["device_manufacturer"], "Apple");
+    EXPECT_EQ(req.json["device_id"], "GUID-1");
+    EXPECT_EQ(QUuid::fromString(QString::fromStdString(req.json["device_uuid"])).version(),
+              QUuid::Random);
+    EXPECT_FALSE(req.hasHeader("Authorization"));
+
+    const auto& s = w.store->state();
+    EXPECT_EQ(s.userDataAppState.userData.id, QStringLiteral("42"));
+    EXPECT_TRUE(s.loginState.emailId.isEmpty());
+    EXPECT_TRUE(s.loginState.password.isEmpty());
+    EXPECT_FALSE(s.loginState.isLoading);
+    ASSERT_EQ(w.navigator()->routes().size(), 1u);
+    EXPECT_TRUE(qobject_cast<MainScaffold*>(w.navigator()->topContent()));
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
+    EXPECT_TRUE(toasts().contains(QStringLiteral("Logging you in !!")));
+    EXPECT_TRUE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
+}
+
+TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)
+{
+    struct Case {
+        const char* name;
+        CannedReply reply;
+        const char* toast;
+    };
+    const std::vector<Case> cases{
+        {"refused", CannedReply::json({{"status", false}, {"response_message", "Wrong password"}}, 201),
+         "Wrong password"},
+        {"200", CannedReply::json({{"status", true}, {"result", profileJson()}}, 200),
+         "Invalid Credential"},
+        {"401", CannedReply::json({{"status", false}, {"response_message", "nope"}}, 401),
+         "Error logging in"},
+    };
+    for (const auto& c : cases) {
+        backend.on("POST", kLoginPath, c.reply);
+        w.store->dispatch(login::UpdateEmailId{QString()});
+        screen()->emailField()->clear();
+        screen()->passwordField()->clear();
+        signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+        EXPECT_TRUE(toasts().contains(QString::fromLatin1(c.toast))) << c.name;
+        EXPECT_FALSE(w.store->state().loginState.isLoading) << c.name;
+        EXPECT_EQ(w.store->state().loginState.password, QStringLiteral("pw")) << c.name;
+        EXPECT_TRUE(w.store->state().userDataAppState.userData.id.isEmpty()) << c.name;
+        EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen")) << c.name;
+    }
+    EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
+}
+
+TEST_F(SignInTest, RefusedConnectionShowsTheErrorAndClearsTheSpinner)
+{
+    auto settings = BuildSettings::current();
+    settings.legacyBaseUrl = QStringLiteral("http://127.0.0.1:1"); // nothing listens there
+    BuildSettings::setCurrent(settings);
+    signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+    EXPECT_TRUE(toasts().contains(QStringLiteral("Error logging in")));
+    EXPECT_FALSE(w.store->state().loginState.isLoading);
+}
+
+TEST_F(SignInTest, EmptyFieldsSendNothing)
+{
+    signIn(QStringLiteral("a@b.c"), QString());
+    EXPECT_EQ(backend.requestCount(), 0u);
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Please add credentials")});
+    screen()->emailField()->clear();
+    w.store->dispatch(login::UpdateEmailId{QString()});
+    signIn(QString(), QStringLiteral(" "));
+    EXPECT_EQ(backend.requestCount(), 0u);
+}
+
+TEST_F(SignInTest, EyeButtonTogglesThePasswordOnePressAtATime)
+{
+    auto* s = screen();
+    EXPECT_EQ(s->passwordField()->echoMode(), QLineEdit::Password);
+    s->eyeButton()->click();
+    EXPECT_EQ(s->passwordField()->echoMode(), QLineEdit::Normal);
+    s->eyeButton()->click();
+    EXPECT_EQ(s->passwordField()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(SignInTest, ANewFormStartsEmptyInTheStoreToo)
+{
+    QTest::keyClicks(screen()->emailField(), QStringLiteral("old@b.c"));
+    QTest::keyClicks(screen()->passwordField(), QStringLiteral("old"));
+    replaceStackWithoutFrame(screen(), new ForgotPasswordScreen);
+    test::settleEvents();
+    replaceStackWithoutFrame(w.navigator()->topContent(), new LoginScreen);
+    test::settleEvents();
+    EXPECT_TRUE(w.store->state().loginState.emailId.isEmpty());
+    EXPECT_TRUE(w.store->state().loginState.password.isEmpty());
+}
+
+} // namespace
+} // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
+{
+    backend.on("POST", "/webservices/apis/forgot_app",
+               CannedReply::json({{"status", true}, {"response_message", "sent"}}, 201));
+    replaceStackWithoutFrame(screen(), new ForgotPasswordScreen);
+    test::settleEvents();
+    auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
+    ASSERT_TRUE(reminder);
+    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(backend.requestCount(), 0u); // empty address
+    QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
+    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
+    for (int i = 0; i < 1000 && w.store->state().loginState.isForgotPasswordLoading; ++i)
+        QTest::qWait(10);
+    test::settleEvents();
+    const auto req = backend.lastRequest();
+    EXPECT_EQ(req.json.dump(), R"({"secret_key":"k3y","user_name":"a@b.c"})");
+    EXPECT_EQ(w.navigator()->routes().size(), 1u);
+    EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
+    EXPECT_TRUE(w.store->state().loginState.forgotPasswordEmailId.isEmpty());
+    EXPECT_EQ(toasts(), (QStringList{QStringLiteral("Please add credentials"),
+                                     QStringLiteral("Password sent to your Email Id...")}));
+}
+
+} // namespace
+} // namespace ulvo

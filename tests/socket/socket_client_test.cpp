@@ -1,0 +1,387 @@
+#include "socket/socketio/socket.h"
+#include "support/socket_peer.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ulvo::socketio {
+namespace {
+
+using json::Json;
+using test::SocketPeer;
+using test::waitUntil;
+
+// What the client raised, in order.
+struct Raised {
+    QString event;
+    Args args;
+};
+
+class Recorder {
+public:
+    void listen(Socket& socket, const QString& event)
+    {
+        socket.on(event, [this, event](const Args& args) { m_raised.push_back({event, args}); });
+    }
+    int count(const QString& event) const
+    {
+        int n = 0;
+        for (const Raised& r : m_raised)
+            n += r.event == event ? 1 : 0;
+        return n;
+    }
+    const Raised* first(const QString& event) const
+    {
+        for (const Raised& r : m_raised) {
+            if (r.event == event)
+                return &r;
+        }
+        return nullptr;
+    }
+    bool waitFor(const QString& event, int times = 1)
+    {
+        return waitUntil([&] { return count(event) >= times; });
+    }
+
+private:
+    std::vector<Raised> m_raised;
+};
+
+Json object(const char* key, Json value)
+{
+    Json j = Json::object();
+    j[key] = std::move(value);
+    return j;
+}
+
+std::string sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QRandomGenerator gen(7);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(gen.generate() & 0xff);
+    return bytes;
+}
+
+class SocketClient : public ::testing::Test {
+protected:
+    void startPeer(SocketPeer::Options options = {})
+    {
+        m_peer = std::make_unique<SocketPeer>(std::move(options));
+        ASSERT_TRUE(m_peer->start());
+    }
+
+    std::unique_ptr<Socket> makeSocket(const QString& token)
+    {
+        SocketOptions options;
+        options.url = m_peer->url();
+        options.auth = object("secret_token", token.toStdString());
+        auto socket = std::make_unique<Socket>(options);
+        for (const char* event : {"connect", "disconnect", "connect_error"})
+            m_events.listen(*socket, QString::fromLatin1(event));
+        return socket;
+    }
+
+    std::unique_ptr<Socket> connected()
+    {
+        auto socket = makeSocket(m_peer->token());
+        socket->connect();
+        EXPECT_TRUE(m_events.waitFor(QStringLiteral("connect")));
+        return socket;
+    }
+
+    // Round trip through the server: everything sent before it has been received.
+    bool echo(Socket& socket, Json value)
+    {
+        bool answered = false;
+        socket.emitEvent(QStringLiteral("echo"), {value},
+                         [&answered, value](const Args& args) {
+                             answered = args.size() == 1 && args[0] == value;
+                         });
+        return waitUntil([&] { return answered; });
+    }
+
+    int engineConnections() const
+    {
+        int n = 0;
+        for (const Json& line : m_peer->lines())
+            n += line.contains("engineConnection") ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<SocketPeer> m_peer;
+    Recorder m_events;
+};
+
+TEST_F(SocketClient, ConnectsWithTheAuthMapItIsGiven)
+{
+    startPeer();
+    auto socket = connected();
+    EXPECT_TRUE(socket->connected());
+    const auto line = m_peer->waitForLine([](const Json& l) { return l.contains("connection"); });
+    ASSERT_TRUE(line);
+    EXPECT_EQ((*line)["auth"], object("secret_token", "peer-token"));
+    EXPECT_GT(socket->maxPayload(), 1'000'000); // the peer raised socket.io's 1 MB default
+}
+
+TEST_F(SocketClient, RefusedAuthRaisesConnectErrorAndClosesTheConnection)
+{
+    startPeer();
+    auto socket = makeSocket(QStringLiteral("wrong"));
+    socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "held")});
+    socket->connect();
+    ASSERT_TRUE(m_events.waitFor(QStringLiteral("connect_error")));
+    EXPECT_EQ(m_events.first(QStringLiteral("connect_error"))->args.at(0),
+              object("message", "not authorized"));
+    EXPECT_EQ(socket->state(), Socket::State::Disconnected);
+    EXPECT_EQ(m_events.count(QStringLiteral("connect")), 0);
+    EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 0);
+    // The server keeps a refused connection open; the client closes it.
+    EXPECT_TRUE(m_peer->waitForLine([](const Json& l) { return l.contains("engineClose"); }));
+    EXPECT_TRUE(m_peer->received(QStringLiteral("chat_msg_to_server")).empty());
+}
+
+TEST_F(SocketClient, NoServerRaisesConnectError)
+{
+    startPeer();
+    const QUrl gone = m_peer->url();
+    m_peer->stop();
+    SocketOptions options;
+    options.url = gone;
+    Socket socket(options);
+    m_events.listen(socket, QStringLiteral("connect_error"));
+    socket.connect();
+    ASSERT_TRUE(m_events.waitFor(QStringLiteral("connect_error")));
+    EXPECT_EQ(socket.state(), Socket::State::Disconnected);
+}
+
+TEST_F(SocketClient, EventsTravelBothWaysAndListenersRunInOrder)
+{
+    startPeer();
+    auto socket = connected();
+    std::vector<std::string> order;
+    socket->on(QStringLiteral("tpstream_streaming_status_from_server"), [&order](const Args& args) {
+        order.push_back("first " + args.at(0).value("msg", ""));
+    });
+    socket->on(QStringLiteral("other_event"), [&order](const Args&) { order.push_back("other"); });
+    socket->on(QStringLiteral("tpstream_streaming_status_from_server"), [&order](const Args& args) {
+        order.push_back("second " + args.at(0).value("msg", ""));
+    });
+
+    socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "hello")});
+    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("got", "") == "chat_msg_to_server"; }));
+    EXPECT_EQ(m_peer->received(QStringLiteral("chat_msg_to_server")).at(0),
+              Json::array({object("msg", "hello")}));
+
+    ASSERT_TRUE(m_peer->emitToAll(QStringLiteral("tpstream_streaming_status_from_server"),
+                                  Json::array({object("msg", "Live")})));
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"first Live", "second Live"}));
+}
+
+TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
+{
+    startPeer();
+    auto socket = connected();
+    Json poll = Json::object();
+    poll["correctAnswers"] = Json::array({"A"});
+    poll["noOfOptions"] = 4;
+    poll["questionNo"] = 1;
+    poll["time"] = 30;
+    poll["questionId"] = "";
+    poll["type"] = "mcq";
+
+    std::vector<Json> preview, question, echoes(3);
+    socket->emitEvent(QStringLiteral("join_room_preview"), {object("roomId", "room-1")},
+                      [&preview](const Args& args) { preview = args; });
+    socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll},
+                      [&question](const Args& args) { question = args; });
+    for (int i = 0; i < 3; ++i) {
+        socket->emitEvent(QStringLiteral("echo"), {Json(i * 10)},
+                          [&echoes, i](const Args& args) { echoes[i] = args.at(0); });
+    }
+    ASSERT_TRUE(waitUntil([&] { return !preview.empty() && !question.empty() && !echoes[2].is_null(); }));
+    ASSERT_EQ(preview.size(), 1u);
+    EXPECT_EQ(preview[0]["success"], true);
+    EXPECT_TRUE(preview[0]["peers"].is_array());
+    EXPECT_EQ(question.at(0)["questionId"], "question-1");
+    EXPECT_EQ(question.at(0)["time"], 30);
+    EXPECT_EQ(echoes, (std::vector<Json>{0, 10, 20}));
+}
+
+TEST_F(SocketClient, BinaryUploadArrivesByteExact)
+{
+    startPeer();
+    auto socket = connected();
+    const QByteArray pdf = randomBytes(2 * 1024 * 1024 + 17); // past socket.io's default limit
+    Json file = Json::object();
+    file["name"] = "notes.pdf";
+    file["mimetype"] = "application/pdf";
+    file["data"] = bytesToJson(pdf);
+    Json upload = Json::object();
+    upload["roomType"] = "active";
+    upload["roomId"] = "room-1";
+    upload["files"] = Json::array({file});
+
+    Args answer;
+    socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
+                      [&answer](const Args& args) { answer = args; });
+    ASSERT_TRUE(waitUntil([&] { return !answer.empty(); }));
+    EXPECT_EQ(answer[0]["success"], true);
+    EXPECT_EQ(answer[0]["data"]["files"].at(0)["key"], "uploads/notes.pdf");
+
+    const auto got = m_peer->received(QStringLiteral("upload_file_to_server"));
+    ASSERT_EQ(got.size(), 1u);
+    const Json& data = got[0].at(0)["files"].at(0)["data"];
+    EXPECT_EQ(data["bytes"], pdf.size());
+    EXPECT_EQ(data["sha256"], sha256(pdf));
+    EXPECT_EQ(got[0].at(0)["roomId"], "room-1");
+}
+
+TEST_F(SocketClient, BinaryFromTheServerArrivesByteExact)
+{
+    startPeer();
+    auto socket = connected();
+    const QByteArray bytes = randomBytes(300 * 1024);
+    QByteArray received;
+    socket->on(QStringLiteral("file_from_server"), [&received](const Args& args) {
+        received = jsonToBytes(args.at(1)["data"]);
+    });
+    Json payload = Json::object();
+    payload["data"] = object("$bytes", bytes.toBase64().toStdString());
+    ASSERT_TRUE(m_peer->emitToAll(QStringLiteral("file_from_server"),
+                                  Json::array({"label", payload})));
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, bytes);
+
+    // And inside an acknowledgement.
+    QByteArray echoed;
+    socket->emitEvent(QStringLiteral("echo"), {bytesToJson(bytes)},
+                      [&echoed](const Args& args) { echoed = jsonToBytes(args.at(0)); });
+    ASSERT_TRUE(waitUntil([&] { return !echoed.isEmpty(); }));
+    EXPECT_EQ(echoed, bytes);
+}
+
+TEST_F(SocketClient, EmitsHeldWhileConnectingGoOutBeforeTheConnectListenersOwn)
+{
+    startPeer();
+    auto socket = makeSocket(m_peer->token());
+    socket->on(QStringLiteral("connect"), [&socket](const Args&) {
+        socket->emitEvent(QStringLiteral("join_room_preview"), {object("roomId", "room-1")});
+    });
+    socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "before connect()")});
+    socket->connect();
+    socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "while connecting")});
+    EXPECT_EQ(socket->state(), Socket::State::Connecting);
+    ASSERT_TRUE(waitUntil([&] { return m_peer->receivedEventNames().size() == 3; }));
+    EXPECT_EQ(m_peer->receivedEventNames(),
+              (std::vector<std::string>{"chat_msg_to_server", "chat_msg_to_server",
+                                        "join_room_preview"}));
+    const auto chats = m_peer->received(QStringLiteral("chat_msg_to_server"));
+    EXPECT_EQ(chats.at(0).at(0)["msg"], "before connect()");
+    EXPECT_EQ(chats.at(1).at(0)["msg"], "while connecting");
+}
+
+TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
+{
+    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    auto socket = connected();
+    // The server drops a client that misses a pong; six answered pings span several timeouts.
+    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 6; }));
+    EXPECT_TRUE(socket->connected());
+    EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 0);
+    EXPECT_TRUE(echo(*socket, "still there"));
+}
+
+TEST_F(SocketClient, ASilentServerRaisesDisconnect)
+{
+    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    auto socket = connected();
+    ASSERT_TRUE(m_peer->silence());
+    ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
+    EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), "ping timeout");
+    EXPECT_EQ(socket->state(), Socket::State::Disconnected);
+}
+
+TEST_F(SocketClient, LocalDisconnectRaisesDisconnectOnceAndDropsLaterEmits)
+{
+    startPeer();
+    auto socket = connected();
+    socket->emitEvent(QStringLiteral("leave_room"), {""});
+    socket->disconnect();
+    EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+    EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), "io client disconnect");
+    socket->disconnect();
+    bool acked = false;
+    socket->emitEvent(QStringLiteral("echo"), {"late"}, [&acked](const Args&) { acked = true; });
+    socket->connect();
+    EXPECT_EQ(socket->state(), Socket::State::Disconnected);
+    EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+
+    // The server saw the leave, then a socket.io goodbye, not a dropped line.
+    const auto gone = m_peer->waitForLine([](const Json& l) { return l.contains("disconnect"); });
+    ASSERT_TRUE(gone);
+    EXPECT_EQ((*gone)["reason"], "client namespace disconnect");
+    EXPECT_EQ(m_peer->received(QStringLiteral("leave_room")).size(), 1u);
+
+    // A second client's round trip orders the server's view: nothing more came from the first.
+    auto other = connected();
+    ASSERT_TRUE(echo(*other, "barrier"));
+    EXPECT_FALSE(acked);
+    EXPECT_EQ(m_peer->received(QStringLiteral("echo")).size(), 1u);
+    EXPECT_EQ(engineConnections(), 2);
+}
+
+TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
+{
+    struct Case {
+        const char* command;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"disconnect", "io server disconnect"}, Case{"close", "transport close"}}) {
+        SCOPED_TRACE(c.command);
+        m_events = Recorder();
+        startPeer();
+        auto socket = connected();
+        ASSERT_TRUE(m_peer->run(Json{{"cmd", c.command}}));
+        ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
+        EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), c.reason);
+        EXPECT_EQ(socket->state(), Socket::State::Disconnected);
+        socket->connect(); // a disconnected socket stays so
+        socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "dropped")});
+
+        auto other = connected();
+        ASSERT_TRUE(echo(*other, "barrier"));
+        EXPECT_EQ(engineConnections(), 2);
+        EXPECT_TRUE(m_peer->received(QStringLiteral("chat_msg_to_server")).empty());
+        EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+    }
+}
+
+TEST_F(SocketClient, AMessageOverTheServersLimitIsNotSentAndTheConnectionStays)
+{
+    startPeer({.maxPayload = 4096});
+    auto socket = connected();
+    EXPECT_EQ(socket->maxPayload(), 4096);
+    bool acked = false;
+    socket->emitEvent(QStringLiteral("echo"), {std::string(5000, 'x')},
+                      [&acked](const Args&) { acked = true; });
+    socket->emitEvent(QStringLiteral("echo"), {bytesToJson(QByteArray(5000, 'y'))},
+                      [&acked](const Args&) { acked = true; });
+    EXPECT_TRUE(echo(*socket, "small"));
+    EXPECT_FALSE(acked);
+    EXPECT_TRUE(socket->connected());
+    EXPECT_EQ(m_peer->received(QStringLiteral("echo")).size(), 1u);
+}
+
+} // namespace
+} // namespace ulvo::socketio

@@ -1,0 +1,273 @@
+#include "widget_window.h"
+
+#include "widget/buildgridview/build_grid_view.h"
+#include "widget/card/model/lecture_card_model.h"
+#include "widget/card/ulvo_card.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using testing::TestWindow;
+
+const char* const kPhysicsDescription =
+    "Explore the fascinating world of Physics with a collection of resources covering classical "
+    "mechanics, electromagnetism, thermodynamics, and quantum mechanics. Dive into the "
+    "fundamental principles that govern the physical universe.";
+
+// ---- Records -------------------------------------------------------------------------------
+
+TEST(CardModels, PhysicsCardWritesItsFourKeysInOrder)
+{
+    const json::Json j = physicsCard().toJson();
+    EXPECT_EQ(j.dump(), json::Json({{"id", "1"},
+                                    {"name", "Physics"},
+                                    {"status", "In Progress"},
+                                    {"description", kPhysicsDescription}})
+                            .dump());
+}
+
+TEST(CardModels, LectureCardHeldAsACardShowsAndWritesItsOwnValues)
+{
+    const LectureCardModel lecture(QStringLiteral("7"), QStringLiteral("room-7"),
+                                   QStringLiteral("Lecture 3"), {}, QStringLiteral("Vectors"),
+                                   QStringLiteral("Kinematics"), QStringLiteral("05/01/2025"),
+                                   QStringLiteral("Class 11"));
+    const ULVOCardModel& asCard = lecture;
+    EXPECT_EQ(asCard.name, QStringLiteral("Lecture 3"));
+    EXPECT_EQ(
+        asCard.toJson().dump(),
+        R"({"id":"7","roomId":"room-7","name":"Lecture 3","status":"","description":"Vectors",)"
+        R"("topicName":"Kinematics","scheduledDate":"05/01/2025","classLevel":"Class 11"})");
+
+    TestWindow window(1000);
+    auto* view = window.add(new ULVOCard(nullptr, lecture, {}));
+    ASSERT_TRUE(window.show());
+    EXPECT_EQ(view->nameLabel()->text(), QStringLiteral("Lecture 3"));
+    EXPECT_EQ(view->descriptionLabel()->text(), QStringLiteral("Vectors"));
+}
+
+// ---- ULVOCard ------------------------------------------------------------------------------
+
+struct WidthCase {
+    int window;
+    qreal card;
+};
+
+class CardWidth : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(CardWidth, FollowsTheWindow)
+{
+    TestWindow window(GetParam().window);
+    auto* strip = new QWidget;
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* card = new ULVOCard(nullptr, physicsCard(), {});
+    row->addWidget(card);
+    row->addStretch(1);
+    window.add(strip);
+    ASSERT_TRUE(window.show());
+    EXPECT_DOUBLE_EQ(card->preferredWidth(), GetParam().card);
+    EXPECT_EQ(card->width(), static_cast<int>(GetParam().card));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CardWidth,
+                         ::testing::Values(WidthCase{600, 360.0}, WidthCase{601, 120.2},
+                                           WidthCase{1000, 200.0}),
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.window);
+                         });
+
+TEST(ULVOCard, WidthFollowsAWindowThatIsResizedAcrossTheThreshold)
+{
+    TestWindow window(1000);
+    auto* card = new ULVOCard(nullptr, physicsCard(), {});
+    auto* strip = new QScrollArea;
+    strip->setWidget(card);
+    window.add(strip);
+    ASSERT_TRUE(window.show());
+    EXPECT_DOUBLE_EQ(card->preferredWidth(), 200.0);
+    window.resize(500);
+    EXPECT_DOUBLE_EQ(card->preferredWidth(), 300.0);
+    EXPECT_EQ(card->sizeHint().width(), 300);
+}
+
+struct StatusCase {
+    const char* status;
+    QColor colour;
+};
+
+class CardStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CardStatus, OnlyExactlyInProgressIsGreen)
+{
+    ULVOCardModel model = physicsCard();
+    model.status = QString::fromUtf8(GetParam().status);
+    ULVOCard card(nullptr, model, {});
+    EXPECT_EQ(card.statusLabel()->text(), model.status);
+    EXPECT_EQ(card.statusLabel()->textColor(), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, CardStatus,
+                         ::testing::Values(StatusCase{"In Progress", style::kProgressGreen},
+                                           StatusCase{"in progress", style::kMutedGrey},
+                                           StatusCase{"Upcoming", style::kMutedGrey},
+                                           StatusCase{"In Progress ", style::kMutedGrey}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(ULVOCard, DescriptionIsCutAfterThreeLinesAndAnEmptyOneKeepsItsLine)
+{
+    TestWindow window(601);
+    ULVOCardModel model = physicsCard();
+    model.description = QString(kPhysicsDescription).repeated(3);
+    auto* card = new ULVOCard(nullptr, model, {});
+    ULVOCardModel empty = physicsCard();
+    empty.description.clear();
+    auto* emptyCard = new ULVOCard(nullptr, empty, {});
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->addWidget(card);
+    layout->addWidget(emptyCard);
+    layout->addStretch(1);
+    window.add(row);
+    ASSERT_TRUE(window.show());
+
+    const QStringList lines = card->descriptionLabel()->displayedLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
+    const QFontMetrics fm(card->descriptionLabel()->font());
+    for (const QString& line : lines)
+        EXPECT_LE(fm.horizontalAdvance(line), card->descriptionLabel()->width());
+    EXPECT_EQ(card->descriptionLabel()->height(), 3 * fm.lineSpacing());
+    // A short text is shown whole, without an ellipsis.
+    EXPECT_EQ(card->descriptionLabel()->displayedLines(10000), QStringList{model.description});
+
+    ElidedLabel* emptyText = emptyCard->descriptionLabel();
+    EXPECT_TRUE(emptyText->displayedLines().isEmpty());
+    EXPECT_EQ(emptyText->height(), fm.lineSpacing());
+}
+
+TEST(ULVOCard, ViewDetailsCallsOnTapWithTheGivenContextAndTheCard)
+{
+    TestWindow window(1000);
+    QWidget context;
+    std::vector<std::pair<QWidget*, QString>> taps;
+    auto* card = window.add(
+        new ULVOCard(&context, physicsCard(), [&taps](QWidget* ctx, const ULVOCardModel& c) {
+            taps.emplace_back(ctx, c.name);
+        }));
+    ASSERT_TRUE(window.show());
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(card->nameLabel(), Qt::LeftButton);
+    EXPECT_TRUE(taps.empty());
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].first, &context);
+    EXPECT_EQ(taps[0].second, QStringLiteral("Physics"));
+}
+
+// ---- ULVOHeading ---------------------------------------------------------------------------
+
+TEST(ULVOHeading, BlueBarThenTheTitleCutToOneLine)
+{
+    TestWindow window(200);
+    const QString title = QStringLiteral("A heading far too long for a window this narrow");
+    auto* heading = window.add(new ULVOHeading(title));
+    window.addStretch();
+    ASSERT_TRUE(window.show());
+    EXPECT_EQ(heading->bar()->size(), QSize(12, 25));
+    const QImage bar = heading->bar()->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(6, 12), style::kAccentBlue);
+    EXPECT_EQ(heading->titleLabel()->x(), heading->bar()->geometry().right() + 1 + 8);
+    const QStringList lines = heading->titleLabel()->displayedLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QChar(0x2026)));
+    EXPECT_EQ(heading->titleLabel()->font().pixelSize(), 16);
+}
+
+// ---- BuildGridView -------------------------------------------------------------------------
+
+struct GridCase {
+    int window;
+    int columns;
+};
+
+class GridColumns : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridColumns, RowsOf230WithGapsOf16AndNoScrollingOfItsOwn)
+{
+    TestWindow window(GetParam().window, 400);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    std::vector<int> built;
+    const std::vector<QString> items{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                     QStringLiteral("d")};
+    auto* grid = new BuildGridView(
+        page,
+        [&built, &items](QWidget* ctx, int i) -> QWidget* {
+            built.push_back(i);
+            return new ULVOCard(ctx, {items[i], items[i], {}, {}}, {});
+        },
+        items);
+    column->addWidget(grid);
+    column->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    window.add(scroll);
+    ASSERT_TRUE(window.show());
+
+    const int cols = GetParam().columns;
+    const int rows = (4 + cols - 1) / cols;
+    EXPECT_EQ(built, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(grid->columnCount(), cols);
+    EXPECT_EQ(grid->height(), rows * 230 + (rows - 1) * 16);
+    const int cellWidth = (grid->width() - 16 * (cols - 1)) / cols;
+    for (int i = 0; i < 4; ++i) {
+        const QRect r = grid->cell(i)->geometry();
+        EXPECT_EQ(r.height(), 230);
+        EXPECT_EQ(r.top(), (i / cols) * (230 + 16)) << i;
+        EXPECT_NEAR(r.left(), (i % cols) * (cellWidth + 16), 1) << i;
+        EXPECT_NEAR(r.width(), cellWidth, 1) << i;
+    }
+    EXPECT_EQ(grid->findChildren<QScrollArea*>().size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GridColumns,
+                         ::testing::Values(GridCase{600, 1}, GridCase{601, 3}),
+                         [](const auto& info) {
+                             return "Width" + std::to_string(info.param.window);
+                         });
+
+TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
+{
+    TestWindow window(1000);
+    auto* grid = window.add(new BuildGridView(
+        window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{5}));
+    window.addStretch();
+    ASSERT_TRUE(window.show());
+    EXPECT_EQ(grid->height(), 2 * 230 + 16);
+    window.resize(600);
+    EXPECT_EQ(grid->columnCount(), 1);
+    EXPECT_EQ(grid->height(), 5 * 230 + 4 * 16);
+    EXPECT_EQ(grid->cell(4)->geometry().top(), 4 * 246);
+    window.resize(601);
+    EXPECT_EQ(grid->height(), 2 * 230 + 16);
+    EXPECT_EQ(grid->cell(3)->geometry().topLeft(), QPoint(0, 246));
+
+    BuildGridView none(
+        window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{0});
+    EXPECT_EQ(none.sizeHint().height(), 0);
+}
+
+} // namespace
+} // namespace ulvo
