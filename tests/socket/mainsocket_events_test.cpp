@@ -1,4 +1,5 @@
 #include "socket/mainsocket_fixture.h"
+#include "socket/redux/ui/navigate_to_room.h"
 #include "socket/socketio/packet.h"
 #include "socket/ui/live_class_thunks.h"
 
@@ -241,8 +242,10 @@ TEST_F(MainSocketJoin, JoinSendsTheProfileWithoutTokenAndPushesOneClassScreen)
     ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
                                Json::array({Json{{"peer", peerObject("7", "Asha")}}})));
     ASSERT_TRUE(barrier());
-    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr));
-    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr)); // pressed twice
+    // "Join class" pressed twice.
+    for (int press = 0; press < 2; ++press)
+        store->dispatch(
+            navigateToRoom<AppState>(nullptr, QStringLiteral("room-1"), joinRoomHandler));
     ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
     ASSERT_TRUE(barrier());
     const QStringList messages = capture->messages();
