@@ -1,12 +1,638 @@
 #include "socket/mainsocket.h"
 
+#include "app/build_settings.h"
+#include "app/main_scaffold.h"
+#include "base/task.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/home/home_screen.h"
+#include "platform/platform.h"
+#include "platform/timer_source.h"
+#include "socket/socketio/socket.h"
+#include "utils/ui/toaster.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "widget/popups/rating_feedback_popup.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace ulvo {
 
-void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason)
+namespace {
+
+using socketio::Args;
+
+enum class JoinState { None, Pending, Joined };
+
+struct LiveRoom {
+    std::unique_ptr<socketio::Socket> socket;
+    // Tells the current socket's callbacks from those of a replaced one.
+    std::uint64_t generation = 0;
+    // The room is being left: its events and emitters are dead, a second leave finds no room.
+    bool leaving = false;
+    JoinState join = JoinState::None;
+    std::unique_ptr<TimerSource::Handle> disconnectTimer;
+    // The teacher's end-of-class confirmation while its acknowledgement is awaited.
+    std::optional<Navigator::RouteId> endDialog;
+};
+
+// Never destroyed: a socket must not be torn down after the application object at exit.
+LiveRoom& room()
 {
-    // No room joined: only the recording and solo-class playback are reset.
+    static auto* live = new LiveRoom;
+    return *live;
+}
+
+bool isLive(std::uint64_t generation)
+{
+    const LiveRoom& r = room();
+    return r.socket && r.generation == generation && !r.leaving;
+}
+
+socketio::Socket* liveSocket()
+{
+    LiveRoom& r = room();
+    return r.socket && !r.leaving ? r.socket.get() : nullptr;
+}
+
+const json::Json& firstArg(const Args& args)
+{
+    static const json::Json none;
+    return args.empty() ? none : args.front();
+}
+
+json::Json emptyText()
+{
+    return json::Json(std::string());
+}
+
+template <typename T> std::vector<std::shared_ptr<const T>> shared(std::vector<T> items)
+{
+    std::vector<std::shared_ptr<const T>> out;
+    out.reserve(items.size());
+    for (T& item : items)
+        out.push_back(std::make_shared<const T>(std::move(item)));
+    return out;
+}
+
+bool isTrue(const json::Json& object, const char* key)
+{
+    return object.is_object() && object.contains(key) && object[key].is_boolean() &&
+           object[key].get<bool>();
+}
+
+// A handler that runs only for the live socket; what it cannot read is dropped with a console
+// line (never the payload: it may hold personal data).
+using PayloadHandler = std::function<void(const json::Json&)>;
+
+void runGuarded(const char* what, const PayloadHandler& handler, const json::Json& payload)
+{
+    try {
+        handler(payload);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << what << "dropped:" << e.what();
+    }
+}
+
+void listenTo(socketio::Socket& socket, const char* event, std::uint64_t generation,
+              PayloadHandler handler)
+{
+    socket.on(QString::fromLatin1(event), [event, generation, handler](const Args& args) {
+        if (isLive(generation))
+            runGuarded(event, handler, firstArg(args));
+    });
+}
+
+socketio::AckCallback ackFor(const char* what, PayloadHandler handler)
+{
+    const std::uint64_t generation = room().generation;
+    return [what, generation, handler](const Args& args) {
+        if (isLive(generation))
+            runGuarded(what, handler, firstArg(args));
+    };
+}
+
+QUrl socketAddress()
+{
+    const QUrl api(BuildSettings::current().apiBaseUrl);
+    QUrl url;
+    url.setScheme(api.scheme());
+    url.setHost(api.host());
+    url.setPort(api.port());
+    return url;
+}
+
+// The end request no longer gets its acknowledgement: the spinner stops, and when the room is
+// left its dialog goes too, rather than waiting under the home page.
+void abandonEnd(const std::shared_ptr<AppStore>& store, bool closeDialog)
+{
+    LiveRoom& r = room();
+    if (!r.endDialog)
+        return;
+    const Navigator::RouteId dialog = *r.endDialog;
+    r.endDialog.reset();
+    store->dispatch(chat::UpdateIsClassEnded{false});
+    if (closeDialog) {
+        if (Navigator* nav = navigatorKey())
+            nav->removeRoute(dialog);
+    }
+}
+
+void resetLiveClass(const std::shared_ptr<AppStore>& store, bool withNavigation)
+{
+    store->dispatch(setPeerInitialData<AppState>());
+    store->dispatch(setChatInitialData<AppState>());
+    store->dispatch(setTpStreamInitialData());
     store->dispatch(setRecordingTpStreamInitialData());
     store->dispatch(setSoloTpStreamInitialData());
+    if (withNavigation)
+        store->dispatch(setNavbardefaultbutton());
+}
+
+QCoro::Task<> navigateHome()
+{
+    try {
+        const LoginResponseModelResult profile = co_await getUserData();
+        initializeNavigation(profile);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error during fallback navigation initialization:" << e.what();
+    }
+}
+
+// After the caller's own synchronous move, as the callers expect.
+void pushHomeLater()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { fireAndForget(navigateHome()); }, Qt::QueuedConnection);
+}
+
+void disconnectLeftRoom(std::uint64_t generation)
+{
+    LiveRoom& r = room();
+    if (!r.socket || r.generation != generation)
+        return;
+    r.disconnectTimer.reset();
+    r.socket->disconnect();
+}
+
+std::optional<std::int64_t> wholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+}
+
+// The acknowledgement of "leave_room" decides only whether a student is offered the rating.
+QCoro::Task<> offerRating(json::Json ack)
+{
+    try {
+        json::requireObject(ack, "leave acknowledgement");
+        const auto feedBack = json::reqRecord<json::Json>(ack, "feedBackStatus",
+                                                          [](const json::Json& j) { return j; });
+        const bool success = json::reqFlag(feedBack, "success");
+        const bool given = json::reqFlag(feedBack, "isFeedback");
+        const LoginResponseModelResult profile = co_await getUserData();
+        // Nobody signed in (a sign-out came first) is not a student to ask.
+        if (!success || given || profile.id.isEmpty() || profile.user_type != 0)
+            co_return;
+        const auto topicId = wholeNumber(json::reqText(feedBack, "feedBackTopicId"));
+        if (!topicId) {
+            qWarning().noquote() << "No rating offered: the topic id is not a whole number";
+            co_return;
+        }
+        Navigator* nav = navigatorKey();
+        if (!nav) {
+            qWarning().noquote() << "Current context is null. Unable to show feedback dialog.";
+            co_return;
+        }
+        nav->showDialog(RatingFeedbackPopup::getScreen(*topicId));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error in acknowledgment response:" << e.what();
+    }
+}
+
+void onLeaveAcknowledged(std::uint64_t generation, const json::Json& ack)
+{
+    if (!room().socket || room().generation != generation)
+        return;
+    disconnectLeftRoom(generation);
+    fireAndForget(offerRating(ack));
+}
+
+void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& roomId)
+{
+    LiveRoom& r = room();
+    socketio::Socket& s = *r.socket;
+    const std::uint64_t gen = r.generation;
+    s.on(QStringLiteral("connect"),
+         [](const Args&) { qInfo().noquote() << "Connected to socket"; });
+    s.on(QStringLiteral("disconnect"),
+         [](const Args&) { qInfo().noquote() << "Disconnected from socket"; });
+    listenTo(s, "connect", gen,
+             [store, roomId](const json::Json&) { socketConnectionHandler(store, roomId); });
+    listenTo(s, "new_peer_joined", gen,
+             [store](const json::Json& p) { socketNewPeerJoinedHandler(store, p); });
+    listenTo(s, "peer_leave", gen,
+             [store](const json::Json& p) { peerLeavedResponseHandler(store, p); });
+    listenTo(s, "chat_msg_from_server", gen,
+             [store](const json::Json& p) { chatMsgResponseHandler(store, p); });
+    listenTo(s, "upload_file_from_server", gen,
+             [store](const json::Json& p) { uploadFileResponseHandler(store, p); });
+    listenTo(s, "question_msg_sent_from_server", gen,
+             [store](const json::Json& p) { questionMsgResponseHandler(store, p); });
+    listenTo(s, "question_sent_from_server", gen,
+             [store](const json::Json& p) { questionResponseHandler(store, p); });
+    listenTo(s, "leaderboard_from_server", gen,
+             [store](const json::Json& p) { leaderBoardResponseHandler(store, p); });
+    listenTo(s, "leaderboard_average_answer_from_server", gen,
+             [store](const json::Json& p) { leaderBoardAnswerResponseHandler(store, p); });
+    listenTo(s, "poll_time_increase_from_server", gen,
+             [store](const json::Json& p) { pollTimeIncreaseResponseHandler(store, p); });
+    listenTo(s, "kick_out_from_class_from_server", gen,
+             [store](const json::Json&) { kickOutResponseHandler(store, LeaveReason::Removed); });
+    listenTo(s, "END_MEET_FROM_SERVER", gen, [store](const json::Json&) {
+        kickOutResponseHandler(store, LeaveReason::ClassEnded);
+    });
+    listenTo(s, "tpstream_streaming_status_from_server", gen,
+             [store](const json::Json& p) { tpStreamLivestreamStatus(store, p); });
+    // A dropped connection never acknowledges a pending end of the class.
+    listenTo(s, "disconnect", gen, [store](const json::Json&) { abandonEnd(store, false); });
+    listenTo(s, "connect_error", gen, [](const json::Json&) {});
+}
+
+void disconnectPreviousSocket()
+{
+    LiveRoom& r = room();
+    r.disconnectTimer.reset();
+    if (r.socket) {
+        r.socket->disconnect();
+        // Deleted on the next turn of the loop, in case this runs inside one of its callbacks.
+        std::shared_ptr<socketio::Socket> old(std::move(r.socket));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [old] {}, Qt::QueuedConnection);
+    }
+    r.socket.reset();
+    r.leaving = false;
+    r.join = JoinState::None;
+    r.endDialog.reset();
+}
+
+} // namespace
+
+void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const QString& roomId,
+                                 const QString& token)
+{
+    disconnectPreviousSocket();
+    if (token.isEmpty())
+        return;
+    LiveRoom& r = room();
+    ++r.generation;
+    socketio::SocketOptions options;
+    options.url = socketAddress();
+    options.auth = json::Json::object();
+    options.auth["secret_token"] = json::str(token);
+    r.socket = std::make_unique<socketio::Socket>(std::move(options));
+    setupEventListeners(store, roomId);
+    r.socket->connect();
+}
+
+void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QString& roomId)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        return;
+    json::Json arg = json::Json::object();
+    arg["roomId"] = json::str(roomId);
+    socket->emitEvent(QStringLiteral("join_room_preview"), {std::move(arg)},
+                      ackFor("Preview acknowledgement", [store](const json::Json& ack) {
+                          if (!isTrue(ack, "success"))
+                              return;
+                          auto peers =
+                              json::reqList<PeersDataModel>(ack, "peers", PeersDataModel::fromJson);
+                          store->dispatch(peers::UpdateAllPeers{shared(std::move(peers))});
+                      }));
+}
+
+void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "new_peer_joined");
+    PeersDataModel peer =
+        json::reqRecord<PeersDataModel>(payload, "peer", PeersDataModel::fromJson);
+    std::vector<PeerPtr> all = store->state().peersWidgetAppState.allPeers;
+    for (const PeerPtr& known : all) {
+        if (known->id == peer.id)
+            return;
+    }
+    all.push_back(std::make_shared<const PeersDataModel>(std::move(peer)));
+    store->dispatch(peers::UpdateAllPeers{all});
+    store->dispatch(peers::UpdateFilteredPeers{all});
+}
+
+void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "peer_leave");
+    const PeersDataModel gone =
+        json::reqRecord<PeersDataModel>(payload, "peerLeaved", PeersDataModel::fromJson);
+    std::vector<PeerPtr> rest;
+    for (const PeerPtr& peer : store->state().peersWidgetAppState.allPeers) {
+        if (peer->id != gone.id)
+            rest.push_back(peer);
+    }
+    store->dispatch(peers::UpdateAllPeers{rest});
+    store->dispatch(peers::UpdateFilteredPeers{rest});
+}
+
+void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    store->dispatch(addServerChatMessage<AppState>(payload));
+}
+
+void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "upload_file_from_server");
+    if (json::reqFlag(payload, "success"))
+        store->dispatch(addFileToPreviewData(payload.value("data", json::Json())));
+}
+
+void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    store->dispatch(addServerQuestionMessage<AppState>(payload));
+}
+
+void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "question_sent_from_server");
+    PollDataModel poll = json::reqRecord<PollDataModel>(payload, "data", PollDataModel::fromJson);
+    store->dispatch(
+        chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>(std::move(poll))});
+}
+
+void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "leaderboard_from_server");
+    auto rows = json::reqList<LeaderboardModel>(payload, "leaderBoard", LeaderboardModel::fromJson);
+    store->dispatch(chat::UpdateLeaderBoard{shared(std::move(rows))});
+}
+
+void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
+                                      const json::Json& payload)
+{
+    std::vector<LeaderBoardAnswerModel> shares;
+    if (payload.is_object() && payload.contains("averagePeersOption") &&
+        payload["averagePeersOption"].is_array()) {
+        for (const json::Json& item : payload["averagePeersOption"]) {
+            if (item.is_object())
+                shares.push_back(LeaderBoardAnswerModel::fromJson(item));
+        }
+    }
+    store->dispatch(chat::UpdateLeaderboardMessages{shared(std::move(shares))});
+}
+
+void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
+                                     const json::Json& payload)
+{
+    store->dispatch(chat::UpdateIncreasePollTimeModel{
+        std::make_shared<const IncreasePollTimeModel>(IncreasePollTimeModel::fromJson(payload))});
+}
+
+void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+{
+    json::requireObject(payload, "tpstream_streaming_status_from_server");
+    const bool missing = !payload.contains("msg") || payload["msg"].is_null();
+    const QString msg = missing ? QStringLiteral("Unknown Status") : json::reqText(payload, "msg");
+    store->dispatch(getStatus(msg));
+}
+
+void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+{
+    store->dispatch(chat::UpdateIsClassEnded{false});
+    leaveRoomHandler(store, reason);
+}
+
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
+                              QPointer<QWidget> context)
+{
+    socketio::Socket* socket = liveSocket();
+    LiveRoom& r = room();
+    // One join per connection: a second press while waiting, or after joining, sends nothing.
+    if (!socket || r.join != JoinState::None)
+        co_return;
+    const LoginResponseModelResult profile =
+        getUserDataFromStore(store->state().userDataAppState.userData);
+    json::Json peerDetails = profile.toJson();
+    // The server has the token from the handshake; the other participants must not get it.
+    peerDetails["token"] = "";
+    json::Json arg = json::Json::object();
+    arg["roomId"] = json::str(roomId);
+    arg["peerDetails"] = std::move(peerDetails);
+    r.join = JoinState::Pending;
+    socket->emitEvent(QStringLiteral("join_room"), {std::move(arg)},
+                      ackFor("Join acknowledgement", [store, ctx = context](const json::Json& ack) {
+                          LiveRoom& live = room();
+                          live.join = JoinState::None;
+                          json::requireObject(ack, "join acknowledgement");
+                          if (json::reqFlag(ack, "success")) {
+                              live.join = JoinState::Joined;
+                              store->dispatch(joinRoomResponseData(ctx.data(), ack));
+                          } else {
+                              showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
+                          }
+                      }));
+}
+
+Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack)
+{
+    QPointer<QWidget> ctx(context);
+    return [ctx, ack = std::move(ack)](std::shared_ptr<AppStore> store) {
+        if (ack.is_object() && ack.contains("selfDetails") && !ack["selfDetails"].is_null()) {
+            PeerPtr self;
+            try {
+                self = std::make_shared<const PeersDataModel>(
+                    PeersDataModel::fromJson(ack["selfDetails"]));
+            } catch (const json::ReadError& e) {
+                qWarning().noquote() << "Join acknowledgement dropped:" << e.what();
+                return;
+            }
+            std::vector<PeerPtr> all = store->state().peersWidgetAppState.allPeers;
+            all.push_back(std::move(self));
+            store->dispatch(peers::UpdateAllPeers{all});
+            store->dispatch(peers::UpdateFilteredPeers{all});
+        }
+        if (ack.is_object() && ack.contains("leaderBoardData") &&
+            ack["leaderBoardData"].is_array() && !ack["leaderBoardData"].empty()) {
+            std::vector<LeaderBoardAnswerPtr> shares;
+            for (const json::Json& item : ack["leaderBoardData"]) {
+                try {
+                    shares.push_back(std::make_shared<const LeaderBoardAnswerModel>(
+                        LeaderBoardAnswerModel::fromJson(item)));
+                } catch (const json::ReadError& e) {
+                    qWarning().noquote() << "Poll average skipped:" << e.what();
+                }
+            }
+            store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
+        }
+        pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
+    };
+}
+
+void sendChatMessage(const QString& msg)
+{
+    if (socketio::Socket* socket = liveSocket()) {
+        json::Json arg = json::Json::object();
+        arg["msg"] = json::str(msg);
+        socket->emitEvent(QStringLiteral("chat_msg_to_server"), {std::move(arg)});
+    }
+}
+
+void sendQuestionMsg(const QString& questionMsg)
+{
+    if (socketio::Socket* socket = liveSocket()) {
+        json::Json arg = json::Json::object();
+        arg["questionMsg"] = json::str(questionMsg);
+        socket->emitEvent(QStringLiteral("question_msg_sent_to_server"), {std::move(arg)});
+    }
+}
+
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        return;
+    socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
+                      ackFor("Poll acknowledgement", [store](const json::Json& ack) {
+                          PollDataModel kept = PollDataModel::fromJson(ack);
+                          const std::int64_t time = kept.time;
+                          store->dispatch(chat::UpdatePollData{
+                              std::make_shared<const PollDataModel>(std::move(kept))});
+                          store->dispatch(setTimerValue(time));
+                      }));
+}
+
+void sendAnswerHandler(const json::Json& answer)
+{
+    if (socketio::Socket* socket = liveSocket())
+        socket->emitEvent(QStringLiteral("answer_sent_to_server"), {answer});
+}
+
+void sendPollTimeIncreaseToServer(const QString& questionId)
+{
+    if (socketio::Socket* socket = liveSocket()) {
+        json::Json arg = json::Json::object();
+        arg["questionId"] = json::str(questionId);
+        arg["timeIncreaseBy"] = 10; // what increase() adds locally
+        socket->emitEvent(QStringLiteral("poll_time_increase_to_server"), {std::move(arg)});
+    }
+}
+
+void kickOutFromClass(const QString& peerSocketId, const QString& peerId)
+{
+    if (socketio::Socket* socket = liveSocket()) {
+        json::Json arg = json::Json::object();
+        arg["peerSocketId"] = json::str(peerSocketId);
+        arg["peerId"] = json::str(peerId);
+        socket->emitEvent(QStringLiteral("kick_out_from_class_to_server"), {std::move(arg)});
+    }
+}
+
+void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        return;
+    socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
+                      ackFor("Upload acknowledgement", [store](const json::Json& ack) {
+                          json::requireObject(ack, "upload acknowledgement");
+                          if (json::reqFlag(ack, "success"))
+                              store->dispatch(
+                                  addFileToPreviewData(ack.value("data", json::Json())));
+                      }));
+}
+
+void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
+{
+    socketio::Socket* socket = liveSocket();
+    // Without a connection no acknowledgement can come: no spinner that would never stop.
+    if (!socket || !socket->connected()) {
+        qInfo().noquote() << "Socket not connected. The class cannot be ended.";
+        return;
+    }
+    LiveRoom& r = room();
+    store->dispatch(chat::UpdateIsClassEnded{true});
+    r.endDialog = dialog;
+    const std::uint64_t gen = r.generation;
+    socket->emitEvent(QStringLiteral("END_MEET_TO_SERVER"), {emptyText()},
+                      [store, dialog, gen](const Args&) {
+                          LiveRoom& live = room();
+                          if (!live.socket || live.generation != gen)
+                              return;
+                          if (live.endDialog == dialog)
+                              live.endDialog.reset();
+                          store->dispatch(chat::UpdateIsClassEnded{false});
+                          // Only its own dialog: whatever else is on top stays.
+                          if (Navigator* nav = navigatorKey())
+                              nav->removeRoute(dialog);
+                      });
+}
+
+void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+{
+    LiveRoom& r = room();
+    const bool ownMove = reason != LeaveReason::CallerMoves;
+    if (r.socket && !r.leaving && r.socket->connected()) {
+        r.leaving = true;
+        const std::uint64_t gen = r.generation;
+        try {
+            r.socket->emitEvent(
+                QStringLiteral("leave_room"), {emptyText()},
+                [gen](const Args& args) { onLeaveAcknowledged(gen, firstArg(args)); });
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Error while emitting leave room event:" << e.what();
+        }
+        abandonEnd(store, true);
+        // At once: the next class must not show this one's chat, polls and peers.
+        resetLiveClass(store, ownMove);
+        r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
+                                                               [gen] { disconnectLeftRoom(gen); });
+        if (ownMove)
+            pushHomeLater();
+        return;
+    }
+    qInfo().noquote() << "Socket not connected. Resetting streams.";
+    if (r.socket && !r.leaving) {
+        // Dropped, or still being set up: a half-open connection must not join the preview
+        // after the user has gone.
+        r.leaving = true;
+        r.socket->disconnect();
+        abandonEnd(store, true);
+        resetLiveClass(store, ownMove);
+        if (ownMove)
+            pushHomeLater();
+        return;
+    }
+    store->dispatch(setRecordingTpStreamInitialData());
+    store->dispatch(setSoloTpStreamInitialData());
+}
+
+void initializeNavigation(const LoginResponseModelResult& profile)
+{
+    Navigator* nav = navigatorKey();
+    if (!nav) {
+        qWarning().noquote()
+            << "Navigator state still null during initialization. Unable to navigate.";
+        return;
+    }
+    nav->push(new MainScaffold(new HomeScreen(profile)), Transition::Standard);
 }
 
 } // namespace ulvo

@@ -1,10 +1,25 @@
 #pragma once
 
+#include "apiservices/models/json_read.h"
+#include "apiservices/models/login/login_response_model.h"
+#include "app/navigator.h"
 #include "redux/app_state.h"
+#include "socket/models/poll_data_model.h"
 
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
 #include <memory>
 
 namespace ulvo {
+
+// The live class's one socket.io connection: opened when a class preview has loaded, it joins
+// the preview at once and the class on "Join class", turns server events into actions on the
+// live-class slices and carries the class's own events. At most one exists at a time. Once a
+// room is being left, its socket's emitters, events and a second leave do nothing.
 
 // Why a live room is being left: callers that move by themselves get no home page pushed.
 enum class LeaveReason {
@@ -14,7 +29,60 @@ enum class LeaveReason {
     ClassEnded,  // the class has ended
 };
 
-// Leaves the current live room, if any; never waited for by its callers.
+// How long a leave waits for the server's acknowledgement before it disconnects anyway.
+inline constexpr std::chrono::milliseconds kLeaveAckWait{5000};
+
+// Drops any earlier socket; with a token, opens a new one at the API host that authenticates
+// with it and joins the room's preview once connected.
+void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const QString& roomId,
+                                 const QString& token);
+
+// Server events (their listeners call these with the event's first argument).
+void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QString& roomId);
+void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
+                                      const json::Json& payload);
+void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
+                                     const json::Json& payload);
+void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+// Removal from the class or its end: the room is left and the home page shown.
+void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
+                            LeaveReason reason = LeaveReason::Removed);
+
+// Joins the class (once per connection); the acknowledgement pushes the class screen from the
+// context, or shows the server's refusal. Done once the join is sent (the preview's
+// navigateToRoom waits for it).
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
+                              QPointer<QWidget> context);
+// The successful join: the user among the peers, the poll averages, the class screen.
+Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack);
+
+// Client events. Each does nothing without a live socket.
+void sendChatMessage(const QString& msg);
+void sendQuestionMsg(const QString& questionMsg);
+// The teacher's poll; the server's copy becomes the running poll and starts the countdown.
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll);
+void sendAnswerHandler(const json::Json& answer);
+void sendPollTimeIncreaseToServer(const QString& questionId);
+void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
+// An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
+void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload);
+// The teacher ends the class; the acknowledgement closes the confirmation dialog `dialog` of
+// the application's navigator.
+void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog);
+
+// Leaves the current live room, if any; never waited for by its callers. The live-class slices
+// are reset at once; the socket disconnects when the server acknowledges or after
+// kLeaveAckWait. Only a leave of the room's own making pushes the home page.
 void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
+
+// Pushes the home page for the profile onto the application's navigator.
+void initializeNavigation(const LoginResponseModelResult& profile);
 
 } // namespace ulvo

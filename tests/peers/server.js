@@ -47,9 +47,19 @@ function withBuffers(value) {
     return value;
 }
 
+// Canned HTTP answers set by the "http" command, by "METHOD path"; everything else is a 404.
+// The live-class server shares its host with the REST API, so a test can serve both from here.
+const httpReplies = new Map();
 const httpServer = http.createServer((req, res) => {
-    res.writeHead(404);
-    res.end();
+    report({ http: req.method, path: req.url, authorization: req.headers.authorization ?? null });
+    const canned = httpReplies.get(req.method + " " + req.url);
+    if (!canned) {
+        res.writeHead(404);
+        res.end();
+        return;
+    }
+    res.writeHead(canned.status, { "Content-Type": "application/json" });
+    res.end(JSON.stringify(canned.body));
 });
 const io = new Server(httpServer, {
     transports: ["websocket"],
@@ -79,6 +89,21 @@ io.use((socket, next) => {
         next(new Error("not authorized"));
     }
 });
+
+// Acknowledgements set by the "reply" command, by event: the value to answer with (null leaves
+// the event unanswered), and events to send the client first. Events without one get the
+// default answer below.
+const replies = new Map();
+function answer(socket, event, ack, fallback) {
+    if (typeof ack !== "function") return;
+    if (!replies.has(event)) {
+        ack(fallback);
+        return;
+    }
+    const canned = replies.get(event);
+    for (const [name, ...args] of canned.emitFirst) socket.emit(name, ...args);
+    if (canned.answer !== null) ack(canned.answer);
+}
 
 // Everyone who joined a class, by socket id.
 const peers = new Map();
@@ -118,7 +143,7 @@ io.on("connection", (socket) => {
     socket.on("join_room_preview", (data, ack) => {
         room = data && data.roomId;
         socket.join(room);
-        if (typeof ack === "function") ack({ success: true, peers: [...peers.values()] });
+        answer(socket, "join_room_preview", ack, { success: true, peers: [...peers.values()] });
     });
 
     socket.on("join_room", (data, ack) => {
@@ -131,9 +156,7 @@ io.on("connection", (socket) => {
         const peer = peerOf(socket, data.peerDetails || {});
         peers.set(socket.id, peer);
         socket.to(room).emit("new_peer_joined", { peer });
-        if (typeof ack === "function") {
-            ack({ success: true, errMsg: "", selfDetails: peer, leaderBoardData: [] });
-        }
+        answer(socket, "join_room", ack, { success: true, errMsg: "", selfDetails: peer, leaderBoardData: [] });
     });
 
     socket.on("chat_msg_to_server", (data) => {
@@ -153,7 +176,7 @@ io.on("connection", (socket) => {
         questionCount += 1;
         const kept = { ...poll, questionId: "question-" + questionCount };
         if (room) socket.to(room).emit("question_sent_from_server", { data: kept });
-        if (typeof ack === "function") ack(kept);
+        answer(socket, "question_sent_to_server", ack, kept);
     });
 
     socket.on("poll_time_increase_to_server", (data) => {
@@ -177,23 +200,21 @@ io.on("connection", (socket) => {
                 updatedAt: now,
             };
         });
-        const answer = { success: true, data: { files } };
-        if (room) socket.to(room).emit("upload_file_from_server", answer);
-        if (typeof ack === "function") ack(answer);
+        const reply = { success: true, data: { files } };
+        if (room) socket.to(room).emit("upload_file_from_server", reply);
+        answer(socket, "upload_file_to_server", ack, reply);
     });
 
     socket.on("END_MEET_TO_SERVER", (_data, ack) => {
         if (room) socket.to(room).emit("END_MEET_FROM_SERVER", {});
-        if (typeof ack === "function") ack({ success: true });
+        answer(socket, "END_MEET_TO_SERVER", ack, { success: true });
     });
 
     socket.on("leave_room", (_data, ack) => {
         const peer = peers.get(socket.id);
         peers.delete(socket.id);
         if (room && peer) socket.to(room).emit("peer_leave", { peerLeaved: peer });
-        if (typeof ack === "function") {
-            ack({ feedBackStatus: { success: true, isFeedback: false, feedBackTopicId: "12" } });
-        }
+        answer(socket, "leave_room", ack, { feedBackStatus: { success: true, isFeedback: false, feedBackTopicId: "12" } });
     });
 
     // Answers with whatever it was sent, binary included.
@@ -225,6 +246,15 @@ function run(command) {
         break;
     case "disconnect":
         io.disconnectSockets(true);
+        break;
+    case "reply":
+        replies.set(command.event, {
+            answer: command.answer === undefined ? null : command.answer,
+            emitFirst: command.emitFirst || [],
+        });
+        break;
+    case "http":
+        httpReplies.set(command.method + " " + command.path, { status: command.status ?? 200, body: command.body ?? {} });
         break;
     case "close":
         // Drops the connections without a socket.io goodbye.

@@ -152,6 +152,28 @@ bool SocketPeer::disconnectAll()
     return run(json::Json{{"cmd", "disconnect"}});
 }
 
+bool SocketPeer::setReply(const QString& event, json::Json answer, json::Json emitFirst)
+{
+    json::Json command = json::Json::object();
+    command["cmd"] = "reply";
+    command["event"] = event.toStdString();
+    command["answer"] = std::move(answer);
+    command["emitFirst"] = std::move(emitFirst);
+    return run(std::move(command));
+}
+
+bool SocketPeer::serveHttp(const std::string& method, const std::string& path, int status,
+                           json::Json body)
+{
+    json::Json command = json::Json::object();
+    command["cmd"] = "http";
+    command["method"] = method;
+    command["path"] = path;
+    command["status"] = status;
+    command["body"] = std::move(body);
+    return run(std::move(command));
+}
+
 std::vector<json::Json> SocketPeer::received(const QString& event) const
 {
     std::vector<json::Json> out;

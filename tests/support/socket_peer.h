@@ -49,6 +49,13 @@ public:
     bool emitToAll(const QString& event, json::Json args); // args: a JSON array
     bool silence();       // stops pinging its clients
     bool disconnectAll(); // socket.io disconnect of every client, connection closed
+    // Answers the client event's acknowledgements with `answer` from now on (null: leaves them
+    // unanswered), after sending that client the events of `emitFirst` ([[name, args...]...]).
+    bool setReply(const QString& event, json::Json answer,
+                  json::Json emitFirst = json::Json::array());
+    // Serves `body` as JSON with `status` for the method and path (with its query, as sent).
+    bool serveHttp(const std::string& method, const std::string& path, int status,
+                   json::Json body);
 
     // Every line printed since start, oldest first.
     const std::vector<json::Json>& lines() const { return m_lines; }

@@ -51,8 +51,9 @@ inline void settleEvents(int rounds = 5)
 // them.
 class AppWindow {
 public:
-    explicit AppWindow(int width, int height = 800)
-        : store(createAppStore())
+    // `given`: a root store of the test's own making (e.g. with a recording middleware).
+    explicit AppWindow(int width, int height = 800, std::shared_ptr<AppStore> given = nullptr)
+        : store(given ? std::move(given) : createAppStore())
     {
         app = new MyApp(store);
         window.setCentralWidget(new StoreProvider<AppState>(store, app));

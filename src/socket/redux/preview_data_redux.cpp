@@ -1,14 +1,18 @@
 #include "socket/redux/preview_data_redux.h"
 
 #include "base/text_form.h"
+#include "redux/app_state.h"
+
+#include <QDebug>
 
 namespace ulvo {
 
 QString PreviewDataAppState::toString() const
 {
-    return text::form("PreviewDataAppState",
-                      {{"previewData", text::record("LecturesDetailResponseModelData")},
-                       {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
+    return text::form(
+        "PreviewDataAppState",
+        {{"previewData", text::record("LecturesDetailResponseModelData")},
+         {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
 }
 
 PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action)
@@ -18,6 +22,28 @@ PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const A
     if (const auto* a = action.action_cast<previewdata::UpdatePreviewDataFiles>())
         return PreviewDataAppState{state.previewData, a->value};
     return state;
+}
+
+Thunk<AppState> addFileToPreviewData(json::Json data)
+{
+    return [data = std::move(data)](std::shared_ptr<Store<AppState>> store) {
+        const bool usable = data.is_object() && data.contains("files") && data["files"].is_array();
+        if (!usable) {
+            qInfo().noquote() << "Error: 'files' key not found, is null, or not a list.";
+            return;
+        }
+        std::vector<LiveClassRoomFile> added;
+        try {
+            added = json::readList<LiveClassRoomFile>(data["files"], "files",
+                                                      LiveClassRoomFile::fromJson);
+        } catch (const json::ReadError& e) {
+            qWarning().noquote() << "Uploaded files dropped:" << e.what();
+            return;
+        }
+        std::vector<LiveClassRoomFile> next = store->state().previewDataAppState.previewDataFiles;
+        next.insert(next.end(), added.begin(), added.end());
+        store->dispatch(previewdata::UpdatePreviewDataFiles{std::move(next)});
+    };
 }
 
 } // namespace ulvo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "apiservices/models/json_read.h"
 #include "apiservices/models/mycourses/live_class_room_file.h"
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
+#include "base/store.h"
 
 #include <QString>
 
@@ -30,5 +32,11 @@ struct UpdatePreviewDataFiles {
 } // namespace previewdata
 
 PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action);
+
+struct AppState;
+
+// Appends the files of an upload acknowledgement or broadcast (its "data": {"files": [...]}) to
+// the class's files; anything else changes nothing.
+Thunk<AppState> addFileToPreviewData(json::Json data);
 
 } // namespace ulvo

@@ -1,6 +1,9 @@
 #include "socket/redux/tp_stream_redux.h"
 
 #include "base/text_form.h"
+#include "redux/app_state.h"
+
+#include <QDebug>
 
 namespace ulvo {
 
@@ -23,6 +26,25 @@ TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Actio
     else
         return state;
     return next;
+}
+
+Thunk<AppState> getStatus(QString msg)
+{
+    return [msg](std::shared_ptr<Store<AppState>> store) {
+        try {
+            store->dispatch(tpstream::UpdateStreamStatusChangeTo{msg});
+        } catch (...) {
+            qWarning().noquote() << "err";
+        }
+    };
+}
+
+Thunk<AppState> setTpStreamInitialData()
+{
+    return [](std::shared_ptr<Store<AppState>> store) {
+        store->dispatch(tpstream::UpdateAccestId{QString()});
+        store->dispatch(tpstream::UpdateVideoResponse{VideoResponseModel{}});
+    };
 }
 
 } // namespace ulvo

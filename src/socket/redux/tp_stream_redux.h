@@ -3,6 +3,7 @@
 #include "apiservices/models/tpstream/video_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
+#include "base/store.h"
 
 #include <QString>
 
@@ -31,5 +32,12 @@ struct UpdateVideoResponse {
 } // namespace tpstream
 
 TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Action& action);
+
+struct AppState;
+
+// The stream status the server reported.
+Thunk<AppState> getStatus(QString msg);
+// Drops the playback answer after a class; the last reported status stays.
+Thunk<AppState> setTpStreamInitialData();
 
 } // namespace ulvo

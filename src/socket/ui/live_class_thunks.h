@@ -1,0 +1,19 @@
+#pragma once
+
+#include "redux/app_state.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace ulvo {
+
+// Loads the class record of the room into the preview slice and, on HTTP 200, opens the class's
+// socket with the signed-in user's token. Other outcomes show a toast at the context.
+Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId);
+
+// Asks the video service for the playback address of the previewed class's stream, watermarked
+// with the viewer's e-mail address and mobile number.
+Thunk<AppState> getVideoUrlApi(QWidget* context);
+
+} // namespace ulvo
