@@ -30,8 +30,12 @@ Json classRecord()
 std::vector<ToastKind> toastKinds(const QWidget* context)
 {
     std::vector<ToastKind> kinds;
-    for (auto* label : ToastHost::of(context)->findChildren<QLabel*>())
-        kinds.push_back(static_cast<ToastKind>(label->property("toastKind").toInt()));
+    for (QLabel* label : ToastHost::of(context)->visibleToasts()) {
+        const QString kind = label->property("kind").toString();
+        kinds.push_back(kind == QLatin1String("success")   ? ToastKind::Success
+                        : kind == QLatin1String("warning") ? ToastKind::Warning
+                                                           : ToastKind::Error);
+    }
     return kinds;
 }
 

@@ -1,3 +1,7 @@
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "support/fake_secret_store.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +41,9 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop-tests"));
+    // No test reaches the real settings file or credential store unless it installs them.
+    ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
+    ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
