@@ -1,13 +1,16 @@
+#include "base/ui/base.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "redux/app_state.h"
 #include "support/fake_secret_store.h"
 #include "support/wait_task.h"
 #include "utils/localstorage.h"
-#include "utils/userDetail/getUserDetail.h"
+#include "utils/userDetail/ui/getUserDetail.h"
 
 #include <QCoroTask>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,13 @@ TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
 
 TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)
 {
+    // The lookups as a screen makes them: through its widget, from the root store above it.
+    auto store = createAppStore();
+    auto* page = new QWidget;
+    StoreProvider<AppState> root(store, page);
+    auto* screen = new QWidget(new QWidget(page));
+    QWidget outside;
+
     struct Case {
         const char* id;
         const char* token;
@@ -203,11 +213,19 @@ TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)
         user.token = c.token;
         user.name = "N";
         user.user_type = c.userType;
-        EXPECT_EQ(getUserToken(user), c.header);
-        EXPECT_EQ(isTeacherLogin(user), c.teacher);
-        const auto seen = getUserDataFromStore(user);
+        store->dispatch(userdata::UpdateUserData{user});
+
+        EXPECT_EQ(getUserToken(screen), c.header);
+        EXPECT_EQ(isTeacherLogin(screen), c.teacher);
+        const auto seen = getUserDataFromStore(screen);
         EXPECT_EQ(seen.name, *c.id ? "N" : "");
         EXPECT_EQ(seen.user_type, *c.id ? c.userType : 0);
+        EXPECT_EQ(getUserToken(store->state()), c.header);
+
+        // Without a root store above, nobody is signed in.
+        EXPECT_EQ(getUserToken(&outside), "");
+        EXPECT_FALSE(isTeacherLogin(&outside));
+        EXPECT_TRUE(getUserDataFromStore(&outside).id.isEmpty());
     }
 }
 
