@@ -89,7 +89,8 @@ TEST_F(StoredProfile, RoundTripKeepsTheTokenOutOfTheFile)
     EXPECT_FALSE(bytes.contains("s3cr3t")) << bytes.constData();
     EXPECT_EQ(QFile::permissions(m_path),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"), "s3cr3t-t0k3n");
+    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"),
+              R"({"id":"17","token":"s3cr3t-t0k3n"})");
 
     // The stored text keeps the profile's JSON form, with an empty token.
     const auto text = test::waitRethrow(getData());
@@ -140,6 +141,21 @@ TEST_F(StoredProfile, ReadsStoredTextsByTheReadingRules)
         EXPECT_EQ(p.paid_status, 0);
         EXPECT_TRUE(p.token.isEmpty());
     }
+}
+
+TEST_F(StoredProfile, AFailedTokenWriteNeverJoinsAnEarlierUsersToken)
+{
+    test::waitRethrow(storeData(QString::fromStdString(sample().toJson().dump())));
+    auto next = sample();
+    next.id = "18";
+    next.token = "other-token";
+    m_secrets->failWrites = true;
+    test::waitRethrow(storeData(QString::fromStdString(next.toJson().dump())));
+
+    const auto back = test::waitRethrow(getUserData());
+    EXPECT_EQ(back.id, "18");
+    EXPECT_TRUE(back.token.isEmpty()) << back.token.toStdString();
+    EXPECT_FALSE(fileBytes().contains("token\":\"o"));
 }
 
 TEST_F(StoredProfile, UnreadableTextsFailAndStayStored)

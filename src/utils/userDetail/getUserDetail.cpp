@@ -14,7 +14,7 @@ QCoro::Task<LoginResponseModelResult> getUserData()
     LoginResponseModelResult profile =
         LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
     // The token is kept apart from the profile text.
-    const QString token = co_await getStoredToken();
+    const QString token = co_await getStoredToken(profile.id);
     if (!token.isEmpty())
         profile.token = token;
     co_return profile;
