@@ -155,7 +155,7 @@ TEST_F(StoredProfile, AFailedTokenWriteNeverJoinsAnEarlierUsersToken)
     const auto back = test::waitRethrow(getUserData());
     EXPECT_EQ(back.id, "18");
     EXPECT_TRUE(back.token.isEmpty()) << back.token.toStdString();
-    EXPECT_FALSE(fileBytes().contains("token\":\"o"));
+    EXPECT_FALSE(fileBytes().contains("other-token"));
 }
 
 TEST_F(StoredProfile, UnreadableTextsFailAndStayStored)
