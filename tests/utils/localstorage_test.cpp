@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -89,6 +90,8 @@ TEST_F(StoredProfile, RoundTripKeepsTheTokenOutOfTheFile)
     EXPECT_FALSE(bytes.contains("s3cr3t")) << bytes.constData();
     EXPECT_EQ(QFile::permissions(m_path),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(QFileInfo(m_path).absolutePath()) & 0x0077, 0)
+        << "the folder is open to others";
     EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"),
               R"({"id":"17","token":"s3cr3t-t0k3n"})");
 
