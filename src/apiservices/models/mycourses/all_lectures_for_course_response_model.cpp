@@ -1,7 +1,5 @@
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
-
 namespace ulvo {
 
 AllLecturesForCourseResponseModelData
@@ -9,7 +7,7 @@ AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "AllLecturesForCourseResponseModelData");
     AllLecturesForCourseResponseModelData r;
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     r.liveClassRoomFiles =
         json::optList<LiveClassRoomFile>(json, "LiveClassRoomFiles", LiveClassRoomFile::fromJson);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
@@ -20,7 +18,7 @@ AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
 json::Json AllLecturesForCourseResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     j["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     return j;

@@ -1,7 +1,5 @@
 #include "apiservices/models/mycourses/all_lectures_for_topic_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
-
 namespace ulvo {
 
 AllLecturesForTopicResponseModelData
@@ -9,7 +7,7 @@ AllLecturesForTopicResponseModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "AllLecturesForTopicResponseModelData");
     AllLecturesForTopicResponseModelData r;
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
                                                                  LiveClassRoomDetail::fromJson);
     return r;
@@ -18,7 +16,7 @@ AllLecturesForTopicResponseModelData::fromJson(const json::Json& json)
 json::Json AllLecturesForTopicResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     return j;
 }

@@ -1,7 +1,5 @@
 #include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
-
 namespace ulvo {
 
 LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const json::Json& json)
@@ -10,7 +8,7 @@ LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const 
     LatestCompletedClassesModelData r;
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
                                                                  LiveClassRoomDetail::fromJson);
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     return r;
 }
 
@@ -18,7 +16,7 @@ json::Json LatestCompletedClassesModelData::toJson() const
 {
     json::Json j = json::Json::object();
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     return j;
 }
 
