@@ -1,5 +1,7 @@
 #include "apiservices/models/assignment/all_assignment_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 AllAssignmentModelData AllAssignmentModelData::fromJson(const json::Json& json)
@@ -22,12 +24,12 @@ json::Json AllAssignmentModelData::toJson() const
 
 AllAssignmentResponseModel AllAssignmentResponseModel::fromJson(const json::Json& json)
 {
-    return json::readAssignmentList<AllAssignmentResponseModel>(json, "AllAssignmentResponseModel");
+    return json::readDataList<AllAssignmentResponseModel>(json, "AllAssignmentResponseModel");
 }
 
 json::Json AllAssignmentResponseModel::toJson() const
 {
-    return json::writeAssignmentList(*this);
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

@@ -27,26 +27,4 @@ struct AssignmentFields {
     void writeAssignmentFields(json::Json& j) const;
 };
 
-namespace json {
-
-// Both assignment replies are {"data": [...]}, the list optional.
-template<typename Reply>
-Reply readAssignmentList(const Json& json, const char* what)
-{
-    requireObject(json, what);
-    Reply r;
-    using Item = typename decltype(r.data)::value_type;
-    r.data = optList<Item>(json, "data", &Item::fromJson);
-    return r;
-}
-
-template<typename Reply>
-Json writeAssignmentList(const Reply& reply)
-{
-    Json j = Json::object();
-    j["data"] = recordList(reply.data);
-    return j;
-}
-
-} // namespace json
 } // namespace ulvo

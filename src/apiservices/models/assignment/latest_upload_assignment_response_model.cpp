@@ -1,5 +1,7 @@
 #include "apiservices/models/assignment/latest_upload_assignment_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 LatestUploadedAssignmentModelData
@@ -21,13 +23,13 @@ json::Json LatestUploadedAssignmentModelData::toJson() const
 LatestUploadedAssignmentResponseModel
 LatestUploadedAssignmentResponseModel::fromJson(const json::Json& json)
 {
-    return json::readAssignmentList<LatestUploadedAssignmentResponseModel>(
+    return json::readDataList<LatestUploadedAssignmentResponseModel>(
         json, "LatestUploadedAssignmentResponseModel");
 }
 
 json::Json LatestUploadedAssignmentResponseModel::toJson() const
 {
-    return json::writeAssignmentList(*this);
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

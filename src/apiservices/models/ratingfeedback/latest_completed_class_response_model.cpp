@@ -1,5 +1,7 @@
 #include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const json::Json& json)
@@ -23,18 +25,13 @@ json::Json LatestCompletedClassesModelData::toJson() const
 LatestCompletedClassesResponseModel
 LatestCompletedClassesResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "LatestCompletedClassesResponseModel");
-    LatestCompletedClassesResponseModel r;
-    r.data = json::optList<LatestCompletedClassesModelData>(
-        json, "data", LatestCompletedClassesModelData::fromJson);
-    return r;
+    return json::readDataList<LatestCompletedClassesResponseModel>(
+        json, "LatestCompletedClassesResponseModel");
 }
 
 json::Json LatestCompletedClassesResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo
