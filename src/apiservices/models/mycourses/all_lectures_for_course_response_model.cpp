@@ -1,5 +1,7 @@
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 AllLecturesForCourseResponseModelData
@@ -27,20 +29,13 @@ json::Json AllLecturesForCourseResponseModelData::toJson() const
 AllLecturesForCourseResponseModel
 AllLecturesForCourseResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllLecturesForCourseResponseModel");
-    AllLecturesForCourseResponseModel r;
-    r.message = json::optText(json, "message");
-    r.data = json::optList<AllLecturesForCourseResponseModelData>(
-        json, "data", AllLecturesForCourseResponseModelData::fromJson);
-    return r;
+    return json::readMessageAndDataList<AllLecturesForCourseResponseModel>(
+        json, "AllLecturesForCourseResponseModel");
 }
 
 json::Json AllLecturesForCourseResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["message"] = json::str(message);
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeMessageAndDataList(*this);
 }
 
 } // namespace ulvo

@@ -1,5 +1,7 @@
 #include "apiservices/models/mycourses/all_lectures_for_topic_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 AllLecturesForTopicResponseModelData
@@ -23,20 +25,13 @@ json::Json AllLecturesForTopicResponseModelData::toJson() const
 
 AllLecturesForTopicResponseModel AllLecturesForTopicResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllLecturesForTopicResponseModel");
-    AllLecturesForTopicResponseModel r;
-    r.message = json::optText(json, "message");
-    r.data = json::optList<AllLecturesForTopicResponseModelData>(
-        json, "data", AllLecturesForTopicResponseModelData::fromJson);
-    return r;
+    return json::readMessageAndDataList<AllLecturesForTopicResponseModel>(
+        json, "AllLecturesForTopicResponseModel");
 }
 
 json::Json AllLecturesForTopicResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["message"] = json::str(message);
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeMessageAndDataList(*this);
 }
 
 } // namespace ulvo
