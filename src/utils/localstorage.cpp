@@ -35,19 +35,25 @@ QCoro::Task<> storeData(QString profileJson)
     json::Json profile = json::parse(profileJson.toUtf8());
     json::requireObject(profile, "the profile to store");
 
-    QString token;
+    std::string token;
     auto it = profile.find("token");
     if (it != profile.end() && it->is_string()) {
-        token = QString::fromStdString(it->get<std::string>());
+        token = it->get<std::string>();
         *it = "";
     }
+    // The entry names its user: should this write fail, an earlier user's entry is never
+    // joined to this profile.
+    json::Json entry = json::Json::object();
+    const auto id = profile.find("id");
+    entry["id"] = id != profile.end() && id->is_string() ? id->get<std::string>() : std::string();
+    entry["token"] = token;
 
     SecretStore& secrets = platform<SecretStore>();
     SecretResult saved;
-    if (token.isEmpty())
+    if (token.empty())
         saved = co_await secrets.remove(profileKey());
     else
-        saved = co_await secrets.write(profileKey(), token);
+        saved = co_await secrets.write(profileKey(), QString::fromStdString(entry.dump()));
     if (!saved.ok())
         noteTokenNotKept(secrets, saved);
 
@@ -69,14 +75,22 @@ QCoro::Task<> logoutData()
         noteTokenNotKept(secrets, removed);
 }
 
-QCoro::Task<QString> getStoredToken()
+QCoro::Task<QString> getStoredToken(QString userId)
 {
     SecretStore& secrets = platform<SecretStore>();
     const SecretResult read = co_await secrets.read(profileKey());
-    if (read.ok())
-        co_return read.secret;
-    if (read.status != SecretResult::Status::NotFound)
-        noteTokenNotKept(secrets, read);
+    if (!read.ok()) {
+        if (read.status != SecretResult::Status::NotFound)
+            noteTokenNotKept(secrets, read);
+        co_return QString();
+    }
+    try {
+        const json::Json entry = json::parse(read.secret.toUtf8());
+        if (json::optText(entry, "id") == userId)
+            co_return json::optText(entry, "token");
+    } catch (const json::ReadError&) {
+        // Not an entry of ours: no token.
+    }
     co_return QString();
 }
 

@@ -21,7 +21,8 @@ QCoro::Task<std::optional<QString>> getData();
 // Removes the stored profile and its token.
 QCoro::Task<> logoutData();
 
-// The token kept for the stored profile; empty when none is kept or no credential store answers.
-QCoro::Task<QString> getStoredToken();
+// The token kept for the stored profile of that user; empty when none is kept for them or no
+// credential store answers.
+QCoro::Task<QString> getStoredToken(QString userId);
 
 } // namespace ulvo

@@ -18,6 +18,33 @@ inline std::vector<std::string> keysOf(const json::Json& object)
     return keys;
 }
 
+inline std::vector<std::string> concat(std::vector<std::string> a,
+                                       const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The keys every class record writes, in their order.
+inline const std::vector<std::string> classKeys = {"id",
+                                                   "roomId",
+                                                   "scheduledDate",
+                                                   "scheduledStartTime",
+                                                   "scheduledEndTime",
+                                                   "mentorId",
+                                                   "mentorName",
+                                                   "mentorEmail",
+                                                   "mentorMobile",
+                                                   "muteAllStudents",
+                                                   "blockStudentsCamera",
+                                                   "subjectId",
+                                                   "subjectName",
+                                                   "classStatus",
+                                                   "classType",
+                                                   "classLevel",
+                                                   "createdAt",
+                                                   "updatedAt"};
+
 // One reply that its model must refuse.
 struct BadReply {
     const char* why;

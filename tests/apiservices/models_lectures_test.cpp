@@ -12,33 +12,10 @@ namespace {
 
 using json::Json;
 using test::BadReply;
+using test::classKeys;
+using test::concat;
 using test::keysOf;
 using test::reader;
-
-const std::vector<std::string> classKeys = {"id",
-                                            "roomId",
-                                            "scheduledDate",
-                                            "scheduledStartTime",
-                                            "scheduledEndTime",
-                                            "mentorId",
-                                            "mentorName",
-                                            "mentorEmail",
-                                            "mentorMobile",
-                                            "muteAllStudents",
-                                            "blockStudentsCamera",
-                                            "subjectId",
-                                            "subjectName",
-                                            "classStatus",
-                                            "classType",
-                                            "classLevel",
-                                            "createdAt",
-                                            "updatedAt"};
-
-std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // A class as the backend sends it, with every part any class record may carry.
 Json fullClass()

@@ -1,5 +1,6 @@
 #include "apiservices/models/liveclass/liveclass_preview_response_model.h"
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
+#include "model_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -69,31 +70,10 @@ TEST(LiveClassRecord, WritesEveryKeyInDeclaredOrderAndReadsBackTheSame)
 {
     const Json original = realisticClass();
     const Json written = LecturesDetailResponseModelData::fromJson(original).toJson();
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : written.items())
-        keys.push_back(key);
-    const std::vector<std::string> declared = {"id",
-                                               "roomId",
-                                               "scheduledDate",
-                                               "scheduledStartTime",
-                                               "scheduledEndTime",
-                                               "mentorId",
-                                               "mentorName",
-                                               "mentorEmail",
-                                               "mentorMobile",
-                                               "muteAllStudents",
-                                               "blockStudentsCamera",
-                                               "subjectId",
-                                               "subjectName",
-                                               "classStatus",
-                                               "classType",
-                                               "classLevel",
-                                               "createdAt",
-                                               "updatedAt",
-                                               "LiveClassRoomFiles",
-                                               "LiveClassRoomDetail",
-                                               "LiveClassRoomRecordings",
-                                               "LeaderBoards"};
+    const std::vector<std::string> keys = test::keysOf(written);
+    const std::vector<std::string> declared =
+        test::concat(test::classKeys, {"LiveClassRoomFiles", "LiveClassRoomDetail",
+                                       "LiveClassRoomRecordings", "LeaderBoards"});
     EXPECT_EQ(keys, declared);
     EXPECT_EQ(written["LiveClassRoomRecordings"][0]["rtmp_url"], "rtmp://ingest/live");
     EXPECT_EQ(written["LeaderBoards"][1]["combinedResponseTime"], 12);

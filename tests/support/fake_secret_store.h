@@ -7,7 +7,7 @@
 namespace ulvo::test {
 
 // An in-memory credential store. With available = false it behaves like a host where no
-// credential store answers.
+// credential store answers; with failWrites, like a store that refuses new entries (locked).
 class FakeSecretStore : public SecretStore {
 public:
     QCoro::Task<SecretResult> read(QString key) override
@@ -26,6 +26,8 @@ public:
         ++calls;
         if (!available)
             co_return unavailable();
+        if (failWrites)
+            co_return SecretResult{SecretResult::Status::Failed, {}, QStringLiteral("locked")};
         entries.insert(key, secret);
         co_return SecretResult{};
     }
@@ -40,6 +42,7 @@ public:
     }
 
     bool available = true;
+    bool failWrites = false;
     int calls = 0;
     QHash<QString, QString> entries;
 

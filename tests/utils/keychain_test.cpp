@@ -70,7 +70,7 @@ TEST_F(RealCredentialStore, StoredProfileKeepsItsTokenThere)
 
     ASSERT_TRUE(text.has_value());
     EXPECT_FALSE(text->contains("keychain-token"));
-    EXPECT_EQ(kept.secret, "keychain-token");
+    EXPECT_EQ(kept.secret, R"({"id":"7","token":"keychain-token"})");
     EXPECT_EQ(back.toJson().dump(), p.toJson().dump());
     EXPECT_EQ(gone.status, Status::NotFound);
 }

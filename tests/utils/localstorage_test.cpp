@@ -1,13 +1,17 @@
+#include "base/ui/base.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "redux/app_state.h"
 #include "support/fake_secret_store.h"
 #include "support/wait_task.h"
 #include "utils/localstorage.h"
-#include "utils/userDetail/getUserDetail.h"
+#include "utils/userDetail/ui/getUserDetail.h"
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +90,10 @@ TEST_F(StoredProfile, RoundTripKeepsTheTokenOutOfTheFile)
     EXPECT_FALSE(bytes.contains("s3cr3t")) << bytes.constData();
     EXPECT_EQ(QFile::permissions(m_path),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"), "s3cr3t-t0k3n");
+    EXPECT_EQ(QFile::permissions(QFileInfo(m_path).absolutePath()) & 0x0077, 0)
+        << "the folder is open to others";
+    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"),
+              R"({"id":"17","token":"s3cr3t-t0k3n"})");
 
     // The stored text keeps the profile's JSON form, with an empty token.
     const auto text = test::waitRethrow(getData());
@@ -139,6 +146,21 @@ TEST_F(StoredProfile, ReadsStoredTextsByTheReadingRules)
     }
 }
 
+TEST_F(StoredProfile, AFailedTokenWriteNeverJoinsAnEarlierUsersToken)
+{
+    test::waitRethrow(storeData(QString::fromStdString(sample().toJson().dump())));
+    auto next = sample();
+    next.id = "18";
+    next.token = "other-token";
+    m_secrets->failWrites = true;
+    test::waitRethrow(storeData(QString::fromStdString(next.toJson().dump())));
+
+    const auto back = test::waitRethrow(getUserData());
+    EXPECT_EQ(back.id, "18");
+    EXPECT_TRUE(back.token.isEmpty()) << back.token.toStdString();
+    EXPECT_FALSE(fileBytes().contains("other-token"));
+}
+
 TEST_F(StoredProfile, UnreadableTextsFailAndStayStored)
 {
     for (const char* stored : {"[]", "not json {", "\"text\"", R"({"user_type":"1"})",
@@ -180,6 +202,13 @@ TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
 
 TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)
 {
+    // The lookups as a screen makes them: through its widget, from the root store above it.
+    auto store = createAppStore();
+    auto* page = new QWidget;
+    StoreProvider<AppState> root(store, page);
+    auto* screen = new QWidget(new QWidget(page));
+    QWidget outside;
+
     struct Case {
         const char* id;
         const char* token;
@@ -203,11 +232,19 @@ TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)
         user.token = c.token;
         user.name = "N";
         user.user_type = c.userType;
-        EXPECT_EQ(getUserToken(user), c.header);
-        EXPECT_EQ(isTeacherLogin(user), c.teacher);
-        const auto seen = getUserDataFromStore(user);
+        store->dispatch(userdata::UpdateUserData{user});
+
+        EXPECT_EQ(getUserToken(screen), c.header);
+        EXPECT_EQ(isTeacherLogin(screen), c.teacher);
+        const auto seen = getUserDataFromStore(screen);
         EXPECT_EQ(seen.name, *c.id ? "N" : "");
         EXPECT_EQ(seen.user_type, *c.id ? c.userType : 0);
+        EXPECT_EQ(getUserToken(store->state()), c.header);
+
+        // Without a root store above, nobody is signed in.
+        EXPECT_EQ(getUserToken(&outside), "");
+        EXPECT_FALSE(isTeacherLogin(&outside));
+        EXPECT_TRUE(getUserDataFromStore(&outside).id.isEmpty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "utils/userDetail/getUserDetail.h"
 
 #include "apiservices/models/json_read.h"
+#include "redux/app_state.h"
 #include "utils/localstorage.h"
 
 namespace ulvo {
@@ -13,7 +14,7 @@ QCoro::Task<LoginResponseModelResult> getUserData()
     LoginResponseModelResult profile =
         LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
     // The token is kept apart from the profile text.
-    const QString token = co_await getStoredToken();
+    const QString token = co_await getStoredToken(profile.id);
     if (!token.isEmpty())
         profile.token = token;
     co_return profile;
@@ -32,6 +33,21 @@ QString getUserToken(const LoginResponseModelResult& user)
 bool isTeacherLogin(const LoginResponseModelResult& user)
 {
     return !user.id.isEmpty() && user.user_type == 1;
+}
+
+LoginResponseModelResult getUserDataFromStore(const AppState& state)
+{
+    return getUserDataFromStore(state.userDataAppState.userData);
+}
+
+QString getUserToken(const AppState& state)
+{
+    return getUserToken(state.userDataAppState.userData);
+}
+
+bool isTeacherLogin(const AppState& state)
+{
+    return isTeacherLogin(state.userDataAppState.userData);
 }
 
 } // namespace ulvo

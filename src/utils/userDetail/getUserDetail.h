@@ -7,6 +7,8 @@
 
 namespace ulvo {
 
+struct AppState;
+
 // The stored profile with its token, or the all-empty profile when nothing or an empty text
 // is stored. Fails (json::ReadError) on a stored text that is not a profile; the text stays.
 QCoro::Task<LoginResponseModelResult> getUserData();
@@ -17,5 +19,11 @@ LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& us
 QString getUserToken(const LoginResponseModelResult& user);
 // Only user_type 1 of a signed-in user is a teacher.
 bool isTeacherLogin(const LoginResponseModelResult& user);
+
+// The same over the root store's user slice, read at the moment of the call. Screens use the
+// forms that take their widget (utils/userDetail/ui/getUserDetail.h).
+LoginResponseModelResult getUserDataFromStore(const AppState& state);
+QString getUserToken(const AppState& state);
+bool isTeacherLogin(const AppState& state);
 
 } // namespace ulvo

@@ -1,5 +1,7 @@
 #include "apiservices/models/assignment/latest_upload_assignment_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 LatestUploadedAssignmentModelData
@@ -7,48 +9,27 @@ LatestUploadedAssignmentModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "LatestUploadedAssignmentModelData");
     LatestUploadedAssignmentModelData r;
-    r.id = json::optInt(json, "id");
-    r.subjectId = json::optText(json, "subjectId");
-    r.subjectName = json::optText(json, "subjectName");
-    r.createdAt = json::optText(json, "createdAt");
-    r.updatedAt = json::optText(json, "updatedAt");
-    r.topicId = json::optText(json, "topicId");
-    r.topicName = json::optText(json, "topicName");
-    r.instructorName = json::optText(json, "instructorName");
-    r.description = json::optText(json, "description");
+    r.readAssignmentFields(json);
     return r;
 }
 
 json::Json LatestUploadedAssignmentModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    j["id"] = id;
-    j["subjectId"] = json::str(subjectId);
-    j["subjectName"] = json::str(subjectName);
-    j["createdAt"] = json::str(createdAt);
-    j["updatedAt"] = json::str(updatedAt);
-    j["topicId"] = json::str(topicId);
-    j["topicName"] = json::str(topicName);
-    j["instructorName"] = json::str(instructorName);
-    j["description"] = json::str(description);
+    writeAssignmentFields(j);
     return j;
 }
 
 LatestUploadedAssignmentResponseModel
 LatestUploadedAssignmentResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "LatestUploadedAssignmentResponseModel");
-    LatestUploadedAssignmentResponseModel r;
-    r.data = json::optList<LatestUploadedAssignmentModelData>(
-        json, "data", LatestUploadedAssignmentModelData::fromJson);
-    return r;
+    return json::readDataList<LatestUploadedAssignmentResponseModel>(
+        json, "LatestUploadedAssignmentResponseModel");
 }
 
 json::Json LatestUploadedAssignmentResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

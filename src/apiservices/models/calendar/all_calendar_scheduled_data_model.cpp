@@ -1,5 +1,7 @@
 #include "apiservices/models/calendar/all_calendar_scheduled_data_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 CalendarModel CalendarModel::fromJson(const json::Json& json)
@@ -29,17 +31,12 @@ json::Json CalendarModel::toJson() const
 
 AllCalendarScheduledDataModel AllCalendarScheduledDataModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllCalendarScheduledDataModel");
-    AllCalendarScheduledDataModel r;
-    r.data = json::optList<CalendarModel>(json, "data", CalendarModel::fromJson);
-    return r;
+    return json::readDataList<AllCalendarScheduledDataModel>(json, "AllCalendarScheduledDataModel");
 }
 
 json::Json AllCalendarScheduledDataModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

@@ -1,5 +1,7 @@
 #include "apiservices/models/calendar/timetable_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 TimeTableDataModel TimeTableDataModel::fromJson(const json::Json& json)
@@ -25,19 +27,13 @@ json::Json TimeTableDataModel::toJson() const
 
 TimeTableResponseDataModel TimeTableResponseDataModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "TimeTableResponseDataModel");
-    TimeTableResponseDataModel r;
-    r.message = json::optText(json, "message");
-    r.data = json::optList<TimeTableDataModel>(json, "data", TimeTableDataModel::fromJson);
-    return r;
+    return json::readMessageAndDataList<TimeTableResponseDataModel>(json,
+                                                                    "TimeTableResponseDataModel");
 }
 
 json::Json TimeTableResponseDataModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["message"] = json::str(message);
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeMessageAndDataList(*this);
 }
 
 } // namespace ulvo

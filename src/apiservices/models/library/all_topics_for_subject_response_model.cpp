@@ -1,43 +1,30 @@
 #include "apiservices/models/library/all_topics_for_subject_response_model.h"
 
+#include "apiservices/models/legacy_envelope.h"
+
 namespace ulvo {
 
 AllTopicsForSubjectResponseModelResult
 AllTopicsForSubjectResponseModelResult::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllTopicsForSubjectResponseModelResult");
-    AllTopicsForSubjectResponseModelResult r;
-    r.id = json::optText(json, "id");
-    r.name = json::optText(json, "name");
-    return r;
+    return json::readIdNameItem<AllTopicsForSubjectResponseModelResult>(
+        json, "AllTopicsForSubjectResponseModelResult");
 }
 
 json::Json AllTopicsForSubjectResponseModelResult::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["id"] = json::str(id);
-    j["name"] = json::str(name);
-    return j;
+    return json::writeIdNameItem(*this);
 }
 
 AllTopicsForSubjectResponseModel AllTopicsForSubjectResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllTopicsForSubjectResponseModel");
-    AllTopicsForSubjectResponseModel r;
-    r.status = json::optFlag(json, "status");
-    r.response_message = json::optText(json, "response_message");
-    r.result = json::optList<AllTopicsForSubjectResponseModelResult>(
-        json, "result", AllTopicsForSubjectResponseModelResult::fromJson);
-    return r;
+    return json::readLegacyEnvelope<AllTopicsForSubjectResponseModel>(
+        json, "AllTopicsForSubjectResponseModel");
 }
 
 json::Json AllTopicsForSubjectResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["status"] = status;
-    j["response_message"] = json::str(response_message);
-    j["result"] = json::recordList(result);
-    return j;
+    return json::writeLegacyEnvelope(*this);
 }
 
 } // namespace ulvo

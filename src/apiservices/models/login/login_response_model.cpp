@@ -1,5 +1,7 @@
 #include "apiservices/models/login/login_response_model.h"
 
+#include "apiservices/models/legacy_envelope.h"
+
 namespace ulvo {
 
 LoginResponseModelResult LoginResponseModelResult::fromJson(const json::Json& json)
@@ -37,22 +39,12 @@ json::Json LoginResponseModelResult::toJson() const
 
 LoginResponseModel LoginResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "LoginResponseModel");
-    LoginResponseModel m;
-    m.status = json::optFlag(json, "status");
-    m.response_message = json::optText(json, "response_message");
-    m.result = json::optRecord<LoginResponseModelResult>(json, "result",
-                                                         &LoginResponseModelResult::fromJson);
-    return m;
+    return json::readLegacyEnvelope<LoginResponseModel>(json, "LoginResponseModel");
 }
 
 json::Json LoginResponseModel::toJson() const
 {
-    json::Json out = json::Json::object();
-    out["status"] = status;
-    out["response_message"] = json::str(response_message);
-    out["result"] = result.toJson();
-    return out;
+    return json::writeLegacyEnvelope(*this);
 }
 
 } // namespace ulvo

@@ -1,6 +1,6 @@
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
+#include "apiservices/models/data_list.h"
 
 namespace ulvo {
 
@@ -9,7 +9,7 @@ AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "AllLecturesForCourseResponseModelData");
     AllLecturesForCourseResponseModelData r;
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     r.liveClassRoomFiles =
         json::optList<LiveClassRoomFile>(json, "LiveClassRoomFiles", LiveClassRoomFile::fromJson);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
@@ -20,7 +20,7 @@ AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
 json::Json AllLecturesForCourseResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     j["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     return j;
@@ -29,20 +29,13 @@ json::Json AllLecturesForCourseResponseModelData::toJson() const
 AllLecturesForCourseResponseModel
 AllLecturesForCourseResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllLecturesForCourseResponseModel");
-    AllLecturesForCourseResponseModel r;
-    r.message = json::optText(json, "message");
-    r.data = json::optList<AllLecturesForCourseResponseModelData>(
-        json, "data", AllLecturesForCourseResponseModelData::fromJson);
-    return r;
+    return json::readMessageAndDataList<AllLecturesForCourseResponseModel>(
+        json, "AllLecturesForCourseResponseModel");
 }
 
 json::Json AllLecturesForCourseResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["message"] = json::str(message);
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeMessageAndDataList(*this);
 }
 
 } // namespace ulvo

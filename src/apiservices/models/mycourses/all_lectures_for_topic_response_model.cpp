@@ -1,6 +1,6 @@
 #include "apiservices/models/mycourses/all_lectures_for_topic_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
+#include "apiservices/models/data_list.h"
 
 namespace ulvo {
 
@@ -9,7 +9,7 @@ AllLecturesForTopicResponseModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "AllLecturesForTopicResponseModelData");
     AllLecturesForTopicResponseModelData r;
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
                                                                  LiveClassRoomDetail::fromJson);
     return r;
@@ -18,27 +18,20 @@ AllLecturesForTopicResponseModelData::fromJson(const json::Json& json)
 json::Json AllLecturesForTopicResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     return j;
 }
 
 AllLecturesForTopicResponseModel AllLecturesForTopicResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllLecturesForTopicResponseModel");
-    AllLecturesForTopicResponseModel r;
-    r.message = json::optText(json, "message");
-    r.data = json::optList<AllLecturesForTopicResponseModelData>(
-        json, "data", AllLecturesForTopicResponseModelData::fromJson);
-    return r;
+    return json::readMessageAndDataList<AllLecturesForTopicResponseModel>(
+        json, "AllLecturesForTopicResponseModel");
 }
 
 json::Json AllLecturesForTopicResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["message"] = json::str(message);
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeMessageAndDataList(*this);
 }
 
 } // namespace ulvo

@@ -1,42 +1,28 @@
 #include "apiservices/models/mycourses/all_subjects_response_model.h"
 
+#include "apiservices/models/legacy_envelope.h"
+
 namespace ulvo {
 
 AllSubjectsResponseModelResult AllSubjectsResponseModelResult::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllSubjectsResponseModelResult");
-    AllSubjectsResponseModelResult r;
-    r.id = json::optText(json, "id");
-    r.name = json::optText(json, "name");
-    return r;
+    return json::readIdNameItem<AllSubjectsResponseModelResult>(json,
+                                                                "AllSubjectsResponseModelResult");
 }
 
 json::Json AllSubjectsResponseModelResult::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["id"] = json::str(id);
-    j["name"] = json::str(name);
-    return j;
+    return json::writeIdNameItem(*this);
 }
 
 AllSubjectsResponseModel AllSubjectsResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllSubjectsResponseModel");
-    AllSubjectsResponseModel r;
-    r.status = json::optFlag(json, "status");
-    r.response_message = json::optText(json, "response_message");
-    r.result = json::optList<AllSubjectsResponseModelResult>(
-        json, "result", AllSubjectsResponseModelResult::fromJson);
-    return r;
+    return json::readLegacyEnvelope<AllSubjectsResponseModel>(json, "AllSubjectsResponseModel");
 }
 
 json::Json AllSubjectsResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["status"] = status;
-    j["response_message"] = json::str(response_message);
-    j["result"] = json::recordList(result);
-    return j;
+    return json::writeLegacyEnvelope(*this);
 }
 
 } // namespace ulvo

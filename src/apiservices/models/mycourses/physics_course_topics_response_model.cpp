@@ -1,43 +1,30 @@
 #include "apiservices/models/mycourses/physics_course_topics_response_model.h"
 
+#include "apiservices/models/legacy_envelope.h"
+
 namespace ulvo {
 
 PhysicsCourseTopicsResponseModelResult
 PhysicsCourseTopicsResponseModelResult::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "PhysicsCourseTopicsResponseModelResult");
-    PhysicsCourseTopicsResponseModelResult r;
-    r.id = json::optText(json, "id");
-    r.name = json::optText(json, "name");
-    return r;
+    return json::readIdNameItem<PhysicsCourseTopicsResponseModelResult>(
+        json, "PhysicsCourseTopicsResponseModelResult");
 }
 
 json::Json PhysicsCourseTopicsResponseModelResult::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["id"] = json::str(id);
-    j["name"] = json::str(name);
-    return j;
+    return json::writeIdNameItem(*this);
 }
 
 PhysicsCourseTopicsResponseModel PhysicsCourseTopicsResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "PhysicsCourseTopicsResponseModel");
-    PhysicsCourseTopicsResponseModel r;
-    r.status = json::optFlag(json, "status");
-    r.response_message = json::optText(json, "response_message");
-    r.result = json::optList<PhysicsCourseTopicsResponseModelResult>(
-        json, "result", PhysicsCourseTopicsResponseModelResult::fromJson);
-    return r;
+    return json::readLegacyEnvelope<PhysicsCourseTopicsResponseModel>(
+        json, "PhysicsCourseTopicsResponseModel");
 }
 
 json::Json PhysicsCourseTopicsResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["status"] = status;
-    j["response_message"] = json::str(response_message);
-    j["result"] = json::recordList(result);
-    return j;
+    return json::writeLegacyEnvelope(*this);
 }
 
 } // namespace ulvo

@@ -1,6 +1,6 @@
 #include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
+#include "apiservices/models/data_list.h"
 
 namespace ulvo {
 
@@ -10,7 +10,7 @@ LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const 
     LatestCompletedClassesModelData r;
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
                                                                  LiveClassRoomDetail::fromJson);
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     return r;
 }
 
@@ -18,25 +18,20 @@ json::Json LatestCompletedClassesModelData::toJson() const
 {
     json::Json j = json::Json::object();
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     return j;
 }
 
 LatestCompletedClassesResponseModel
 LatestCompletedClassesResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "LatestCompletedClassesResponseModel");
-    LatestCompletedClassesResponseModel r;
-    r.data = json::optList<LatestCompletedClassesModelData>(
-        json, "data", LatestCompletedClassesModelData::fromJson);
-    return r;
+    return json::readDataList<LatestCompletedClassesResponseModel>(
+        json, "LatestCompletedClassesResponseModel");
 }
 
 json::Json LatestCompletedClassesResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

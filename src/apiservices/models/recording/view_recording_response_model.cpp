@@ -1,14 +1,12 @@
 #include "apiservices/models/recording/view_recording_response_model.h"
 
-#include "apiservices/models/mycourses/class_fields.h"
-
 namespace ulvo {
 
 RecordVideoResponseModelData RecordVideoResponseModelData::fromJson(const json::Json& json)
 {
     json::requireObject(json, "RecordVideoResponseModelData");
     RecordVideoResponseModelData r;
-    json::readClassFields(json, r);
+    r.readClassFields(json);
     r.liveClassRoomFiles =
         json::optList<LiveClassRoomFile>(json, "LiveClassRoomFiles", LiveClassRoomFile::fromJson);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
@@ -21,7 +19,7 @@ RecordVideoResponseModelData RecordVideoResponseModelData::fromJson(const json::
 json::Json RecordVideoResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    json::writeClassFields(*this, j);
+    writeClassFields(j);
     j["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     j["LiveClassRoomRecordings"] = json::recordList(liveClassRoomRecordings);

@@ -1,5 +1,7 @@
 #include "apiservices/models/soloclasses/all_solo_classes_response_model.h"
 
+#include "apiservices/models/data_list.h"
+
 namespace ulvo {
 
 AllSoloClassesModelData AllSoloClassesModelData::fromJson(const json::Json& json)
@@ -37,18 +39,12 @@ json::Json AllSoloClassesModelData::toJson() const
 
 AllSoloClassesResponseModel AllSoloClassesResponseModel::fromJson(const json::Json& json)
 {
-    json::requireObject(json, "AllSoloClassesResponseModel");
-    AllSoloClassesResponseModel r;
-    r.data =
-        json::optList<AllSoloClassesModelData>(json, "data", AllSoloClassesModelData::fromJson);
-    return r;
+    return json::readDataList<AllSoloClassesResponseModel>(json, "AllSoloClassesResponseModel");
 }
 
 json::Json AllSoloClassesResponseModel::toJson() const
 {
-    json::Json j = json::Json::object();
-    j["data"] = json::recordList(data);
-    return j;
+    return json::writeDataList(*this);
 }
 
 } // namespace ulvo

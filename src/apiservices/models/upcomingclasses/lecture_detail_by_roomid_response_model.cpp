@@ -101,24 +101,7 @@ LecturesDetailResponseModelData LecturesDetailResponseModelData::fromJson(const 
 {
     json::requireObject(json, "LecturesDetailResponseModelData");
     LecturesDetailResponseModelData r;
-    r.id = json::optInt(json, "id");
-    r.roomId = json::optText(json, "roomId");
-    r.scheduledDate = json::optText(json, "scheduledDate");
-    r.scheduledStartTime = json::optText(json, "scheduledStartTime");
-    r.scheduledEndTime = json::optText(json, "scheduledEndTime");
-    r.mentorId = json::optText(json, "mentorId");
-    r.mentorName = json::optText(json, "mentorName");
-    r.mentorEmail = json::optText(json, "mentorEmail");
-    r.mentorMobile = json::optText(json, "mentorMobile");
-    r.muteAllStudents = json::optFlag(json, "muteAllStudents");
-    r.blockStudentsCamera = json::optFlag(json, "blockStudentsCamera");
-    r.subjectId = json::optText(json, "subjectId");
-    r.subjectName = json::optText(json, "subjectName");
-    r.classStatus = json::optText(json, "classStatus");
-    r.classType = json::optText(json, "classType");
-    r.classLevel = json::optText(json, "classLevel");
-    r.createdAt = json::optText(json, "createdAt");
-    r.updatedAt = json::optText(json, "updatedAt");
+    r.readClassFields(json);
     r.liveClassRoomFiles =
         json::optList<LiveClassRoomFile>(json, "LiveClassRoomFiles", LiveClassRoomFile::fromJson);
     r.liveClassRoomDetail = json::optRecord<LiveClassRoomDetail>(json, "LiveClassRoomDetail",
@@ -132,24 +115,7 @@ LecturesDetailResponseModelData LecturesDetailResponseModelData::fromJson(const 
 json::Json LecturesDetailResponseModelData::toJson() const
 {
     json::Json j = json::Json::object();
-    j["id"] = id;
-    j["roomId"] = json::str(roomId);
-    j["scheduledDate"] = json::str(scheduledDate);
-    j["scheduledStartTime"] = json::str(scheduledStartTime);
-    j["scheduledEndTime"] = json::str(scheduledEndTime);
-    j["mentorId"] = json::str(mentorId);
-    j["mentorName"] = json::str(mentorName);
-    j["mentorEmail"] = json::str(mentorEmail);
-    j["mentorMobile"] = json::str(mentorMobile);
-    j["muteAllStudents"] = muteAllStudents;
-    j["blockStudentsCamera"] = blockStudentsCamera;
-    j["subjectId"] = json::str(subjectId);
-    j["subjectName"] = json::str(subjectName);
-    j["classStatus"] = json::str(classStatus);
-    j["classType"] = json::str(classType);
-    j["classLevel"] = json::str(classLevel);
-    j["createdAt"] = json::str(createdAt);
-    j["updatedAt"] = json::str(updatedAt);
+    writeClassFields(j);
     j["LiveClassRoomFiles"] = json::recordList(liveClassRoomFiles);
     j["LiveClassRoomDetail"] = liveClassRoomDetail.toJson();
     j["LiveClassRoomRecordings"] = json::recordList(liveClassRoomRecordings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/json_read.h"
+#include "apiservices/models/mycourses/class_fields.h"
 #include "apiservices/models/mycourses/live_class_room_file.h"
 
 #include <QString>
@@ -60,25 +61,7 @@ struct LeaderBoards {
 };
 
 // The full record of one live class. Default-constructed it is the empty record.
-struct LecturesDetailResponseModelData {
-    std::int64_t id = 0;
-    QString roomId;
-    QString scheduledDate;
-    QString scheduledStartTime; // "HH:mm:ss"
-    QString scheduledEndTime;
-    QString mentorId;
-    QString mentorName;
-    QString mentorEmail;
-    QString mentorMobile;
-    bool muteAllStudents = false;
-    bool blockStudentsCamera = false;
-    QString subjectId;
-    QString subjectName;
-    QString classStatus; // "SCHEDULED", "ONGOING", "NOT_STARTED", "FINISHED", "NOT_CONDUCTED"
-    QString classType;
-    QString classLevel;
-    QString createdAt;
-    QString updatedAt;
+struct LecturesDetailResponseModelData : ClassFields {
     std::vector<LiveClassRoomFile> liveClassRoomFiles;            // "LiveClassRoomFiles"
     LiveClassRoomDetail liveClassRoomDetail;                      // "LiveClassRoomDetail"
     std::vector<LiveClassRoomRecordings> liveClassRoomRecordings; // "LiveClassRoomRecordings"
