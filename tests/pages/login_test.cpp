@@ -116,8 +116,12 @@ TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
     EXPECT_TRUE(qobject_cast<MainScaffold*>(w.navigator()->topContent()));
     EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
     EXPECT_TRUE(toasts().contains(QStringLiteral("Logging you in !!")));
-    EXPECT_TRUE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
-    EXPECT_EQ(secrets.as<test::FakeSecretStore>().entries.values(), QStringList{"tok-1"});
+    const auto stored = platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->contains(QStringLiteral("tok-1"))); // the token is in the credential store
+    const auto secretsKept = secrets.as<test::FakeSecretStore>().entries.values();
+    ASSERT_EQ(secretsKept.size(), 1);
+    EXPECT_TRUE(secretsKept.front().contains(QStringLiteral("tok-1")));
 }
 
 TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)
