@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "pages/login/login_actions.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
 #include "support/fake_backend.h"
@@ -225,6 +226,34 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     EXPECT_TRUE(w.store->state().loginState.forgotPasswordEmailId.isEmpty());
     EXPECT_EQ(toasts(), (QStringList{QStringLiteral("Please add credentials"),
                                      QStringLiteral("Password sent to your Email Id...")}));
+}
+
+} // namespace
+} // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(SignInTest, SignOutForgetsTheProfileAndShowsTheSignInFormAlone)
+{
+    backend.on("POST", kLoginPath,
+               CannedReply::json({{"status", true}, {"result", profileJson()}}, 201));
+    signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+    ASSERT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
+    w.store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
+    w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
+    pushWithoutAnimation(w.navigator()->topContent(), new QWidget);
+    test::settleEvents();
+
+    w.store->dispatch(signOut(w.navigator()->topContent()));
+    for (int i = 0; i < 200 && !qobject_cast<LoginScreen*>(w.navigator()->topContent()); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(w.navigator()->routes().size(), 1u);
+    EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
+    EXPECT_EQ(w.store->state().navbarAppState.selectedButton, QStringLiteral("Home"));
+    EXPECT_TRUE(w.store->state().examPortalAppState.token.isEmpty());
+    EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
+    EXPECT_TRUE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
 #include "platform/platform.h"
+#include "socket/mainsocket.h"
 #include "utils/localstorage.h"
 #include "utils/ui/toaster.h"
 
@@ -114,7 +115,25 @@ QCoro::Task<> remindPassword(std::shared_ptr<AppStore> store, QPointer<QWidget> 
     }
 }
 
+QCoro::Task<> endSession(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
+{
+    leaveRoomHandler(store, LeaveReason::CallerMoves);
+    store->dispatch(setNavbardefaultbutton());
+    // The exam portal must never open with a signed-out user's token, name or number.
+    store->dispatch(examportal::UpdateToken{QString()});
+    store->dispatch(examportal::UpdateName{QString()});
+    store->dispatch(examportal::UpdateContact{QString()});
+    co_await logoutData();
+    replaceStackWithoutFrame(contextOr(context), new LoginScreen);
+}
+
 } // namespace
+
+Thunk<AppState> signOut(QWidget* context)
+{
+    QPointer<QWidget> guard(context);
+    return [guard](std::shared_ptr<AppStore> store) { fireAndForget(endSession(store, guard)); };
+}
 
 Thunk<AppState> handleLogin(QWidget* context)
 {
