@@ -35,22 +35,36 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, DecodeFrame,
     ::testing::Values(
         DecodeCase{"0{\"sid\":\"abc\"}", PacketType::Connect, "/", {}, "{\"sid\":\"abc\"}", 0},
-        DecodeCase{"0/admin,{\"sid\":\"x\"}", PacketType::Connect, "/admin", {}, "{\"sid\":\"x\"}", 0},
+        DecodeCase{
+            "0/admin,{\"sid\":\"x\"}", PacketType::Connect, "/admin", {}, "{\"sid\":\"x\"}", 0},
         DecodeCase{"1", PacketType::Disconnect, "/", {}, nullptr, 0},
         DecodeCase{"1/admin,", PacketType::Disconnect, "/admin", {}, nullptr, 0},
-        DecodeCase{"2[\"chat\",{\"msg\":\"hi\"}]", PacketType::Event, "/", {},
-                   "[\"chat\",{\"msg\":\"hi\"}]", 0},
+        DecodeCase{"2[\"chat\",{\"msg\":\"hi\"}]",
+                   PacketType::Event,
+                   "/",
+                   {},
+                   "[\"chat\",{\"msg\":\"hi\"}]",
+                   0},
         DecodeCase{"212[\"ask\",1]", PacketType::Event, "/", 12, "[\"ask\",1]", 0},
         DecodeCase{"2/admin,7[\"ask\"]", PacketType::Event, "/admin", 7, "[\"ask\"]", 0},
         DecodeCase{"30[{\"success\":true}]", PacketType::Ack, "/", 0, "[{\"success\":true}]", 0},
         DecodeCase{"3/admin,15[]", PacketType::Ack, "/admin", 15, "[]", 0},
-        DecodeCase{"4{\"message\":\"not authorized\"}", PacketType::ConnectError, "/", {},
-                   "{\"message\":\"not authorized\"}", 0},
-        DecodeCase{"51-[\"file\",{\"_placeholder\":true,\"num\":0}]", PacketType::BinaryEvent,
-                   "/", {}, "[\"file\",{\"_placeholder\":true,\"num\":0}]", 1},
-        DecodeCase{"62-/admin,9[{\"_placeholder\":true,\"num\":1},{\"_placeholder\":true,\"num\":0}]",
-                   PacketType::BinaryAck, "/admin", 9,
-                   "[{\"_placeholder\":true,\"num\":1},{\"_placeholder\":true,\"num\":0}]", 2}));
+        DecodeCase{"4{\"message\":\"not authorized\"}",
+                   PacketType::ConnectError,
+                   "/",
+                   {},
+                   "{\"message\":\"not authorized\"}",
+                   0},
+        DecodeCase{"51-[\"file\",{\"_placeholder\":true,\"num\":0}]",
+                   PacketType::BinaryEvent,
+                   "/",
+                   {},
+                   "[\"file\",{\"_placeholder\":true,\"num\":0}]",
+                   1},
+        DecodeCase{
+            "62-/admin,9[{\"_placeholder\":true,\"num\":1},{\"_placeholder\":true,\"num\":0}]",
+            PacketType::BinaryAck, "/admin", 9,
+            "[{\"_placeholder\":true,\"num\":1},{\"_placeholder\":true,\"num\":0}]", 2}));
 
 class RejectFrame : public ::testing::TestWithParam<const char*> {};
 
@@ -62,11 +76,10 @@ TEST_P(RejectFrame, WithoutCrashing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, RejectFrame,
-                         ::testing::Values("", "7", "x[\"a\"]", "2", "2{\"a\":1}", "2[]",
-                                           "2[\"a\"", "2[true]", "3[1]", "5[\"a\"]", "5-[\"a\"]",
-                                           "5x-[\"a\"]", "0[1]", "1{}", "4[1]",
-                                           "2[\"disconnect\"]", "2[\"connect\"]",
-                                           "299999999999999999999[\"a\"]",
+                         ::testing::Values("", "7", "x[\"a\"]", "2", "2{\"a\":1}", "2[]", "2[\"a\"",
+                                           "2[true]", "3[1]", "5[\"a\"]", "5-[\"a\"]", "5x-[\"a\"]",
+                                           "0[1]", "1{}", "4[1]", "2[\"disconnect\"]",
+                                           "2[\"connect\"]", "299999999999999999999[\"a\"]",
                                            "2\xff\xfe"));
 
 TEST(EncodePacket, WritesNamespaceIdAndData)
@@ -80,9 +93,10 @@ TEST(EncodePacket, WritesNamespaceIdAndData)
     Packet event{PacketType::Event, "/", 3, Json::array({"join_room", Json{{"roomId", "r1"}}}), 0};
     Packet bye{PacketType::Disconnect, "/", {}, Json(), 0};
     Packet ack{PacketType::Ack, "/admin", 4, Json::array({""}), 0};
-    for (const Case& c : {Case{connect, "0{\"secret_token\":\"t\"}"}, Case{connectAdmin, "0/admin,"},
-                          Case{event, "23[\"join_room\",{\"roomId\":\"r1\"}]"}, Case{bye, "1"},
-                          Case{ack, "3/admin,4[\"\"]"}}) {
+    for (const Case& c :
+         {Case{connect, "0{\"secret_token\":\"t\"}"}, Case{connectAdmin, "0/admin,"},
+          Case{event, "23[\"join_room\",{\"roomId\":\"r1\"}]"}, Case{bye, "1"},
+          Case{ack, "3/admin,4[\"\"]"}}) {
         const EncodedPacket out = encodePacket(c.packet);
         EXPECT_EQ(out.text, c.text);
         EXPECT_TRUE(out.attachments.empty());
@@ -132,8 +146,9 @@ TEST(ParseOpen, ReadsTimingsAndLimit)
     EXPECT_EQ(open->pingInterval, 25000);
     EXPECT_EQ(open->pingTimeout, 20000);
     EXPECT_EQ(open->maxPayload, 1000000);
-    for (const char* bad : {"", "[]", "{\"sid\":\"s\"}", "{\"sid\":1,\"pingInterval\":1,\"pingTimeout\":1}",
-                            "{\"sid\":\"s\",\"pingInterval\":\"1\",\"pingTimeout\":1}", "{\"sid\""})
+    for (const char* bad :
+         {"", "[]", "{\"sid\":\"s\"}", "{\"sid\":1,\"pingInterval\":1,\"pingTimeout\":1}",
+          "{\"sid\":\"s\",\"pingInterval\":\"1\",\"pingTimeout\":1}", "{\"sid\""})
         EXPECT_FALSE(parseOpen(bad)) << bad;
 }
 

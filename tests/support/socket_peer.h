@@ -47,7 +47,7 @@ public:
     // Runs one command and waits until the peer has carried it out.
     bool run(json::Json command);
     bool emitToAll(const QString& event, json::Json args); // args: a JSON array
-    bool silence();       // stops pinging its clients
+    bool silence();                                        // stops pinging its clients
     bool disconnectAll(); // socket.io disconnect of every client, connection closed
 
     // Every line printed since start, oldest first.
