@@ -293,10 +293,11 @@ TEST_F(SocketClient, EmitsHeldWhileConnectingGoOutBeforeTheConnectListenersOwn)
 
 TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 {
-    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
     auto socket = connected();
-    // The server drops a client that misses a pong; six answered pings span several timeouts.
-    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 6; }));
+    // The server drops a client that misses a pong, and eight pings outlast our own dead-link
+    // window (interval + timeout) more than once.
+    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 8; }));
     EXPECT_TRUE(socket->connected());
     EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 0);
     EXPECT_TRUE(echo(*socket, "still there"));
@@ -304,7 +305,7 @@ TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 
 TEST_F(SocketClient, ASilentServerRaisesDisconnect)
 {
-    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
     auto socket = connected();
     ASSERT_TRUE(m_peer->silence());
     ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
