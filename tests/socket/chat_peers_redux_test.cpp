@@ -69,8 +69,8 @@ struct MessageList {
 };
 
 template<typename T>
-std::vector<std::pair<QString, PeerDetail>> entriesOf(const std::vector<std::shared_ptr<const T>>& list,
-                                                       QString T::*text)
+std::vector<std::pair<QString, PeerDetail>>
+entriesOf(const std::vector<std::shared_ptr<const T>>& list, QString T::*text)
 {
     std::vector<std::pair<QString, PeerDetail>> out;
     for (const auto& m : list)
@@ -186,14 +186,14 @@ TEST(ChatSlice, EachActionReplacesItsOwnFieldOnly)
         const ChatWidgetAppState next = chatMessageStateReducer(initial, action);
         EXPECT_TRUE(changed(next)) << next.toString().toStdString();
         // Exactly one field differs from the initial slice.
-        int differing = (next.chatMessages != initial.chatMessages)
-            + (next.leaderBoard != initial.leaderBoard)
-            + (next.leaderBoardAnswerPercentage != initial.leaderBoardAnswerPercentage)
-            + (next.questionMessages != initial.questionMessages)
-            + (next.pollData != initial.pollData)
-            + (next.questionFromServer != initial.questionFromServer)
-            + (next.increasePollTimeModel != initial.increasePollTimeModel)
-            + (next.isClassEnded != initial.isClassEnded);
+        int differing = (next.chatMessages != initial.chatMessages) +
+                        (next.leaderBoard != initial.leaderBoard) +
+                        (next.leaderBoardAnswerPercentage != initial.leaderBoardAnswerPercentage) +
+                        (next.questionMessages != initial.questionMessages) +
+                        (next.pollData != initial.pollData) +
+                        (next.questionFromServer != initial.questionFromServer) +
+                        (next.increasePollTimeModel != initial.increasePollTimeModel) +
+                        (next.isClassEnded != initial.isClassEnded);
         EXPECT_EQ(differing, 1) << next.toString().toStdString();
         EXPECT_EQ(peersMessageStateReducer(PeersWidgetAppState{}, action), PeersWidgetAppState{});
     }
@@ -204,13 +204,14 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
     const Json payload = Json::parse(R"({"questionId":"q1","timeIncreaseBy":10})");
     ChatWidgetAppState s;
     EXPECT_EQ(s, ChatWidgetAppState{});
-    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(s), std::hash<ChatWidgetAppState>{}(ChatWidgetAppState{}));
+    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(s),
+              std::hash<ChatWidgetAppState>{}(ChatWidgetAppState{}));
     const auto once = chatMessageStateReducer(
-        s, chat::UpdateIncreasePollTimeModel{
-               std::make_shared<const IncreasePollTimeModel>(IncreasePollTimeModel::fromJson(payload))});
+        s, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
+               IncreasePollTimeModel::fromJson(payload))});
     const auto twice = chatMessageStateReducer(
-        once, chat::UpdateIncreasePollTimeModel{
-                  std::make_shared<const IncreasePollTimeModel>(IncreasePollTimeModel::fromJson(payload))});
+        once, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
+                  IncreasePollTimeModel::fromJson(payload))});
     EXPECT_NE(once, s);
     EXPECT_NE(twice, once);
 
@@ -231,8 +232,9 @@ TEST(ChatSlice, TextFormNamesEveryField)
     PeersWidgetAppState p;
     p.allPeers = {peer("1", "Asha")};
     p.searchKeyword = QStringLiteral("as");
-    EXPECT_EQ(p.toString(),
-              "PeersWidgetAppState(allPeers: [PeersDataModel], searchKeyword: as, filteredPeers: [])");
+    EXPECT_EQ(
+        p.toString(),
+        "PeersWidgetAppState(allPeers: [PeersDataModel], searchKeyword: as, filteredPeers: [])");
 }
 
 TEST(ChatSlice, CleaningEndsThePollsWithAFreshEmptyPoll)
@@ -264,11 +266,12 @@ TEST(ChatSlice, ResetDispatchesInItsOrderAndKeepsTheClassEndedFlag)
     seen.clear();
 
     store->dispatch(setChatInitialData<RootState>());
-    EXPECT_EQ(seen, (std::vector<std::type_index>{
-                        typeid(chat::UpdateChatMessages), typeid(chat::UpdateLeaderBoard),
-                        typeid(chat::UpdateQuestionMessage), typeid(chat::UpdateLeaderboardMessages),
-                        typeid(chat::UpdateQuestionFromServer),
-                        typeid(chat::UpdateIncreasePollTimeModel), typeid(chat::UpdatePollData)}));
+    EXPECT_EQ(seen,
+              (std::vector<std::type_index>{
+                  typeid(chat::UpdateChatMessages), typeid(chat::UpdateLeaderBoard),
+                  typeid(chat::UpdateQuestionMessage), typeid(chat::UpdateLeaderboardMessages),
+                  typeid(chat::UpdateQuestionFromServer), typeid(chat::UpdateIncreasePollTimeModel),
+                  typeid(chat::UpdatePollData)}));
     const auto& s = store->state().chatWidgetAppState;
     EXPECT_TRUE(s.chatMessages.empty() && s.questionMessages.empty() && s.leaderBoard.empty());
     EXPECT_TRUE(s.isClassEnded);

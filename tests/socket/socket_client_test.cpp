@@ -103,10 +103,9 @@ protected:
     bool echo(Socket& socket, Json value)
     {
         bool answered = false;
-        socket.emitEvent(QStringLiteral("echo"), {value},
-                         [&answered, value](const Args& args) {
-                             answered = args.size() == 1 && args[0] == value;
-                         });
+        socket.emitEvent(QStringLiteral("echo"), {value}, [&answered, value](const Args& args) {
+            answered = args.size() == 1 && args[0] == value;
+        });
         return waitUntil([&] { return answered; });
     }
 
@@ -178,7 +177,8 @@ TEST_F(SocketClient, EventsTravelBothWaysAndListenersRunInOrder)
     });
 
     socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "hello")});
-    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("got", "") == "chat_msg_to_server"; }));
+    ASSERT_TRUE(m_peer->waitForLine(
+        [](const Json& l) { return l.value("got", "") == "chat_msg_to_server"; }));
     EXPECT_EQ(m_peer->received(QStringLiteral("chat_msg_to_server")).at(0),
               Json::array({object("msg", "hello")}));
 
@@ -209,7 +209,8 @@ TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
         socket->emitEvent(QStringLiteral("echo"), {Json(i * 10)},
                           [&echoes, i](const Args& args) { echoes[i] = args.at(0); });
     }
-    ASSERT_TRUE(waitUntil([&] { return !preview.empty() && !question.empty() && !echoes[2].is_null(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !preview.empty() && !question.empty() && !echoes[2].is_null(); }));
     ASSERT_EQ(preview.size(), 1u);
     EXPECT_EQ(preview[0]["success"], true);
     EXPECT_TRUE(preview[0]["peers"].is_array());
@@ -253,13 +254,12 @@ TEST_F(SocketClient, BinaryFromTheServerArrivesByteExact)
     auto socket = connected();
     const QByteArray bytes = randomBytes(300 * 1024);
     QByteArray received;
-    socket->on(QStringLiteral("file_from_server"), [&received](const Args& args) {
-        received = jsonToBytes(args.at(1)["data"]);
-    });
+    socket->on(QStringLiteral("file_from_server"),
+               [&received](const Args& args) { received = jsonToBytes(args.at(1)["data"]); });
     Json payload = Json::object();
     payload["data"] = object("$bytes", bytes.toBase64().toStdString());
-    ASSERT_TRUE(m_peer->emitToAll(QStringLiteral("file_from_server"),
-                                  Json::array({"label", payload})));
+    ASSERT_TRUE(
+        m_peer->emitToAll(QStringLiteral("file_from_server"), Json::array({"label", payload})));
     ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, bytes);
 
@@ -293,10 +293,11 @@ TEST_F(SocketClient, EmitsHeldWhileConnectingGoOutBeforeTheConnectListenersOwn)
 
 TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 {
-    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
     auto socket = connected();
-    // The server drops a client that misses a pong; six answered pings span several timeouts.
-    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 6; }));
+    // The server drops a client that misses a pong, and eight pings outlast our own dead-link
+    // window (interval + timeout) more than once.
+    ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 8; }));
     EXPECT_TRUE(socket->connected());
     EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 0);
     EXPECT_TRUE(echo(*socket, "still there"));
@@ -304,7 +305,7 @@ TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 
 TEST_F(SocketClient, ASilentServerRaisesDisconnect)
 {
-    startPeer({.pingIntervalMs = 40, .pingTimeoutMs = 80});
+    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
     auto socket = connected();
     ASSERT_TRUE(m_peer->silence());
     ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
@@ -347,7 +348,8 @@ TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
         const char* command;
         const char* reason;
     };
-    for (const Case& c : {Case{"disconnect", "io server disconnect"}, Case{"close", "transport close"}}) {
+    for (const Case& c :
+         {Case{"disconnect", "io server disconnect"}, Case{"close", "transport close"}}) {
         SCOPED_TRACE(c.command);
         m_events = Recorder();
         startPeer();

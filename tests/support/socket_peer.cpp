@@ -46,10 +46,14 @@ bool SocketPeer::start()
         return false;
     }
     QStringList args{dir + QStringLiteral("/server.js"),
-                     QStringLiteral("--token"), m_options.token,
-                     QStringLiteral("--ping-interval"), QString::number(m_options.pingIntervalMs),
-                     QStringLiteral("--ping-timeout"), QString::number(m_options.pingTimeoutMs),
-                     QStringLiteral("--lifetime"), QString::number(m_options.lifetimeSeconds)};
+                     QStringLiteral("--token"),
+                     m_options.token,
+                     QStringLiteral("--ping-interval"),
+                     QString::number(m_options.pingIntervalMs),
+                     QStringLiteral("--ping-timeout"),
+                     QString::number(m_options.pingTimeoutMs),
+                     QStringLiteral("--lifetime"),
+                     QString::number(m_options.lifetimeSeconds)};
     if (m_options.maxPayload > 0)
         args << QStringLiteral("--max-payload") << QString::number(m_options.maxPayload);
     m_process.setWorkingDirectory(dir);
@@ -104,8 +108,8 @@ void SocketPeer::readOutput()
     }
 }
 
-std::optional<json::Json> SocketPeer::waitForLine(
-    const std::function<bool(const json::Json&)>& match, int capMs)
+std::optional<json::Json>
+SocketPeer::waitForLine(const std::function<bool(const json::Json&)>& match, int capMs)
 {
     std::optional<json::Json> found;
     std::size_t checked = 0;
@@ -128,9 +132,9 @@ bool SocketPeer::run(json::Json command)
     const int id = ++m_nextCommand;
     command["id"] = id;
     m_process.write(QByteArray::fromStdString(command.dump() + "\n"));
-    return waitForLine([id](const json::Json& l) {
-               return l.contains("done") && l.value("id", 0) == id;
-           }).has_value();
+    return waitForLine(
+               [id](const json::Json& l) { return l.contains("done") && l.value("id", 0) == id; })
+        .has_value();
 }
 
 bool SocketPeer::emitToAll(const QString& event, json::Json args)

@@ -47,7 +47,7 @@ public:
     // Runs one command and waits until the peer has carried it out.
     bool run(json::Json command);
     bool emitToAll(const QString& event, json::Json args); // args: a JSON array
-    bool silence();       // stops pinging its clients
+    bool silence();                                        // stops pinging its clients
     bool disconnectAll(); // socket.io disconnect of every client, connection closed
     // Answers the client event's acknowledgements with `answer` from now on (null: leaves them
     // unanswered), after sending that client the events of `emitFirst` ([[name, args...]...]).

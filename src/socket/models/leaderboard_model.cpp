@@ -27,8 +27,8 @@ LeaderboardModel LeaderboardModel::fromJson(const json::Json& json)
     LeaderboardModel m;
     m.combinedResponseTime = json::optInt(json, "combinedResponseTime");
     m.correctAnswers = json::optInt(json, "correctAnswers");
-    m.peerDetails =
-        json::optRecord<PeerDetailLeaderboard>(json, "peerDetails", PeerDetailLeaderboard::fromJson);
+    m.peerDetails = json::optRecord<PeerDetailLeaderboard>(json, "peerDetails",
+                                                           PeerDetailLeaderboard::fromJson);
     return m;
 }
 

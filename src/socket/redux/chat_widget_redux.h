@@ -38,8 +38,8 @@ struct ChatWidgetAppState {
     std::vector<ChatMessagePtr> chatMessages; // oldest first, at most 51
     std::vector<LeaderboardPtr> leaderBoard;
     std::vector<LeaderBoardAnswerPtr> leaderBoardAnswerPercentage;
-    std::vector<QuestionMessagePtr> questionMessages; // oldest first, at most 51
-    PollDataPtr pollData = initialPollData(); // the teacher's running poll
+    std::vector<QuestionMessagePtr> questionMessages;   // oldest first, at most 51
+    PollDataPtr pollData = initialPollData();           // the teacher's running poll
     PollDataPtr questionFromServer = initialPollData(); // the question open on a student's screen
     IncreasePollTimePtr increasePollTimeModel = initialIncreasePollTime();
     bool isClassEnded = false;
@@ -105,8 +105,8 @@ template<typename S>
 Thunk<S> addUserChatMessage(QString text)
 {
     return [text](std::shared_ptr<Store<S>> store) {
-        store->dispatch(chat::UpdateChatMessages{appendToWindow(
-            store->state().chatWidgetAppState.chatMessages, ownChatMessage(text))});
+        store->dispatch(chat::UpdateChatMessages{
+            appendToWindow(store->state().chatWidgetAppState.chatMessages, ownChatMessage(text))});
     };
 }
 

@@ -44,8 +44,7 @@ std::size_t PeersWidgetAppState::hash() const
     return seed;
 }
 
-PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state,
-                                             const Action& action)
+PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>()) {
         auto next = state;

@@ -50,8 +50,8 @@ bool reconstruct(json::Json& value, const std::vector<QByteArray>& frames)
         auto placeholder = value.find("_placeholder");
         if (placeholder != value.end() && placeholder->is_boolean() && placeholder->get<bool>()) {
             auto num = value.find("num");
-            if (num == value.end() || !num->is_number_integer() || num->get<std::int64_t>() < 0
-                || num->get<std::uint64_t>() >= frames.size())
+            if (num == value.end() || !num->is_number_integer() || num->get<std::int64_t>() < 0 ||
+                num->get<std::uint64_t>() >= frames.size())
                 return false;
             value = bytesToJson(frames[num->get<std::size_t>()]);
             return true;
@@ -83,7 +83,8 @@ bool validData(const Packet& p, std::string* error)
 {
     switch (p.type) {
     case PacketType::Connect:
-        return p.data.is_null() || p.data.is_object() || fail(error, "connect data is not an object");
+        return p.data.is_null() || p.data.is_object() ||
+               fail(error, "connect data is not an object");
     case PacketType::Disconnect:
         return p.data.is_null() || fail(error, "disconnect carries data");
     case PacketType::ConnectError:
@@ -137,7 +138,8 @@ std::optional<EngineOpen> parseOpen(std::string_view text)
 EncodedPacket encodePacket(const Packet& packet)
 {
     EncodedPacket out;
-    json::Json data = packet.data.is_null() ? packet.data : deconstruct(packet.data, out.attachments);
+    json::Json data =
+        packet.data.is_null() ? packet.data : deconstruct(packet.data, out.attachments);
     PacketType type = packet.type;
     if (!out.attachments.empty()) {
         if (type == PacketType::Event)

@@ -74,9 +74,9 @@ void Socket::connect()
     QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] { onTransportClosed(); });
     QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
                      [this](QAbstractSocket::SocketError) {
-        qWarning().noquote() << "Socket connection error:" << m_ws->errorString();
-        onTransportClosed();
-    });
+                         qWarning().noquote() << "Socket connection error:" << m_ws->errorString();
+                         onTransportClosed();
+                     });
     QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
     // No ignoreSslErrors: a certificate that does not verify ends the connection.
     m_ws->open(engineUrl());
@@ -197,8 +197,8 @@ void Socket::onText(const QString& frameText)
         m_pendingBinary.reset();
         m_pendingFrames.clear();
     }
-    if ((packet->type == PacketType::BinaryEvent || packet->type == PacketType::BinaryAck)
-        && packet->attachments > 0) {
+    if ((packet->type == PacketType::BinaryEvent || packet->type == PacketType::BinaryAck) &&
+        packet->attachments > 0) {
         m_pendingBinary = std::move(packet);
         return;
     }

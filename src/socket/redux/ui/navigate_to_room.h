@@ -16,9 +16,8 @@ namespace ulvo {
 // Joins the class from the preview: emits the join, waits for the server's answer and, when
 // it lets the user in, pushes the in-class screen above `context`.
 template<typename S>
-using JoinRoomHandler =
-    std::function<QCoro::Task<>(std::shared_ptr<Store<S>> store, QString roomId,
-                                QPointer<QWidget> context)>;
+using JoinRoomHandler = std::function<QCoro::Task<>(std::shared_ptr<Store<S>> store, QString roomId,
+                                                    QPointer<QWidget> context)>;
 
 namespace detail {
 template<typename S>
@@ -38,8 +37,8 @@ Thunk<S> navigateToRoom(QPointer<QWidget> context, QString roomId,
     return [context, roomId, joinRoomHandler](std::shared_ptr<Store<S>> store) {
         if (!joinRoomHandler)
             return;
-        fireAndForget(detail::navigateToRoomTask<S>(std::move(store), roomId, context,
-                                                    joinRoomHandler));
+        fireAndForget(
+            detail::navigateToRoomTask<S>(std::move(store), roomId, context, joinRoomHandler));
     };
 }
 
