@@ -76,6 +76,14 @@ private:
     bool m_pressedOutside = false;
 };
 
+// A route fills the navigator; a dialog's content is placed again inside its barrier.
+void fill(QWidget* route, const QRect& area)
+{
+    route->setGeometry(area);
+    if (auto* barrier = dynamic_cast<Barrier*>(route))
+        barrier->placeContent();
+}
+
 } // namespace
 
 Navigator* navigatorKey()
@@ -118,11 +126,9 @@ Navigator::RouteId Navigator::add(QWidget* widget, QWidget* content, RouteKind k
     widget->installEventFilter(this);
     const RouteId id = m_nextId++;
     m_routes.push_back(Route{id, kind, dismissible, widget, content});
-    widget->setGeometry(rect());
+    fill(widget, rect());
     widget->show();
     widget->raise();
-    if (auto* barrier = dynamic_cast<Barrier*>(widget))
-        barrier->placeContent();
     if (transition == Transition::None || kind != RouteKind::Page)
         updateVisibility();
     else
@@ -278,9 +284,7 @@ void Navigator::updateVisibility()
         if (!w)
             continue;
         if (i >= firstShown) {
-            w->setGeometry(rect());
-            if (auto* barrier = dynamic_cast<Barrier*>(w))
-                barrier->placeContent();
+            fill(w, rect());
             w->show();
             w->raise();
         } else {
@@ -291,13 +295,9 @@ void Navigator::updateVisibility()
 
 void Navigator::layoutRoutes()
 {
-    for (const auto& r : m_routes) {
-        if (!r.widget)
-            continue;
-        r.widget->setGeometry(rect());
-        if (auto* barrier = dynamic_cast<Barrier*>(r.widget.data()))
-            barrier->placeContent();
-    }
+    for (const auto& r : m_routes)
+        if (r.widget)
+            fill(r.widget, rect());
 }
 
 void Navigator::resizeEvent(QResizeEvent*)

@@ -108,7 +108,7 @@ TEST_F(Operations, TwoFacadesAnswerInTheOrderTheAnswersArrive)
     std::vector<QString> finished;
     auto run = [](RemoteDataSourceImpl* source, QString room, std::vector<QString>* log,
                   std::function<void()> done) -> QCoro::Task<> {
-        auto out = co_await test::settle(source->getRoomPreviewData(room, QString()));
+        auto out = co_await test::captureOutcome(source->getRoomPreviewData(room, QString()));
         log->push_back(out.value ? out.value->model.data.roomId : QStringLiteral("failed"));
         done();
     };

@@ -2,6 +2,7 @@
 
 #include "apiservices/api_error.h"
 #include "app/build_settings.h"
+#include "support/wait_task.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -120,23 +121,18 @@ template <typename T> struct Outcome {
     std::string otherError; // an exception that is not an ApiError
 };
 
-template <typename T> QCoro::Task<Outcome<T>> settle(QCoro::Task<T> task)
+// Waits for a backend call; never throws.
+template <typename T> Outcome<T> awaitOutcome(QCoro::Task<T> task)
 {
     Outcome<T> out;
     try {
-        out.value.emplace(co_await std::move(task));
+        out.value.emplace(waitRethrow(std::move(task)));
     } catch (const ApiError& e) {
         out.error.emplace(e);
     } catch (const std::exception& e) {
         out.otherError = e.what();
     }
-    co_return out;
-}
-
-// Waits for a backend call; never throws (QCoro::waitFor would hang on an exception).
-template <typename T> Outcome<T> awaitOutcome(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(settle(std::move(task)));
+    return out;
 }
 
 } // namespace ulvo::test
