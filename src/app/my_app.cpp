@@ -6,8 +6,8 @@
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "platform/platform.h"
-#include "utils/userDetail/getUserDetail.h"
 #include "utils/ui/toaster.h"
+#include "utils/userDetail/getUserDetail.h"
 
 #include <QEasingCurve>
 #include <QLabel>
@@ -58,8 +58,8 @@ public:
         case Kind::Splash: {
             QPointer<MyApp> app(m_app);
             next = new Splash([app]() -> Splash::NextScreen {
-                const LoginResponseModelResult frozen = app ? app->profile()
-                                                            : LoginResponseModelResult{};
+                const LoginResponseModelResult frozen =
+                    app ? app->profile() : LoginResponseModelResult{};
                 if (frozen.token.isEmpty())
                     return [] { return new OnboardingScreen; };
                 return [frozen] { return new MainScaffold(new HomeScreen(frozen)); };

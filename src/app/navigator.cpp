@@ -62,8 +62,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        const bool outside =
-            m_content && !m_content->geometry().contains(e->position().toPoint());
+        const bool outside = m_content && !m_content->geometry().contains(e->position().toPoint());
         if (m_pressedOutside && outside)
             if (auto* nav = Navigator::of(this))
                 nav->dismiss(this);
@@ -141,8 +140,8 @@ void Navigator::animateIn(QWidget* widget, Transition transition)
 {
     if (m_animation)
         m_animation->stop(); // the last one lands where it is; updateVisibility fixes the rest
-    const QPoint start = transition == Transition::BottomToTop ? QPoint(0, height())
-                                                               : QPoint(width(), 0);
+    const QPoint start =
+        transition == Transition::BottomToTop ? QPoint(0, height()) : QPoint(width(), 0);
     auto* anim = new QPropertyAnimation(widget, "pos", widget);
     anim->setStartValue(start);
     anim->setEndValue(QPoint(0, 0));
@@ -216,8 +215,8 @@ bool Navigator::pop()
 
 bool Navigator::removeRoute(RouteId id)
 {
-    auto it = std::find_if(m_routes.begin(), m_routes.end(),
-                           [id](const Route& r) { return r.id == id; });
+    auto it =
+        std::find_if(m_routes.begin(), m_routes.end(), [id](const Route& r) { return r.id == id; });
     if (it == m_routes.end())
         return false;
     const Route route = *it;

@@ -11,26 +11,21 @@ namespace ulvo {
 // of its own, so two modules' actions of the same name never match each other's reducers.
 class Action {
 public:
-    template<typename T>
-        requires(!std::is_same_v<std::decay_t<T>, Action>)
-    Action(T value) // NOLINT(google-explicit-constructor): actions are passed as plain records
+    template <typename T>
+    requires(!std::is_same_v<std::decay_t<T>, Action>)
+        Action(T value) // NOLINT(google-explicit-constructor): actions are passed as plain records
         : m_payload(std::make_shared<const std::decay_t<T>>(std::move(value)))
         , m_type(typeid(std::decay_t<T>))
     {
     }
 
     // The record, when the action is a T; null otherwise.
-    template<typename T>
-    const T* action_cast() const
+    template <typename T> const T* action_cast() const
     {
         return m_type == typeid(T) ? static_cast<const T*>(m_payload.get()) : nullptr;
     }
 
-    template<typename T>
-    bool is() const
-    {
-        return m_type == typeid(T);
-    }
+    template <typename T> bool is() const { return m_type == typeid(T); }
 
     std::type_index type() const { return m_type; }
 
@@ -39,8 +34,7 @@ private:
     std::type_index m_type;
 };
 
-template<typename T>
-const T* action_cast(const Action& action)
+template <typename T> const T* action_cast(const Action& action)
 {
     return action.action_cast<T>();
 }

@@ -34,8 +34,7 @@ namespace ulvo {
 
 // A model record as a slice holds it: the record itself, compared by identity. Assigning a
 // record gives a new identity; copying the slice keeps it.
-template<typename T>
-struct Rec : T {
+template <typename T> struct Rec : T {
     Rec() = default;
     Rec(T value) // NOLINT(google-explicit-constructor): slices take plain records
         : T(std::move(value))
@@ -47,8 +46,7 @@ struct Rec : T {
 };
 
 // A list of model records as a slice holds it, compared as one identity.
-template<typename T>
-struct RecList : std::vector<T> {
+template <typename T> struct RecList : std::vector<T> {
     RecList() = default;
     RecList(std::vector<T> items) // NOLINT(google-explicit-constructor)
         : std::vector<T>(std::move(items))

@@ -23,15 +23,13 @@ signals:
     void changed();
 };
 
-template<typename S>
-class Store;
+template <typename S> class Store;
 
 // A function dispatched into a store; the thunk middleware runs it with the store instead of
 // passing it to the reducer.
-template<typename S>
-using Thunk = std::function<void(std::shared_ptr<Store<S>>)>;
+template <typename S> using Thunk = std::function<void(std::shared_ptr<Store<S>>)>;
 
-template<typename S>
+template <typename S>
 class Store : public StoreBase, public std::enable_shared_from_this<Store<S>> {
 public:
     using State = S;
@@ -52,8 +50,8 @@ public:
     }
 
     // A store whose only middleware is the thunk middleware, unless others are given.
-    static std::shared_ptr<Store<S>> create(Reducer reducer, S initial,
-                                            std::vector<Middleware> middleware = {thunkMiddleware()})
+    static std::shared_ptr<Store<S>>
+    create(Reducer reducer, S initial, std::vector<Middleware> middleware = {thunkMiddleware()})
     {
         return std::shared_ptr<Store<S>>(
             new Store<S>(std::move(reducer), std::move(initial), std::move(middleware)));

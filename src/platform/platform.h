@@ -7,8 +7,7 @@ namespace ulvo {
 
 // The registry of host layers. Each layer is an interface I with a static createDefault()
 // giving the real implementation; tests install fakes with setPlatform<I>().
-template<typename I>
-class PlatformSlot {
+template <typename I> class PlatformSlot {
 public:
     static std::unique_ptr<I>& slot()
     {
@@ -17,8 +16,7 @@ public:
     }
 };
 
-template<typename I>
-I& platform()
+template <typename I> I& platform()
 {
     auto& s = PlatformSlot<I>::slot();
     if (!s)
@@ -27,8 +25,7 @@ I& platform()
 }
 
 // Installs a layer and returns the previous one (null when none was made yet).
-template<typename I>
-std::unique_ptr<I> setPlatform(std::unique_ptr<I> layer)
+template <typename I> std::unique_ptr<I> setPlatform(std::unique_ptr<I> layer)
 {
     auto& s = PlatformSlot<I>::slot();
     std::swap(s, layer);

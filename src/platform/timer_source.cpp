@@ -50,8 +50,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TimerSource::Handle>
-QtTimerSource::singleShot(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn)
+std::unique_ptr<TimerSource::Handle> QtTimerSource::singleShot(std::chrono::milliseconds delay,
+                                                               QObject* context,
+                                                               std::function<void()> fn)
 {
     auto* timer = new QTimer;
     timer->setSingleShot(true);
@@ -65,9 +66,9 @@ QtTimerSource::singleShot(std::chrono::milliseconds delay, QObject* context, std
     return std::make_unique<QtHandle>(timer);
 }
 
-std::unique_ptr<TimerSource::Handle>
-ManualTimerSource::singleShot(std::chrono::milliseconds delay, QObject* context,
-                              std::function<void()> fn)
+std::unique_ptr<TimerSource::Handle> ManualTimerSource::singleShot(std::chrono::milliseconds delay,
+                                                                   QObject* context,
+                                                                   std::function<void()> fn)
 {
     auto cancelled = std::make_shared<bool>(false);
     m_entries.push_back(

@@ -24,8 +24,8 @@ public:
     virtual ~TimerSource() = default;
     // Runs `fn` once after `delay` on the event loop, unless `context` is gone by then or the
     // handle was cancelled.
-    [[nodiscard]] virtual std::unique_ptr<Handle> singleShot(std::chrono::milliseconds delay, QObject* context,
-                                               std::function<void()> fn) = 0;
+    [[nodiscard]] virtual std::unique_ptr<Handle>
+    singleShot(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn) = 0;
 
     static std::unique_ptr<TimerSource> createDefault();
 };
@@ -33,15 +33,17 @@ public:
 // Real time, through QTimer.
 class QtTimerSource : public TimerSource {
 public:
-    [[nodiscard]] std::unique_ptr<Handle> singleShot(std::chrono::milliseconds delay, QObject* context,
-                                       std::function<void()> fn) override;
+    [[nodiscard]] std::unique_ptr<Handle> singleShot(std::chrono::milliseconds delay,
+                                                     QObject* context,
+                                                     std::function<void()> fn) override;
 };
 
 // Time that moves only when a test says so.
 class ManualTimerSource : public TimerSource {
 public:
-    [[nodiscard]] std::unique_ptr<Handle> singleShot(std::chrono::milliseconds delay, QObject* context,
-                                       std::function<void()> fn) override;
+    [[nodiscard]] std::unique_ptr<Handle> singleShot(std::chrono::milliseconds delay,
+                                                     QObject* context,
+                                                     std::function<void()> fn) override;
     // Moves time forward, running every due call in time order (calls scheduled meanwhile too).
     void advance(std::chrono::milliseconds by);
     std::chrono::milliseconds now() const { return m_now; }

@@ -29,21 +29,20 @@ std::shared_ptr<AppStore> createAppStore()
 
 QString AppState::toString() const
 {
-    return text::form("AppState", {{"userDataAppState", userDataAppState.toString()},
-                                   {"loginState", loginState.toString()},
-                                   {"upcomingWidgetAppState", upcomingWidgetAppState.toString()},
-                                   {"chatWidgetAppState", chatWidgetAppState.toString()},
-                                   {"peersWidgetAppState", peersWidgetAppState.toString()},
-                                   {"uploadLiveclassFileAppState",
-                                    uploadLiveclassFileAppState.toString()},
-                                   {"navbarAppState", navbarAppState.toString()},
-                                   {"tpStreamAppState", tpStreamAppState.toString()},
-                                   {"previewDataAppState", previewDataAppState.toString()},
-                                   {"recordingPlayerAppState", recordingPlayerAppState.toString()},
-                                   {"pollTimerAppState", pollTimerAppState.toString()},
-                                   {"examPortalAppState", examPortalAppState.toString()},
-                                   {"soloClassDetailDataAppState",
-                                    soloClassDetailDataAppState.toString()}});
+    return text::form("AppState",
+                      {{"userDataAppState", userDataAppState.toString()},
+                       {"loginState", loginState.toString()},
+                       {"upcomingWidgetAppState", upcomingWidgetAppState.toString()},
+                       {"chatWidgetAppState", chatWidgetAppState.toString()},
+                       {"peersWidgetAppState", peersWidgetAppState.toString()},
+                       {"uploadLiveclassFileAppState", uploadLiveclassFileAppState.toString()},
+                       {"navbarAppState", navbarAppState.toString()},
+                       {"tpStreamAppState", tpStreamAppState.toString()},
+                       {"previewDataAppState", previewDataAppState.toString()},
+                       {"recordingPlayerAppState", recordingPlayerAppState.toString()},
+                       {"pollTimerAppState", pollTimerAppState.toString()},
+                       {"examPortalAppState", examPortalAppState.toString()},
+                       {"soloClassDetailDataAppState", soloClassDetailDataAppState.toString()}});
 }
 
 } // namespace ulvo

@@ -20,8 +20,8 @@ protected:
 
     void storeProfile(const char* id, const char* token)
     {
-        const json::Json profile = {{"id", id}, {"name", "Asha"}, {"token", token},
-                                    {"user_type", 0}};
+        const json::Json profile = {
+            {"id", id}, {"name", "Asha"}, {"token", token}, {"user_type", 0}};
         QCoro::waitFor(storeData(QString::fromStdString(profile.dump())));
     }
 };

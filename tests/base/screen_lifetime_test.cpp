@@ -54,9 +54,8 @@ TEST(ScreenLifetime, ScreenClosedWhileItsThunkAwaitsIsHarmless)
         weakStore = screen->store();
         connectStore(screen->store(), label, [label](const Loaded& s) { label->setText(s.text); });
         QPointer<QLabel> guard(label);
-        screen->store()->dispatch(Thunk<Loaded>([guard, &finished](auto store) {
-            fireAndForget(slowLoad(store, guard, &finished));
-        }));
+        screen->store()->dispatch(Thunk<Loaded>(
+            [guard, &finished](auto store) { fireAndForget(slowLoad(store, guard, &finished)); }));
         delete screen; // the user leaves the screen before the answer comes
     }
     EXPECT_FALSE(weakStore.expired()); // the running step still holds the store

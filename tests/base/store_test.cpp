@@ -68,8 +68,8 @@ TEST(Store, ThunkRunsWithTheStoreAndNeverReachesTheReducer)
 TEST(Store, ThunkThatThrowsIsContained)
 {
     auto store = Store<Counter>::create(counterReducer, Counter{});
-    EXPECT_NO_THROW(store->dispatch(Thunk<Counter>(
-        [](std::shared_ptr<Store<Counter>>) { throw std::runtime_error("boom"); })));
+    EXPECT_NO_THROW(store->dispatch(
+        Thunk<Counter>([](std::shared_ptr<Store<Counter>>) { throw std::runtime_error("boom"); })));
 }
 
 TEST(Store, MiddlewareSeesActionsInOrderBeforeTheReducer)

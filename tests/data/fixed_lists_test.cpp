@@ -17,8 +17,8 @@ QStringList labels(const std::vector<ChapterTopicModel>& rows)
 TEST(FixedLists, QuestionTypesAndGeneralLevelsInOrder)
 {
     EXPECT_EQ(labels(pollList()), (QStringList{"poll=Poll", "mcq=MCQ", "tf=True/False"}));
-    EXPECT_EQ(labels(classLevelGeneral()),
-              (QStringList{"General_Discussion=General_Discussion", "PTM_Discussion=PTM_Discussion"}));
+    EXPECT_EQ(labels(classLevelGeneral()), (QStringList{"General_Discussion=General_Discussion",
+                                                        "PTM_Discussion=PTM_Discussion"}));
     EXPECT_EQ(&pollList(), &pollList()); // built once
 }
 

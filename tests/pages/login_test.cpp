@@ -10,8 +10,8 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <QUuid>
 #include <QToolButton>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,9 @@ const std::string kLoginPath = "/webservices/apis/login_app";
 
 nlohmann::ordered_json profileJson()
 {
-    return {{"id", "42"},           {"name", "Asha"},      {"mobile", "98"},
-            {"email", "a@b.c"},     {"opting_classes", ""}, {"present_class", ""},
-            {"token", "tok-1"},     {"status", "1"},       {"paid_status", 1},
-            {"user_type", 0}};
+    return {{"id", "42"},           {"name", "Asha"},      {"mobile", "98"},   {"email", "a@b.c"},
+            {"opting_classes", ""}, {"present_class", ""}, {"token", "tok-1"}, {"status", "1"},
+            {"paid_status", 1},     {"user_type", 0}};
 }
 
 class SignInTest : public ::testing::Test {
@@ -133,7 +132,8 @@ TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)
         const char* toast;
     };
     const std::vector<Case> cases{
-        {"refused", CannedReply::json({{"status", false}, {"response_message", "Wrong password"}}, 201),
+        {"refused",
+         CannedReply::json({{"status", false}, {"response_message", "Wrong password"}}, 201),
          "Wrong password"},
         {"200", CannedReply::json({{"status", true}, {"result", profileJson()}}, 200),
          "Invalid Credential"},

@@ -111,8 +111,9 @@ TEST(AppState, EachSliceReducerSetsOneFieldAndKeepsTheOthers)
     store->dispatch(examportal::UpdateToken{QStringLiteral("t")});
     store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
     store->dispatch(examportal::UpdateContact{QStringLiteral("98")});
-    EXPECT_EQ(store->state().examPortalAppState,
-              (ExamPortalAppState{QStringLiteral("t"), QStringLiteral("Asha"), QStringLiteral("98")}));
+    EXPECT_EQ(
+        store->state().examPortalAppState,
+        (ExamPortalAppState{QStringLiteral("t"), QStringLiteral("Asha"), QStringLiteral("98")}));
 
     store->dispatch(login::UpdateEmailId{QStringLiteral("a@b.c")});
     store->dispatch(login::UpdatePassword{QStringLiteral("secret")});

@@ -68,7 +68,7 @@ struct MessageList {
     std::function<std::vector<std::pair<QString, PeerDetail>>(const RootState&)> entries;
 };
 
-template<typename T>
+template <typename T>
 std::vector<std::pair<QString, PeerDetail>>
 entriesOf(const std::vector<std::shared_ptr<const T>>& list, QString T::*text)
 {

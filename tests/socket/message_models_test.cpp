@@ -16,8 +16,7 @@ using json::Json;
 // Reads the JSON with the record's reader and writes it back with its writer.
 using RoundTrip = std::function<Json(const Json&)>;
 
-template<typename T>
-RoundTrip roundTrip()
+template <typename T> RoundTrip roundTrip()
 {
     return [](const Json& j) { return T::fromJson(j).toJson(); };
 }

@@ -54,8 +54,7 @@ public:
     bool setReply(const QString& event, json::Json answer,
                   json::Json emitFirst = json::Json::array());
     // Serves `body` as JSON with `status` for the method and path (with its query, as sent).
-    bool serveHttp(const std::string& method, const std::string& path, int status,
-                   json::Json body);
+    bool serveHttp(const std::string& method, const std::string& path, int status, json::Json body);
 
     // Every line printed since start, oldest first.
     const std::vector<json::Json>& lines() const { return m_lines; }

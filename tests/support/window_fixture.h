@@ -16,8 +16,7 @@
 namespace ulvo::test {
 
 // Installs a platform layer for one test and puts the previous one back afterwards.
-template<typename I>
-class ScopedLayer {
+template <typename I> class ScopedLayer {
 public:
     explicit ScopedLayer(std::unique_ptr<I> layer)
         : m_layer(layer.get())
@@ -27,11 +26,7 @@ public:
     ~ScopedLayer() { setPlatform<I>(std::move(m_previous)); }
     I* operator->() const { return m_layer; }
     I& operator*() const { return *m_layer; }
-    template<typename T>
-    T& as() const
-    {
-        return static_cast<T&>(*m_layer);
-    }
+    template <typename T> T& as() const { return static_cast<T&>(*m_layer); }
 
 private:
     I* m_layer;

@@ -45,7 +45,8 @@ TEST(HostChannels, FailuresOfTheHostOnlyReachTheConsole)
     qInstallMessageHandler(old);
     BuildSettings::setCurrent(previous);
 
-    EXPECT_EQ(warnings, QStringList{QStringLiteral("Failed to disable screenshots: 'window server said no'.")});
+    EXPECT_EQ(warnings, QStringList{QStringLiteral(
+                            "Failed to disable screenshots: 'window server said no'.")});
     const auto& calls = host.as<FailingHost>().calls;
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].method, QStringLiteral("disableScreenshots"));
@@ -64,7 +65,7 @@ TEST(HostChannels, ThisDesktopSaysItCannotKeepTheWindowOutOfCapturesAndRecordsTh
                                                      QStringLiteral("disableScreenshots"), {})),
                  HostChannelError);
     test::waitRethrow(host.invokeMethod(QString::fromLatin1(kVideoPlayerChannel),
-                                     QStringLiteral("initializeNativeSDK"), {}));
+                                        QStringLiteral("initializeNativeSDK"), {}));
     EXPECT_EQ(host.recordedCalls().size(), 2u);
 }
 #endif

@@ -6,15 +6,13 @@ namespace ulvo::json {
 
 // Replies built round an optional {"data": [...]} list, sometimes after an optional
 // "message". A reply declares its list as `data`; each item has its own fromJson/toJson.
-template<typename Reply>
-auto readDataItems(const Json& json)
+template <typename Reply> auto readDataItems(const Json& json)
 {
     using Item = typename decltype(Reply::data)::value_type;
     return optList<Item>(json, "data", &Item::fromJson);
 }
 
-template<typename Reply>
-Reply readDataList(const Json& json, const char* what)
+template <typename Reply> Reply readDataList(const Json& json, const char* what)
 {
     requireObject(json, what);
     Reply r;
@@ -22,16 +20,14 @@ Reply readDataList(const Json& json, const char* what)
     return r;
 }
 
-template<typename Reply>
-Json writeDataList(const Reply& reply)
+template <typename Reply> Json writeDataList(const Reply& reply)
 {
     Json j = Json::object();
     j["data"] = recordList(reply.data);
     return j;
 }
 
-template<typename Reply>
-Reply readMessageAndDataList(const Json& json, const char* what)
+template <typename Reply> Reply readMessageAndDataList(const Json& json, const char* what)
 {
     requireObject(json, what);
     Reply r;
@@ -40,8 +36,7 @@ Reply readMessageAndDataList(const Json& json, const char* what)
     return r;
 }
 
-template<typename Reply>
-Json writeMessageAndDataList(const Reply& reply)
+template <typename Reply> Json writeMessageAndDataList(const Reply& reply)
 {
     Json j = Json::object();
     j["message"] = str(reply.message);

@@ -45,7 +45,7 @@ const Json& require(const Json& object, const char* key);
 } // namespace detail
 
 // A nested record read by Reader (a callable taking the JSON object).
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 T readRecord(const Json& value, const char* key, Reader reader)
 {
     if (!value.is_object())
@@ -53,20 +53,20 @@ T readRecord(const Json& value, const char* key, Reader reader)
     return reader(value);
 }
 
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 T optRecord(const Json& object, const char* key, Reader reader)
 {
     const Json* v = detail::find(object, key);
     return v ? readRecord<T>(*v, key, reader) : T{};
 }
 
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 T reqRecord(const Json& object, const char* key, Reader reader)
 {
     return readRecord<T>(detail::require(object, key), key, reader);
 }
 
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 std::vector<T> readList(const Json& value, const char* key, Reader reader)
 {
     if (!value.is_array())
@@ -81,14 +81,14 @@ std::vector<T> readList(const Json& value, const char* key, Reader reader)
     return items;
 }
 
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 std::vector<T> optList(const Json& object, const char* key, Reader reader)
 {
     const Json* v = detail::find(object, key);
     return v ? readList<T>(*v, key, reader) : std::vector<T>{};
 }
 
-template<typename T, typename Reader>
+template <typename T, typename Reader>
 std::vector<T> reqList(const Json& object, const char* key, Reader reader)
 {
     return readList<T>(detail::require(object, key), key, reader);
@@ -102,8 +102,7 @@ inline std::string str(const QString& text)
 
 Json textList(const QStringList& items);
 
-template<typename T>
-Json recordList(const std::vector<T>& items)
+template <typename T> Json recordList(const std::vector<T>& items)
 {
     Json out = Json::array();
     for (const T& item : items)

@@ -8,17 +8,16 @@
 namespace ulvo::json {
 
 namespace detail {
-template<typename T>
-struct IsRecordList : std::false_type {};
-template<typename T>
-struct IsRecordList<std::vector<T>> : std::true_type {};
+template <typename T> struct IsRecordList : std::false_type {
+};
+template <typename T> struct IsRecordList<std::vector<T>> : std::true_type {
+};
 } // namespace detail
 
 // The older backend wraps every answer as {"status", "response_message", "result"}, all three
 // optional. An envelope declares those three members; its result is one record or a list of
 // records, each with its own fromJson/toJson.
-template<typename Envelope>
-Envelope readLegacyEnvelope(const Json& json, const char* what)
+template <typename Envelope> Envelope readLegacyEnvelope(const Json& json, const char* what)
 {
     requireObject(json, what);
     Envelope r;
@@ -34,8 +33,7 @@ Envelope readLegacyEnvelope(const Json& json, const char* what)
     return r;
 }
 
-template<typename Envelope>
-Json writeLegacyEnvelope(const Envelope& e)
+template <typename Envelope> Json writeLegacyEnvelope(const Envelope& e)
 {
     Json j = Json::object();
     j["status"] = e.status;
@@ -48,8 +46,7 @@ Json writeLegacyEnvelope(const Envelope& e)
 }
 
 // The catalogue lists' items: an id (decimal digits sent as text) and a name, both optional.
-template<typename Item>
-Item readIdNameItem(const Json& json, const char* what)
+template <typename Item> Item readIdNameItem(const Json& json, const char* what)
 {
     requireObject(json, what);
     Item r;
@@ -58,8 +55,7 @@ Item readIdNameItem(const Json& json, const char* what)
     return r;
 }
 
-template<typename Item>
-Json writeIdNameItem(const Item& item)
+template <typename Item> Json writeIdNameItem(const Item& item)
 {
     Json j = Json::object();
     j["id"] = str(item.id);

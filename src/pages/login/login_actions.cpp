@@ -1,11 +1,11 @@
 #include "pages/login/login_actions.h"
 
-#include "app/build_settings.h"
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
 #include "apiservices/models/login/device_login_request_model.h"
 #include "apiservices/models/login/forgot_password_request_model.h"
 #include "apiservices/remote_data_source.h"
+#include "app/build_settings.h"
+#include "app/main_scaffold.h"
+#include "app/navigator.h"
 #include "base/task.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
@@ -144,7 +144,8 @@ Thunk<AppState> handleLogin(QWidget* context)
 Thunk<AppState> handleForgotPassword(QWidget* context)
 {
     QPointer<QWidget> guard(context);
-    return [guard](std::shared_ptr<AppStore> store) { fireAndForget(remindPassword(store, guard)); };
+    return
+        [guard](std::shared_ptr<AppStore> store) { fireAndForget(remindPassword(store, guard)); };
 }
 
 } // namespace ulvo

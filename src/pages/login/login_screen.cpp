@@ -153,7 +153,7 @@ LoginScreen::LoginScreen(QWidget* parent)
 }
 
 void LoginScreen::attach(const std::shared_ptr<AppStore>& store)
-{    // The fields start empty: so does what the store holds of them.
+{ // The fields start empty: so does what the store holds of them.
     store->dispatch(login::UpdateEmailId{QString()});
     store->dispatch(login::UpdatePassword{QString()});
     connectStore(store, this, [this](const AppState& s) { render(s.loginState); });
@@ -168,7 +168,6 @@ void LoginScreen::render(const LoginAppState& state)
                                                      : QStringLiteral("Show password"));
     m_login->setLoading(state.isLoading);
 }
-
 
 ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
     : FormPage(parent)
@@ -196,11 +195,11 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
 }
 
 void ForgotPasswordScreen::attach(const std::shared_ptr<AppStore>& store)
-{    store->dispatch(login::UpdateForgotPassword{QString()});
+{
+    store->dispatch(login::UpdateForgotPassword{QString()});
     connectStore(store, this, [this](const AppState& s) {
         m_submit->setLoading(s.loginState.isForgotPasswordLoading);
     });
 }
-
 
 } // namespace ulvo

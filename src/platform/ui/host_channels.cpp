@@ -35,7 +35,8 @@ void excludeWindowsFromCapture()
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         // winId() is the NSView; its window gets sharingType NSWindowSharingNone (0).
         auto view = reinterpret_cast<id>(w->winId());
-        auto window = reinterpret_cast<id (*)(id, SEL)>(objc_msgSend)(view, sel_registerName("window"));
+        auto window =
+            reinterpret_cast<id (*)(id, SEL)>(objc_msgSend)(view, sel_registerName("window"));
         if (!window)
             continue;
         reinterpret_cast<void (*)(id, SEL, unsigned long)>(objc_msgSend)(
@@ -60,9 +61,8 @@ QCoro::Task<> DesktopHostChannels::invokeMethod(QString channel, QString method,
     if (channel == QLatin1String(kVideoPlayerChannel) &&
         method == QLatin1String("initializeNativeSDK"))
         co_return; // no native player SDK on the desktop: playback goes through the web view
-    throw HostChannelError(QStringLiteral("no method %1 on channel %2")
-                               .arg(method, channel)
-                               .toStdString());
+    throw HostChannelError(
+        QStringLiteral("no method %1 on channel %2").arg(method, channel).toStdString());
 }
 
 } // namespace ulvo

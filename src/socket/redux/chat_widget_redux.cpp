@@ -7,8 +7,7 @@ namespace ulvo {
 
 namespace {
 
-template<typename T>
-QString listText(const std::vector<T>& list, const char* typeName)
+template <typename T> QString listText(const std::vector<T>& list, const char* typeName)
 {
     QStringList items;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -21,16 +20,14 @@ void mix(std::size_t& seed, std::size_t value)
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-template<typename T>
-void mixList(std::size_t& seed, const std::vector<T>& list)
+template <typename T> void mixList(std::size_t& seed, const std::vector<T>& list)
 {
     for (const T& item : list)
         mix(seed, std::hash<T>{}(item));
     mix(seed, list.size());
 }
 
-template<typename T>
-std::shared_ptr<const T> orEmpty(std::shared_ptr<const T> record)
+template <typename T> std::shared_ptr<const T> orEmpty(std::shared_ptr<const T> record)
 {
     return record ? std::move(record) : std::make_shared<const T>();
 }

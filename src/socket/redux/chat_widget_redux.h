@@ -82,8 +82,7 @@ ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, cons
 inline constexpr std::size_t kKeptMessages = 50;
 
 // The last 50 entries of the list followed by the new one.
-template<typename T>
-std::vector<T> appendToWindow(const std::vector<T>& list, T item)
+template <typename T> std::vector<T> appendToWindow(const std::vector<T>& list, T item)
 {
     const std::size_t from = list.size() > kKeptMessages ? list.size() - kKeptMessages : 0;
     std::vector<T> next(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
@@ -101,8 +100,7 @@ QuestionMessagePtr readServerQuestionMessage(const json::Json& payload);
 // Thunks, for any root state S with a field `chatWidgetAppState`. Each reads the slice and
 // dispatches in one step.
 
-template<typename S>
-Thunk<S> addUserChatMessage(QString text)
+template <typename S> Thunk<S> addUserChatMessage(QString text)
 {
     return [text](std::shared_ptr<Store<S>> store) {
         store->dispatch(chat::UpdateChatMessages{
@@ -110,8 +108,7 @@ Thunk<S> addUserChatMessage(QString text)
     };
 }
 
-template<typename S>
-Thunk<S> addUserQuestionMessage(QString text)
+template <typename S> Thunk<S> addUserQuestionMessage(QString text)
 {
     return [text](std::shared_ptr<Store<S>> store) {
         store->dispatch(chat::UpdateQuestionMessage{appendToWindow(
@@ -119,8 +116,7 @@ Thunk<S> addUserQuestionMessage(QString text)
     };
 }
 
-template<typename S>
-Thunk<S> addServerChatMessage(json::Json payload)
+template <typename S> Thunk<S> addServerChatMessage(json::Json payload)
 {
     return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
         ChatMessagePtr message;
@@ -135,8 +131,7 @@ Thunk<S> addServerChatMessage(json::Json payload)
     };
 }
 
-template<typename S>
-Thunk<S> addServerQuestionMessage(json::Json payload)
+template <typename S> Thunk<S> addServerQuestionMessage(json::Json payload)
 {
     return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
         QuestionMessagePtr message;
@@ -152,8 +147,7 @@ Thunk<S> addServerQuestionMessage(json::Json payload)
 }
 
 // The teacher's countdown ran out: the poll panel gives way to the leaderboard.
-template<typename S>
-Thunk<S> cleanState()
+template <typename S> Thunk<S> cleanState()
 {
     return [](std::shared_ptr<Store<S>> store) {
         store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>()});
@@ -161,8 +155,7 @@ Thunk<S> cleanState()
 }
 
 // The student's answer card ran out: it is removed.
-template<typename S>
-Thunk<S> cleanQuestionState()
+template <typename S> Thunk<S> cleanQuestionState()
 {
     return [](std::shared_ptr<Store<S>> store) {
         store->dispatch(chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>()});
@@ -170,8 +163,7 @@ Thunk<S> cleanQuestionState()
 }
 
 // Empties the slice after a class; isClassEnded keeps its value.
-template<typename S>
-Thunk<S> setChatInitialData()
+template <typename S> Thunk<S> setChatInitialData()
 {
     return [](std::shared_ptr<Store<S>> store) {
         store->dispatch(chat::UpdateChatMessages{});
@@ -187,7 +179,6 @@ Thunk<S> setChatInitialData()
 
 } // namespace ulvo
 
-template<>
-struct std::hash<ulvo::ChatWidgetAppState> {
+template <> struct std::hash<ulvo::ChatWidgetAppState> {
     std::size_t operator()(const ulvo::ChatWidgetAppState& s) const { return s.hash(); }
 };

@@ -47,8 +47,7 @@ std::vector<PeerPtr> peersMatching(const std::vector<PeerPtr>& peers, const QStr
 // Thunks, for any root state S with a field `peersWidgetAppState`.
 
 // The teacher's search: an empty keyword leaves the list as it is.
-template<typename S>
-Thunk<S> filteredPeers()
+template <typename S> Thunk<S> filteredPeers()
 {
     return [](std::shared_ptr<Store<S>> store) {
         const PeersWidgetAppState& s = store->state().peersWidgetAppState;
@@ -59,16 +58,14 @@ Thunk<S> filteredPeers()
 }
 
 // The search was cleared: the whole room again.
-template<typename S>
-Thunk<S> defaultPeers()
+template <typename S> Thunk<S> defaultPeers()
 {
     return [](std::shared_ptr<Store<S>> store) {
         store->dispatch(peers::UpdateFilteredPeers{store->state().peersWidgetAppState.allPeers});
     };
 }
 
-template<typename S>
-Thunk<S> setPeerInitialData()
+template <typename S> Thunk<S> setPeerInitialData()
 {
     return [](std::shared_ptr<Store<S>> store) {
         store->dispatch(peers::UpdateAllPeers{});
@@ -78,7 +75,6 @@ Thunk<S> setPeerInitialData()
 
 } // namespace ulvo
 
-template<>
-struct std::hash<ulvo::PeersWidgetAppState> {
+template <> struct std::hash<ulvo::PeersWidgetAppState> {
     std::size_t operator()(const ulvo::PeersWidgetAppState& s) const { return s.hash(); }
 };

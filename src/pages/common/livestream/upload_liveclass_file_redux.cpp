@@ -14,8 +14,8 @@ QString UploadLiveclassFileAppState::toString() const
                                                       {"isPopupOpen", text::of(isPopupOpen)}});
 }
 
-UploadLiveclassFileAppState uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state,
-                                                            const Action& action)
+UploadLiveclassFileAppState
+uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>())
         return UploadLiveclassFileAppState{state.pickedFilesName, a->value, false};

@@ -15,12 +15,12 @@ namespace ulvo {
 
 // Joins the class from the preview: emits the join, waits for the server's answer and, when
 // it lets the user in, pushes the in-class screen above `context`.
-template<typename S>
+template <typename S>
 using JoinRoomHandler = std::function<QCoro::Task<>(std::shared_ptr<Store<S>> store, QString roomId,
                                                     QPointer<QWidget> context)>;
 
 namespace detail {
-template<typename S>
+template <typename S>
 QCoro::Task<> navigateToRoomTask(std::shared_ptr<Store<S>> store, QString roomId,
                                  QPointer<QWidget> context, JoinRoomHandler<S> joinRoomHandler)
 {
@@ -30,7 +30,7 @@ QCoro::Task<> navigateToRoomTask(std::shared_ptr<Store<S>> store, QString roomId
 
 // The preview's "Join class". The live-class module hands in its join handler, which also
 // performs the push.
-template<typename S>
+template <typename S>
 Thunk<S> navigateToRoom(QPointer<QWidget> context, QString roomId,
                         JoinRoomHandler<S> joinRoomHandler)
 {

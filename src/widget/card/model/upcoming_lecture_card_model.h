@@ -9,9 +9,9 @@ namespace ulvo {
 
 // The four upcoming-class lists of one answer.
 struct UpcomingLectureCardModel {
-    std::vector<AllLecturesForCourseResponseModelData> ongoing; // "Ongoing"
-    std::vector<AllLecturesForCourseResponseModelData> today; // "Today"
-    std::vector<AllLecturesForCourseResponseModelData> week; // "Week"
+    std::vector<AllLecturesForCourseResponseModelData> ongoing;   // "Ongoing"
+    std::vector<AllLecturesForCourseResponseModelData> today;     // "Today"
+    std::vector<AllLecturesForCourseResponseModelData> week;      // "Week"
     std::vector<AllLecturesForCourseResponseModelData> completed; // "Completed"
     json::Json toJson() const
     {
