@@ -1,7 +1,12 @@
+#include "platform/platform.h"
 #include "platform/ui/desktop_url_launcher.h"
 #include "platform/ui/qt_file_chooser.h"
 #include "platform/ui/system_clipboard.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_file_chooser.h"
+#include "support/fake_url_launcher.h"
 #include "support/wait_task.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,9 +169,43 @@ TEST(UrlLauncher, HandsOverOnlyWebAddresses)
 
 TEST(Clipboard, SystemClipboardKeepsTheText)
 {
-    SystemClipboard clipboard;
+    Clipboard& clipboard = platform<Clipboard>(); // the real one unless a test installs a fake
+    ASSERT_TRUE(dynamic_cast<SystemClipboard*>(&clipboard));
     clipboard.setText(QStringLiteral("rtmp://live.example/app"));
     EXPECT_EQ(clipboard.text(), QStringLiteral("rtmp://live.example/app"));
+}
+
+// The fakes stand in through the registry, as screen tests use them.
+TEST(PlatformFakes, AnswerThroughTheRegistryAndRecordWhatWasAsked)
+{
+    EXPECT_TRUE(dynamic_cast<QtFileChooser*>(&platform<FileChooser>()));
+    test::ScopedLayer<FileChooser> files{std::make_unique<test::FakeFileChooser>()};
+    test::ScopedLayer<UrlLauncher> links{std::make_unique<test::FakeUrlLauncher>()};
+    test::ScopedLayer<Clipboard> board{std::make_unique<test::FakeClipboard>()};
+    auto& chooser = files.as<test::FakeFileChooser>();
+    chooser.answerPick({QStringLiteral("/tmp/a.pdf")});
+    chooser.answerFailure(QStringLiteral("denied"));
+
+    const std::vector<FileFilter> pdf{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    const FileChoice picked = test::waitRethrow(platform<FileChooser>().openFiles(pdf));
+    ASSERT_TRUE(picked.picked());
+    EXPECT_EQ(picked.files, (std::vector<PlatformFile>{{"/tmp/a.pdf", "a.pdf"}}));
+    EXPECT_TRUE(test::waitRethrow(platform<FileChooser>().openFile(pdf)).failed());
+    EXPECT_TRUE(test::waitRethrow(platform<FileChooser>().chooseFolder()).cancelled());
+    ASSERT_EQ(chooser.requests.size(), 3u);
+    EXPECT_EQ(chooser.requests[0].mode, FileRequest::Mode::OpenFiles);
+    EXPECT_EQ(chooser.requests[0].filters[0].extensions, QStringList{QStringLiteral("pdf")});
+    EXPECT_EQ(chooser.requests[2].mode, FileRequest::Mode::Folder);
+
+    auto& launcher = links.as<test::FakeUrlLauncher>();
+    EXPECT_TRUE(platform<UrlLauncher>().openUrl(QUrl(QStringLiteral("https://ulvo.example"))));
+    launcher.refuse = true;
+    EXPECT_FALSE(platform<UrlLauncher>().openUrl(QUrl(QStringLiteral("https://ulvo.example/x"))));
+    EXPECT_EQ(launcher.asked.size(), 2u);
+    EXPECT_EQ(launcher.opened.size(), 1u);
+
+    platform<Clipboard>().setText(QStringLiteral("key"));
+    EXPECT_EQ(board.as<test::FakeClipboard>().content, QStringLiteral("key"));
 }
 
 } // namespace

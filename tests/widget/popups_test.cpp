@@ -166,7 +166,7 @@ TEST_F(PopupsTest, UndismissableDialogStaysUntilItsOwnButtonActs)
 {
     auto* dialog = new UndismissableDialog(QStringLiteral("Version Update"), QSize(500, 200));
     QSignalSpy ok(dialog, &UndismissableDialog::okPressed);
-    const auto id = UndismissableDialog::show(&nav, dialog);
+    const auto id = showUndismissable(&nav, dialog);
     ASSERT_TRUE(open(id));
     EXPECT_EQ(dialog->title(), QStringLiteral("Version Update"));
     EXPECT_EQ(dialog->okButton()->text(), QStringLiteral("Ok"));

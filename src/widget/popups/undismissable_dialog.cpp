@@ -39,7 +39,7 @@ UndismissableDialog::UndismissableDialog(const QString& title, QSize bodySize, Q
     connect(m_ok, &QPushButton::clicked, this, &UndismissableDialog::okPressed);
 }
 
-Navigator::RouteId UndismissableDialog::show(const QWidget* context, UndismissableDialog* dialog)
+Navigator::RouteId showUndismissable(const QWidget* context, UndismissableDialog* dialog)
 {
     Navigator* nav = Navigator::of(context);
     if (!nav) {

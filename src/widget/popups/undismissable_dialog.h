@@ -25,16 +25,11 @@ namespace ulvo {
 //           connect(this, &UndismissableDialog::okPressed, this, [this] { ... });
 //       }
 //   };
-//   UndismissableDialog::show(homeScreen, new TokenExpired);
+//   showUndismissable(homeScreen, new TokenExpired);
 class UndismissableDialog : public QWidget {
     Q_OBJECT
 public:
     UndismissableDialog(const QString& title, QSize bodySize, QWidget* parent = nullptr);
-
-    // Opens the dialog above the context's page (its navigator, else the application's),
-    // without waiting for it; returns its route id. No margin to the window's edges at 600
-    // logical pixels and less, the standard inset otherwise.
-    static Navigator::RouteId show(const QWidget* context, UndismissableDialog* dialog);
 
     QString title() const;
     QPushButton* okButton() const { return m_ok; }
@@ -53,5 +48,10 @@ private:
     QVBoxLayout* m_body = nullptr;
     QPushButton* m_ok = nullptr;
 };
+
+// Opens the dialog above the context's page (its navigator, else the application's), without
+// waiting for it; returns its route id. No margin to the window's edges at 600 logical pixels
+// and less, the standard inset otherwise.
+Navigator::RouteId showUndismissable(const QWidget* context, UndismissableDialog* dialog);
 
 } // namespace ulvo
