@@ -191,6 +191,7 @@ TEST_F(Picker, ATonedPickIsSentTonedAndKeptAsItsBase)
     test::settleEvents();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(loadRecentEmojis(), QStringList({text("\U0001F44D")}));
+    EXPECT_EQ(shown(open()->grid()), QStringList({text("\U0001F44D")}));
 }
 
 TEST_F(Picker, ALongPressOffersTheTonesAndPicksNothing)
