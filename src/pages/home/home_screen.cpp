@@ -34,13 +34,15 @@ QCoro::Task<> HomeScreen::_initializeChecks(QPointer<HomeScreen> self,
 {
     try {
         co_await _checkForNewVersion(self);
-        if (!screenStillShown(self))
-            co_return;
-        co_await _checkStoreToken(self, profile);
+        // The token is checked only after the version answer, and only for a screen still shown.
+        if (screenStillShown(self))
+            co_await _checkStoreToken(self, profile);
     } catch (const std::exception& e) {
         // A failed request ends the checks quietly: the user sees nothing.
         qWarning().noquote() << "Start-up checks stopped:" << e.what();
     }
+    if (self)
+        emit self->checksEnded();
 }
 
 QCoro::Task<> HomeScreen::_checkForNewVersion(QPointer<HomeScreen> self)

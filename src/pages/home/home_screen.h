@@ -20,6 +20,10 @@ public:
     // The StudentHomeScreen or TeacherHomeScreen shown.
     QWidget* roleHome() const { return m_roleHome; }
 
+signals:
+    // The start-up checks have ended: answered, failed, or dropped for a closed screen.
+    void checksEnded();
+
 private:
     // Coroutines reach the screen only through the checked pointer: it may close meanwhile.
     static QCoro::Task<> _initializeChecks(QPointer<HomeScreen> self,

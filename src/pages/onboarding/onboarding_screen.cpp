@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,7 +84,8 @@ OnboardingScreen::OnboardingScreen(QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 16, 8);
     m_back = new QToolButton(this);
-    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setIcon(QIcon(QStringLiteral(":/icons/chevron_left.svg")));
+    m_back->setIconSize(QSize(24, 24));
     m_back->setAutoRaise(true);
     m_back->setToolTip(QStringLiteral("Back"));
     m_skip = new QPushButton(QStringLiteral("Skip"), this);
@@ -172,6 +172,9 @@ QWidget* OnboardingScreen::buildPage(const QMap<QString, QString>& page, int ind
     column->addStretch(1);
 
     scroll->setWidget(body);
+    // The screen's white shows through the page.
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     return scroll;
 }
 
@@ -240,6 +243,8 @@ QCoro::Task<> OnboardingScreen::_initializeChecks(QPointer<OnboardingScreen> sel
     } catch (const std::exception& e) {
         qWarning().noquote() << "Start-up checks stopped:" << e.what();
     }
+    if (self)
+        emit self->checksEnded();
 }
 
 QCoro::Task<> OnboardingScreen::_checkForNewVersion(QPointer<OnboardingScreen> self)

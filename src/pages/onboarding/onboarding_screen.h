@@ -39,6 +39,10 @@ public:
     void _onSkipButton();
     void _onBackwardButton();
 
+signals:
+    // The start-up checks have ended: answered, failed, or dropped for a closed screen.
+    void checksEnded();
+
 private:
     static QCoro::Task<> _initializeChecks(QPointer<OnboardingScreen> self);
     static QCoro::Task<> _checkForNewVersion(QPointer<OnboardingScreen> self);

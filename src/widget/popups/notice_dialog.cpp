@@ -7,10 +7,32 @@
 
 namespace ulvo {
 
+namespace {
+
+// The content's box: its size when there is room, narrower (never higher) in a narrow window.
+class ContentBox : public QWidget {
+public:
+    ContentBox(QSize size, QWidget* parent)
+        : QWidget(parent)
+        , m_size(size)
+    {
+        setMaximumSize(size);
+        setMinimumHeight(size.height());
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return {0, m_size.height()}; }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
+
 NoticeDialog::NoticeDialog(const QString& title, QSize contentSize, QWidget* parent)
     : QWidget(parent)
     , m_title(new QLabel(title, this))
-    , m_content(new QWidget(this))
+    , m_content(new ContentBox(contentSize, this))
     , m_ok(new QPushButton(QStringLiteral("Ok"), this))
 {
     setAttribute(Qt::WA_StyledBackground, true);
@@ -27,7 +49,6 @@ NoticeDialog::NoticeDialog(const QString& title, QSize contentSize, QWidget* par
     m_title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 500; color: black;"));
     column->addWidget(m_title, 0, Qt::AlignLeft);
 
-    m_content->setFixedSize(contentSize);
     auto* lines = new QVBoxLayout(m_content);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);

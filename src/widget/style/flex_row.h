@@ -7,8 +7,8 @@
 namespace ulvo {
 
 // A row that shares its width out by flex factors after its fixed gaps, whatever the children's
-// own size hints say, and aligns them at the top. Each child gets the height it asks for at its
-// share; the row is as high as its tallest child.
+// size hints say (a minimum size still holds), and aligns them at the top. Each child gets the
+// height it asks for at its share; the row is as high as its tallest child.
 class FlexRow : public QLayout {
 public:
     explicit FlexRow(QWidget* parent = nullptr);
