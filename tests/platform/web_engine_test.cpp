@@ -2,14 +2,15 @@
 // 3 s), so there are few of them; screens test against the fake layer.
 #include "app/build_settings.h"
 #include "pages/common/recordingplayer/webview_macos.h"
+#include "platform/ui/platform_module.h"
 #include "platform/ui/web_view.h"
 #include "support/fake_backend.h"
 #include "support/message_capture.h"
+#include "support/process_maps.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -28,10 +29,7 @@ using test::waitUntil;
 
 bool webEngineInProcess()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains("libQt6WebEngine");
+    return test::libraryInProcess("libQt6WebEngine");
 }
 
 CannedReply html(const std::string& body, int status = 200)
@@ -88,9 +86,9 @@ private:
     BuildSettings m_previous;
 };
 
-TEST(WebEngineModule, IsLookedForNextToTheExecutableFirstThenInTheBuildTree)
+TEST(PlatformModule, IsLookedForNextToTheExecutableFirstThenInTheBuildTree)
 {
-    const QStringList paths = webViewModulePaths();
+    const QStringList paths = platformModulePaths(QStringLiteral("ulvo_webengine"));
     ASSERT_FALSE(paths.isEmpty());
     EXPECT_EQ(QFileInfo(paths.front()).absolutePath(), QCoreApplication::applicationDirPath());
     EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const QString& p) {

@@ -1,21 +1,17 @@
 #include "support/fake_web_view.h"
 
-#include <algorithm>
-
 namespace ulvo::test {
 
-FakeWebViewController::FakeWebViewController(FakeWebViewPlatform* platform)
-    : m_platform(platform)
+FakeWebViewController::FakeWebViewController(LiveList<FakeWebViewController>& live)
+    : m_live(live)
 {
-    m_platform->m_live.push_back(this);
-    ++m_platform->m_created;
+    m_live.add(this);
 }
 
 FakeWebViewController::~FakeWebViewController()
 {
     delete m_view;
-    auto& live = m_platform->m_live;
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    m_live.remove(this);
 }
 
 QWidget* FakeWebViewController::widget()
@@ -66,7 +62,7 @@ void FakeWebViewController::changeUrl(const QUrl& url)
 
 std::unique_ptr<WebViewController> FakeWebViewPlatform::createController()
 {
-    return std::make_unique<FakeWebViewController>(this);
+    return std::make_unique<FakeWebViewController>(m_live);
 }
 
 } // namespace ulvo::test

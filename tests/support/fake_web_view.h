@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/web_view.h"
+#include "support/live_list.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -11,12 +12,10 @@
 
 namespace ulvo::test {
 
-class FakeWebViewPlatform;
-
 // A page that records what it is told and raises the events a test asks for.
 class FakeWebViewController : public WebViewController {
 public:
-    explicit FakeWebViewController(FakeWebViewPlatform* platform);
+    explicit FakeWebViewController(LiveList<FakeWebViewController>& live);
     ~FakeWebViewController() override;
 
     void setJavaScriptEnabled(bool enabled) override { javaScriptEnabled = enabled; }
@@ -39,7 +38,7 @@ public:
     std::vector<QUrl> loads;
 
 private:
-    FakeWebViewPlatform* m_platform;
+    LiveList<FakeWebViewController>& m_live;
     QPointer<QWidget> m_view;
 };
 
@@ -49,14 +48,12 @@ public:
     std::unique_ptr<WebViewController> createController() override;
 
     // Controllers still alive, oldest first.
-    const std::vector<FakeWebViewController*>& controllers() const { return m_live; }
-    FakeWebViewController* last() const { return m_live.empty() ? nullptr : m_live.back(); }
-    int created() const { return m_created; }
+    const std::vector<FakeWebViewController*>& controllers() const { return m_live.items(); }
+    FakeWebViewController* last() const { return m_live.last(); }
+    int created() const { return m_live.created(); }
 
 private:
-    friend class FakeWebViewController;
-    std::vector<FakeWebViewController*> m_live;
-    int m_created = 0;
+    LiveList<FakeWebViewController> m_live;
 };
 
 } // namespace ulvo::test

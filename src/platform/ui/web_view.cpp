@@ -1,10 +1,9 @@
 #include "platform/ui/web_view.h"
 
+#include "platform/ui/platform_module.h"
+
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,8 +30,7 @@ private:
     QPointer<QWidget> m_view;
 };
 
-// Loads the module on the first controller and keeps it for the rest of the run: the web
-// engine cannot be unloaded once it has started.
+// Loads the module with the first controller.
 class ModuleWebViewPlatform : public WebViewPlatform {
 public:
     std::unique_ptr<WebViewController> createController() override
@@ -43,11 +41,8 @@ public:
     }
 
 private:
-    WebViewPlatform* load()
+    static WebViewPlatform* load()
     {
-        if (m_tried)
-            return m_module;
-        m_tried = true;
         // A web engine loaded after the application object needs shared GL contexts, set before
         // that object is made (main does); without them the first page crashes.
         if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
@@ -55,25 +50,8 @@ private:
                                     " before the application object";
             return nullptr;
         }
-        QStringList errors;
-        for (const QString& path : webViewModulePaths()) {
-            if (!QFileInfo::exists(path))
-                continue;
-            auto* loader = new QPluginLoader(path, QCoreApplication::instance());
-            m_module = qobject_cast<WebViewPlatform*>(loader->instance());
-            if (m_module)
-                return m_module;
-            errors << loader->errorString();
-            delete loader;
-        }
-        if (errors.isEmpty())
-            errors << QStringLiteral("no module at %1").arg(webViewModulePaths().join(u", "));
-        qWarning().noquote() << "Web view unavailable:" << errors.join(u"; ");
-        return nullptr;
+        return qobject_cast<WebViewPlatform*>(loadPlatformModule(QStringLiteral("ulvo_webengine")));
     }
-
-    bool m_tried = false;
-    WebViewPlatform* m_module = nullptr;
 };
 
 } // namespace
@@ -81,16 +59,6 @@ private:
 std::unique_ptr<WebViewPlatform> WebViewPlatform::createDefault()
 {
     return std::make_unique<ModuleWebViewPlatform>();
-}
-
-QStringList webViewModulePaths()
-{
-    const QString file = QStringLiteral(ULVO_WEBENGINE_MODULE_FILE);
-    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(file)};
-    const QString built = QDir(QStringLiteral(ULVO_WEBENGINE_MODULE_BUILD_DIR)).filePath(file);
-    if (!paths.contains(built))
-        paths << built;
-    return paths;
 }
 
 } // namespace ulvo

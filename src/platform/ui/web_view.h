@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 #include <QtPlugin>
 
@@ -62,9 +61,6 @@ public:
 
     static std::unique_ptr<WebViewPlatform> createDefault();
 };
-
-// Where the module is looked for, in order: next to the executable, then the build tree.
-QStringList webViewModulePaths();
 
 } // namespace ulvo
 
