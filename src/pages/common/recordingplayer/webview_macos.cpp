@@ -91,6 +91,7 @@ WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent)
     , m_reloadKey(std::move(reloadKey))
     , m_controller(platform<WebViewPlatform>().createController())
 {
+    setObjectName(QStringLiteral("WebviewMacOs"));
     m_controller->setJavaScriptEnabled(true);
     m_controller->setUserAgent(QStringLiteral("Safari"));
     m_controller->setNavigationDelegate(consoleDelegate());
