@@ -8,7 +8,8 @@ set(ULVO_VIDEO_ORG_CODE "" CACHE STRING "Organisation code at the video service"
 set(ULVO_VIDEO_ACCESS_TOKEN "" CACHE STRING "Access token of the video service (secret)")
 set(ULVO_EXAM_PORTAL_URL "https://exam.ulvo.invalid" CACHE STRING "Base address of the exam portal")
 set(ULVO_SITE_URL "https://www.ulvo.invalid" CACHE STRING "Address of the institute's web site")
-set(ULVO_WEBVIEW_BLOCKED_PREFIX "" CACHE STRING "Address prefix that the web view refuses to open")
+set(ULVO_WEBVIEW_BLOCKED_PREFIX "https://www.youtube.com/" CACHE STRING
+    "Address prefix that the web view refuses to open (empty: none)")
 set(ULVO_INSTRUCTOR_NAME "" CACHE STRING "Instructor name shown on catalogue cards")
 set(ULVO_RECORDING_PLACEHOLDER_URL "" CACHE STRING "Placeholder picture of recording tiles")
 set(ULVO_CLIENT_VERSION "1.0.2" CACHE STRING "Client version sent to the version check")

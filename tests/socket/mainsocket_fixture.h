@@ -4,6 +4,7 @@
 #include "app/build_settings.h"
 #include "base/task.h"
 #include "socket/mainsocket.h"
+#include "support/message_capture.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
@@ -62,35 +63,6 @@ struct ActionLog {
                 return true;
         return false;
     }
-};
-
-// Collects every console message while it lives.
-class MessageCapture {
-public:
-    MessageCapture()
-    {
-        sink() = &m_messages;
-        m_previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-                if (sink())
-                    sink()->append(text);
-            });
-    }
-    ~MessageCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        sink() = nullptr;
-    }
-    const QStringList& messages() const { return m_messages; }
-
-private:
-    static QStringList*& sink()
-    {
-        static QStringList* current = nullptr;
-        return current;
-    }
-    QStringList m_messages;
-    QtMessageHandler m_previous = nullptr;
 };
 
 inline std::shared_ptr<AppStore> recordingStore(const std::shared_ptr<ActionLog>& log)
