@@ -1,6 +1,6 @@
 #include "data/hardcoded/topic_list.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 namespace ulvo {
 
