@@ -14,6 +14,11 @@ set(ULVO_INSTRUCTOR_NAME "" CACHE STRING "Instructor name shown on catalogue car
 set(ULVO_RECORDING_PLACEHOLDER_URL "" CACHE STRING "Placeholder picture of recording tiles")
 set(ULVO_CLIENT_VERSION "1.0.2" CACHE STRING "Client version sent to the version check")
 set(ULVO_DEVICE_NAME "MACOS" CACHE STRING "Device name sent to the version check")
+set(ULVO_TRANSFER_TIMEOUT_MS "60000" CACHE STRING
+    "Milliseconds of silence after which a backend request fails as a lost connection (0: never)")
+if(NOT ULVO_TRANSFER_TIMEOUT_MS MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "ULVO_TRANSFER_TIMEOUT_MS must be a whole number of milliseconds")
+endif()
 set(ULVO_CLASS_LEVELS "Level_Alpha=Level Alpha;Level_Beta=Level Beta;Pioneer_Programme=Pioneer Programme(9-10);Summit_Select=Summit_Select"
     CACHE STRING "The institute's programme codes and their labels, code=label separated by ;")
 

@@ -1,7 +1,7 @@
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "pages/common/recordingplayer/webview_macos.h"
+#include "support/console_capture.h"
 #include "support/fake_web_view.h"
-#include "support/message_capture.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 namespace ulvo {
 namespace {
 
+using test::ConsoleCapture;
 using test::FakeWebViewController;
 using test::FakeWebViewPlatform;
-using test::MessageCapture;
 using test::ScopedLayer;
 
 const QString kPrefix = QStringLiteral("https://www.youtube.com/");
@@ -92,7 +92,7 @@ private:
 TEST_F(WebviewMacOsTest, MakesOneControllerWithScriptsAndSafariAndLoadsTheAddressAsGiven)
 {
     const QString url = QStringLiteral("https://video.example/embed/7?access_token=t0k");
-    MessageCapture capture;
+    ConsoleCapture capture;
     WebviewMacOs view(url, QString());
 
     ASSERT_EQ(fake().created(), 1);
@@ -128,7 +128,7 @@ TEST_F(WebviewMacOsTest, WritesEveryPageEventToTheConsoleWithoutQueries)
 {
     WebviewMacOs view(QStringLiteral("https://video.example/play?token=secret"), QString());
     FakeWebViewController* page = fake().last();
-    MessageCapture capture;
+    ConsoleCapture capture;
 
     EXPECT_EQ(
         page->requestNavigation(QUrl(QStringLiteral("https://www.youtube.com/watch?v=secret"))),
@@ -169,7 +169,7 @@ TEST_F(WebviewMacOsTest, AnAddressThatIsNotHttpLeavesTheViewEmptyWithOneLine)
 {
     for (const char* address :
          {"file:///etc/passwd", "javascript:alert(1)", "http://", "%%zz", ""}) {
-        MessageCapture capture;
+        ConsoleCapture capture;
         WebviewMacOs view(QString::fromLatin1(address), QString());
         FakeWebViewController* page = fake().last();
         EXPECT_TRUE(page->loads.empty()) << address;

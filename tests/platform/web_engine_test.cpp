@@ -1,11 +1,11 @@
 // The real web view on pages of a local server. Each test here starts the web engine once (2 to
 // 3 s), so there are few of them; screens test against the fake layer.
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "platform/ui/platform_module.h"
 #include "platform/ui/web_view.h"
+#include "support/console_capture.h"
 #include "support/fake_backend.h"
-#include "support/message_capture.h"
 #include "support/process_maps.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
@@ -22,8 +22,8 @@ namespace ulvo {
 namespace {
 
 using test::CannedReply;
+using test::ConsoleCapture;
 using test::FakeBackend;
-using test::MessageCapture;
 using test::ScopedLayer;
 using test::waitUntil;
 
@@ -79,7 +79,7 @@ protected:
 
     FakeBackend backend;
     ScopedLayer<WebViewPlatform> layer{WebViewPlatform::createDefault()};
-    MessageCapture capture;
+    ConsoleCapture capture;
     QWidget window;
 
 private:
@@ -105,7 +105,7 @@ TEST(WebEngineModule, TheClientStartsWithoutTheWebEngineAndLoadsItWithTheFirstWe
     ASSERT_EQ(app.shownScreen(), QStringLiteral("LoginScreen"));
     EXPECT_FALSE(webEngineInProcess());
 
-    MessageCapture capture;
+    ConsoleCapture capture;
     auto* view =
         new WebviewMacOs(backend.baseUrl() + QStringLiteral("/hello"), QString(), &app.window);
     view->show();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "apiservices/network_service.h"
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "base/task.h"
 #include "socket/mainsocket.h"
-#include "support/message_capture.h"
+#include "support/console_capture.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
@@ -85,9 +85,9 @@ protected:
         ASSERT_TRUE(peer.start());
         BuildSettings settings = BuildSettings::current();
         settings.apiBaseUrl = peer.url().toString();
-        m_previous = BuildSettings::setCurrent(settings);
         // A fault fails the test instead of hanging it.
-        setHttpClientTransferTimeout(std::chrono::seconds(20));
+        settings.transferTimeout = std::chrono::seconds(20);
+        m_previous = BuildSettings::setCurrent(settings);
         storeProfile(user());
         window = std::make_unique<AppWindow>(1000, 800, recordingStore(log));
         store = window->store;
@@ -101,7 +101,6 @@ protected:
             initializeSocketConnections(store, QString(), QString());
         window.reset();
         settleEvents();
-        setHttpClientTransferTimeout(std::chrono::milliseconds(0));
         BuildSettings::setCurrent(m_previous);
     }
 

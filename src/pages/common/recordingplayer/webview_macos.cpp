@@ -1,6 +1,6 @@
 #include "pages/common/recordingplayer/webview_macos.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "platform/platform.h"
 
 #include <QDebug>
