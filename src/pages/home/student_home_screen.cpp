@@ -3,7 +3,7 @@
 #include "app/main_scaffold.h"
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
-#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/student/dashboard/assignment/assignment_widget.h"
 #include "pages/student/dashboard/attendance/attendance_widget.h"
@@ -43,7 +43,7 @@ QWidget* StudentHomeScreen::buildArrangement(bool wide)
                            16);
     QWidget* dashboard = sharesRow(new AttendanceWidget, 7, 16, AssignmentWidget::getScreen(), 3);
     QWidget* left = panelColumn({courses, dashboard, library}, 16);
-    return sharesRow(left, 9, 17, new UpcomingClassesScreen, 3);
+    return new ContentWithUpcomingPanel(left);
 }
 
 } // namespace ulvo

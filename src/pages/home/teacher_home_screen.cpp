@@ -1,7 +1,7 @@
 #include "pages/home/teacher_home_screen.h"
 
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
-#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "pages/home/student_home_screen.h"
 #include "pages/teacher/dashboard/myupload/myupload_widget.h"
@@ -37,7 +37,7 @@ QWidget* TeacherHomeScreen::buildArrangement(bool wide)
     QWidget* cards = sharesRow(panelColumn({Soloclasses::getScreen(), MyUpload::getScreen()}, 16),
                                6, 16, RatingFeedback::getScreen(), 4);
     QWidget* left = panelColumn({courses, cards}, 16);
-    return sharesRow(left, 9, 17, new UpcomingClassesScreen, 3);
+    return new ContentWithUpcomingPanel(left);
 }
 
 } // namespace ulvo

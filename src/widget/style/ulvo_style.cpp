@@ -25,6 +25,7 @@ QString buildSheet()
     const QString red = cssColor(kErrorRed);
     const QString dark = cssColor(kDarkGrey);
     const QString accent = cssColor(kAccentBlue);
+    const QString panel = cssColor(kPanelBlue);
     return QStringLiteral(R"(
 QLineEdit[ulvoField="line"] {
     background: white; color: %4; font-size: 16px;
@@ -75,8 +76,16 @@ QPushButton[ulvoRole="textButton"]:pressed {
     background: transparent; border: none; color: %5;
     font-size: 14px; font-weight: 600; padding: 4px 8px;
 }
+QPushButton[ulvoRole="highlightTextButton"] {
+    background: transparent; border: none; border-radius: 4px; color: %5;
+    font-size: 14px; font-weight: 600; padding: 4px 8px;
+}
+QPushButton[ulvoRole="highlightTextButton"]:hover { background: rgba(60, 141, 188, 20); }
+QPushButton[ulvoRole="highlightTextButton"]:pressed { background: rgba(60, 141, 188, 48); }
+
+QFrame[ulvoRole="panel"] { background: %6; border: none; border-radius: 16px; }
 )")
-        .arg(grey, blue, red, dark, accent);
+        .arg(grey, blue, red, dark, accent, panel);
 }
 
 } // namespace
@@ -90,6 +99,13 @@ const QString& sharedStyleSheet()
 void applySharedStyle(QWidget* widget)
 {
     widget->setStyleSheet(sharedStyleSheet());
+}
+
+void makeContentPanel(QWidget* frame)
+{
+    frame->setProperty("ulvoRole", "panel");
+    frame->setAttribute(Qt::WA_StyledBackground);
+    applySharedStyle(frame);
 }
 
 void repolish(QWidget* widget)

@@ -15,6 +15,9 @@ inline const QColor kErrorRed{0xF4, 0x43, 0x36};        // error outline and tex
 inline const QColor kDarkGrey{0x42, 0x42, 0x42};        // titles, typed text
 inline const QColor kMutedGrey{0x75, 0x75, 0x75, 0xB3}; // secondary texts (translucent)
 inline const QColor kProgressGreen{0x4C, 0xAF, 0x50};
+inline const QColor kPanelBlue{0xE8, 0xF2, 0xF9};      // content panels
+inline const QColor kInk{0x2C, 0x33, 0x29};            // dashboard texts
+inline const QColor kInkMuted{0x2C, 0x33, 0x29, 0x78}; // the same at 47 %
 
 QString cssColor(const QColor& colour);
 
@@ -23,6 +26,11 @@ const QString& sharedStyleSheet();
 
 // Gives a control the shared look (its children inherit it).
 void applySharedStyle(QWidget* widget);
+
+// Gives a frame the content panel's look: light blue, corners of 16, a 16-px inner margin
+// (the frame's layout margins are the caller's).
+void makeContentPanel(QWidget* frame);
+inline constexpr int kPanelMargin = 16;
 
 // Re-evaluates the stylesheet after a dynamic property that it matches has changed.
 void repolish(QWidget* widget);

@@ -1,13 +1,25 @@
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 
+#include "widget/card/ulvo_upcoming_class_card.h"
+#include "widget/style/window_width.h"
+
 namespace ulvo {
 
 UpcomingClassesScreen::UpcomingClassesScreen(QWidget* parent)
-    : QLabel(parent)
+    : UpcomingPanel(parent)
 {
     setObjectName(QStringLiteral("UpcomingClassesScreen"));
-    setText(objectName());
-    setMinimumHeight(120);
+    new WindowWidthWatcher(this, [this] {
+        if (window() != this)
+            setFixedHeight(window()->height());
+    });
+}
+
+ScheduleClassList* UpcomingClassesScreen::makeList(const QString& key,
+                                                   const UpcomingLectureCardModel& weeklyData,
+                                                   std::function<void()> refresh, QWidget* parent)
+{
+    return new ScheduleClassBox(key, weeklyData, std::move(refresh), parent);
 }
 
 } // namespace ulvo

@@ -1,13 +1,21 @@
 #include "pages/common/upcomingsession/upcoming_session.h"
 
+#include "widget/card/ulvo_upcoming_class_mobilecard.h"
+
 namespace ulvo {
 
 UpcomingSession::UpcomingSession(QWidget* parent)
-    : QLabel(parent)
+    : UpcomingPanel(parent)
 {
     setObjectName(QStringLiteral("UpcomingSession"));
-    setText(objectName());
-    setMinimumHeight(120);
+    setFixedHeight(kHeight);
+}
+
+ScheduleClassList* UpcomingSession::makeList(const QString& key,
+                                             const UpcomingLectureCardModel& weeklyData,
+                                             std::function<void()> refresh, QWidget* parent)
+{
+    return new ScheduleClassMobileBox(key, weeklyData, std::move(refresh), parent);
 }
 
 } // namespace ulvo

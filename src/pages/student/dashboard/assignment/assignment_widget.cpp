@@ -1,17 +1,104 @@
 #include "pages/student/dashboard/assignment/assignment_widget.h"
 
-namespace ulvo {
+#include "app/main_scaffold.h"
+#include "pages/student/assignment/mainpage/assignmentScreen.h"
+#include "pages/student/dashboard/assignment/ui/assignment_widget_thunks.h"
+#include "widget/card/latest_assignment_card.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/style/ulvo_style.h"
 
-AssignmentWidget::AssignmentWidget()
-{
-    setObjectName(QStringLiteral("AssignmentWidget"));
-    setText(objectName());
-    setMinimumHeight(120);
-}
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace ulvo {
 
 QWidget* AssignmentWidget::getScreen()
 {
-    return new AssignmentWidget;
+    return getBaseScreen<AssignmentWidgetAppState>(
+        assignmentWidgetReducer, AssignmentWidgetAppState{}, new AssignmentWidget);
+}
+
+bool AssignmentWidget::dispatch(const QWidget* context, const Action& action)
+{
+    return baseDispatch<AssignmentWidgetAppState>(context, action);
+}
+
+AssignmentWidget::AssignmentWidget()
+    : m_seeAll(new QPushButton(QStringLiteral("See All"), this))
+    , m_noData(new QLabel(QStringLiteral("No Data"), this))
+    , m_scroll(new QScrollArea(this))
+    , m_rows(new QWidget)
+    , m_rowsLayout(new QVBoxLayout(m_rows))
+    , m_stack(new QStackedLayout)
+{
+    setObjectName(QStringLiteral("AssignmentWidget"));
+    style::makeContentPanel(this);
+    setFixedHeight(kHeight);
+
+    auto* column = new QVBoxLayout(this);
+    const int m = style::kPanelMargin;
+    column->setContentsMargins(m, m, m, m);
+    column->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->addWidget(new ULVOHeading(QStringLiteral("Assignment"), this), 1);
+    m_seeAll->setFlat(true);
+    m_seeAll->setCursor(Qt::PointingHandCursor);
+    m_seeAll->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
+                                           "color: %1; font-size: 14px; padding: 4px 8px; }")
+                                .arg(style::cssColor(style::kInk)));
+    header->addWidget(m_seeAll);
+    column->addLayout(header);
+    column->addSpacing(17);
+
+    m_noData->setTextFormat(Qt::PlainText);
+    m_noData->setAlignment(Qt::AlignCenter);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_rows->setAutoFillBackground(false);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(5);
+    m_rowsLayout->addStretch(1);
+    m_scroll->setWidget(m_rows);
+    m_stack->addWidget(m_noData);
+    m_stack->addWidget(m_scroll);
+    column->addLayout(m_stack, 1);
+
+    connect(m_seeAll, &QPushButton::clicked, this,
+            [this] { pushWithoutAnimation(this, AssignmentScreen::getScreen()); });
+}
+
+bool AssignmentWidget::showsNoData() const
+{
+    return m_stack->currentWidget() == m_noData;
+}
+
+void AssignmentWidget::attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store)
+{
+    connectStore(
+        store, this, [](const AssignmentWidgetAppState& s) { return s.allRecentAssignment; },
+        [this](const std::vector<LatestAssignmentCardModel>& rows) { render(rows); });
+    store->dispatch(showRecentAssignment(this, m_loads.next(this)));
+}
+
+void AssignmentWidget::render(const std::vector<LatestAssignmentCardModel>& rows)
+{
+    while (m_rowsLayout->count() > 1) {
+        QLayoutItem* item = m_rowsLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        m_rowsLayout->insertWidget(static_cast<int>(i), new LatestAssignmentCard(rows[i], this), 0,
+                                   Qt::AlignLeft);
+    m_stack->setCurrentWidget(rows.empty() ? static_cast<QWidget*>(m_noData) : m_scroll);
 }
 
 } // namespace ulvo

@@ -1,17 +1,50 @@
 #pragma once
 
-#include <QLabel>
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "pages/student/dashboard/assignment/assignment_widget_redux.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedLayout;
+class QVBoxLayout;
 
 namespace ulvo {
 
-// Stands in for the recent-assignment panel until its own panel lands: it shows its name.
-class AssignmentWidget : public QLabel {
+// The student's recent assignments under a store of their own: one LatestAssignmentCard per
+// row, or "No Data". It loads when first shown; "See All" opens the assignments page.
+class AssignmentWidget : public StoreScreen<AssignmentWidgetAppState, QFrame> {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 281;
+
+    // The panel under a new store with no rows.
     static QWidget* getScreen();
+    // Into the nearest store of the panel's state above the context.
+    static bool dispatch(const QWidget* context, const Action& action);
+
+    QPushButton* seeAllButton() const { return m_seeAll; }
+    QLabel* noDataLabel() const { return m_noData; }
+    QScrollArea* list() const { return m_scroll; }
+    bool showsNoData() const;
+
+protected:
+    void attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store) override;
 
 private:
     AssignmentWidget();
+    void render(const std::vector<LatestAssignmentCardModel>& rows);
+
+    QPushButton* m_seeAll;
+    QLabel* m_noData;
+    QScrollArea* m_scroll;
+    QWidget* m_rows;
+    QVBoxLayout* m_rowsLayout;
+    QStackedLayout* m_stack;
+    LoadGeneration m_loads;
 };
 
 } // namespace ulvo

@@ -1,0 +1,54 @@
+#include "pages/student/dashboard/assignment/ui/assignment_widget_thunks.h"
+
+#include "apiservices/remote_data_source.h"
+#include "base/ui/async_thunk.h"
+#include "utils/extensions.h"
+
+namespace ulvo {
+
+namespace {
+
+QCoro::Task<> loadRecent(ThunkScope<AssignmentWidgetAppState> scope, LoadTicket ticket)
+{
+    RemoteDataSourceImpl remote;
+    const auto reply =
+        co_await loadLatest(ticket, remote.getRecentAssignment(scope.authorization()));
+    if (!reply)
+        co_return;
+    std::vector<LatestAssignmentCardModel> rows;
+    if (reply->response.statusCode == 200)
+        rows = recentAssignmentRows(reply->model.data);
+    scope.store->dispatch(assignmentwidget::UpdateAllRecentAssignment{std::move(rows)});
+}
+
+} // namespace
+
+std::vector<LatestAssignmentCardModel>
+recentAssignmentRows(const std::vector<AllAssignmentModelData>& assignments)
+{
+    std::vector<LatestAssignmentCardModel> rows;
+    rows.reserve(assignments.size());
+    for (const AllAssignmentModelData& a : assignments) {
+        // A row without a topic name keeps its place, titled as the uploads card titles one.
+        const QString topicName = a.topicName.isEmpty()
+                                      ? QStringLiteral("General")
+                                      : StringExtensions::capitalizeFirstLetter(a.topicName);
+        rows.push_back(
+            {QString::number(a.id), topicName, a.topicId, a.instructorName, a.description});
+    }
+    return rows;
+}
+
+Thunk<AssignmentWidgetAppState> showRecentAssignment(QWidget* context, LoadTicket ticket)
+{
+    // Any failure empties the list: no earlier rows survive a failed load.
+    return asyncThunk<AssignmentWidgetAppState>(
+        context,
+        {.clearLoading = assignmentwidget::UpdateAllRecentAssignment{},
+         .what = QStringLiteral("Recent assignments")},
+        [ticket](ThunkScope<AssignmentWidgetAppState> scope) {
+            return loadRecent(std::move(scope), ticket);
+        });
+}
+
+} // namespace ulvo

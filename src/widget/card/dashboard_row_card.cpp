@@ -1,0 +1,63 @@
+#include "widget/card/dashboard_row_card.h"
+
+#include "widget/card/ulvo_card.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ulvo {
+
+DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const QString& subtitle,
+                                   const QString& description, Look look, QWidget* parent)
+    : QFrame(parent)
+    , m_context(context)
+    , m_title(new ElidedLabel(title, 16, style::kInk, 1, this))
+    , m_subtitle(new ElidedLabel(subtitle, 12, style::kInkMuted, 1, this))
+    , m_description(new ElidedLabel(description, 11, style::kInkMuted, look.descriptionLines, this))
+    , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
+{
+    setProperty("ulvoRole", "card");
+    style::applySharedStyle(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_title->setToolTip(title);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    column->addWidget(m_title);
+    column->addWidget(m_subtitle);
+    column->addSpacing(16);
+    column->addWidget(new ElidedLabel(QStringLiteral("Description"), 12, style::kInk, 1, this));
+    column->addWidget(m_description);
+    column->addSpacing(16);
+    m_viewDetails->setProperty("ulvoRole",
+                               look.highlightButton ? "highlightTextButton" : "textButton");
+    m_viewDetails->setFlat(true);
+    m_viewDetails->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    connect(m_viewDetails, &QPushButton::clicked, this,
+            [this] { onViewDetails(m_context ? m_context.data() : this); });
+    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+}
+
+QSize DashboardRowCard::sizeHint() const
+{
+    // Until the card is placed in a window, the caller's window decides.
+    const QWidget* reference = window() == this && m_context ? m_context.data() : this;
+    return {static_cast<int>(std::floor(ULVOCard::widthFor(reference))),
+            QFrame::sizeHint().height()};
+}
+
+QSize DashboardRowCard::minimumSizeHint() const
+{
+    return {sizeHint().width(), QFrame::minimumSizeHint().height()};
+}
+
+} // namespace ulvo

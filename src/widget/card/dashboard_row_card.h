@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+
+namespace ulvo {
+
+class ElidedLabel;
+
+// The small white card of the dashboard lists: a title, a subtitle, "Description" with a
+// description of a few lines, and a centred "View Details". Its width follows the window like
+// a ULVOCard's: one fifth of it when wide, six tenths otherwise.
+class DashboardRowCard : public QFrame {
+    Q_OBJECT
+public:
+    struct Look {
+        int descriptionLines = 3;
+        // The toolkit's hover and press highlight on "View Details".
+        bool highlightButton = false;
+    };
+
+    // `context` gives the window before the card is placed and is where "View Details" acts.
+    DashboardRowCard(QWidget* context, const QString& title, const QString& subtitle,
+                     const QString& description, Look look, QWidget* parent = nullptr);
+
+    ElidedLabel* titleLabel() const { return m_title; }
+    ElidedLabel* subtitleLabel() const { return m_subtitle; }
+    ElidedLabel* descriptionLabel() const { return m_description; }
+    QPushButton* viewDetailsButton() const { return m_viewDetails; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // Runs on "View Details" with the context (this card when the context is gone).
+    virtual void onViewDetails(QWidget* context) = 0;
+
+private:
+    QPointer<QWidget> m_context;
+    ElidedLabel* m_title;
+    ElidedLabel* m_subtitle;
+    ElidedLabel* m_description;
+    QPushButton* m_viewDetails;
+};
+
+} // namespace ulvo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "widget/card/dashboard_row_card.h"
+#include "widget/card/model/latest_assignment_card_model.h"
+
+namespace ulvo {
+
+// An assignment of the dashboards: its topic, its instructor and two lines of its description;
+// "View Details" opens the uploads page.
+class LatestAssignmentCard : public DashboardRowCard {
+    Q_OBJECT
+public:
+    LatestAssignmentCard(const LatestAssignmentCardModel& record, QWidget* context,
+                         QWidget* parent = nullptr);
+
+    const LatestAssignmentCardModel& record() const { return m_record; }
+
+protected:
+    void onViewDetails(QWidget* context) override;
+
+private:
+    LatestAssignmentCardModel m_record;
+};
+
+} // namespace ulvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPieSeries;
+class QVBoxLayout;
+
+namespace ulvo {
+
+// One share of the ring, in order; its size is proportional to `value`.
+struct DonutSection {
+    qreal value = 0;
+    QColor colour;
+    QString title; // drawn halfway across the ring; empty draws none
+};
+
+struct DonutLook {
+    int ringWidth = 40;  // from the hole's edge to the ring's outer edge
+    int holeRadius = 50; // the ring stays this size while the view is large enough
+    QColor titleColour = Qt::black;
+    int titlePixelSize = 12;
+    bool titleBold = false;
+    int animationMs = 150; // linear
+};
+
+// A line of text centred over the hole, top to bottom.
+struct DonutCentreLine {
+    QString text;
+    int pixelSize = 13;
+    QColor colour = Qt::black;
+};
+
+// A donut chart (a pie with a hole) of fixed ring sizes, centred in the view, with lines of
+// text over the hole. No legend, no border, no space between sections; no sections, no ring.
+class DonutView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DonutView(DonutLook look = {}, QWidget* parent = nullptr);
+
+    void setSections(const std::vector<DonutSection>& sections);
+    void setCentreLines(const std::vector<DonutCentreLine>& lines);
+
+    const DonutLook& look() const { return m_look; }
+    QPieSeries* series() const { return m_series; }
+    QChartView* chartView() const { return m_view; }
+    QChart* chart() const { return m_chart; }
+    // The labels of the centre lines, in order.
+    QList<QLabel*> centreLabels() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitRing();
+    void placeCentre();
+
+    DonutLook m_look;
+    QChart* m_chart;
+    QChartView* m_view;
+    QPieSeries* m_series;
+    QWidget* m_centre;
+    QVBoxLayout* m_centreLayout;
+};
+
+} // namespace ulvo
