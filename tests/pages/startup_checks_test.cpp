@@ -103,6 +103,16 @@ protected:
     {
         backend.on("POST", kTokenPath, CannedReply::json({{"status", status}}, 201));
     }
+    // The requests of the two checks; the home page's panels load besides them.
+    std::vector<test::RecordedRequest> checkRequests() const
+    {
+        std::vector<test::RecordedRequest> out;
+        for (const auto& r : backend.requests())
+            if (r.rawPath == kVersionPath || r.rawPath == kTokenPath)
+                out.push_back(r);
+        return out;
+    }
+    std::size_t checkCount() const { return checkRequests().size(); }
     std::vector<std::string> paths() const
     {
         std::vector<std::string> out;
@@ -137,7 +147,7 @@ TEST_F(StartupChecksTest, VersionGoesFirstWithoutAuthorizationThenTheRawTokenAft
     openHome(signedIn());
     ASSERT_TRUE(waitForChecks());
 
-    const auto requests = backend.requests();
+    const auto requests = checkRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].rawPath, kVersionPath);
     EXPECT_EQ(requests[0].json.dump(), R"({"version":"1.0.2","deviceName":"MACOS"})");
@@ -155,8 +165,8 @@ TEST_F(StartupChecksTest, TheAllEmptyProfileSendsAnEmptyTokenAndTheAnswerDecides
     answerToken(false);
     openHome(LoginResponseModelResult{});
     ASSERT_TRUE(waitForChecks());
-    ASSERT_EQ(backend.requestCount(), 2u);
-    EXPECT_EQ(backend.lastRequest().json.dump(), R"({"secret_key":"k3y","token":""})");
+    ASSERT_EQ(checkCount(), 2u);
+    EXPECT_EQ(checkRequests().back().json.dump(), R"({"secret_key":"k3y","token":""})");
     EXPECT_EQ(routeNames(),
               (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("TokenExpired")}));
 }
@@ -179,11 +189,11 @@ TEST_F(StartupChecksTest, OnlyAVersionStatusOfTrueLetsTheClientOn)
     answerToken(true);
     for (const auto& c : cases) {
         answerVersion(c.body);
-        const std::size_t before = backend.requestCount();
+        const std::size_t before = checkCount();
         openHome(signedIn());
         ASSERT_TRUE(waitForChecks()) << c.name;
         test::settleEvents();
-        EXPECT_EQ(backend.requestCount() - before, 2u) << c.name; // the token check goes anyway
+        EXPECT_EQ(checkCount() - before, 2u) << c.name; // the token check goes anyway
         const QStringList expected = c.blocked ? QStringList{QStringLiteral("HomeScreen"),
                                                              QStringLiteral("VersionControlPopup")}
                                                : QStringList{QStringLiteral("HomeScreen")};
@@ -212,11 +222,11 @@ TEST_F(StartupChecksTest, AFailedVersionRequestOpensNothingAndSkipsTheTokenCheck
         } else {
             backend.on("POST", kVersionPath, *c.reply);
         }
-        const std::size_t before = backend.requestCount();
+        const std::size_t before = checkCount();
         openHome(signedIn());
         ASSERT_TRUE(waitForChecks()) << c.name;
         test::settleEvents();
-        EXPECT_EQ(backend.requestCount() - before, c.reply ? 1u : 0u) << c.name;
+        EXPECT_EQ(checkCount() - before, c.reply ? 1u : 0u) << c.name;
         EXPECT_EQ(routeNames(), QStringList{QStringLiteral("HomeScreen")}) << c.name;
         settings.apiBaseUrl = apiHost;
         BuildSettings::setCurrent(settings);
@@ -229,7 +239,7 @@ TEST_F(StartupChecksTest, AFailedTokenRequestEndsTheChecksQuietly)
     backend.on("POST", kTokenPath, CannedReply::json({{"status", false}}, 502));
     openHome(signedIn());
     ASSERT_TRUE(waitForChecks());
-    EXPECT_EQ(backend.requestCount(), 2u);
+    EXPECT_EQ(checkCount(), 2u);
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("HomeScreen")});
 }
 
@@ -273,12 +283,12 @@ TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->titleLabel()->text(), QStringLiteral("Version Update"));
     const QStringList before = routeNames();
-    const std::size_t requests = backend.requestCount();
+    const std::size_t requests = checkCount();
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_EQ(routeNames(), before);
-    EXPECT_EQ(backend.requestCount(), requests);
+    EXPECT_EQ(checkCount(), requests);
     EXPECT_EQ(w.navigator()->topContent(), popup);
 }
 
@@ -334,7 +344,7 @@ TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
     ASSERT_TRUE(console.waitFor(QStringLiteral("Start-up check answered after its screen closed")));
     test::settleEvents();
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("LoginScreen")});
-    EXPECT_EQ(backend.requestCount(), 1u); // no token check either
+    EXPECT_EQ(checkCount(), 1u); // no token check either
 }
 
 } // namespace

@@ -47,8 +47,17 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     new WindowWidthWatcher(this, [this] { updateGeometry(); });
 }
 
+void DashboardRowCard::setSpansParent(bool spans)
+{
+    m_spansParent = spans;
+    setSizePolicy(spans ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);
+    updateGeometry();
+}
+
 QSize DashboardRowCard::sizeHint() const
 {
+    if (m_spansParent)
+        return QFrame::sizeHint();
     // Until the card is placed in a window, the caller's window decides.
     const QWidget* reference = window() == this && m_context ? m_context.data() : this;
     return {static_cast<int>(std::floor(ULVOCard::widthFor(reference))),
@@ -57,6 +66,8 @@ QSize DashboardRowCard::sizeHint() const
 
 QSize DashboardRowCard::minimumSizeHint() const
 {
+    if (m_spansParent)
+        return {0, QFrame::minimumSizeHint().height()};
     return {sizeHint().width(), QFrame::minimumSizeHint().height()};
 }
 

@@ -33,6 +33,10 @@ public:
     ElidedLabel* descriptionLabel() const { return m_description; }
     QPushButton* viewDetailsButton() const { return m_viewDetails; }
 
+    // In a vertical list the card takes the list's width instead of the window's share.
+    void setSpansParent(bool spans);
+    bool spansParent() const { return m_spansParent; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -46,6 +50,7 @@ private:
     ElidedLabel* m_subtitle;
     ElidedLabel* m_description;
     QPushButton* m_viewDetails;
+    bool m_spansParent = false;
 };
 
 } // namespace ulvo

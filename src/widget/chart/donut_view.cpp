@@ -56,8 +56,7 @@ void DonutView::setSections(const std::vector<DonutSection>& sections)
     for (const DonutSection& section : sections) {
         auto* slice = m_series->append(section.title, section.value);
         slice->setColor(section.colour);
-        slice->setBorderWidth(0);
-        slice->setBorderColor(Qt::transparent);
+        slice->setPen(Qt::NoPen);
         slice->setExplodeDistanceFactor(0);
         slice->setLabelVisible(!section.title.isEmpty());
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);

@@ -27,9 +27,12 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    // The cards stand on the panel's own colour.
+    m_scroll->setObjectName(QStringLiteral("upcomingScroll"));
     auto* body = new QWidget;
-    body->setAutoFillBackground(false);
+    body->setObjectName(QStringLiteral("upcomingBody"));
+    m_scroll->setStyleSheet(QStringLiteral(
+        "#upcomingScroll, #upcomingScroll > QWidget, #upcomingBody { background: transparent; }"));
     m_entries = new QVBoxLayout(body);
     m_entries->setContentsMargins(0, 0, 0, 0);
     m_entries->setSpacing(16);

@@ -60,9 +60,11 @@ AssignmentWidget::AssignmentWidget()
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_rows->setAutoFillBackground(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setObjectName(QStringLiteral("recentScroll"));
+    m_rows->setObjectName(QStringLiteral("recentRows"));
+    m_scroll->setStyleSheet(QStringLiteral(
+        "#recentScroll, #recentScroll > QWidget, #recentRows { background: transparent; }"));
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(5);
     m_rowsLayout->addStretch(1);
@@ -95,9 +97,11 @@ void AssignmentWidget::render(const std::vector<LatestAssignmentCardModel>& rows
         delete item->widget();
         delete item;
     }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        m_rowsLayout->insertWidget(static_cast<int>(i), new LatestAssignmentCard(rows[i], this), 0,
-                                   Qt::AlignLeft);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* card = new LatestAssignmentCard(rows[i], this);
+        card->setSpansParent(true); // a vertical list gives each row its whole width
+        m_rowsLayout->insertWidget(static_cast<int>(i), card);
+    }
     m_stack->setCurrentWidget(rows.empty() ? static_cast<QWidget*>(m_noData) : m_scroll);
 }
 

@@ -1,0 +1,532 @@
+#include "app/main_scaffold.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
+#include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingsession/upcoming_session.h"
+#include "support/console_capture.h"
+#include "support/fake_backend.h"
+#include "support/socket_peer.h"
+#include "support/window_fixture.h"
+#include "utils/ui/file_box_component.h"
+#include "widget/button/join_class_btn.h"
+#include "widget/card/ulvo_upcoming_class_card.h"
+#include "widget/card/ulvo_upcoming_class_mobilecard.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+#include "widget/style/elided_label.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using test::CannedReply;
+using Json = nlohmann::ordered_json;
+
+const std::string kGetAll = "/schedule-live-class/get-all";
+const QStringList kKeys{"Ongoing", "Today", "Week", "Completed"};
+
+// A live-class record as the backend lists it.
+Json lecture(int id, const char* topic, const char* status = "SCHEDULED")
+{
+    return {{"id", id},
+            {"roomId", "room-" + std::to_string(id)},
+            {"scheduledDate", "2025-01-05"},
+            {"scheduledStartTime", "09:30:00"},
+            {"scheduledEndTime", "14:15:00"},
+            {"mentorName", "Asha Rao"},
+            {"muteAllStudents", false},
+            {"subjectName", "PHYSICS"},
+            {"classStatus", status},
+            {"classType", "Regular"},
+            {"classLevel", "Level_Alpha"},
+            {"LiveClassRoomFiles", Json::array()},
+            {"LiveClassRoomDetail",
+             {{"chapterName", "Motion"},
+              {"topicName", topic},
+              {"agenda", "a\r\nb"},
+              {"description", "About it"},
+              {"lectureNo", 4}}}};
+}
+
+CannedReply lists(Json ongoing, Json today, Json week, Json completed)
+{
+    return CannedReply::json({{"data",
+                               {{"Ongoing", std::move(ongoing)},
+                                {"Today", std::move(today)},
+                                {"Week", std::move(week)},
+                                {"Completed", std::move(completed)}}}});
+}
+
+// One class in each category, titled after it.
+CannedReply onePerCategory(const char* status = "SCHEDULED")
+{
+    return lists(Json::array({lecture(1, "ongoing one", status)}),
+                 Json::array({lecture(2, "today one", status)}),
+                 Json::array({lecture(3, "week one", status)}),
+                 Json::array({lecture(4, "completed one", status)}));
+}
+
+QStringList titles(const ScheduleClassList* list)
+{
+    QStringList out;
+    for (auto* card : list->cards())
+        out << card->titleLabel()->text();
+    return out;
+}
+
+QStringList headings(const UpcomingPanel* panel)
+{
+    QStringList out;
+    for (auto* list : panel->categoryLists())
+        out << list->parentWidget()->findChild<ULVOHeading*>()->title();
+    return out;
+}
+
+bool showsNoItems(const UpcomingPanel* panel)
+{
+    for (auto* list : panel->categoryLists())
+        if (!list->noItemsLabel() || list->noItemsLabel()->text() != "No items" ||
+            !list->cards().isEmpty())
+            return false;
+    return panel->categoryLists().size() == 4;
+}
+
+enum class Form { Wide, Narrow };
+
+class UpcomingPanels : public ::testing::Test {
+protected:
+    void signIn(int userType)
+    {
+        LoginResponseModelResult user;
+        user.id = QStringLiteral("9");
+        user.token = QStringLiteral("tok-9");
+        user.user_type = userType;
+        w.store->dispatch(userdata::UpdateUserData{user});
+    }
+
+    // Pushes a page above the current one and lets it show.
+    template <typename T> T* open(T* page)
+    {
+        pushWithoutAnimation(w.navigator()->topContent(), page);
+        test::settleEvents();
+        return page;
+    }
+
+    UpcomingPanel* openPanel(Form form)
+    {
+        if (form == Form::Wide)
+            return open(new UpcomingClassesScreen);
+        return open(new UpcomingSession);
+    }
+
+    QWidget* topPage() const
+    {
+        auto* frame = qobject_cast<MainScaffold*>(w.navigator()->topContent());
+        return frame ? frame->page() : nullptr;
+    }
+
+    std::size_t getAllRequests() const
+    {
+        std::size_t n = 0;
+        for (const auto& r : backend.requests())
+            n += r.path == kGetAll;
+        return n;
+    }
+
+    bool waitForCards(const UpcomingPanel* panel)
+    {
+        return test::waitUntil([panel] {
+            const auto& lists = panel->categoryLists();
+            return !lists.isEmpty() && !lists.front()->cards().isEmpty();
+        });
+    }
+
+    test::ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
+    test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    test::FakeBackend backend;
+    test::BackendHosts hosts{backend};
+    test::AppWindow w{1000};
+    test::ConsoleCapture console;
+};
+
+TEST_F(UpcomingPanels, OneAnswerFillsBothFormsWithTheFourCategoriesInOrder)
+{
+    signIn(0);
+    backend.on("GET", kGetAll, onePerCategory());
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* wide = new UpcomingClassesScreen;
+    auto* narrow = new UpcomingSession;
+    column->addWidget(wide);
+    column->addWidget(narrow);
+    open(page);
+    ASSERT_TRUE(waitForCards(wide));
+    ASSERT_TRUE(waitForCards(narrow));
+
+    const QStringList expectedHeadings{"Ongoing", "Scheduled for today", "Scheduled for week",
+                                       "Completed"};
+    for (const UpcomingPanel* panel :
+         {static_cast<UpcomingPanel*>(wide), static_cast<UpcomingPanel*>(narrow)}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_EQ(headings(panel), expectedHeadings);
+        ASSERT_EQ(panel->categoryLists().size(), 4);
+        const QStringList expectedTitles{"Ongoing one", "Today one", "Week one", "Completed one"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(panel->categoryLists()[i]->key(), kKeys[i]);
+            EXPECT_EQ(titles(panel->categoryLists()[i]), QStringList{expectedTitles[i]});
+        }
+    }
+    EXPECT_EQ(wide->categoryLists()[0]->cards()[0]->metaObject()->className(),
+              std::string("ulvo::UpcomingClassCard"));
+    EXPECT_EQ(narrow->categoryLists()[0]->cards()[0]->metaObject()->className(),
+              std::string("ulvo::UpcomingClassMobileCard"));
+    EXPECT_EQ(wide->height(), w.window.height());
+    EXPECT_EQ(narrow->height(), 500);
+    EXPECT_EQ(backend.lastRequest().header("Authorization"), "Token tok-9");
+}
+
+TEST_F(UpcomingPanels, NoItemsBeforeAnyAnswerAfterAFailureAndAnIncompleteAnswerChangesNothing)
+{
+    signIn(0);
+    auto held = backend.hold("GET", kGetAll);
+    UpcomingPanel* panel = openPanel(Form::Wide);
+    ASSERT_TRUE(held->waitForArrivals(1));
+    EXPECT_TRUE(showsNoItems(panel));
+
+    held->release(0, CannedReply::json({{"error", "down"}}, 500));
+    ASSERT_TRUE(test::waitUntil([&] { return console.contains("Upcoming classes failed"); }));
+    test::settleEvents();
+    EXPECT_TRUE(showsNoItems(panel));
+
+    panel->getUpcomingClass();
+    ASSERT_TRUE(held->waitForArrivals(2));
+    const QList<ScheduleClassList*> built = panel->categoryLists();
+    held->release(1, onePerCategory());
+    ASSERT_TRUE(waitForCards(panel));
+    EXPECT_EQ(panel->categoryLists(), built); // the lists follow the answer in place
+
+    // "Week" is missing: the answer does not read, and the lists stay.
+    panel->getUpcomingClass();
+    ASSERT_TRUE(held->waitForArrivals(3));
+    Json incomplete = {{"data",
+                        {{"Ongoing", Json::array({lecture(8, "other")})},
+                         {"Today", Json::array()},
+                         {"Completed", Json::array()}}}};
+    const auto failuresBefore = console.messages().filter("Upcoming classes failed").size();
+    held->release(2, CannedReply::json(incomplete));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return console.messages().filter("Upcoming classes failed").size() > failuresBefore;
+    }));
+    test::settleEvents();
+    EXPECT_EQ(titles(panel->categoryLists()[0]), QStringList{"Ongoing one"});
+    EXPECT_EQ(titles(panel->categoryLists()[2]), QStringList{"Week one"});
+    EXPECT_EQ(w.navigator()->routes().size(), 2u); // no message either
+}
+
+TEST_F(UpcomingPanels, ButtonsFollowTheRoleAndTheCategoryInBothForms)
+{
+    backend.on("GET", kGetAll, onePerCategory());
+    struct Expected {
+        bool status;
+        bool edit;
+    };
+    for (int userType : {0, 1}) {
+        for (Form form : {Form::Wide, Form::Narrow}) {
+            SCOPED_TRACE(std::to_string(userType) + (form == Form::Wide ? " wide" : " narrow"));
+            signIn(userType);
+            UpcomingPanel* panel = openPanel(form);
+            ASSERT_TRUE(waitForCards(panel));
+            const bool teacher = userType == 1;
+            const Expected expected[4] = {
+                {true, false}, {teacher, teacher}, {teacher, teacher}, {true, false}};
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(kKeys[i].toStdString());
+                auto* card = panel->categoryLists()[i]->cards().value(0);
+                ASSERT_TRUE(card);
+                EXPECT_EQ(card->statusButton() != nullptr, expected[i].status);
+                EXPECT_EQ(card->editButton() != nullptr, expected[i].edit);
+                if (card->statusButton())
+                    EXPECT_EQ(card->statusButton()->isTeacher(), teacher);
+                if (card->editButton())
+                    EXPECT_EQ(card->editButton()->iconSize(), QSize(16, 16));
+            }
+            EXPECT_EQ(panel->scheduleClassButton() != nullptr, teacher);
+            if (teacher)
+                EXPECT_EQ(panel->scheduleClassButton()->text(), QStringLiteral("Schedule Class"));
+            w.navigator()->pop();
+            test::settleEvents();
+        }
+    }
+}
+
+TEST_F(UpcomingPanels, FinishedOpensTheRecordingAnyOtherStatusThePreview)
+{
+    signIn(0);
+    // Under "Ongoing" a student has buttons: one class per status, an unknown one too.
+    backend.on(
+        "GET", kGetAll,
+        lists(Json::array({lecture(17, "a", "FINISHED"), lecture(18, "b", "ONGOING"),
+                           lecture(19, "c", "SCHEDULED"), lecture(20, "d", "NOT_STARTED"),
+                           lecture(21, "e", "POSTPONED"), lecture(22, "f", "NOT_CONDUCTED")}),
+              Json::array(), Json::array(), Json::array({lecture(30, "g", "FINISHED")})));
+    for (Form form : {Form::Wide, Form::Narrow}) {
+        SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
+        UpcomingPanel* panel = openPanel(form);
+        ASSERT_TRUE(waitForCards(panel));
+        struct Case {
+            int list;
+            int index;
+            const char* page; // null: nothing opens
+            const char* value;
+        };
+        const Case cases[] = {
+            {0, 0, "RecordingPlayerDesktopScreen", "17"},
+            {0, 1, "LiveClassPreviewScreen", "room-18"},
+            {0, 2, "LiveClassPreviewScreen", "room-19"},
+            {0, 3, "LiveClassPreviewScreen", "room-20"},
+            {0, 4, "LiveClassPreviewScreen", "room-21"},
+            {0, 5, nullptr, nullptr},
+            {3, 0, "RecordingPlayerDesktopScreen", "30"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.index);
+            auto* card = panel->categoryLists()[c.list]->cards().value(c.index);
+            ASSERT_TRUE(card && card->statusButton());
+            const std::size_t routes = w.navigator()->routes().size();
+            QTest::mouseClick(card->statusButton(), Qt::LeftButton);
+            test::settleEvents();
+            if (!c.page) {
+                EXPECT_FALSE(card->statusButton()->isEnabled());
+                EXPECT_EQ(w.navigator()->routes().size(), routes);
+                continue;
+            }
+            ASSERT_EQ(w.navigator()->routes().size(), routes + 1);
+            QWidget* page = topPage();
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->objectName(), QString::fromLatin1(c.page));
+            if (auto* recording = qobject_cast<RecordingPlayerDesktopScreen*>(page))
+                EXPECT_EQ(recording->classId(), QString::fromLatin1(c.value));
+            if (auto* preview = qobject_cast<LiveClassPreviewScreen*>(page))
+                EXPECT_EQ(preview->roomId(), QString::fromLatin1(c.value));
+            w.navigator()->pop();
+            test::settleEvents();
+        }
+        w.navigator()->pop();
+        test::settleEvents();
+    }
+}
+
+TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
+{
+    signIn(1);
+    Json general = lecture(1, "");
+    general["scheduledDate"] = "5th of May";
+    general["scheduledStartTime"] = "10:00";
+    general["scheduledEndTime"] = "soon";
+    general["mentorName"] = "<b>Asha</b>";
+    Json mixed = lecture(2, "mECHANICS basics");
+    mixed["LiveClassRoomFiles"] = Json::array(
+        {{{"id", 5}, {"key", "files/notes.pdf"}}, {{"id", 6}, {"key", "files/more.pdf"}}});
+    backend.on("GET", kGetAll,
+               lists(Json::array({general, mixed}), Json::array(), Json::array(), Json::array()));
+
+    for (Form form : {Form::Wide, Form::Narrow}) {
+        SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
+        UpcomingPanel* panel = openPanel(form);
+        ASSERT_TRUE(waitForCards(panel));
+        test::settleEvents();
+        const auto cards = panel->categoryLists()[0]->cards();
+        ASSERT_EQ(cards.size(), 2);
+        UpcomingClassCardBase* first = cards[0];
+        UpcomingClassCardBase* second = cards[1];
+        EXPECT_EQ(first->titleLabel()->text(), QStringLiteral("General"));
+        EXPECT_EQ(second->titleLabel()->text(), QStringLiteral("Mechanics basics"));
+        EXPECT_EQ(second->titleLabel()->toolTip(), QStringLiteral("Mechanics basics"));
+        EXPECT_EQ(first->timeLabel()->text(), QStringLiteral("10:00 AM - soon"));
+        EXPECT_EQ(second->timeLabel()->text(), QStringLiteral("09:30 AM - 02:15 PM"));
+        EXPECT_EQ(first->dateLabel()->text(), QStringLiteral("Invalid date format"));
+        EXPECT_EQ(second->dateLabel()->text(), QStringLiteral("05/01/2025"));
+        EXPECT_EQ(first->mentorLabel()->text(), QStringLiteral("<b>Asha</b>"));
+        EXPECT_EQ(first->mentorLabel()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(first->classLevelLabel()->text(), QStringLiteral("Level_Alpha"));
+
+        if (form == Form::Wide) {
+            auto* plain = qobject_cast<UpcomingClassCard*>(first);
+            auto* withFiles = qobject_cast<UpcomingClassCard*>(second);
+            ASSERT_TRUE(plain && withFiles);
+            ASSERT_TRUE(plain->noFilesLabel());
+            EXPECT_EQ(plain->noFilesLabel()->text(), QStringLiteral("No Files"));
+            EXPECT_FALSE(plain->fileBox());
+            EXPECT_FALSE(withFiles->noFilesLabel());
+            FileBoxComponent* box = withFiles->fileBox();
+            ASSERT_TRUE(box);
+            ASSERT_EQ(box->files().size(), 2u);
+            EXPECT_EQ(box->files()[1].key, QStringLiteral("files/more.pdf"));
+            EXPECT_EQ(box->docType(), QStringLiteral("live"));
+            EXPECT_EQ(box->layoutName(), QStringLiteral("vertical"));
+            EXPECT_TRUE(box->download()); // a teacher's
+            EXPECT_FALSE(box->panelViewer());
+            EXPECT_EQ(withFiles->descriptionLabel()->text(), QStringLiteral("About it"));
+            EXPECT_EQ(withFiles->descriptionLabel()->maxLines(), 3);
+            // The status button spans the card.
+            EXPECT_EQ(withFiles->statusButton()->width(), withFiles->contentsRect().width() - 24);
+        } else {
+            for (auto* card : cards) {
+                EXPECT_FALSE(card->findChild<FileBoxComponent*>());
+                for (auto* label : card->findChildren<QLabel*>())
+                    EXPECT_NE(label->text(), QStringLiteral("No Files"));
+                ASSERT_TRUE(card->statusButton());
+                EXPECT_EQ(card->statusButton()->height(), 25);
+            }
+        }
+        w.navigator()->pop();
+        test::settleEvents();
+    }
+}
+
+// The values the form was opened with, in its argument order.
+QStringList formValues(const QWidget* dialog)
+{
+    auto* form = qobject_cast<const ScheduleLiveClass*>(dialog);
+    if (!form)
+        return {};
+    QStringList values{QString::number(form->classroomId()),
+                       form->isEditScreen() ? "true" : "false"};
+    values << form->texts();
+    values << (form->isStudentMuted() ? "true" : "false");
+    for (const auto& file : form->previousFiles())
+        values << QString::number(file.id) + ":" + file.key;
+    return values;
+}
+
+TEST_F(UpcomingPanels, ThePencilAndScheduleClassOpenTheFormAndItsCompletionLoadsAgain)
+{
+    signIn(1);
+    Json week = lecture(41, "waves");
+    week["muteAllStudents"] = true;
+    week["LiveClassRoomFiles"] = Json::array({{{"id", 5}, {"key", "files/notes.pdf"}}});
+    week["LiveClassRoomDetail"]["lectureNo"] = 12;
+    backend.on("GET", kGetAll,
+               lists(Json::array(), Json::array(), Json::array({week}), Json::array()));
+
+    for (Form form : {Form::Wide, Form::Narrow}) {
+        SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
+        const std::size_t before = getAllRequests();
+        UpcomingPanel* panel = openPanel(form);
+        ASSERT_TRUE(test::waitUntil([&] { return !panel->categoryLists()[2]->cards().isEmpty(); }));
+        auto* card = panel->categoryLists()[2]->cards()[0];
+        ASSERT_TRUE(card->editButton());
+
+        QTest::mouseClick(card->editButton(), Qt::LeftButton);
+        test::settleEvents();
+        QWidget* dialog = w.navigator()->topContent();
+        EXPECT_EQ(w.navigator()->routes().back().kind, RouteKind::Dialog);
+        EXPECT_EQ(formValues(dialog),
+                  (QStringList{"41", "true", "PHYSICS", "2025-01-05", "09:30:00", "14:15:00",
+                               "Motion", "waves", "Level_Alpha", "Regular", "12", "a\r\nb",
+                               "About it", "true", "5:files/notes.pdf"}));
+        // The form reports the class accepted: the lists load again.
+        qobject_cast<ScheduleLiveClass*>(dialog)->onDone()();
+        ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == before + 2; }));
+        w.navigator()->pop();
+
+        QTest::mouseClick(panel->scheduleClassButton(), Qt::LeftButton);
+        test::settleEvents();
+        dialog = w.navigator()->topContent();
+        EXPECT_EQ(formValues(dialog),
+                  (QStringList{"0", "false", "", "", "", "", "", "", "", "", "", "", "", "false"}));
+        qobject_cast<ScheduleLiveClass*>(dialog)->onDone()();
+        ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == before + 3; }));
+        w.navigator()->pop();
+        w.navigator()->pop();
+        test::settleEvents();
+    }
+}
+
+TEST_F(UpcomingPanels, TheRowHasNoPanelAt600AndMakesOneAt601WithOneRequest)
+{
+    signIn(0);
+    backend.on("GET", kGetAll, onePerCategory());
+    w.resize(600);
+    auto* content = new QLabel(QStringLiteral("content"));
+    content->setMinimumHeight(300);
+    QWidget* page = open(upcomingContentPage(content));
+    auto* row = page->findChild<ContentWithUpcomingPanel*>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->panel());
+    EXPECT_FALSE(page->findChild<UpcomingClassesScreen*>());
+    EXPECT_EQ(content->width(), row->width());
+    EXPECT_EQ(row->mapTo(page, QPoint(0, 0)), QPoint(0, 0)); // no padding while narrow
+    EXPECT_EQ(getAllRequests(), 0u);
+
+    w.resize(601);
+    QPointer<UpcomingClassesScreen> panel = row->panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == 1u; }));
+    ASSERT_TRUE(waitForCards(panel));
+    EXPECT_EQ(row->mapTo(page, QPoint(0, 0)), QPoint(10, 10));
+    const int inner = row->width() - ContentWithUpcomingPanel::kGap;
+    EXPECT_EQ(content->width(), inner * 9 / 12);
+    EXPECT_EQ(panel->width(), inner - inner * 9 / 12);
+    EXPECT_EQ(panel->mapTo(row, QPoint(0, 0)), QPoint(content->width() + 17, 0));
+
+    // A resize that stays wide keeps the panel and loads nothing.
+    w.resize(900);
+    EXPECT_EQ(row->panel(), panel.data());
+    test::settleEvents();
+    EXPECT_EQ(getAllRequests(), 1u);
+
+    // Narrow deletes it; wide again makes a new one, which loads again.
+    w.resize(600);
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_FALSE(row->panel());
+    EXPECT_EQ(content->width(), row->width());
+    w.resize(601);
+    ASSERT_TRUE(row->panel());
+    ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == 2u; }));
+}
+
+TEST_F(UpcomingPanels, OfTwoLoadsTheSecondsListsStayWhenTheFirstAnswersLast)
+{
+    signIn(0);
+    auto held = backend.hold("GET", kGetAll);
+    UpcomingPanel* panel = openPanel(Form::Narrow);
+    ASSERT_TRUE(held->waitForArrivals(1));
+    panel->getUpcomingClass();
+    ASSERT_TRUE(held->waitForArrivals(2));
+
+    held->release(
+        1, lists(Json::array({lecture(2, "second")}), Json::array(), Json::array(), Json::array()));
+    ASSERT_TRUE(waitForCards(panel));
+    held->release(
+        0, lists(Json::array({lecture(1, "first")}), Json::array(), Json::array(), Json::array()));
+    ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
+    test::settleEvents();
+    EXPECT_EQ(titles(panel->categoryLists()[0]), QStringList{"Second"});
+    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData.ongoing.size(), 1u);
+    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData.ongoing[0].id, 2);
+}
+
+TEST_F(UpcomingPanels, AnAnswerAfterThePanelClosedChangesNothing)
+{
+    signIn(0);
+    auto held = backend.hold("GET", kGetAll);
+    QPointer<UpcomingPanel> panel = openPanel(Form::Wide);
+    ASSERT_TRUE(held->waitForArrivals(1));
+    w.navigator()->pop();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isNull(); }));
+    held->release(0, onePerCategory());
+    ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
+    EXPECT_TRUE(w.store->state().upcomingWidgetAppState.weeklyData.ongoing.empty());
+}
+
+} // namespace
+} // namespace ulvo
