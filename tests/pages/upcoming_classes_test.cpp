@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -336,7 +337,8 @@ TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
     mixed["LiveClassRoomFiles"] = Json::array(
         {{{"id", 5}, {"key", "files/notes.pdf"}}, {{"id", 6}, {"key", "files/more.pdf"}}});
     backend.on("GET", kGetAll,
-               lists(Json::array({general, mixed}), Json::array(), Json::array(), Json::array()));
+               lists(Json::array({general, mixed, lecture(3, "<b>Lens</b>")}), Json::array(),
+                     Json::array(), Json::array()));
 
     for (Form form : {Form::Wide, Form::Narrow}) {
         SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
@@ -344,12 +346,18 @@ TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
         ASSERT_TRUE(waitForCards(panel));
         test::settleEvents();
         const auto cards = panel->categoryLists()[0]->cards();
-        ASSERT_EQ(cards.size(), 2);
+        ASSERT_EQ(cards.size(), 3);
         UpcomingClassCardBase* first = cards[0];
         UpcomingClassCardBase* second = cards[1];
         EXPECT_EQ(first->titleLabel()->text(), QStringLiteral("General"));
         EXPECT_EQ(second->titleLabel()->text(), QStringLiteral("Mechanics basics"));
-        EXPECT_EQ(second->titleLabel()->toolTip(), QStringLiteral("Mechanics basics"));
+        QTextDocument tip;
+        tip.setHtml(second->titleLabel()->toolTip());
+        EXPECT_EQ(tip.toPlainText(), QStringLiteral("Mechanics basics"));
+        // Markup from the server stays text, on the card and in its tooltip.
+        EXPECT_EQ(cards[2]->titleLabel()->text(), QStringLiteral("<b>lens</b>"));
+        tip.setHtml(cards[2]->titleLabel()->toolTip());
+        EXPECT_EQ(tip.toPlainText(), QStringLiteral("<b>lens</b>"));
         EXPECT_EQ(first->timeLabel()->text(), QStringLiteral("10:00 AM - soon"));
         EXPECT_EQ(second->timeLabel()->text(), QStringLiteral("09:30 AM - 02:15 PM"));
         EXPECT_EQ(first->dateLabel()->text(), QStringLiteral("Invalid date format"));

@@ -24,7 +24,6 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     setProperty("ulvoRole", "card");
     style::applySharedStyle(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_title->setToolTip(title);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);

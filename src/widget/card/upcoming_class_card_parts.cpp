@@ -130,7 +130,7 @@ UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass d
     const QString title = upcomingClassTitle(m_data);
     m_title = new ElidedLabel(title, 15, style::kInk, 1, this);
     m_title->setObjectName(QStringLiteral("classTitle"));
-    m_title->setToolTip(title);
+    m_title->setToolTip(style::plainToolTip(title));
     m_time = plainLabel(upcomingClassTimeRange(m_data), 12, style::kInkMuted, this);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);

@@ -108,6 +108,13 @@ void makeContentPanel(QWidget* frame)
     applySharedStyle(frame);
 }
 
+QString plainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 void repolish(QWidget* widget)
 {
     widget->style()->unpolish(widget);

@@ -32,6 +32,10 @@ void applySharedStyle(QWidget* widget);
 void makeContentPanel(QWidget* frame);
 inline constexpr int kPanelMargin = 16;
 
+// A tooltip that shows a server's or user's text as it came: Qt would otherwise render a text
+// that looks like markup as rich text.
+QString plainToolTip(const QString& text);
+
 // Re-evaluates the stylesheet after a dynamic property that it matches has changed.
 void repolish(QWidget* widget);
 
