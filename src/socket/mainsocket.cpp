@@ -585,7 +585,7 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
                       });
 }
 
-void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
 {
     LiveRoom& r = room();
     const bool ownMove = reason != LeaveReason::CallerMoves;
@@ -606,7 +606,7 @@ void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
                                                                [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
             pushHomeLater();
-        return;
+        return true;
     }
     qInfo().noquote() << "Socket not connected. Resetting streams.";
     if (r.socket && !r.leaving) {
@@ -618,10 +618,11 @@ void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         if (ownMove)
             pushHomeLater();
-        return;
+        return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());
     store->dispatch(setSoloTpStreamInitialData());
+    return false;
 }
 
 void initializeNavigation(const LoginResponseModelResult& profile)
