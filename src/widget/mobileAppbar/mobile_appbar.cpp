@@ -172,8 +172,8 @@ ProfileSheet::ProfileSheet(const LoginResponseModelResult& profile, QWidget* par
     m_logout->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                        "border-radius: 18px; padding: 8px 24px; font-size: 14px; }"
-                       "QPushButton:focus { border: 2px solid white; }")
-            .arg(style::cssColor(style::kAccentBlue)));
+                       "QPushButton:focus { border: 2px solid %2; padding: 6px 22px; }")
+            .arg(style::cssColor(style::kAccentBlue), style::cssColor(style::kFocusBlue)));
     column->addWidget(m_logout, 0, Qt::AlignLeft);
     // Signs out as the wide bar's menu does; the sheet goes with the rest of the stack.
     connect(m_logout, &QPushButton::clicked, this, [this] {
