@@ -4,6 +4,7 @@
 #include "pages/login/login_screen.h"
 #include "pages/student/library/library_screen.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
 #include "support/fake_url_launcher.h"
@@ -252,7 +253,7 @@ TEST(NavbarProfile, AnUnreadableStoredProfileKeepsTheEmptyOneWithAConsoleLine)
     ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
     platform<KeyValueStore>().setValue(QString::fromLatin1(kUserProfileKey),
                                        QStringLiteral("{not a profile"));
-    test::MessageCapture console;
+    test::ConsoleCapture console;
     auto store = createAppStore();
     QWidget window;
     auto* bar = new Navbar;
@@ -420,7 +421,7 @@ TEST_F(NavBarsTest, ARefusedPortalAddressOnlyWritesTheConsoleLine)
     fake.refuse = true;
     openAs(person(0));
     const auto before = routes();
-    test::MessageCapture console;
+    test::ConsoleCapture console;
     pressEntry("ULVO Portal");
     EXPECT_EQ(fake.asked, std::vector<QUrl>{QUrl(kSite)});
     EXPECT_TRUE(fake.opened.empty());

@@ -4,12 +4,11 @@
 #include "app/navigator.h"
 #include "base/ui/base.h"
 #include "pages/login/login_actions.h"
-#include "utils/userDetail/getUserDetail.h"
+#include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/navbar/avatar.h"
 #include "widget/style/tinted_icon.h"
 #include "widget/style/ulvo_style.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -36,7 +35,7 @@ QLabel* plainLabel(const QString& text, int pixelSize, bool bold, QWidget* paren
 } // namespace
 
 Mobileappbar::Mobileappbar(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("Mobileappbar"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -67,26 +66,14 @@ Mobileappbar::Mobileappbar(QWidget* parent)
     m_avatar->setAccessibleDescription(QStringLiteral("User profile"));
     row->addWidget(m_avatar);
     connect(m_avatar, &QAbstractButton::clicked, this,
-            [this] { _showProfileModal(this, m_profile); });
-}
-
-bool Mobileappbar::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (!m_attached && event->type() == QEvent::Show)
-        attach(findStore<AppState>(this));
-    return handled;
+            [this] { _showProfileModal(this, getUserDataFromStore(this)); });
 }
 
 void Mobileappbar::attach(const std::shared_ptr<AppStore>& store)
 {
-    if (!store)
-        return;
-    m_attached = true;
-    connectStore(store, this, [this](const AppState& state) {
-        m_profile = getUserDataFromStore(state);
-        m_avatar->setName(m_profile.name);
-    });
+    connectStore(
+        store, this, [](const AppState& state) { return getUserDataFromStore(state).name; },
+        [this](const QString& name) { m_avatar->setName(name); });
     if (Navigator* nav = Navigator::of(this))
         connect(nav, &Navigator::routesChanged, this, &Mobileappbar::updateBackArrow);
     updateBackArrow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/login/login_response_model.h"
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class Avatar;
 
 // The narrow window's top bar: the back arrow while a page lies below this one, the logo, and
 // the avatar of the root store's profile, which opens the profile sheet.
-class Mobileappbar : public QWidget {
+class Mobileappbar : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit Mobileappbar(QWidget* parent = nullptr);
@@ -28,17 +29,14 @@ public:
     static void _showProfileModal(QWidget* context, const LoginResponseModelResult& profile);
 
 protected:
-    bool event(QEvent* event) override;
+    void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
     void updateBackArrow();
     void back();
 
-    bool m_attached = false;
     QToolButton* m_back = nullptr;
     Avatar* m_avatar = nullptr;
-    LoginResponseModelResult m_profile;
 };
 
 // The profile sheet: "User Profile", the name and e-mail, and "Logout".

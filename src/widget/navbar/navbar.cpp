@@ -1,7 +1,7 @@
 #include "widget/navbar/navbar.h"
 
-#include "app/build_settings.h"
 #include "app/main_scaffold.h"
+#include "base/build_settings.h"
 #include "base/task.h"
 #include "base/ui/base.h"
 #include "pages/common/calender/calendar_screen.h"
@@ -23,7 +23,6 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -60,7 +59,7 @@ QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent)
 } // namespace
 
 Navbar::Navbar(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("Navbar"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -113,21 +112,11 @@ QCoro::Task<> Navbar::_loadUserData(QPointer<Navbar> self)
     emit self->profileLoaded();
 }
 
-bool Navbar::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (!m_attached && event->type() == QEvent::Show)
-        attach(findStore<AppState>(this));
-    return handled;
-}
-
 void Navbar::attach(const std::shared_ptr<AppStore>& store)
 {
-    if (!store)
-        return;
-    m_attached = true;
-    connectStore(store, this,
-                 [this](const AppState& state) { render(state.navbarAppState.selectedButton); });
+    connectStore(
+        store, this, [](const AppState& state) { return state.navbarAppState.selectedButton; },
+        [this](const QString& selected) { render(selected); });
 }
 
 std::shared_ptr<AppStore> Navbar::rootStore() const

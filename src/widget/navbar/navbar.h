@@ -2,6 +2,7 @@
 
 #include "apiservices/models/login/login_response_model.h"
 #include "app/navigator.h"
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 #include "widget/card/model/ulvo_card_model.h"
 
@@ -25,7 +26,7 @@ class Avatar;
 // The wide window's top bar: the logo, the seven entries of the user's role and the user menu.
 // It works with the stored profile, read when the bar is created (the all-empty profile until
 // then); every user_type other than 0 gets the teacher entries.
-class Navbar : public QWidget {
+class Navbar : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit Navbar(QWidget* parent = nullptr);
@@ -57,10 +58,9 @@ signals:
     void profileLoaded();
 
 protected:
-    bool event(QEvent* event) override;
+    void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
     void rebuildEntries();
     void render(const QString& selectedButton);
     std::shared_ptr<AppStore> rootStore() const;
@@ -68,7 +68,6 @@ private:
     LoginResponseModelResult m_profile;
     ULVOCardModel m_card = physicsCard();
     bool m_loaded = false;
-    bool m_attached = false;
     QString m_selected = QStringLiteral("Home");
     QHBoxLayout* m_entryRow = nullptr;
     std::vector<QPushButton*> m_entries;

@@ -17,7 +17,6 @@
 #include "widget/style/tinted_icon.h"
 #include "widget/style/ulvo_style.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -69,7 +68,7 @@ void NavIconButton::paintEvent(QPaintEvent*)
 }
 
 NavbarMobile::NavbarMobile(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("NavbarMobile"));
     auto* outer = new QHBoxLayout(this);
@@ -93,28 +92,20 @@ NavbarMobile::NavbarMobile(QWidget* parent)
     setFixedHeight(70 + 16);
 }
 
-bool NavbarMobile::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (!m_attached && event->type() == QEvent::Show)
-        attach(findStore<AppState>(this));
-    return handled;
-}
-
 void NavbarMobile::attach(const std::shared_ptr<AppStore>& store)
 {
-    if (!store)
-        return;
-    m_attached = true;
-    connectStore(store, this, [this](const AppState& state) { render(state); });
+    connectStore(
+        store, this,
+        [](const AppState& state) {
+            return std::make_pair(isTeacherLogin(state), state.navbarAppState.selectedButton);
+        },
+        [this](const std::pair<bool, QString>& view) { render(view.first, view.second); });
 }
 
-void NavbarMobile::render(const AppState& state)
+void NavbarMobile::render(bool teacher, const QString& selected)
 {
-    const bool teacher = isTeacherLogin(state);
     if (!m_built || teacher != m_teacher)
         rebuildEntries(teacher);
-    const QString& selected = state.navbarAppState.selectedButton;
     for (NavIconButton* b : m_entries)
         b->setHighlighted(b->key() == selected);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 #include "widget/card/model/ulvo_card_model.h"
 
@@ -7,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -39,7 +41,7 @@ private:
 
 // The narrow window's bottom bar: six icon entries of the role that the root store's profile
 // has (isTeacherLogin), in a blue rounded bar with a soft shadow.
-class NavbarMobile : public QWidget {
+class NavbarMobile : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit NavbarMobile(QWidget* parent = nullptr);
@@ -49,7 +51,7 @@ public:
     bool showsTeacherTable() const { return m_teacher; }
 
 protected:
-    bool event(QEvent* event) override;
+    void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
     struct Entry {
@@ -60,13 +62,12 @@ private:
         std::function<QWidget*(const AppState&)> page;
     };
 
-    void attach(const std::shared_ptr<AppStore>& store);
-    void render(const AppState& state);
+    // The role's table (isTeacherLogin) and the selected key.
+    void render(bool teacher, const QString& selected);
     void rebuildEntries(bool teacher);
     void press(const Entry& entry);
 
     ULVOCardModel m_card = physicsCard();
-    bool m_attached = false;
     bool m_teacher = false;
     bool m_built = false;
     QFrame* m_bar = nullptr;
