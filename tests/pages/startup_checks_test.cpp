@@ -250,7 +250,7 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
 
     auto* expired = qobject_cast<TokenExpired*>(w.navigator()->topContent());
     ASSERT_TRUE(expired);
-    EXPECT_EQ(expired->titleLabel()->text(), QStringLiteral("Token Expired"));
+    EXPECT_EQ(expired->title(), QStringLiteral("Token Expired"));
     QTest::mouseClick(expired->okButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return routeNames() == QStringList{QStringLiteral("LoginScreen")}; }, 5000));
@@ -271,7 +271,7 @@ TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed
     ASSERT_TRUE(waitForChecks());
     auto* popup = qobject_cast<VersionControlPopup*>(w.navigator()->topContent());
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->titleLabel()->text(), QStringLiteral("Version Update"));
+    EXPECT_EQ(popup->title(), QStringLiteral("Version Update"));
     const QStringList before = routeNames();
     const std::size_t requests = backend.requestCount();
     for (int i = 0; i < 3; ++i)

@@ -7,9 +7,9 @@
 #include "pages/login/login_screen.h"
 #include "redux/app_state.h"
 #include "utils/localstorage.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 namespace ulvo {
 
@@ -35,13 +35,13 @@ QCoro::Task<> leaveToSignIn(QPointer<QWidget> context, std::shared_ptr<AppStore>
 } // namespace
 
 TokenExpired::TokenExpired(QWidget* parent)
-    : NoticeDialog(QStringLiteral("Token Expired"), QSize(500, 50), parent)
+    : UndismissableDialog(QStringLiteral("Token Expired"), QSize(500, 50), parent)
 {
     setObjectName(QStringLiteral("TokenExpired"));
-    addLine(QStringLiteral("It seems that your session has expired. To continue using the "
-                           "application, please log in again."),
-            "grey", true);
-    connect(okButton(), &QPushButton::clicked, this, &TokenExpired::onOk);
+    addParagraph(QStringLiteral("It seems that your session has expired. To continue using the "
+                                "application, please log in again."),
+                 style::kOutlineGrey, true);
+    connect(this, &UndismissableDialog::okPressed, this, &TokenExpired::onOk);
 }
 
 void TokenExpired::onOk()
