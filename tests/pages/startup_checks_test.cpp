@@ -239,6 +239,7 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
 {
     QCoro::waitFor(storeData(QString::fromStdString(signedIn().toJson().dump())));
     ASSERT_FALSE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
+    w.store->dispatch(userdata::UpdateUserData{signedIn()});
     w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
     w.store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
     w.store->dispatch(examportal::UpdateContact{QStringLiteral("98")});
@@ -263,6 +264,8 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
     EXPECT_TRUE(portal.token.isEmpty());
     EXPECT_TRUE(portal.name.isEmpty());
     EXPECT_TRUE(portal.contact.isEmpty());
+    const LoginResponseModelResult& user = w.store->state().userDataAppState.userData;
+    EXPECT_EQ(user.toJson().dump(), LoginResponseModelResult{}.toJson().dump());
 }
 
 TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed)

@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "base/task.h"
 #include "base/ui/base.h"
+#include "pages/login/login_actions.h"
 #include "pages/login/login_screen.h"
 #include "redux/app_state.h"
 #include "utils/localstorage.h"
@@ -15,19 +16,12 @@ namespace ulvo {
 
 namespace {
 
-// The next user must never open the exam portal as this one.
-void forgetSessionState(AppStore& store)
-{
-    store.dispatch(examportal::UpdateToken{QString()});
-    store.dispatch(examportal::UpdateName{QString()});
-    store.dispatch(examportal::UpdateContact{QString()});
-}
-
 QCoro::Task<> leaveToSignIn(QPointer<QWidget> context, std::shared_ptr<AppStore> store)
 {
-    co_await logoutData();
+    // First, so that nothing still running acts with the expired token meanwhile.
     if (store)
-        forgetSessionState(*store);
+        resetSession(store);
+    co_await logoutData();
     const QWidget* where = context ? context.data() : navigatorKey();
     replaceStackWithoutFrame(where, new LoginScreen);
 }
