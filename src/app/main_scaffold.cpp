@@ -71,12 +71,16 @@ void MainScaffold::arrange()
 
 void MainScaffold::onBackPressed()
 {
+    Navigator* nav = Navigator::of(this);
+    // A dialog or sheet above the page: the back action leaves it (and the room) as they are;
+    // a dialog that may go closes by its own means.
+    if (nav && nav->hasOverlayOnTop())
+        return;
     if (auto store = findStore<AppState>(this))
         leaveRoomHandler(store, LeaveReason::CallerMoves);
     platform<WakeLock>().setEnabled(false);
-    Navigator* nav = Navigator::of(this);
-    if (nav && nav->canPop())
-        nav->pop();
+    if (nav)
+        nav->popPage();
 }
 
 void MainScaffold::mousePressEvent(QMouseEvent* event)

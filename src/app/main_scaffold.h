@@ -18,7 +18,7 @@ public:
     bool isWideFrame() const { return m_wide; }
 
     // The system back action of the narrow frame: leave any live room, switch the wake lock off,
-    // then pop the page when one lies below.
+    // then pop the page when one lies below. With a dialog or sheet on top it does nothing.
     void onBackPressed();
 
 protected:

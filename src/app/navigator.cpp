@@ -1,10 +1,13 @@
 #include "app/navigator.h"
 
+#include "utils/ui/extensions.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QVBoxLayout>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -18,17 +21,22 @@ QPointer<Navigator>& key()
     return navigator;
 }
 
-// The dimmed layer under a dialog; it centres the dialog, or docks a bottom sheet.
+// The layer under a dialog (dimmed, or clear for a menu): it places the dialog, catches the taps
+// outside it and keeps the keyboard focus inside it.
 class Barrier : public QWidget {
 public:
-    Barrier(QWidget* content, RouteKind kind, QWidget* parent)
+    Barrier(QWidget* content, const DialogOptions& options, QWidget* parent)
         : QWidget(parent)
         , m_content(content)
-        , m_kind(kind)
+        , m_options(options)
     {
         setAttribute(Qt::WA_StyledBackground, false);
+        setFocusPolicy(Qt::StrongFocus); // holds the focus when the dialog has no control
         content->setParent(this);
-        content->setAutoFillBackground(true);
+        // A dialog that styles its own background (rounded corners) paints it itself.
+        if (!content->testAttribute(Qt::WA_StyledBackground))
+            content->setAutoFillBackground(true);
+        content->installEventFilter(this);
     }
 
     QWidget* content() const { return m_content; }
@@ -37,41 +45,142 @@ public:
     {
         if (!m_content)
             return;
-        QSize hint = m_content->sizeHint().expandedTo(m_content->minimumSize());
-        hint = hint.boundedTo(size());
-        if (m_kind == RouteKind::BottomSheet) {
+        QSize hint = m_content->sizeHint()
+                         .expandedTo(m_content->minimumSize())
+                         .boundedTo(m_content->maximumSize());
+        if (m_options.kind == RouteKind::BottomSheet) {
             const int h = std::min(hint.height(), height());
             m_content->setGeometry(0, height() - h, width(), h);
-        } else {
-            m_content->setGeometry((width() - hint.width()) / 2, (height() - hint.height()) / 2,
-                                   hint.width(), hint.height());
+            return;
         }
+        if (m_options.placement == DialogPlacement::UnderAnchor) {
+            hint = hint.boundedTo(size());
+            QPoint at((width() - hint.width()) / 2, 0);
+            if (QWidget* anchor = m_options.anchor) {
+                const QPoint offset = m_options.anchorOffset.value_or(QPoint(0, anchor->height()));
+                at = mapFromGlobal(anchor->mapToGlobal(offset));
+            }
+            at.setX(std::clamp(at.x(), 0, width() - hint.width()));
+            at.setY(std::clamp(at.y(), 0, height() - hint.height()));
+            m_content->setGeometry(QRect(at, hint));
+            return;
+        }
+        const bool inset = m_options.insetAtEveryWidth || isWebOrLandScape(this);
+        const QRect area = rect().marginsRemoved(inset ? kDialogInset : QMargins());
+        hint = hint.boundedTo(area.size());
+        if (m_options.placement == DialogPlacement::RightEdge) {
+            m_content->setGeometry(area.x() + area.width() - hint.width(), area.y(), hint.width(),
+                                   area.height());
+        } else {
+            m_content->setGeometry(area.x() + (area.width() - hint.width()) / 2,
+                                   area.y() + (area.height() - hint.height()) / 2, hint.width(),
+                                   hint.height());
+        }
+    }
+
+    // The control the dialog names (its focus proxy), else its first one in tab order, else the
+    // barrier itself.
+    void focusFirst()
+    {
+        if (m_content && m_content->focusProxy() && m_content->focusProxy()->isEnabled()) {
+            m_content->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        const auto chain = focusChain();
+        if (!chain.empty())
+            chain.front()->setFocus(Qt::TabFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
+
+    bool holdsFocus() const
+    {
+        const QWidget* f = window()->focusWidget();
+        return f && (f == this || isAncestorOf(f));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!m_options.dimmed)
+            return;
         QPainter p(this);
         p.fillRect(rect(), QColor(0, 0, 0, 138));
     }
     void resizeEvent(QResizeEvent*) override { placeContent(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The dialog's content changed its size wishes (rebuilt, text changed).
+        if (watched == m_content && event->type() == QEvent::LayoutRequest)
+            placeContent();
+        return QWidget::eventFilter(watched, event);
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (m_content && !m_content->geometry().contains(e->position().toPoint()))
-            m_pressedOutside = true;
+        m_pressedOutside = e->button() == Qt::LeftButton && isOutside(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        const bool outside = m_content && !m_content->geometry().contains(e->position().toPoint());
+        const bool outside = e->button() == Qt::LeftButton && isOutside(e);
         if (m_pressedOutside && outside)
             if (auto* nav = Navigator::of(this))
                 nav->dismiss(this);
         m_pressedOutside = false;
     }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            if (auto* nav = Navigator::of(this))
+                nav->dismiss(this); // only a dismissible dialog goes
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    // Tab and Backtab from any control inside come here: they cycle through the dialog only.
+    bool focusNextPrevChild(bool next) override
+    {
+        const auto chain = focusChain();
+        if (chain.empty()) {
+            setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        const QWidget* current = window()->focusWidget();
+        auto it = std::find(chain.begin(), chain.end(), current);
+        std::size_t i = 0;
+        if (it == chain.end())
+            i = next ? 0 : chain.size() - 1;
+        else if (next)
+            i = (static_cast<std::size_t>(it - chain.begin()) + 1) % chain.size();
+        else
+            i = (static_cast<std::size_t>(it - chain.begin()) + chain.size() - 1) % chain.size();
+        chain[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
 
 private:
+    bool isOutside(const QMouseEvent* e) const
+    {
+        return m_content && !m_content->geometry().contains(e->position().toPoint());
+    }
+
+    // The dialog's controls that Tab reaches, in tab order.
+    std::vector<QWidget*> focusChain() const
+    {
+        std::vector<QWidget*> chain;
+        if (!m_content)
+            return chain;
+        QWidget* w = m_content;
+        do {
+            if ((w == m_content || m_content->isAncestorOf(w)) && w->isVisible() &&
+                w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                chain.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w && w != m_content.data());
+        return chain;
+    }
+
     QPointer<QWidget> m_content;
-    RouteKind m_kind;
+    DialogOptions m_options;
     bool m_pressedOutside = false;
 };
 
@@ -83,7 +192,69 @@ void fill(QWidget* route, const QRect& area)
         barrier->placeContent();
 }
 
+bool isInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+// While an overlay is on top, input meant for the routes below it is dropped, whoever sends it.
+class Navigator::InputGuard : public QObject {
+public:
+    explicit InputGuard(Navigator* nav)
+        : m_nav(nav)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FocusIn) {
+            // Focus that lands below the overlay goes back into it.
+            if (watched->isWidgetType() && m_nav->isBlocked(static_cast<QWidget*>(watched)))
+                QMetaObject::invokeMethod(
+                    m_nav, [nav = m_nav] { nav->focusTopOverlay(); }, Qt::QueuedConnection);
+            return false;
+        }
+        if (!isInputEvent(type))
+            return false;
+        const QWidget* target = nullptr;
+        if (watched->isWidgetType())
+            target = static_cast<QWidget*>(watched);
+        else if (auto* shortcut = qobject_cast<QShortcut*>(watched))
+            target = qobject_cast<QWidget*>(shortcut->parent());
+        return target && m_nav->isBlocked(target);
+    }
+
+private:
+    QPointer<Navigator> m_nav;
+};
 
 Navigator* navigatorKey()
 {
@@ -105,6 +276,7 @@ Navigator::Navigator(QWidget* parent)
 
 Navigator::~Navigator()
 {
+    m_guard.reset();
     // Route widgets are our children and go with us; forget the stack first so that nothing
     // reacts to their removal.
     m_routes.clear();
@@ -121,10 +293,13 @@ Navigator* Navigator::of(const QWidget* context)
 Navigator::RouteId Navigator::add(QWidget* widget, QWidget* content, RouteKind kind,
                                   bool dismissible, Transition transition)
 {
+    QPointer<QWidget> focusBefore = window()->focusWidget();
     widget->setParent(this);
     widget->installEventFilter(this);
     const RouteId id = m_nextId++;
-    m_routes.push_back(Route{id, kind, dismissible, widget, content});
+    m_routes.push_back(Route{id, kind, dismissible, widget, content, {}});
+    if (kind != RouteKind::Page)
+        m_routes.back().focusBefore = focusBefore;
     fill(widget, rect());
     widget->show();
     widget->raise();
@@ -132,6 +307,9 @@ Navigator::RouteId Navigator::add(QWidget* widget, QWidget* content, RouteKind k
         updateVisibility();
     else
         animateIn(widget, transition);
+    updateGuard();
+    if (kind != RouteKind::Page)
+        focusTopOverlay();
     emit routesChanged();
     return id;
 }
@@ -169,6 +347,7 @@ Navigator::RouteId Navigator::pushReplacement(QWidget* page, Transition transiti
     const RouteId id = push(page, transition);
     for (const auto& r : removed)
         discard(r);
+    afterRemoval(removed, true);
     return id;
 }
 
@@ -183,12 +362,13 @@ Navigator::RouteId Navigator::pushAndRemoveUntil(QWidget* page, Transition trans
     const RouteId id = push(page, transition);
     for (const auto& r : removed)
         discard(r);
+    afterRemoval(removed, true);
     return id;
 }
 
 Navigator::RouteId Navigator::showDialog(QWidget* content, DialogOptions options)
 {
-    auto* barrier = new Barrier(content, options.kind, this);
+    auto* barrier = new Barrier(content, options, this);
     return add(barrier, content, options.kind, options.dismissible, Transition::None);
 }
 
@@ -201,6 +381,36 @@ void Navigator::discard(const Route& route)
     }
 }
 
+void Navigator::afterRemoval(const std::vector<Route>& removed, bool byPush)
+{
+    if (removed.empty())
+        return;
+    // A push has laid out (or is animating) the new page and told about the change already.
+    if (!byPush) {
+        updateVisibility();
+        if (hasOverlayOnTop()) {
+            focusTopOverlay();
+        } else {
+            // Back to the page: the focus returns where it was before the overlay opened.
+            for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+                QWidget* before = it->focusBefore;
+                if (before && before->isVisible() && isAncestorOf(before)) {
+                    before->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    QPointer<Navigator> self(this);
+    for (const auto& r : removed) {
+        emit routeRemoved(r.id);
+        if (!self)
+            return;
+    }
+    if (!byPush)
+        emit routesChanged();
+}
+
 bool Navigator::pop()
 {
     if (m_routes.size() <= 1)
@@ -208,9 +418,20 @@ bool Navigator::pop()
     const Route top = m_routes.back();
     m_routes.pop_back();
     discard(top);
-    updateVisibility();
-    emit routesChanged();
+    afterRemoval({top});
     return true;
+}
+
+bool Navigator::popPage()
+{
+    if (m_routes.size() <= 1 || m_routes.back().kind != RouteKind::Page)
+        return false;
+    return pop();
+}
+
+bool Navigator::hasOverlayOnTop() const
+{
+    return !m_routes.empty() && m_routes.back().kind != RouteKind::Page;
 }
 
 bool Navigator::removeRoute(RouteId id)
@@ -222,8 +443,7 @@ bool Navigator::removeRoute(RouteId id)
     const Route route = *it;
     m_routes.erase(it);
     discard(route);
-    updateVisibility();
-    emit routesChanged();
+    afterRemoval({route});
     return true;
 }
 
@@ -249,6 +469,14 @@ bool Navigator::contains(RouteId id) const
 {
     return std::any_of(m_routes.begin(), m_routes.end(),
                        [id](const Route& r) { return r.id == id; });
+}
+
+QWidget* Navigator::content(RouteId id) const
+{
+    for (const auto& r : m_routes)
+        if (r.id == id)
+            return r.content;
+    return nullptr;
 }
 
 QWidget* Navigator::topWidget() const
@@ -290,6 +518,40 @@ void Navigator::updateVisibility()
             w->hide();
         }
     }
+    updateGuard();
+}
+
+void Navigator::updateGuard()
+{
+    if (hasOverlayOnTop()) {
+        if (!m_guard)
+            m_guard = std::make_unique<InputGuard>(this);
+    } else {
+        m_guard.reset();
+    }
+}
+
+void Navigator::focusTopOverlay()
+{
+    if (!hasOverlayOnTop())
+        return;
+    if (auto* barrier = dynamic_cast<Barrier*>(m_routes.back().widget.data()))
+        if (!barrier->holdsFocus())
+            barrier->focusFirst();
+}
+
+bool Navigator::isBlocked(const QWidget* widget) const
+{
+    if (!hasOverlayOnTop())
+        return false;
+    // The route that holds the widget: our child on its chain of parents, in this window.
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->parentWidget() == this)
+            return w != m_routes.back().widget;
+        if (w->isWindow())
+            return false;
+    }
+    return false;
 }
 
 void Navigator::layoutRoutes()
@@ -311,9 +573,9 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
         auto it = std::find_if(m_routes.begin(), m_routes.end(),
                                [watched](const Route& r) { return r.widget == watched; });
         if (it != m_routes.end()) {
+            const Route route = *it;
             m_routes.erase(it);
-            updateVisibility();
-            emit routesChanged();
+            afterRemoval({route});
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -322,7 +584,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 void Navigator::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !m_routes.empty() && m_routes.back().dismissible) {
-        pop();
+        removeRoute(m_routes.back().id);
         return;
     }
     QWidget::keyPressEvent(event);

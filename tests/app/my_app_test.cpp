@@ -146,3 +146,42 @@ TEST_F(FirstScreenTest, BackActionSwitchesTheWakeLockOffAndPopsOnlyWithAPageBelo
 
 } // namespace
 } // namespace ulvo
+
+namespace ulvo {
+namespace {
+
+TEST_F(FirstScreenTest, BackActionLeavesADialogAboveThePageInPlace)
+{
+    test::ScopedLayer<WakeLock> lock{std::make_unique<DesktopWakeLock>()};
+    AppWindow w(500);
+    auto* first = new MainScaffold(new QWidget);
+    w.navigator()->pushAndRemoveUntil(first, Transition::None);
+    pushWithoutAnimation(first, new QWidget);
+    test::settleEvents();
+    auto* second = qobject_cast<MainScaffold*>(w.navigator()->topContent());
+    ASSERT_TRUE(second);
+    auto* content = new QWidget;
+    content->setFixedSize(200, 100);
+    const auto dialog = w.navigator()->showDialog(content, {.dismissible = false});
+    lock->setEnabled(true);
+
+    QTest::keyClick(content->window()->focusWidget(), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(second, Qt::Key_Left, Qt::AltModifier);
+    QTest::mouseClick(w.navigator()->topWidget(), Qt::BackButton, {}, QPoint(5, 5));
+    QTest::mouseClick(second, Qt::BackButton, {}, QPoint(5, 5));
+    second->onBackPressed();
+    test::settleEvents();
+    EXPECT_TRUE(w.navigator()->contains(dialog));
+    EXPECT_EQ(w.navigator()->routes().size(), 3u);
+    EXPECT_EQ(w.navigator()->topContent(), content);
+    EXPECT_TRUE(lock->isEnabled()) << "the back action did not run at all";
+
+    // Without the dialog the mouse's back button pops the page again.
+    w.navigator()->removeRoute(dialog);
+    QTest::mouseClick(second, Qt::BackButton, {}, QPoint(5, 5));
+    test::settleEvents();
+    EXPECT_EQ(w.navigator()->topContent(), first);
+}
+
+} // namespace
+} // namespace ulvo

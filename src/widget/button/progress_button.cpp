@@ -13,7 +13,8 @@ ProgressButton::ProgressButton(const QString& label, QWidget* parent, int radius
     setMinimumHeight(44);
     setStyleSheet(QStringLiteral("QPushButton { background: #3C8DBC; color: white; border: none;"
                                  " border-radius: %1px; font-size: 15px; padding: 8px 16px; }"
-                                 "QPushButton:pressed { background: #327aa3; }")
+                                 "QPushButton:pressed { background: #327aa3; }"
+                                 "QPushButton:disabled { background: #3C8DBC; color: white; }")
                       .arg(radius));
     m_spin.setInterval(16);
     connect(&m_spin, &QTimer::timeout, this, [this] {
@@ -27,6 +28,8 @@ void ProgressButton::setLoading(bool loading)
     if (loading == m_loading)
         return;
     m_loading = loading;
+    // Disabled, the button takes no press of any kind; its style keeps the enabled look.
+    setEnabled(!loading);
     setText(loading ? QString() : m_label);
     setAccessibleName(loading ? QStringLiteral("Loading") : m_label);
     if (loading)

@@ -6,7 +6,8 @@
 namespace ulvo {
 
 // A filled action button that shows a small white spinner in place of its label while loading.
-// It stays enabled: presses while loading are still reported (the forms decide what to do).
+// While loading it ignores presses (mouse, keyboard and click()), so a form cannot send twice;
+// it keeps its look meanwhile.
 class ProgressButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,0 +1,87 @@
+#include "widget/popups/dialog_parts.h"
+
+#include "widget/style/ulvo_style.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace ulvo::dialog {
+
+namespace {
+
+class SizedBox : public QWidget {
+public:
+    SizedBox(QSize hint, QWidget* parent)
+        : QWidget(parent)
+        , m_hint(hint)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(hint.height());
+    }
+    QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return {0, m_hint.height()}; }
+
+private:
+    QSize m_hint;
+};
+
+} // namespace
+
+void makeSurface(QWidget* dialog, int radius)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("UlvoDialog"));
+    dialog->setAttribute(Qt::WA_StyledBackground, true);
+    dialog->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: %2px; }")
+                              .arg(dialog->objectName())
+                              .arg(radius));
+}
+
+QLabel* title(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 500; color: %1;")
+                             .arg(style::cssColor(style::kDarkGrey)));
+    return label;
+}
+
+QToolButton* closeIcon(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(QStringLiteral("Close"));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return button;
+}
+
+QString actionButtonStyle()
+{
+    return QStringLiteral("QPushButton { background: #3C8DBC; color: white; border: none;"
+                          " border-radius: 5px; font-size: 15px; padding: 8px 12px; }"
+                          "QPushButton:pressed { background: #327aa3; }"
+                          "QPushButton:disabled { background: #3C8DBC; color: white; }");
+}
+
+QPushButton* actionButton(const QString& label, QWidget* parent)
+{
+    auto* button = new QPushButton(label, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedWidth(100);
+    button->setMinimumHeight(44);
+    button->setStyleSheet(actionButtonStyle());
+    return button;
+}
+
+QWidget* sizedBox(QSize hint, QWidget* parent)
+{
+    return new SizedBox(hint, parent);
+}
+
+} // namespace ulvo::dialog

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace ulvo::dialog {
+
+// The pieces every dialog shell is made of, so that all dialogs look alike.
+
+// A white surface with corners of the given radius; the navigator leaves its background to it.
+void makeSurface(QWidget* dialog, int radius = 6);
+
+// The title of a dialog (24 logical pixels, medium weight), plain text.
+QLabel* title(const QString& text, QWidget* parent);
+
+// The close icon at the right of a title row.
+QToolButton* closeIcon(QWidget* parent);
+
+// A blue button with white text, 100 logical pixels wide, corners of radius 5.
+QPushButton* actionButton(const QString& label, QWidget* parent);
+QString actionButtonStyle();
+
+// A box that asks for `hint` but may shrink in a narrow window; its layout holds the content.
+QWidget* sizedBox(QSize hint, QWidget* parent);
+
+} // namespace ulvo::dialog
