@@ -90,8 +90,9 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
         throw DocumentError(failure.toStdString());
     const int status = statusOf(r);
     if (status == 0 || isTransportError(r->error()))
-        throw DocumentError(
-            QStringLiteral("no answer from the server (%1)").arg(errorName(r->error())).toStdString());
+        throw DocumentError(QStringLiteral("no answer from the server (%1)")
+                                .arg(errorName(r->error()))
+                                .toStdString());
     if (!isSuccess(status))
         throw DocumentError(QStringLiteral("HTTP status %1").arg(status).toStdString());
 }

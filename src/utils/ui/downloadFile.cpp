@@ -45,9 +45,9 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
         co_return;
     }
 
-    const QString target = targetIn(choice.files.front().path,
-                                    isPlainFileName(fileName) ? fileName
-                                                              : QStringLiteral("document.pdf"));
+    const QString target =
+        targetIn(choice.files.front().path,
+                 isPlainFileName(fileName) ? fileName : QStringLiteral("document.pdf"));
     if (target.isEmpty()) {
         logFailure(QStringLiteral("the file name leaves the chosen folder"));
         co_return;

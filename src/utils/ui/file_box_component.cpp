@@ -40,8 +40,8 @@ BuildGridView::Shape gridShape(const QString& layout)
 }
 
 // Everything taken by value: the chip and its component may be gone before the answer comes.
-QCoro::Task<> requestAndDownload(QPointer<QWidget> context, QString authorization,
-                                 QString docType, QString fileName, QString fileIdText)
+QCoro::Task<> requestAndDownload(QPointer<QWidget> context, QString authorization, QString docType,
+                                 QString fileName, QString fileIdText)
 {
     QString address;
     try {
@@ -113,8 +113,8 @@ void FileChip::mousePressEvent(QMouseEvent* event)
 
 void FileChip::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool tapped =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool tapped = m_pressed && event->button() == Qt::LeftButton &&
+                        rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (tapped)
@@ -122,8 +122,7 @@ void FileChip::mouseReleaseEvent(QMouseEvent* event)
 }
 
 FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString docType,
-                                   QString layout, bool download, bool panelViewer,
-                                   QWidget* parent)
+                                   QString layout, bool download, bool panelViewer, QWidget* parent)
     : QWidget(parent)
     , m_files(std::move(files))
     , m_docType(std::move(docType))
@@ -152,9 +151,8 @@ FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString
         const QString docId = QString::number(file.id);
         connect(chip, &FileChip::openRequested, this,
                 [this, chip, docId] { showPdfViewer(chip, docId, m_docType, m_panelViewer); });
-        connect(chip, &FileChip::downloadRequested, this, [this, chip, docId] {
-            fireAndForget(getPdfUrl(chip, chip->name(), docId));
-        });
+        connect(chip, &FileChip::downloadRequested, this,
+                [this, chip, docId] { fireAndForget(getPdfUrl(chip, chip->name(), docId)); });
         return chip;
     };
     m_grid = new BuildGridView(this, build, m_files.size(), gridShape(m_layout), this);

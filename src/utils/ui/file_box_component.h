@@ -64,7 +64,7 @@ public:
     bool download() const { return m_withDownload; }
     bool panelViewer() const { return m_panelViewer; }
 
-    QLabel* emptyText() const { return m_empty; } // null unless the list is empty
+    QLabel* emptyText() const { return m_empty; }  // null unless the list is empty
     BuildGridView* grid() const { return m_grid; } // null for an empty list
     int columnCount() const;
     int chipCount() const;

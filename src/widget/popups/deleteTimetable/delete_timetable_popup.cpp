@@ -8,8 +8,8 @@
 
 namespace ulvo {
 
-DeleteTimeTablePopup::DeleteTimeTablePopup(std::int64_t timetableId,
-                                           Navigator::RouteId viewerRoute, QWidget* parent)
+DeleteTimeTablePopup::DeleteTimeTablePopup(std::int64_t timetableId, Navigator::RouteId viewerRoute,
+                                           QWidget* parent)
     : QWidget(parent)
     , m_timetableId(timetableId)
     , m_viewerRoute(viewerRoute)

@@ -22,8 +22,7 @@
 
 namespace ulvo {
 
-PdfFileDialog::PdfFileDialog(QString docId, QString docType, Placement placement,
-                             QWidget* parent)
+PdfFileDialog::PdfFileDialog(QString docId, QString docType, Placement placement, QWidget* parent)
     : StoreScreen<AppState>(parent)
     , m_docId(std::move(docId))
     , m_docType(std::move(docType))
@@ -59,8 +58,8 @@ DialogOptions PdfFileDialog::dialogOptions() const
 {
     DialogOptions options;
     options.dismissible = true;
-    options.placement = m_placement == Placement::Centre ? DialogPlacement::Center
-                                                         : DialogPlacement::RightEdge;
+    options.placement =
+        m_placement == Placement::Centre ? DialogPlacement::Center : DialogPlacement::RightEdge;
     options.insetAtEveryWidth = true;
     return options;
 }
@@ -94,8 +93,8 @@ void PdfFileDialog::closeDialog()
 
 void PdfFileDialog::attach(const std::shared_ptr<AppStore>& store)
 {
-    fireAndForget(getPdfUrl(this, m_loads.next(this), m_docId, m_docType,
-                            getUserToken(store->state())));
+    fireAndForget(
+        getPdfUrl(this, m_loads.next(this), m_docId, m_docType, getUserToken(store->state())));
 }
 
 QCoro::Task<> PdfFileDialog::getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket ticket,

@@ -48,9 +48,8 @@ void PdfTimeTable::attach(const std::shared_ptr<AppStore>& store)
     // After the zoom buttons, before the row's closing stretch.
     controlRow()->insertSpacing(controlRow()->count() - 1, 10);
     controlRow()->insertWidget(controlRow()->count() - 1, m_delete);
-    connect(m_delete, &QToolButton::clicked, this, [this] {
-        showDeleteTimeTablePopup(this, m_timetable.id, routeOf(this));
-    });
+    connect(m_delete, &QToolButton::clicked, this,
+            [this] { showDeleteTimeTablePopup(this, m_timetable.id, routeOf(this)); });
 }
 
 } // namespace ulvo
