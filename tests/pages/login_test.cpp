@@ -89,7 +89,9 @@ TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
                CannedReply::json({{"status", true}, {"result", profileJson()}}, 201));
     signIn(QStringLiteral("a@b.c"), QStringLiteral("p\"w\\d"));
 
-    const auto req = backend.lastRequest();
+    // The home page that follows sends its start-up checks after the sign-in request.
+    const auto req = backend.requests().front();
+    ASSERT_EQ(req.rawPath, kLoginPath);
     std::vector<std::string> keys;
     for (const auto& [k, v] : req.json.items())
         keys.push_back(k);

@@ -54,7 +54,9 @@ TEST_F(PreviewThunk, ClassRecordWith200FillsThePreviewAndOpensTheSocket)
     EXPECT_EQ(preview.previewData.mentorName, QStringLiteral("Dr. Rao"));
     ASSERT_EQ(preview.previewDataFiles.size(), 1u);
     EXPECT_EQ(preview.previewDataFiles[0].key, QStringLiteral("files/a.pdf"));
-    const auto request = peer.waitForLine([](const Json& l) { return l.contains("http"); });
+    // The home page's start-up checks reach the same host: pick the preview request.
+    const auto request = peer.waitForLine(
+        [](const Json& l) { return l.contains("http") && l.value("path", "") == kPreviewPath; });
     ASSERT_TRUE(request);
     EXPECT_EQ((*request)["path"], kPreviewPath);
     EXPECT_EQ((*request)["authorization"], "Token peer-token");

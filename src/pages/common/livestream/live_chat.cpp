@@ -1,0 +1,190 @@
+#include "pages/common/livestream/live_chat.h"
+
+#include "app/navigator.h"
+#include "base/ui/base.h"
+#include "pages/common/livestream/live_chat_card.h"
+#include "socket/mainsocket.h"
+#include "widget/popups/emoji_container.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace {
+
+// The one way this panel opens a dialog over the class.
+Navigator::RouteId showClassDialog(QWidget* context, QWidget* content)
+{
+    Navigator* nav = Navigator::of(context);
+    if (!nav) {
+        delete content;
+        return 0;
+    }
+    DialogOptions options;
+    options.dismissible = true;
+    return nav->showDialog(content, options);
+}
+
+QToolButton* iconButton(const QString& icon, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return button;
+}
+
+// The hint is smaller than the typed text.
+void sizeInputFont(QLineEdit* edit)
+{
+    QFont f = edit->font();
+    const int size = edit->text().isEmpty() ? 14 : 16;
+    if (f.pixelSize() != size) {
+        f.setPixelSize(size);
+        edit->setFont(f);
+    }
+}
+
+} // namespace
+
+LiveChat::LiveChat(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LiveChat"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    m_list = new LiveMessageList(QStringLiteral("No item"), this);
+    column->addWidget(m_list, 1);
+
+    auto* row = new QFrame(this);
+    row->setObjectName(QStringLiteral("LiveChatInput"));
+    row->setFixedHeight(50);
+    row->setStyleSheet(
+        QStringLiteral("#LiveChatInput { background: #E3E3E3; border: none; border-radius: 25px; }"
+                       "#LiveChatInput QLineEdit { background: transparent; border: none; "
+                       "color: %1; }")
+            .arg(style::cssColor(style::kDarkGrey)));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(12, 0, 12, 0);
+    line->setSpacing(8);
+    m_emojiButton =
+        iconButton(QStringLiteral(":/icons/emoji_smile.svg"), QStringLiteral("Emoji"), row);
+    line->addWidget(m_emojiButton);
+    m_input = new QLineEdit(row);
+    m_input->setPlaceholderText(QStringLiteral("Type Something..."));
+    QPalette pal = m_input->palette();
+    pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);
+    m_input->setPalette(pal);
+    sizeInputFont(m_input);
+    line->addWidget(m_input, 1);
+    m_sendButton = iconButton(QStringLiteral(":/icons/send.svg"), QStringLiteral("Send"), row);
+    line->addWidget(m_sendButton);
+    column->addWidget(row);
+    // A click on the row's buttons leaves a focused field focused, instead of handing the
+    // focus to the nearest focusable parent; an unfocused field stays unfocused.
+    m_inputRow = row;
+    row->setFocusProxy(m_input);
+    row->setFocusPolicy(Qt::NoFocus);
+    m_input->installEventFilter(this);
+
+    connect(m_input, &QLineEdit::textChanged, this, [this] { sizeInputFont(m_input); });
+    connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
+    connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
+    connect(m_emojiButton, &QToolButton::clicked, this, [this] { openEmojiPicker(); });
+}
+
+bool LiveChat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_input &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_inputRow->setFocusPolicy(event->type() == QEvent::FocusIn ? Qt::ClickFocus : Qt::NoFocus);
+    return QWidget::eventFilter(watched, event);
+}
+
+void LiveChat::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_attached)
+        return;
+    if (auto store = findStore<AppState>(this)) {
+        m_attached = true;
+        attach(store);
+    }
+}
+
+void LiveChat::attach(const std::shared_ptr<AppStore>& store)
+{
+    // Only a change of the chat messages reaches render: the rest of the root store (the
+    // countdown ticks every second) leaves the panel as it is.
+    connectStore(store, this, [this](const AppState& s) {
+        const std::vector<ChatMessagePtr>& messages = s.chatWidgetAppState.chatMessages;
+        if (m_rendered && *m_rendered == messages)
+            return;
+        m_rendered = messages;
+        render(messages);
+    });
+}
+
+void LiveChat::render(const std::vector<ChatMessagePtr>& messages)
+{
+    std::vector<LiveMessageEntry> entries;
+    entries.reserve(messages.size());
+    for (const ChatMessagePtr& m : messages)
+        if (m)
+            entries.push_back(LiveMessageEntry{m, m->msg, m->peerDetails.name});
+    // A new last entry scrolls, also into a full window where the count stays the same.
+    if (m_list->setEntries(entries))
+        _scrollToBottom();
+}
+
+void LiveChat::_scrollToBottom()
+{
+    m_list->scrollToBottom();
+}
+
+void LiveChat::sendMessage()
+{
+    const QString text = m_input->text().trimmed();
+    if (text.isEmpty())
+        return;
+    baseDispatch<AppState>(this, addUserChatMessage<AppState>(text));
+    sendChatMessage(text);
+    m_input->clear();
+    m_input->setFocus();
+}
+
+void LiveChat::addEmojiToText(const QString& emoji)
+{
+    baseDispatch<AppState>(this, addUserChatMessage<AppState>(emoji));
+    sendChatMessage(emoji);
+}
+
+void LiveChat::openEmojiPicker()
+{
+    QPointer<LiveChat> self(this);
+    auto* picker = new EmojiContainer([self](const QString& emoji) {
+        if (self)
+            self->addEmojiToText(emoji);
+    });
+    // The field keeps its focus state across the dialog.
+    if (m_input->hasFocus())
+        connect(picker, &QObject::destroyed, m_input, [input = m_input] { input->setFocus(); });
+    showClassDialog(this, picker);
+    picker->setFocus();
+}
+
+} // namespace ulvo

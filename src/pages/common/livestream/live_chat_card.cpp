@@ -1,0 +1,203 @@
+#include "pages/common/livestream/live_chat_card.h"
+
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QCoreApplication>
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <unordered_set>
+
+namespace ulvo {
+
+namespace {
+
+constexpr int kCardGap = 20;
+constexpr int kScrollMs = 200;
+
+// The ease-in-out curve of the scroll: cubic (0.42, 0) (0.58, 1).
+QEasingCurve easeInOut()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+} // namespace
+
+LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LiveChatCard"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(0, 0, 0, 0);
+    head->setSpacing(10);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(24, 24));
+    icon->setFixedSize(24, 24);
+    head->addWidget(icon);
+    m_name = new ElidedLabel(name, 14, style::kDarkGrey, 1, this);
+    m_name->setFixedWidth(100);
+    head->addWidget(m_name);
+    head->addStretch(1);
+    column->addLayout(head);
+
+    // As many lines as the text needs.
+    m_message =
+        new ElidedLabel(message, 14, style::kDarkGrey, std::numeric_limits<int>::max(), this);
+    column->addWidget(m_message);
+}
+
+QString LiveChatCard::message() const
+{
+    return m_message->text();
+}
+
+QString LiveChatCard::name() const
+{
+    return m_name->text();
+}
+
+LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LiveMessageList"));
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+
+    m_empty = new QLabel(emptyText, this);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setTextFormat(Qt::PlainText);
+    m_stack->addWidget(m_empty);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content = new QWidget;
+    m_rowsLayout = new QVBoxLayout(m_content);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(kCardGap);
+    m_rowsLayout->addStretch(1);
+    m_scroll->setWidget(m_content);
+    m_stack->addWidget(m_scroll);
+    m_stack->setCurrentWidget(m_empty);
+
+    // Rows whose height is known only once placed may still grow the list while it scrolls.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (m_animation && m_animation->state() == QAbstractAnimation::Running)
+            m_animation->setEndValue(max);
+    });
+}
+
+bool LiveMessageList::setEntries(const std::vector<LiveMessageEntry>& entries)
+{
+    const void* lastBefore = m_rows.empty() ? nullptr : m_rows.back().record.get();
+    const bool first = !m_shownOnce;
+    m_shownOnce = true;
+
+    std::unordered_set<const void*> wanted;
+    for (const LiveMessageEntry& e : entries)
+        wanted.insert(e.record.get());
+    std::vector<Row> kept;
+    for (Row& row : m_rows) {
+        if (wanted.count(row.record.get())) {
+            kept.push_back(std::move(row));
+        } else {
+            m_rowsLayout->removeWidget(row.card);
+            row.card->hide();
+            row.card->deleteLater();
+        }
+    }
+    m_rows = std::move(kept);
+
+    bool inOrder = m_rows.size() <= entries.size();
+    for (std::size_t i = 0; inOrder && i < m_rows.size(); ++i)
+        inOrder = m_rows[i].record == entries[i].record;
+    if (inOrder) {
+        for (std::size_t i = m_rows.size(); i < entries.size(); ++i)
+            append(entries[i]);
+    } else {
+        rebuild(entries);
+    }
+
+    m_stack->setCurrentWidget(entries.empty() ? static_cast<QWidget*>(m_empty) : m_scroll);
+    const void* lastAfter = entries.empty() ? nullptr : entries.back().record.get();
+    return !first && !entries.empty() && lastAfter != lastBefore;
+}
+
+void LiveMessageList::rebuild(const std::vector<LiveMessageEntry>& entries)
+{
+    for (Row& row : m_rows) {
+        m_rowsLayout->removeWidget(row.card);
+        row.card->hide();
+        row.card->deleteLater();
+    }
+    m_rows.clear();
+    for (const LiveMessageEntry& e : entries)
+        append(e);
+}
+
+void LiveMessageList::append(const LiveMessageEntry& entry)
+{
+    auto* card = new LiveChatCard(entry.message, entry.name, m_content);
+    // Before the closing stretch.
+    m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
+    m_rows.push_back(Row{entry.record, card});
+}
+
+std::vector<LiveChatCard*> LiveMessageList::cards() const
+{
+    std::vector<LiveChatCard*> out;
+    out.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        out.push_back(row.card);
+    return out;
+}
+
+void LiveMessageList::scrollToBottom()
+{
+    if (m_scrollQueued)
+        return;
+    m_scrollQueued = true;
+    // After the rows just added have been laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollQueued = false;
+            startScroll();
+        },
+        Qt::QueuedConnection);
+}
+
+void LiveMessageList::startScroll()
+{
+    if (!m_scroll->isVisible())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_animation)
+        m_animation->stop();
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    auto* animation = new QPropertyAnimation(bar, "value", this);
+    animation->setDuration(kScrollMs);
+    animation->setEasingCurve(easeInOut());
+    animation->setStartValue(bar->value());
+    animation->setEndValue(bar->maximum());
+    m_animation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace ulvo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPropertyAnimation;
+class QScrollArea;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace ulvo {
+
+class ElidedLabel;
+
+// The card of one chat or question entry: the sender's name beside an account icon, the
+// message beneath. Both are plain text; the message wraps, inside a long word too.
+class LiveChatCard : public QWidget {
+    Q_OBJECT
+public:
+    LiveChatCard(const QString& message, const QString& name, QWidget* parent = nullptr);
+
+    QString message() const;
+    QString name() const;
+    ElidedLabel* messageLabel() const { return m_message; }
+    ElidedLabel* nameLabel() const { return m_name; }
+
+private:
+    ElidedLabel* m_name;
+    ElidedLabel* m_message;
+};
+
+// One entry of a message list; `record` is the message record itself, which the list follows
+// by identity.
+struct LiveMessageEntry {
+    std::shared_ptr<const void> record;
+    QString message;
+    QString name;
+};
+
+// A scrolling list of message cards 20 apart, oldest first, or the empty text while it has no
+// entries. Rows follow the entries by identity: rows of entries that left go, new entries are
+// appended, the others stay as they are.
+class LiveMessageList : public QWidget {
+    Q_OBJECT
+public:
+    explicit LiveMessageList(const QString& emptyText, QWidget* parent = nullptr);
+
+    // Shows the entries; true when the last entry is a new one (not on the first call, nor
+    // for an emptied list): the caller scrolls to it.
+    bool setEntries(const std::vector<LiveMessageEntry>& entries);
+    // Once the layout has placed the rows, animates the list to its end (200 ms, ease in and
+    // out), replacing a running scroll. Nothing while the list is not on screen.
+    void scrollToBottom();
+
+    std::vector<LiveChatCard*> cards() const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QLabel* emptyLabel() const { return m_empty; }
+
+private:
+    struct Row {
+        std::shared_ptr<const void> record;
+        LiveChatCard* card;
+    };
+
+    void startScroll();
+    void rebuild(const std::vector<LiveMessageEntry>& entries);
+    void append(const LiveMessageEntry& entry);
+
+    QStackedLayout* m_stack;
+    QLabel* m_empty;
+    QScrollArea* m_scroll;
+    QWidget* m_content;
+    QVBoxLayout* m_rowsLayout;
+    std::vector<Row> m_rows;
+    bool m_shownOnce = false;
+    bool m_scrollQueued = false;
+    QPointer<QPropertyAnimation> m_animation;
+};
+
+} // namespace ulvo

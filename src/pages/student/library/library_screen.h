@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widget/card/model/ulvo_card_model.h"
+
+#include <QLabel>
+
+namespace ulvo {
+
+// Stands in for the library page until its own screen lands: it shows its name.
+class LibraryScreen : public QLabel {
+    Q_OBJECT
+public:
+    static QWidget* getScreen(const ULVOCardModel& card);
+
+    const ULVOCardModel& card() const { return m_card; }
+
+private:
+    explicit LibraryScreen(ULVOCardModel card);
+
+    ULVOCardModel m_card;
+};
+
+} // namespace ulvo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "widget/popups/notice_dialog.h"
+
+namespace ulvo {
+
+// "Token Expired": the stored session is no longer valid. "Ok" forgets the stored profile and
+// shows the sign-in form alone.
+class TokenExpired : public NoticeDialog {
+    Q_OBJECT
+public:
+    explicit TokenExpired(QWidget* parent = nullptr);
+
+private:
+    void onOk();
+
+    bool m_leaving = false;
+};
+
+} // namespace ulvo

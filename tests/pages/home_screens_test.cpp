@@ -1,0 +1,210 @@
+#include "app/main_scaffold.h"
+#include "pages/common/courses/my_courses_screen.h"
+#include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
+#include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "pages/common/upcomingsession/upcoming_session.h"
+#include "pages/home/home_screen.h"
+#include "pages/home/student_home_screen.h"
+#include "pages/home/teacher_home_screen.h"
+#include "pages/student/library/library_screen.h"
+#include "pages/student/library/library_subject.h"
+#include "support/fake_backend.h"
+#include "support/fake_secret_store.h"
+#include "support/window_fixture.h"
+#include "widget/card/ulvo_card.h"
+#include "widget/navbar/navbar.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ulvo {
+namespace {
+
+using test::AppWindow;
+using test::FakeBackend;
+using test::ScopedLayer;
+
+LoginResponseModelResult profileOfType(int userType)
+{
+    LoginResponseModelResult p;
+    p.id = QStringLiteral("42");
+    p.token = QStringLiteral("tok-1");
+    p.user_type = userType;
+    return p;
+}
+
+class HomeScreensTest : public ::testing::Test {
+protected:
+    // The backend knows no route: the start-up checks fail quietly and open nothing.
+    HomeScreen* openHome(int width, int userType)
+    {
+        w = std::make_unique<AppWindow>(width);
+        auto* home = new HomeScreen(profileOfType(userType));
+        pushAndRemoveUntilWithoutAnimation(w->navigator(), new MainScaffold(home));
+        test::settleEvents();
+        return home;
+    }
+
+    template <typename T> static T* panel(const QWidget* home)
+    {
+        return home->findChild<T*>(QString(), Qt::FindChildrenRecursively);
+    }
+
+    // The names of the panels in the order they stand, top to bottom and then left to right.
+    static QStringList panelOrder(const HomeLayoutPage* page)
+    {
+        QList<QWidget*> panels;
+        for (auto* child : page->arrangement()->findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            if (!name.isEmpty() && !name.startsWith(u"qt_") && name != u"ULVOCard")
+                panels << child;
+        }
+        auto top = [page](const QWidget* p) { return p->mapTo(page, QPoint(0, 0)); };
+        std::sort(panels.begin(), panels.end(), [&](const QWidget* a, const QWidget* b) {
+            const QPoint pa = top(a), pb = top(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList names;
+        for (const auto* p : panels)
+            names << p->objectName();
+        return names;
+    }
+
+    ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
+    ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    FakeBackend backend;
+    test::BackendHosts hosts{backend, std::chrono::seconds(10)};
+    std::unique_ptr<AppWindow> w;
+};
+
+TEST_F(HomeScreensTest, OnlyUserTypeZeroGetsTheStudentHome)
+{
+    for (const auto& [type, role] :
+         {std::pair{0, "StudentHomeScreen"}, std::pair{1, "TeacherHomeScreen"},
+          std::pair{5, "TeacherHomeScreen"}}) {
+        HomeScreen* home = openHome(1000, type);
+        ASSERT_TRUE(home->roleHome()) << type;
+        EXPECT_EQ(home->roleHome()->objectName(), QString::fromLatin1(role)) << type;
+        EXPECT_EQ(w->shownScreen(), QStringLiteral("HomeScreen")) << type;
+    }
+}
+
+TEST_F(HomeScreensTest, AStudentAt700GetsTheWideBarAboveOneColumnWithUpcomingSecond)
+{
+    HomeScreen* home = openHome(700, 0);
+    auto* frame = qobject_cast<MainScaffold*>(w->navigator()->topContent());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isWideFrame());
+    EXPECT_TRUE(frame->findChild<Navbar*>());
+    auto* student = qobject_cast<StudentHomeScreen*>(home->roleHome());
+    ASSERT_TRUE(student);
+    EXPECT_FALSE(student->isWideArrangement());
+    EXPECT_EQ(panelOrder(student),
+              (QStringList{"MyCoursesWidget", "UpcomingSession", "AttendanceWidget",
+                           "AssignmentWidget", "LibrarySubject"}));
+    EXPECT_FALSE(panel<UpcomingClassesScreen>(student));
+    EXPECT_EQ(student->arrangement()->mapTo(student, QPoint(0, 0)), QPoint(20, 20));
+    // One scroll for all of it, never sideways.
+    EXPECT_EQ(student->scrollArea()->widget(), student->arrangement()->parentWidget());
+    EXPECT_EQ(student->scrollArea()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(HomeScreensTest, AStudentGetsTheSidePanelFrom840)
+{
+    HomeScreen* narrow = openHome(839, 0);
+    EXPECT_FALSE(qobject_cast<HomeLayoutPage*>(narrow->roleHome())->isWideArrangement());
+
+    HomeScreen* home = openHome(840, 0);
+    auto* student = qobject_cast<StudentHomeScreen*>(home->roleHome());
+    ASSERT_TRUE(student->isWideArrangement());
+    EXPECT_FALSE(panel<UpcomingSession>(student));
+    auto* side = panel<UpcomingClassesScreen>(student);
+    auto* courses = panel<MyCoursesWidget>(student);
+    ASSERT_TRUE(side && courses);
+    // 800 inside the margins: 17 between, then 9 to 3 shares.
+    EXPECT_EQ(courses->width(), (800 - 17) * 9 / 12);
+    EXPECT_EQ(side->mapTo(student, QPoint(0, 0)), QPoint(20 + (800 - 17) * 9 / 12 + 17, 20));
+    EXPECT_EQ(side->width(), (800 - 17) - (800 - 17) * 9 / 12);
+    EXPECT_EQ(panelOrder(student),
+              (QStringList{"MyCoursesWidget", "UpcomingClassesScreen", "AttendanceWidget",
+                           "AssignmentWidget", "LibrarySubject"}));
+}
+
+TEST_F(HomeScreensTest, ATeacherGetsTheWideArrangementFrom601)
+{
+    HomeScreen* home = openHome(601, 1);
+    auto* teacher = qobject_cast<TeacherHomeScreen*>(home->roleHome());
+    ASSERT_TRUE(teacher);
+    ASSERT_TRUE(teacher->isWideArrangement());
+    EXPECT_TRUE(panel<UpcomingClassesScreen>(teacher));
+    EXPECT_EQ(teacher->arrangement()->mapTo(teacher, QPoint(0, 0)), QPoint(20, 20));
+    EXPECT_EQ(panelOrder(teacher), (QStringList{"MyCoursesWidget", "UpcomingClassesScreen",
+                                                "Soloclasses", "RatingFeedback", "MyUpload"}));
+
+    home = openHome(600, 1);
+    teacher = qobject_cast<TeacherHomeScreen*>(home->roleHome());
+    EXPECT_FALSE(teacher->isWideArrangement());
+    EXPECT_EQ(teacher->arrangement()->mapTo(teacher, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(panelOrder(teacher), (QStringList{"MyCoursesWidget", "UpcomingSession", "Soloclasses",
+                                                "MyUpload", "RatingFeedback"}));
+}
+
+TEST_F(HomeScreensTest, PanelsAreMadeAgainOnlyWhenTheArrangementSwitches)
+{
+    HomeScreen* home = openHome(900, 0);
+    QPointer<QWidget> side = panel<UpcomingClassesScreen>(home);
+    QPointer<QWidget> courses = panel<MyCoursesWidget>(home);
+    ASSERT_TRUE(side && courses);
+    w->resize(1200);
+    EXPECT_EQ(panel<UpcomingClassesScreen>(home), side.data());
+    EXPECT_EQ(panel<MyCoursesWidget>(home), courses.data());
+    w->resize(700);
+    EXPECT_TRUE(side.isNull());
+    EXPECT_TRUE(courses.isNull());
+    EXPECT_TRUE(panel<UpcomingSession>(home));
+    EXPECT_TRUE(panel<MyCoursesWidget>(home));
+}
+
+TEST_F(HomeScreensTest, ViewDetailsPushesTheCoursePageOverTheHomePage)
+{
+    for (int type : {0, 1}) {
+        openHome(1000, type);
+        auto* card = panel<MyCoursesWidget>(w->navigator()->topContent())->findChild<ULVOCard*>();
+        ASSERT_TRUE(card) << type;
+        QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+        test::settleEvents();
+        const auto& routes = w->navigator()->routes();
+        ASSERT_EQ(routes.size(), 2u) << type;
+        auto* below = qobject_cast<MainScaffold*>(routes[0].content.data());
+        auto* above = qobject_cast<MainScaffold*>(routes[1].content.data());
+        ASSERT_TRUE(below && above) << type;
+        EXPECT_TRUE(qobject_cast<HomeScreen*>(below->page())) << type;
+        auto* course = qobject_cast<MyCoursesScreen*>(above->page());
+        ASSERT_TRUE(course) << type;
+        EXPECT_EQ(course->card(), physicsCard()) << type;
+    }
+}
+
+TEST_F(HomeScreensTest, ALibraryCardOpensTheLibraryPageForThatSubject)
+{
+    openHome(1000, 0);
+    auto* card = panel<LibrarySubject>(w->navigator()->topContent())->findChild<ULVOCard*>();
+    ASSERT_TRUE(card);
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_EQ(w->navigator()->routes().size(), 2u);
+    auto* frame = qobject_cast<MainScaffold*>(w->navigator()->topContent());
+    ASSERT_TRUE(frame);
+    auto* library = qobject_cast<LibraryScreen*>(frame->page());
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->card().name, QStringLiteral("Physics"));
+}
+
+} // namespace
+} // namespace ulvo

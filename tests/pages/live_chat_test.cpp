@@ -1,0 +1,302 @@
+#include "data/emoji/emoji_table.h"
+#include "pages/common/livestream/live_chat.h"
+#include "pages/common/livestream/live_chat_card.h"
+#include "socket/mainsocket_fixture.h"
+#include "widget/popups/emoji_container.h"
+#include "widget/style/elided_label.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using json::Json;
+using test::waitUntil;
+
+using Listed = std::vector<std::pair<QString, QString>>; // name, message
+
+// The chat panel on a page of the client's window, over the root store, with the live-class
+// server at the test peer.
+class LiveChatTest : public test::LiveClassTest {
+protected:
+    LiveChat* openChat(QSize size = QSize(320, 300))
+    {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("ChatPage"));
+        auto* layout = new QVBoxLayout(page);
+        auto* chat = new LiveChat;
+        chat->setFixedSize(size);
+        layout->addWidget(chat, 0, Qt::AlignLeft | Qt::AlignTop);
+        window->navigator()->push(page, Transition::None);
+        QApplication::setActiveWindow(&window->window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window->window));
+        test::settleEvents();
+        return chat;
+    }
+
+    static Listed listed(LiveChat* chat)
+    {
+        Listed out;
+        for (LiveChatCard* card : chat->messageList()->cards())
+            out.emplace_back(card->name(), card->message());
+        return out;
+    }
+
+    EmojiContainer* picker() const
+    {
+        return qobject_cast<EmojiContainer*>(window->navigator()->topContent());
+    }
+
+    // A message from another participant, through the peer.
+    bool peerSays(const std::string& msg, const std::string& name = "Ravi")
+    {
+        return peer.emitToAll(
+            QStringLiteral("chat_msg_from_server"),
+            Json::array({Json{{"msg", msg}, {"peerDetails", {{"id", "p2"}, {"name", name}}}}}));
+    }
+
+    // Everything the client sent before is at the peer once this mark is.
+    bool sendMark()
+    {
+        sendChatMessage(QStringLiteral("mark"));
+        return peer
+            .waitForLine([](const Json& l) {
+                return l.value("got", "") == "chat_msg_to_server" &&
+                       l["args"] == Json::array({Json{{"msg", "mark"}}});
+            })
+            .has_value();
+    }
+
+    std::vector<Json> chatSent() const
+    {
+        return peer.received(QStringLiteral("chat_msg_to_server"));
+    }
+
+    static Json sent(const std::string& msg) { return Json::array({Json{{"msg", msg}}}); }
+
+    static QScrollBar* bar(LiveChat* chat)
+    {
+        return chat->messageList()->scrollArea()->verticalScrollBar();
+    }
+
+    static bool atEnd(LiveChat* chat)
+    {
+        QScrollBar* b = bar(chat);
+        return b->maximum() > 0 && b->value() == b->maximum();
+    }
+};
+
+TEST_F(LiveChatTest, BlanksAloneSendNothingAndStayInTheField)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    QTest::keyClicks(chat->input(), QStringLiteral("   "));
+    QTest::keyClick(chat->input(), Qt::Key_Return);
+    QTest::mouseClick(chat->sendButton(), Qt::LeftButton);
+    EXPECT_EQ(chat->input()->text(), QStringLiteral("   "));
+    EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
+}
+
+class LiveChatSend : public LiveChatTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveChatSend, AWordIsListedAsYouAndSentWithoutItsBlanks)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    chat->input()->setFocus();
+    QTest::keyClicks(chat->input(), QStringLiteral("  word  "));
+    if (GetParam())
+        QTest::keyClick(chat->input(), Qt::Key_Return);
+    else
+        QTest::mouseClick(chat->sendButton(), Qt::LeftButton);
+
+    // The own copy is listed at once, before the server has it.
+    EXPECT_EQ(listed(chat), (Listed{{"You", "word"}}));
+    EXPECT_TRUE(chat->input()->text().isEmpty());
+    EXPECT_TRUE(chat->input()->hasFocus());
+    ASSERT_TRUE(
+        peer.waitForLine([](const Json& l) { return l.value("got", "") == "chat_msg_to_server"; }));
+    EXPECT_EQ(chatSent(), std::vector<Json>{sent("word")});
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOrButton, LiveChatSend, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Enter" : "SendButton"; });
+
+TEST_F(LiveChatTest, APeersMessageIsListedWithItsSenderAsTyped)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    const std::string markup = "<b>Hi</b> &amp; <img src=\"x.png\">";
+    ASSERT_TRUE(peerSays(markup, "<i>Ravi</i>"));
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
+    EXPECT_EQ(listed(chat), (Listed{{"<i>Ravi</i>", QString::fromStdString(markup)}}));
+    // Drawn line by line as the characters they are.
+    EXPECT_EQ(chat->messageList()->cards().front()->messageLabel()->displayedLines().join(' '),
+              QString::fromStdString(markup));
+}
+
+TEST_F(LiveChatTest, AnEmojiPickedWhileTypingGoesOutAloneAndTheFieldKeepsItsText)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    chat->input()->setFocus();
+    QTest::keyClicks(chat->input(), QStringLiteral("draft"));
+    ASSERT_TRUE(chat->input()->hasFocus());
+    QTest::mouseClick(chat->emojiButton(), Qt::LeftButton);
+    EmojiContainer* emoji = picker();
+    ASSERT_NE(emoji, nullptr);
+    QPointer<EmojiContainer> guard(emoji);
+    EXPECT_EQ(emoji->size(), QSize(400, 300));
+    QTest::mouseClick(emoji->categoryButtons()[1], Qt::LeftButton);
+    EmojiGrid* grid = emoji->grid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(0).center());
+    // A second tap of the same dialog sends nothing more.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(1).center());
+    test::settleEvents();
+
+    EXPECT_EQ(routesNamed(QStringLiteral("EmojiContainer")), 0);
+    EXPECT_TRUE(guard.isNull());
+    const QString grin = QString::fromUtf8("\U0001F600");
+    ASSERT_FALSE(listed(chat).empty());
+    EXPECT_EQ(listed(chat).front(), (std::pair<QString, QString>("You", grin)));
+    EXPECT_EQ(chat->input()->text(), QStringLiteral("draft"));
+    EXPECT_TRUE(chat->input()->hasFocus());
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(chatSent(), (std::vector<Json>{sent(grin.toStdString()), sent("mark")}));
+}
+
+TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    for (bool byEscape : {false, true}) {
+        QTest::mouseClick(chat->emojiButton(), Qt::LeftButton);
+        EmojiContainer* emoji = picker();
+        ASSERT_NE(emoji, nullptr);
+        if (byEscape) {
+            QTest::keyClick(emoji, Qt::Key_Escape);
+        } else {
+            QWidget* barrier = window->navigator()->topWidget();
+            QTest::mousePress(barrier, Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::mouseRelease(barrier, Qt::LeftButton, {}, QPoint(3, 3));
+        }
+        test::settleEvents();
+        EXPECT_EQ(routesNamed(QStringLiteral("EmojiContainer")), 0) << byEscape;
+    }
+    EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
+    EXPECT_FALSE(chat->input()->hasFocus()); // it had none before
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
+}
+
+TEST_F(LiveChatTest, WithoutASocketAMessageIsListedAndNothingLeaves)
+{
+    LiveChat* chat = openChat();
+    chat->input()->setFocus();
+    QTest::keyClicks(chat->input(), QStringLiteral("hello"));
+    QTest::keyClick(chat->input(), Qt::Key_Return);
+    EXPECT_EQ(listed(chat), (Listed{{"You", "hello"}}));
+    EXPECT_TRUE(chat->input()->text().isEmpty());
+    test::settleEvents();
+    EXPECT_TRUE(chatSent().empty());
+    EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("connection"); }), -1);
+}
+
+TEST_F(LiveChatTest, NoItemGivesWayToTheListAndANewMessageScrollsToTheEnd)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    LiveMessageList* list = chat->messageList();
+    EXPECT_TRUE(list->emptyLabel()->isVisible());
+    EXPECT_EQ(list->emptyLabel()->text(), QStringLiteral("No item"));
+    EXPECT_FALSE(list->scrollArea()->isVisible());
+
+    // Long enough to fill the panel; its words wrap, and so does the one too long for a line.
+    std::string longText(400, 'w');
+    for (int i = 0; i < 30; ++i)
+        longText += " more words";
+    ASSERT_TRUE(peerSays(longText));
+    ASSERT_TRUE(waitUntil([list] { return list->cards().size() == 1; }));
+    EXPECT_FALSE(list->emptyLabel()->isVisible());
+    EXPECT_TRUE(list->scrollArea()->isVisible());
+    ASSERT_TRUE(waitUntil([chat] { return bar(chat)->maximum() > 0; }));
+    ElidedLabel* text = list->cards().front()->messageLabel();
+    EXPECT_GT(text->displayedLines().size(), 10);
+    for (const QString& line : text->displayedLines())
+        EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(line), text->width());
+
+    bar(chat)->setValue(0);
+    ASSERT_TRUE(peerSays("second"));
+    ASSERT_TRUE(waitUntil([list] { return list->cards().size() == 2; }));
+    ASSERT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+    LiveChatCard* last = list->cards().back();
+    const QRect shown = list->scrollArea()->viewport()->rect();
+    EXPECT_TRUE(
+        shown.contains(QRect(last->mapTo(list->scrollArea()->viewport(), QPoint()), last->size())));
+
+    // Leaving the class empties the slice: "No item" again.
+    store->dispatch(setChatInitialData<AppState>());
+    test::settleEvents();
+    EXPECT_TRUE(list->emptyLabel()->isVisible());
+    EXPECT_TRUE(list->cards().empty());
+}
+
+TEST_F(LiveChatTest, AMessageIntoAFullWindowStillScrollsAndKeepsTheOtherRows)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    std::vector<ChatMessagePtr> full;
+    for (int i = 0; i < 51; ++i)
+        full.push_back(ownChatMessage(QStringLiteral("message %1").arg(i)));
+    store->dispatch(chat::UpdateChatMessages{full});
+    test::settleEvents();
+    const std::vector<LiveChatCard*> before = chat->messageList()->cards();
+    ASSERT_EQ(before.size(), 51u);
+    ASSERT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+    bar(chat)->setValue(0);
+
+    ASSERT_TRUE(peerSays("one more"));
+    ASSERT_TRUE(waitUntil([this] {
+        const auto& m = store->state().chatWidgetAppState.chatMessages;
+        return !m.empty() && m.back()->msg == QStringLiteral("one more");
+    }));
+    const std::vector<LiveChatCard*> after = chat->messageList()->cards();
+    ASSERT_EQ(after.size(), 51u);
+    // The oldest row went, the others are the very same widgets, the new one is appended.
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin()));
+    EXPECT_EQ(after.back()->message(), QStringLiteral("one more"));
+    EXPECT_EQ(after.back()->name(), QStringLiteral("Ravi"));
+    EXPECT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+}
+
+TEST_F(LiveChatTest, OtherStoreChangesLeaveThePanelAsItIs)
+{
+    LiveChat* chat = openChat();
+    std::vector<ChatMessagePtr> messages;
+    for (int i = 0; i < 20; ++i)
+        messages.push_back(ownChatMessage(QStringLiteral("message %1").arg(i)));
+    store->dispatch(chat::UpdateChatMessages{messages});
+    ASSERT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+    bar(chat)->setValue(0);
+    const std::vector<LiveChatCard*> before = chat->messageList()->cards();
+
+    for (int tick = 5; tick > 0; --tick)
+        store->dispatch(polltimer::UpdateTimer{tick});
+    store->dispatch(chat::UpdateIsClassEnded{true});
+    store->dispatch(peers::UpdateSearchKeyword{QStringLiteral("ra")});
+    test::settleEvents(10);
+    EXPECT_EQ(chat->messageList()->cards(), before);
+    EXPECT_EQ(bar(chat)->value(), 0);
+}
+
+} // namespace
+} // namespace ulvo

@@ -1,0 +1,341 @@
+#include "app/main_scaffold.h"
+#include "pages/home/home_screen.h"
+#include "pages/login/login_screen.h"
+#include "support/fake_backend.h"
+#include "support/fake_secret_store.h"
+#include "support/window_fixture.h"
+#include "utils/localstorage.h"
+#include "widget/popups/isVersionUpdate/version_control_popup.h"
+#include "widget/popups/tokenexpire/token_expired.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace ulvo {
+namespace {
+
+using test::AppWindow;
+using test::CannedReply;
+using test::FakeBackend;
+using test::ScopedLayer;
+
+const std::string kVersionPath = "/generic/get-version-update";
+const std::string kTokenPath = "/webservices/apis/login";
+
+LoginResponseModelResult signedIn(const QString& token = QStringLiteral("tok-1"))
+{
+    LoginResponseModelResult p;
+    p.id = QStringLiteral("42");
+    p.name = QStringLiteral("Asha");
+    p.token = token;
+    return p;
+}
+
+// Console lines, for the one outcome that leaves nothing else to wait for.
+class ConsoleLines {
+public:
+    ConsoleLines() { s_previous = qInstallMessageHandler(&ConsoleLines::handle); }
+    ~ConsoleLines()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines.clear();
+    }
+    bool waitFor(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return s_lines.contains(text); }, 10000);
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_lines << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
+class StartupChecksTest : public ::testing::Test {
+protected:
+    StartupChecksTest()
+    {
+        auto settings = BuildSettings::current();
+        settings.legacySecretKey = QStringLiteral("k3y");
+        BuildSettings::setCurrent(settings);
+    }
+
+    // The home page as a sign-in leaves it: the only route, inside the frame.
+    HomeScreen* openHome(const LoginResponseModelResult& profile)
+    {
+        auto* home = new HomeScreen(profile);
+        ended = std::make_unique<QSignalSpy>(home, &HomeScreen::checksEnded);
+        pushAndRemoveUntilWithoutAnimation(w.navigator(), new MainScaffold(home));
+        return home;
+    }
+    bool waitForChecks() { return ended->count() > 0 || ended->wait(10000); }
+
+    QStringList routeNames() const
+    {
+        QStringList names;
+        for (const auto& r : w.navigator()->routes()) {
+            QWidget* c = r.content;
+            if (auto* frame = qobject_cast<MainScaffold*>(c))
+                c = frame->page();
+            names << (c ? c->objectName() : QString());
+        }
+        return names;
+    }
+
+    void answerVersion(const nlohmann::ordered_json& body)
+    {
+        backend.on("POST", kVersionPath, CannedReply::json(body));
+    }
+    void answerToken(bool status)
+    {
+        backend.on("POST", kTokenPath, CannedReply::json({{"status", status}}, 201));
+    }
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : backend.requests())
+            out.push_back(r.rawPath);
+        return out;
+    }
+
+    ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
+    ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    FakeBackend backend;
+    test::BackendHosts hosts{backend, std::chrono::seconds(10)};
+    AppWindow w{1000};
+    std::unique_ptr<QSignalSpy> ended;
+};
+
+TEST_F(StartupChecksTest, VersionGoesFirstWithoutAuthorizationThenTheRawTokenAfterItsAnswer)
+{
+    std::atomic<bool> versionAnswered{false};
+    std::atomic<bool> tokenSentAfterAnswer{false};
+    backend.on("POST", kVersionPath, [&](const test::RecordedRequest&) {
+        // Held a while: a token check sent without waiting would arrive meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        versionAnswered = true;
+        return CannedReply::json({{"status", true}});
+    });
+    backend.on("POST", kTokenPath, [&](const test::RecordedRequest&) {
+        tokenSentAfterAnswer = versionAnswered.load();
+        return CannedReply::json({{"status", true}}, 201);
+    });
+    openHome(signedIn());
+    ASSERT_TRUE(waitForChecks());
+
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].rawPath, kVersionPath);
+    EXPECT_EQ(requests[0].json.dump(), R"({"version":"1.0.2","deviceName":"MACOS"})");
+    EXPECT_FALSE(requests[0].hasHeader("Authorization"));
+    EXPECT_EQ(requests[1].rawPath, kTokenPath);
+    EXPECT_EQ(requests[1].json.dump(), R"({"secret_key":"k3y","token":"tok-1"})");
+    EXPECT_FALSE(requests[1].hasHeader("Authorization"));
+    EXPECT_TRUE(tokenSentAfterAnswer);
+    EXPECT_EQ(routeNames(), QStringList{QStringLiteral("HomeScreen")});
+}
+
+TEST_F(StartupChecksTest, TheAllEmptyProfileSendsAnEmptyTokenAndTheAnswerDecides)
+{
+    answerVersion({{"status", true}});
+    answerToken(false);
+    openHome(LoginResponseModelResult{});
+    ASSERT_TRUE(waitForChecks());
+    ASSERT_EQ(backend.requestCount(), 2u);
+    EXPECT_EQ(backend.lastRequest().json.dump(), R"({"secret_key":"k3y","token":""})");
+    EXPECT_EQ(routeNames(),
+              (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("TokenExpired")}));
+}
+
+TEST_F(StartupChecksTest, OnlyAVersionStatusOfTrueLetsTheClientOn)
+{
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json body;
+        bool blocked;
+    };
+    const std::vector<Case> cases{
+        {"true with a link",
+         {{"status", true}, {"downloadLink", "https://example.invalid/new.dmg"}},
+         false},
+        {"false", {{"status", false}, {"downloadLink", "https://example.invalid/new.dmg"}}, true},
+        {"null", {{"status", nullptr}}, true},
+        {"empty object", nlohmann::ordered_json::object(), true},
+    };
+    answerToken(true);
+    for (const auto& c : cases) {
+        answerVersion(c.body);
+        const std::size_t before = backend.requestCount();
+        openHome(signedIn());
+        ASSERT_TRUE(waitForChecks()) << c.name;
+        test::settleEvents();
+        EXPECT_EQ(backend.requestCount() - before, 2u) << c.name; // the token check goes anyway
+        const QStringList expected = c.blocked ? QStringList{QStringLiteral("HomeScreen"),
+                                                             QStringLiteral("VersionControlPopup")}
+                                               : QStringList{QStringLiteral("HomeScreen")};
+        EXPECT_EQ(routeNames(), expected) << c.name;
+    }
+}
+
+TEST_F(StartupChecksTest, AFailedVersionRequestOpensNothingAndSkipsTheTokenCheck)
+{
+    answerToken(false);
+    struct Case {
+        const char* name;
+        std::optional<CannedReply> reply; // none: nothing listens at the API host
+    };
+    const std::vector<Case> cases{
+        {"refused", std::nullopt},
+        {"500", CannedReply::json({{"status", false}}, 500)},
+        {"not JSON", CannedReply{200, "text/html", "<html>new version</html>", {}}},
+    };
+    for (const auto& c : cases) {
+        auto settings = BuildSettings::current();
+        const QString apiHost = settings.apiBaseUrl;
+        if (!c.reply) {
+            settings.apiBaseUrl = QStringLiteral("http://127.0.0.1:1");
+            BuildSettings::setCurrent(settings);
+        } else {
+            backend.on("POST", kVersionPath, *c.reply);
+        }
+        const std::size_t before = backend.requestCount();
+        openHome(signedIn());
+        ASSERT_TRUE(waitForChecks()) << c.name;
+        test::settleEvents();
+        EXPECT_EQ(backend.requestCount() - before, c.reply ? 1u : 0u) << c.name;
+        EXPECT_EQ(routeNames(), QStringList{QStringLiteral("HomeScreen")}) << c.name;
+        settings.apiBaseUrl = apiHost;
+        BuildSettings::setCurrent(settings);
+    }
+}
+
+TEST_F(StartupChecksTest, AFailedTokenRequestEndsTheChecksQuietly)
+{
+    answerVersion({{"status", true}});
+    backend.on("POST", kTokenPath, CannedReply::json({{"status", false}}, 502));
+    openHome(signedIn());
+    ASSERT_TRUE(waitForChecks());
+    EXPECT_EQ(backend.requestCount(), 2u);
+    EXPECT_EQ(routeNames(), QStringList{QStringLiteral("HomeScreen")});
+}
+
+TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSignInFormAlone)
+{
+    QCoro::waitFor(storeData(QString::fromStdString(signedIn().toJson().dump())));
+    ASSERT_FALSE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
+    w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
+    w.store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
+    w.store->dispatch(examportal::UpdateContact{QStringLiteral("98")});
+    answerVersion({{"status", false}});
+    answerToken(false);
+    openHome(signedIn());
+    ASSERT_TRUE(waitForChecks());
+    ASSERT_EQ(routeNames(),
+              (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("VersionControlPopup"),
+                           QStringLiteral("TokenExpired")}));
+
+    auto* expired = qobject_cast<TokenExpired*>(w.navigator()->topContent());
+    ASSERT_TRUE(expired);
+    EXPECT_EQ(expired->titleLabel()->text(), QStringLiteral("Token Expired"));
+    QTest::mouseClick(expired->okButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return routeNames() == QStringList{QStringLiteral("LoginScreen")}; }, 5000));
+    EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
+    EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
+    EXPECT_TRUE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
+    const auto& portal = w.store->state().examPortalAppState;
+    EXPECT_TRUE(portal.token.isEmpty());
+    EXPECT_TRUE(portal.name.isEmpty());
+    EXPECT_TRUE(portal.contact.isEmpty());
+}
+
+TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed)
+{
+    answerVersion({{"status", false}});
+    answerToken(true);
+    openHome(signedIn());
+    ASSERT_TRUE(waitForChecks());
+    auto* popup = qobject_cast<VersionControlPopup*>(w.navigator()->topContent());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->titleLabel()->text(), QStringLiteral("Version Update"));
+    const QStringList before = routeNames();
+    const std::size_t requests = backend.requestCount();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(popup->okButton(), Qt::LeftButton);
+    test::settleEvents();
+    EXPECT_EQ(routeNames(), before);
+    EXPECT_EQ(backend.requestCount(), requests);
+    EXPECT_EQ(w.navigator()->topContent(), popup);
+}
+
+TEST_F(StartupChecksTest, NeitherDialogGoesForABarrierTapOrEscape)
+{
+    struct Case {
+        bool versionStatus;
+        bool tokenStatus;
+        const char* dialog;
+    };
+    for (const Case& c :
+         {Case{false, true, "VersionControlPopup"}, Case{true, false, "TokenExpired"}}) {
+        answerVersion({{"status", c.versionStatus}});
+        answerToken(c.tokenStatus);
+        openHome(signedIn());
+        ASSERT_TRUE(waitForChecks()) << c.dialog;
+        const QStringList shown = routeNames();
+        ASSERT_EQ(shown.back(), QString::fromLatin1(c.dialog));
+        QWidget* barrier = w.navigator()->topWidget();
+        QWidget* content = w.navigator()->topContent();
+        ASSERT_NE(barrier, content);
+        ASSERT_FALSE(content->geometry().contains(QPoint(5, 5)));
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(content, Qt::Key_Escape);
+        QTest::keyClick(w.navigator(), Qt::Key_Escape);
+        test::settleEvents();
+        EXPECT_EQ(routeNames(), shown) << c.dialog;
+        EXPECT_EQ(w.navigator()->topContent(), content) << c.dialog;
+    }
+}
+
+TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
+{
+    ConsoleLines console;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> arrived{false};
+    backend.on("POST", kVersionPath, [&arrived, released](const test::RecordedRequest&) {
+        arrived = true;
+        released.wait_for(std::chrono::seconds(10)); // bounded: a failed test must not hang
+        return CannedReply::json({{"status", false}});
+    });
+    answerToken(false);
+    QPointer<HomeScreen> home = openHome(signedIn());
+    if (!QTest::qWaitFor([&] { return arrived.load(); }, 5000)) {
+        release.set_value();
+        FAIL() << "the version check never arrived";
+    }
+    replaceStackWithoutFrame(w.navigator(), new LoginScreen);
+    test::settleEvents();
+    EXPECT_TRUE(home.isNull());
+    release.set_value();
+    ASSERT_TRUE(console.waitFor(QStringLiteral("Start-up check answered after its screen closed")));
+    test::settleEvents();
+    EXPECT_EQ(routeNames(), QStringList{QStringLiteral("LoginScreen")});
+    EXPECT_EQ(backend.requestCount(), 1u); // no token check either
+}
+
+} // namespace
+} // namespace ulvo
