@@ -8,15 +8,16 @@
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"
 #include "support/https_backend.h"
+#include "support/socket_peer.h"
 #include "support/test_pdf.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 
 #include <QString>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,7 @@ namespace ulvo::test {
 // The client's window over an https fake backend, with the fake file chooser and the console
 // captured: what the file chips, the downloads and the document viewers are tested against.
 class DocumentsTest : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kOpenFile = "/generic/open-file";
     static constexpr const char* kTimetables = "/generic/get-all-timetable";
 
@@ -87,10 +88,18 @@ protected:
         return out;
     }
 
-    // Waits until the condition holds (at most 10 s).
-    template <typename F> static bool eventually(F condition)
+    // Waits until the condition holds.
+    static bool eventually(const std::function<bool()>& condition) { return waitUntil(condition); }
+
+    // Console lines from a mark on: where a test checks several cases in turn.
+    int mark() const { return static_cast<int>(console.messages().size()); }
+    bool loggedSince(int from, const QString& text) const
     {
-        return QTest::qWaitFor(condition, 10000);
+        const QStringList lines = console.messages();
+        for (int i = from; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return true;
+        return false;
     }
 
     std::unique_ptr<HttpsBackend> https;

@@ -17,6 +17,7 @@ namespace {
 
 using test::CannedReply;
 using test::DocumentsTest;
+using test::settleEvents;
 
 LiveClassRoomFile file(std::int64_t id, const QString& key)
 {
@@ -33,7 +34,7 @@ QByteArray readFile(const QString& path)
 }
 
 class Downloads : public DocumentsTest {
-protected:
+public:
     void SetUp() override
     {
         DocumentsTest::SetUp();
@@ -66,9 +67,9 @@ protected:
         return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     // A console line about a failed download, and none that names the document's address.
-    void expectQuietFailure(const std::string& documentPath)
+    void expectQuietFailure(int from, const std::string& documentPath)
     {
-        EXPECT_TRUE(eventually([&] { return console.contains("Error downloading PDF: "); }));
+        EXPECT_TRUE(eventually([&] { return loggedSince(from, "Error downloading PDF: "); }));
         for (const QString& line : console.messages())
             EXPECT_FALSE(line.contains(QString::fromStdString(documentPath))) << line.toStdString();
         EXPECT_FALSE(toasts().contains(QStringLiteral("file downloaded successfully")));
@@ -147,6 +148,7 @@ TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndToastsNothing)
     struct Case {
         const char* name;
         std::function<void(Downloads&)> arrange; // the document's address and the folder
+        std::function<void(Downloads&)> verify = {};
     };
     const Case cases[] = {
         {"404",
@@ -182,6 +184,12 @@ TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndToastsNothing)
              t.answerAddress(t.address("/store/doc.pdf"));
              ASSERT_TRUE(QDir(t.folder.path()).mkpath("sub/doc.pdf"));
              t.chooser().answerPick({t.folder.filePath("sub")});
+         },
+         [](Downloads& t) {
+             EXPECT_TRUE(QFileInfo(t.folder.filePath("sub/doc.pdf")).isDir());
+             EXPECT_EQ(QDir(t.folder.filePath("sub"))
+                           .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                       QStringList{"doc.pdf"});
          }},
     };
     for (const Case& c : cases) {
@@ -192,20 +200,21 @@ TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndToastsNothing)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("the older file");
         }
-        const QStringList before = filesInFolder();
         c.arrange(*this);
+        const QStringList before = filesInFolder();
         auto* box = place({file(8, "x/doc.pdf")});
         const std::size_t asked = chooser().requests.size();
+        const int from = mark();
 
         pressDownload(box, 0);
         ASSERT_TRUE(eventually([&] { return chooser().requests.size() == asked + 1; }));
-        expectQuietFailure("/store/doc.pdf");
+        expectQuietFailure(from, "/store/doc.pdf");
         EXPECT_EQ(readFile(old), QByteArray("the older file"));
         EXPECT_EQ(filesInFolder(), before);
-        EXPECT_TRUE(QFileInfo(folder.filePath("sub/doc.pdf")).isDir() ||
-                    !QFileInfo::exists(folder.filePath("sub")));
+        if (c.verify)
+            c.verify(*this);
         navigator()->pop();
-        console.clear();
+        settleEvents();
     }
 }
 
@@ -238,10 +247,10 @@ TEST_F(Downloads, OnlyHttpsDocumentAddressesAreFetched)
     for (const QString& refused :
          {plain.baseUrl() + "/store/doc.pdf", QUrl::fromLocalFile(local.fileName()).toString()}) {
         SCOPED_TRACE(refused.toStdString());
-        console.clear();
+        const int from = mark();
         chooser().answerPick({folder.path()});
-        waitFor(downloadPdfToFolder(window->app, refused, "doc.pdf"));
-        EXPECT_TRUE(console.contains("Error downloading PDF: not an https address"));
+        QCoro::waitFor(downloadPdfToFolder(window->app, refused, "doc.pdf"));
+        EXPECT_TRUE(loggedSince(from, "Error downloading PDF: not an https address"));
         chooser().answers.clear();
     }
     EXPECT_EQ(plain.requestCount(), 0u);

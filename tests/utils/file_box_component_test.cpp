@@ -16,6 +16,7 @@ namespace ulvo {
 namespace {
 
 using test::DocumentsTest;
+using test::settleEvents;
 using testing::TestWindow;
 
 LiveClassRoomFile file(std::int64_t id, const QString& key)

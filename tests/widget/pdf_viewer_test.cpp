@@ -1,13 +1,14 @@
 #include "support/documents_fixture.h"
+#include "support/fake_pdf_view.h"
+#include "widget/popups/pdfviewer/pdf_timetable.h"
 #include "widget/popups/pdfviewer/pdfviewcontrol.h"
 #include "widget/popups/pdfviewer/pdfviewer.h"
 #include "widget/popups/pdfviewer/windowpadViewer.h"
 #include "widget/style/circular_progress.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ namespace {
 
 using test::CannedReply;
 using test::DocumentsTest;
+using test::settleEvents;
 
 class PdfViewers : public DocumentsTest {
 protected:
@@ -43,12 +45,23 @@ protected:
             EXPECT_TRUE(eventually([&] { return view->pageCount() == pages; }));
         return view;
     }
+    // Each dialog closes only once its answer is in, so that no request is left in flight.
+    bool settled()
+    {
+        ++m_answered;
+        return eventually([&] {
+            return console.messages().filter("Error fetching PDF URL").size() == m_answered;
+        });
+    }
     QRect inWindow(QWidget* w) const
     {
         return QRect(w->mapTo(&window->window, QPoint(0, 0)), w->size());
     }
 
     const QByteArray pdf = test::makePdf(2);
+
+private:
+    int m_answered = 0;
 };
 
 TEST_F(PdfViewers, AskForTheAddressWithAuthorizationAndFetchTheDocumentWithout)
@@ -90,8 +103,11 @@ TEST_F(PdfViewers, TheCounterFollowsTheLoadedDocumentAndThePageShown)
 
     ASSERT_TRUE(eventually([&] { return view->pageCount() == 2; }));
     EXPECT_EQ(view->pageCounter()->text(), QStringLiteral("Page 1 of 2"));
-    view->pdfView()->pageNavigator()->jump(1, {});
-    EXPECT_EQ(view->currentPage(), 2);
+    // Scrolling to the end shows the second page.
+    auto* area = qobject_cast<QAbstractScrollArea*>(view->documentWidget());
+    ASSERT_TRUE(area);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ASSERT_TRUE(eventually([&] { return view->currentPage() == 2; }));
     EXPECT_EQ(view->pageCounter()->text(), QStringLiteral("Page 2 of 2"));
 }
 
@@ -161,6 +177,7 @@ TEST_F(PdfViewers, HttpAndFileAddressesAreNotFetched)
 TEST_F(PdfViewers, TheCentredDialogTakesTheInsetWidthThePanelHalfAtTheRightEdge)
 {
     signIn();
+    answerAddress(address("/store/doc.pdf"), /*status=*/false);
     for (const int width : {1200, 500}) {
         SCOPED_TRACE(width);
         window->resize(width);
@@ -170,6 +187,7 @@ TEST_F(PdfViewers, TheCentredDialogTakesTheInsetWidthThePanelHalfAtTheRightEdge)
         EXPECT_EQ(box.height(), 640); // 0.8 of 800
         EXPECT_EQ(box.left(), kDialogInset.left());
         EXPECT_EQ(box.top(), 80); // centred
+        ASSERT_TRUE(settled());
         centred->closeDialog();
         settleEvents();
 
@@ -181,6 +199,7 @@ TEST_F(PdfViewers, TheCentredDialogTakesTheInsetWidthThePanelHalfAtTheRightEdge)
         EXPECT_EQ(surface.width(), width / 2);
         EXPECT_EQ(inWindow(panel->box()).height(), 640);
         EXPECT_EQ(inWindow(panel->box()).width(), width / 2);
+        ASSERT_TRUE(settled());
         panel->closeDialog();
         settleEvents();
     }
@@ -189,8 +208,10 @@ TEST_F(PdfViewers, TheCentredDialogTakesTheInsetWidthThePanelHalfAtTheRightEdge)
 TEST_F(PdfViewers, TheBarrierAndTheCloseIconCloseThem)
 {
     signIn();
+    answerAddress(address("/store/doc.pdf"), /*status=*/false);
     for (const bool panel : {false, true}) {
         PdfFileDialog* viewer = open("1", "live", panel);
+        ASSERT_TRUE(settled());
         QPointer<PdfFileDialog> alive(viewer);
         const auto id = viewer->routeId();
         QTest::mouseClick(navigator()->topWidget(), Qt::LeftButton, {}, QPoint(3, 3));
@@ -199,6 +220,7 @@ TEST_F(PdfViewers, TheBarrierAndTheCloseIconCloseThem)
         EXPECT_TRUE(alive.isNull());
 
         viewer = open("1", "live", panel);
+        ASSERT_TRUE(settled());
         alive = viewer;
         QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);
         settleEvents();
@@ -246,7 +268,8 @@ TEST_F(PdfViewers, TheWatermarkNamesTheSignedInUser)
     EXPECT_TRUE(mark->isVisible());
     // In the middle of the document area, over it.
     const QPoint markCentre = mark->mapTo(view, mark->rect().center());
-    const QPoint areaCentre = view->pdfView()->mapTo(view, view->pdfView()->rect().center());
+    const QPoint areaCentre =
+        view->documentWidget()->mapTo(view, view->documentWidget()->rect().center());
     EXPECT_LE((markCentre - areaCentre).manhattanLength(), 2);
 }
 
@@ -275,30 +298,23 @@ TEST_F(PdfViewers, ZoomMovesInQuarterStepsWithinItsBounds)
     EXPECT_DOUBLE_EQ(view->zoomLevel(), PdfDocumentView::kMinZoom);
 }
 
-TEST_F(PdfViewers, DraggingMovesTheDocument)
+TEST(PdfDocumentViews, FilesPanTimetablesKeepTheDefaultMode)
 {
-    signIn();
-    answerAddress(address("/store/doc.pdf"));
-    serveDocument("/store/doc.pdf", pdf);
-    PdfViewerFromUrlPoint* view = loaded(open("1", "live", false));
-    ASSERT_TRUE(view);
-    for (int i = 0; i < 8; ++i)
-        view->zoomIn();
-    settleEvents();
-    QScrollBar* bar = view->pdfView()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 100);
-    bar->setValue(100);
-    QWidget* viewport = view->pdfView()->viewport();
+    test::ScopedLayer<PdfViewPlatform> layer{std::make_unique<test::FakePdfViewPlatform>()};
+    auto& views = layer.as<test::FakePdfViewPlatform>();
 
-    const QPoint from = viewport->rect().center();
-    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, {});
-        QApplication::sendEvent(viewport, &e);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(QEvent::MouseMove, from - QPoint(0, 60), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, from - QPoint(0, 60), Qt::NoButton);
-    EXPECT_EQ(bar->value(), 160); // dragged up: the page moves up
+    PdfViewerFromUrlPoint file(QStringLiteral("https://127.0.0.1:1/a.pdf"));
+    ASSERT_TRUE(views.last());
+    EXPECT_TRUE(views.last()->panMode);
+    PdfTimeTable timetable(
+        TimeTableDataModel{4, QStringLiteral("https://127.0.0.1:1/t.pdf"), {}, {}});
+    EXPECT_FALSE(views.last()->panMode);
+    EXPECT_EQ(views.created(), 2);
+
+    // The counter follows what the view reports.
+    views.last()->finishLoading(3);
+    views.last()->showPage(2);
+    EXPECT_EQ(timetable.pageCounter()->text(), QStringLiteral("Page 2 of 3"));
 }
 
 } // namespace

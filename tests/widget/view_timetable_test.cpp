@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,9 +17,10 @@ namespace {
 
 using test::CannedReply;
 using test::DocumentsTest;
+using test::settleEvents;
 
 class Timetables : public DocumentsTest {
-protected:
+public:
     ViewTimetable* open()
     {
         const auto id = showViewTimetable(window->app);
@@ -121,7 +123,10 @@ TEST_F(Timetables, EmptyFailedOrNot200ShowTheEmptyText)
              t.server().on("GET", kTimetables, CannedReply{500, "application/json", "{}", {}});
          },
          "Error: "},
-        {"201", [](Timetables& t) { t.answerTimetables({t.timetable(1, "/tt/a.pdf")}, 201); },
+        {"201",
+         [](Timetables& t) {
+             t.answerTimetables(nlohmann::ordered_json::array({t.timetable(1, "/tt/a.pdf")}), 201);
+         },
          "Failed to load timetable data"},
     };
     for (const Case& c : cases) {
@@ -129,9 +134,13 @@ TEST_F(Timetables, EmptyFailedOrNot200ShowTheEmptyText)
         c.arrange(*this);
         const std::size_t asked = requestsTo(kTimetables).size();
         ViewTimetable* dialog = open();
+        QSignalSpy loaded(dialog, &ViewTimetable::timetableListChanged);
         ASSERT_TRUE(eventually([&] { return requestsTo(kTimetables).size() == asked + 1; }));
         if (c.logged)
-            EXPECT_TRUE(eventually([&] { return console.contains(c.logged); }));
+            EXPECT_TRUE(eventually([&] { return console.contains(c.logged); }))
+                << console.messages().join("\n").toStdString();
+        else
+            EXPECT_TRUE(eventually([&] { return loaded.count() == 1; }));
         settleEvents(10);
         EXPECT_TRUE(dialog->timetableList().empty());
         EXPECT_TRUE(dialog->entries().empty());

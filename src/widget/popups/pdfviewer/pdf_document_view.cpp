@@ -1,78 +1,26 @@
 #include "widget/popups/pdfviewer/pdf_document_view.h"
 
 #include "base/task.h"
+#include "platform/platform.h"
+#include "platform/ui/pdf_view.h"
+#include "utils/fetch_document.h"
 #include "utils/userDetail/getUserDetail.h"
-#include "widget/popups/pdfviewer/pdf_loader.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace ulvo {
 
 namespace {
-
-// Dragging with the left button moves the document under the pointer.
-class DragPan : public QObject {
-public:
-    explicit DragPan(QAbstractScrollArea* area)
-        : QObject(area)
-        , m_area(area)
-    {
-        area->viewport()->installEventFilter(this);
-        area->viewport()->setCursor(Qt::OpenHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() != Qt::LeftButton)
-                return false;
-            m_dragging = true;
-            m_from = e->position().toPoint();
-            m_start = {m_area->horizontalScrollBar()->value(),
-                       m_area->verticalScrollBar()->value()};
-            m_area->viewport()->setCursor(Qt::ClosedHandCursor);
-            return true;
-        }
-        case QEvent::MouseMove: {
-            if (!m_dragging)
-                return false;
-            const QPoint moved = static_cast<QMouseEvent*>(event)->position().toPoint() - m_from;
-            m_area->horizontalScrollBar()->setValue(m_start.x() - moved.x());
-            m_area->verticalScrollBar()->setValue(m_start.y() - moved.y());
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (!m_dragging || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-                return false;
-            m_dragging = false;
-            m_area->viewport()->setCursor(Qt::OpenHandCursor);
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QAbstractScrollArea* m_area;
-    bool m_dragging = false;
-    QPoint m_from;
-    QPoint m_start;
-};
 
 QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)
 {
@@ -91,8 +39,7 @@ QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent
 PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     : StoreScreen<AppState>(parent)
     , m_url(std::move(url))
-    , m_document(new QPdfDocument(this))
-    , m_view(new QPdfView(this))
+    , m_controller(platform<PdfViewPlatform>().createController())
     , m_controls(new QHBoxLayout)
     , m_counter(new QLabel(this))
     , m_zoomIn(iconButton(QStringLiteral(":/icons/zoom_in.svg"), QStringLiteral("Zoom in"), this))
@@ -114,12 +61,19 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     // Buttons added later (the timetable's delete) go before this closing stretch.
     m_controls->addStretch(1);
 
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::Custom);
-    m_view->setZoomFactor(1.0);
-    m_view->setDocument(m_document);
-    if (pan)
-        new DragPan(m_view);
+    // The delegate runs only while the controller lives, and the controller dies with us.
+    m_controller->setDelegate(PdfViewDelegate{
+        [this](int pageCount) {
+            m_pageCount = pageCount;
+            renderCounter();
+        },
+        [this](int pageNumber) {
+            m_currentPage = pageNumber;
+            renderCounter();
+        },
+    });
+    m_controller->setPanMode(pan);
+    m_controller->setZoomLevel(1.0);
 
     // The user's own text: plain, and never in the way of the pointer.
     m_watermark->setTextFormat(Qt::PlainText);
@@ -133,7 +87,7 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
 
     auto* area = new QGridLayout;
     area->setContentsMargins(0, 0, 0, 0);
-    area->addWidget(m_view, 0, 0);
+    area->addWidget(m_controller->widget(), 0, 0);
     area->addWidget(m_watermark, 0, 0, Qt::AlignCenter);
     m_watermark->raise();
 
@@ -145,17 +99,24 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
 
     connect(m_zoomIn, &QToolButton::clicked, this, &PdfDocumentView::zoomIn);
     connect(m_zoomOut, &QToolButton::clicked, this, &PdfDocumentView::zoomOut);
-    connect(m_document, &QPdfDocument::pageCountChanged, this, [this](int count) {
-        m_pageCount = count;
-        renderCounter();
-    });
-    connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
-            [this](int page) {
-                m_currentPage = page + 1;
-                renderCounter();
-            });
 
-    fireAndForget(loadPdfFromUrl(m_document, m_url));
+    fireAndForget(load(this, m_url));
+}
+
+// The controller takes its view with it, before our children go.
+PdfDocumentView::~PdfDocumentView() = default;
+
+QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
+{
+    QByteArray bytes;
+    try {
+        bytes = co_await fetchDocumentBytes(std::move(url));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
+        co_return;
+    }
+    if (self)
+        self->m_controller->loadDocument(std::move(bytes));
 }
 
 void PdfDocumentView::attach(const std::shared_ptr<AppStore>& store)
@@ -164,9 +125,14 @@ void PdfDocumentView::attach(const std::shared_ptr<AppStore>& store)
     m_watermark->setText(user.name + QStringLiteral(" - ") + user.email);
 }
 
+QWidget* PdfDocumentView::documentWidget() const
+{
+    return m_controller->widget();
+}
+
 qreal PdfDocumentView::zoomLevel() const
 {
-    return m_view->zoomFactor();
+    return m_controller->zoomLevel();
 }
 
 void PdfDocumentView::zoomIn()
@@ -181,7 +147,7 @@ void PdfDocumentView::zoomOut()
 
 void PdfDocumentView::setZoom(qreal level)
 {
-    m_view->setZoomFactor(std::clamp(level, kMinZoom, kMaxZoom));
+    m_controller->setZoomLevel(std::clamp(level, kMinZoom, kMaxZoom));
 }
 
 void PdfDocumentView::renderCounter()

@@ -3,6 +3,8 @@
 #include "base/ui/base.h"
 #include "redux/app_state.h"
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -10,19 +12,23 @@
 
 class QHBoxLayout;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QToolButton;
 
 namespace ulvo {
 
+class PdfViewController;
+
 // The document view that the file dialogs and the timetable dialog share: a centred row with the
 // page counter and the zoom buttons, and under it the document with the viewer's watermark over
-// it. The document is fetched when the view is made; the watermark (the signed-in user's name and
-// e-mail address) is written when the view first stands in the window.
+// it, over the PDF view layer. The document is fetched (https only, fetchDocumentBytes) when the
+// view is made and handed to the layer's controller, which keeps the bytes as long as the document;
+// the watermark (the signed-in user's name and e-mail address) is written when the view first
+// stands in the window.
 class PdfDocumentView : public StoreScreen<AppState> {
     Q_OBJECT
 public:
+    ~PdfDocumentView() override;
+
     static constexpr qreal kZoomStep = 0.25;
     static constexpr qreal kMinZoom = 0.25;
     static constexpr qreal kMaxZoom = 4.0;
@@ -39,8 +45,8 @@ public:
     QToolButton* zoomInButton() const { return m_zoomIn; }
     QToolButton* zoomOutButton() const { return m_zoomOut; }
     QLabel* watermark() const { return m_watermark; }
-    QPdfView* pdfView() const { return m_view; }
-    QPdfDocument* document() const { return m_document; }
+    // The layer's view of the document.
+    QWidget* documentWidget() const;
 
 protected:
     // `pan`: a drag moves the page.
@@ -50,14 +56,14 @@ protected:
     QHBoxLayout* controlRow() const { return m_controls; }
 
 private:
+    static QCoro::Task<> load(QPointer<PdfDocumentView> self, QString url);
     void setZoom(qreal level);
     void renderCounter();
 
     QString m_url;
     int m_currentPage = 1;
     int m_pageCount = 0;
-    QPdfDocument* m_document = nullptr;
-    QPdfView* m_view = nullptr;
+    std::unique_ptr<PdfViewController> m_controller;
     QHBoxLayout* m_controls = nullptr;
     QLabel* m_counter = nullptr;
     QToolButton* m_zoomIn = nullptr;
