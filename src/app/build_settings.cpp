@@ -45,6 +45,9 @@ BuildSettings BuildSettings::fromBuild()
     s.clientVersion = QString::fromUtf8(g::clientVersion);
     s.deviceName = QString::fromUtf8(g::deviceName);
     s.classLevels = parseClassLevels(QString::fromUtf8(g::classLevels));
+    s.httpReplyLimit = static_cast<std::size_t>(g::httpReplyLimit);
+    s.socketMessageLimit = static_cast<std::size_t>(g::socketMessageLimit);
+    s.socketConnectTimeout = std::chrono::milliseconds(g::socketConnectTimeoutMs);
     return s;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct BuildSettings {
     QString deviceName;
     // The institute's programme codes with their labels, in the order the forms offer them.
     std::vector<std::pair<QString, QString>> classLevels;
+    // Bounds on what servers send.
+    std::size_t httpReplyLimit = 0;     // bytes of one HTTP answer body
+    std::size_t socketMessageLimit = 0; // bytes of one live-class message, at most
+    std::chrono::milliseconds socketConnectTimeout{0};
 
     static BuildSettings fromBuild();
     static const BuildSettings& current();

@@ -85,14 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Malformed, RejectFrame,
 TEST(EncodePacket, WritesNamespaceIdAndData)
 {
     struct Case {
-        Packet packet;
+        OutgoingPacket packet;
         const char* text;
     };
-    Packet connect{PacketType::Connect, "/", {}, Json{{"secret_token", "t"}}, 0};
-    Packet connectAdmin{PacketType::Connect, "/admin", {}, Json(), 0};
-    Packet event{PacketType::Event, "/", 3, Json::array({"join_room", Json{{"roomId", "r1"}}}), 0};
-    Packet bye{PacketType::Disconnect, "/", {}, Json(), 0};
-    Packet ack{PacketType::Ack, "/admin", 4, Json::array({""}), 0};
+    OutgoingPacket connect{PacketType::Connect, "/", {}, Json{{"secret_token", "t"}}, 0};
+    OutgoingPacket connectAdmin{PacketType::Connect, "/admin", {}, Json(), 0};
+    OutgoingPacket event{PacketType::Event, "/", 3,
+                         Json::array({"join_room", Json{{"roomId", "r1"}}}), 0};
+    OutgoingPacket bye{PacketType::Disconnect, "/", {}, Json(), 0};
+    OutgoingPacket ack{PacketType::Ack, "/admin", 4, Json::array({""}), 0};
     for (const Case& c :
          {Case{connect, "0{\"secret_token\":\"t\"}"}, Case{connectAdmin, "0/admin,"},
           Case{event, "23[\"join_room\",{\"roomId\":\"r1\"}]"}, Case{bye, "1"},
@@ -113,7 +114,8 @@ TEST(EncodePacket, BinaryValuesBecomePlaceholdersAndRoundTrip)
     Json upload = Json::object();
     upload["files"] = Json::array({file});
     upload["extra"] = bytesToJson(second);
-    Packet packet{PacketType::Event, "/", 0, Json::array({"upload_file_to_server", upload}), 0};
+    OutgoingPacket packet{PacketType::Event, "/", 0, Json::array({"upload_file_to_server", upload}),
+                          0};
 
     const EncodedPacket out = encodePacket(packet);
     EXPECT_EQ(out.text.rfind("52-0[", 0), 0u) << out.text;
@@ -126,7 +128,7 @@ TEST(EncodePacket, BinaryValuesBecomePlaceholdersAndRoundTrip)
     EXPECT_EQ(decoded->attachments, 2u);
     ASSERT_TRUE(reconstructPacket(*decoded, out.attachments));
     EXPECT_EQ(decoded->type, PacketType::Event);
-    EXPECT_EQ(decoded->data, packet.data);
+    EXPECT_EQ(decoded->data, json::Value(packet.data));
     EXPECT_EQ(jsonToBytes(decoded->data[1]["files"][0]["data"]), first);
 }
 

@@ -11,6 +11,11 @@
 
 namespace ulvo::test {
 
+namespace {
+// The peer reports binary data by size and digest: its lines stay small.
+constexpr std::size_t kLineLimit = 64 * 1024 * 1024;
+} // namespace
+
 bool waitUntil(const std::function<bool()>& done, int capMs)
 {
     return QTest::qWaitFor(done, capMs);
@@ -101,7 +106,7 @@ void SocketPeer::readOutput()
         if (line.trimmed().isEmpty())
             continue;
         try {
-            m_lines.push_back(json::parse(line));
+            m_lines.push_back(json::parseOrdered(line.toStdString(), kLineLimit));
         } catch (const json::ReadError&) {
             qWarning().noquote() << "SocketPeer:" << QString::fromUtf8(line);
         }
