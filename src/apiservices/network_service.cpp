@@ -250,7 +250,9 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
                              if (*tooLarge || (!over(received) && !over(total)))
                                  return;
                              *tooLarge = true;
-                             r->abort();
+                             // Not from inside the reply's own signal: Qt reports it twice.
+                             QMetaObject::invokeMethod(
+                                 r, [r] { r->abort(); }, Qt::QueuedConnection);
                          });
         co_await reply.get();
         if (*tooLarge || static_cast<quint64>(reply->bytesAvailable()) > limit)

@@ -139,6 +139,56 @@ TEST(ReconstructPacket, PlaceholderWithoutItsFrameFails)
     EXPECT_FALSE(reconstructPacket(*packet, {QByteArray("only one")}));
 }
 
+std::string nestedEvent(int depth, const std::string& inner = "1")
+{
+    return "[\"e\"," + std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']') + "]";
+}
+
+TEST(DecodePacket, RefusesDataNestedTooDeepOrLargerThanTheLimit)
+{
+    std::string error;
+    EXPECT_FALSE(decodePacket("2" + nestedEvent(50000), &error));
+    EXPECT_EQ(error, "data nested too deep");
+    EXPECT_TRUE(decodePacket("2" + nestedEvent(json::kMaxDepth - 1)));
+    EXPECT_FALSE(decodePacket("2[\"e\",\"0123456789\"]", &error, 10));
+    EXPECT_EQ(error, "larger than the message limit");
+}
+
+TEST(PacketDecoder, ReconstructsDeepPlaceholdersAndRefusesWhatBreaksTheLimits)
+{
+    using Status = PacketDecoder::Status;
+    PacketDecoder decoder(1000);
+    // A placeholder as deep as the reader allows.
+    const std::string deep =
+        "51-" + nestedEvent(json::kMaxDepth - 2, R"({"_placeholder":true,"num":0})");
+    EXPECT_EQ(decoder.addText(deep).status, Status::Pending);
+    const auto done = decoder.addBinary(QByteArray("xyz"));
+    ASSERT_EQ(done.status, Status::Complete) << done.error;
+    const json::Value* at = &done.packet->data[1];
+    while (at->is_array())
+        at = &(*at)[0];
+    EXPECT_EQ(jsonToBytes(*at), QByteArray("xyz"));
+
+    // Without attachments a placeholder is a plain object.
+    const auto plain = decoder.addText(R"(2["e",{"_placeholder":true,"num":0}])");
+    ASSERT_EQ(plain.status, Status::Complete);
+    EXPECT_TRUE(plain.packet->data[1].is_object());
+    const auto none = decoder.addText(R"(50-["e",1])");
+    ASSERT_EQ(none.status, Status::Complete);
+    EXPECT_EQ(none.packet->type, PacketType::Event);
+
+    EXPECT_EQ(decoder.addText("5257-[\"e\"]").status, Status::Violation);
+    EXPECT_EQ(decoder.addText("54294967296-[\"e\"]").status, Status::Violation);
+    EXPECT_EQ(decoder.addBinary(QByteArray(10, 'x')).status, Status::Dropped);
+
+    EXPECT_EQ(decoder.addText(R"(52-["e",{"_placeholder":true,"num":1}])").status, Status::Pending);
+    EXPECT_EQ(decoder.addBinary(QByteArray(500, 'x')).status, Status::Pending);
+    const auto over = decoder.addBinary(QByteArray(500, 'x'));
+    EXPECT_EQ(over.status, Status::Violation);
+    EXPECT_FALSE(decoder.pending());
+}
+
 TEST(ParseOpen, ReadsTimingsAndLimit)
 {
     const auto open = parseOpen(R"({"sid":"s1","upgrades":[],"pingInterval":25000,)"

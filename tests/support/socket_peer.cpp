@@ -50,7 +50,7 @@ bool SocketPeer::start()
         qWarning() << "SocketPeer: socket.io is missing; run npm ci in" << dir;
         return false;
     }
-    QStringList args{dir + QStringLiteral("/server.js"),
+    QStringList args{dir + QStringLiteral("/") + m_options.script,
                      QStringLiteral("--token"),
                      m_options.token,
                      QStringLiteral("--ping-interval"),
@@ -61,6 +61,7 @@ bool SocketPeer::start()
                      QString::number(m_options.lifetimeSeconds)};
     if (m_options.maxPayload > 0)
         args << QStringLiteral("--max-payload") << QString::number(m_options.maxPayload);
+    args << m_options.extraArgs;
     m_process.setWorkingDirectory(dir);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(node, args);
