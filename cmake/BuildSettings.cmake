@@ -8,11 +8,17 @@ set(ULVO_VIDEO_ORG_CODE "" CACHE STRING "Organisation code at the video service"
 set(ULVO_VIDEO_ACCESS_TOKEN "" CACHE STRING "Access token of the video service (secret)")
 set(ULVO_EXAM_PORTAL_URL "https://exam.ulvo.invalid" CACHE STRING "Base address of the exam portal")
 set(ULVO_SITE_URL "https://www.ulvo.invalid" CACHE STRING "Address of the institute's web site")
-set(ULVO_WEBVIEW_BLOCKED_PREFIX "" CACHE STRING "Address prefix that the web view refuses to open")
+set(ULVO_WEBVIEW_BLOCKED_PREFIX "https://www.youtube.com/" CACHE STRING
+    "Address prefix that the web view refuses to open (empty: none)")
 set(ULVO_INSTRUCTOR_NAME "" CACHE STRING "Instructor name shown on catalogue cards")
 set(ULVO_RECORDING_PLACEHOLDER_URL "" CACHE STRING "Placeholder picture of recording tiles")
 set(ULVO_CLIENT_VERSION "1.0.2" CACHE STRING "Client version sent to the version check")
 set(ULVO_DEVICE_NAME "MACOS" CACHE STRING "Device name sent to the version check")
+set(ULVO_TRANSFER_TIMEOUT_MS "60000" CACHE STRING
+    "Milliseconds of silence after which a backend request fails as a lost connection (0: never)")
+if(NOT ULVO_TRANSFER_TIMEOUT_MS MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "ULVO_TRANSFER_TIMEOUT_MS must be a whole number of milliseconds")
+endif()
 set(ULVO_CLASS_LEVELS "Level_Alpha=Level Alpha;Level_Beta=Level Beta;Pioneer_Programme=Pioneer Programme(9-10);Summit_Select=Summit_Select"
     CACHE STRING "The institute's programme codes and their labels, code=label separated by ;")
 

@@ -10,7 +10,9 @@
 
 int main(int argc, char** argv)
 {
-    // 1. The toolkit first, so that host channels can be called before the first frame.
+    // 1. The toolkit first, so that host channels can be called before the first frame. The web
+    // view needs its OpenGL contexts shared, which must be asked before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

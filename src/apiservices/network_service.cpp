@@ -1,6 +1,6 @@
 #include "apiservices/network_service.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
@@ -13,12 +13,6 @@
 namespace ulvo {
 
 namespace {
-
-std::chrono::milliseconds& transferTimeout()
-{
-    static std::chrono::milliseconds timeout{0};
-    return timeout;
-}
 
 [[noreturn]] void refuse(const QString& reason)
 {
@@ -160,13 +154,9 @@ std::shared_ptr<QNetworkAccessManager> createHttpClient()
 {
     auto client = std::make_shared<QNetworkAccessManager>();
     client->setCookieJar(new NoCookieJar(client.get()));
-    client->setTransferTimeout(static_cast<int>(transferTimeout().count()));
+    // Qt's transfer time-out restarts with every byte: only a silent server trips it.
+    client->setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
     return client;
-}
-
-void setHttpClientTransferTimeout(std::chrono::milliseconds timeout)
-{
-    transferTimeout() = timeout;
 }
 
 NetworkServiceImpl::NetworkServiceImpl(std::shared_ptr<QNetworkAccessManager> client,

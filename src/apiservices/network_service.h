@@ -181,13 +181,10 @@ struct ApiRequest {
     std::optional<QString> authorization{};           // null: no header
 };
 
-// The HTTP client of one facade (and of the uploads): it keeps no cookies and has no cache and
-// no time-out. The request template follows redirects itself.
+// The HTTP client of one facade (and of the uploads): it keeps no cookies and has no cache. A
+// transfer that stays silent for the build setting's transfer time-out fails as a lost
+// connection. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
-
-// For tests only: clients created afterwards give up a transfer after this long (0: never,
-// as in the product).
-void setHttpClientTransferTimeout(std::chrono::milliseconds timeout);
 
 class NetworkServiceImpl : public NetworkService {
 public:

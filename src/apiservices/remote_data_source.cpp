@@ -1,6 +1,6 @@
 #include "apiservices/remote_data_source.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 namespace ulvo {
 

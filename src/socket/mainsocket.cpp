@@ -1,7 +1,7 @@
 #include "socket/mainsocket.h"
 
-#include "app/build_settings.h"
 #include "app/main_scaffold.h"
+#include "base/build_settings.h"
 #include "base/task.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/home/home_screen.h"

@@ -1,6 +1,6 @@
 #include "utils/class_constants.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 #include <utility>
 #include <vector>

@@ -1,11 +1,6 @@
 #include "apiservices/network_service.h"
 #include "support/fake_backend.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QTemporaryDir>
+#include "support/https_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -20,55 +15,29 @@ struct Probe {
     static Probe fromJson(const json::Json& j) { return Probe{json::reqText(j, "name")}; }
 };
 
-// An https backend with a certificate for 127.0.0.1 that this process trusts while it lives.
+// An https backend beside a plain one.
 class TlsBackend : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
-        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
-                       QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        ASSERT_TRUE(openssl.waitForFinished(-1));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-
-        m_previousTls = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = m_previousTls;
-        trusting.addCaCertificates(QSslCertificate::fromPath(cert));
-        QSslConfiguration::setDefaultConfiguration(trusting);
-
-        secure =
-            std::make_unique<FakeBackend>(FakeBackend::Tls{cert.toStdString(), key.toStdString()});
-        setHttpClientTransferTimeout(std::chrono::seconds(20));
-    }
-
-    void TearDown() override
-    {
-        setHttpClientTransferTimeout(std::chrono::milliseconds(0));
-        secure.reset();
-        QSslConfiguration::setDefaultConfiguration(m_previousTls);
+        QString why;
+        https = test::HttpsBackend::start(&why);
+        ASSERT_TRUE(https) << why.toStdString();
+        secure = &https->server();
     }
 
     test::Outcome<ServiceReply<Probe>> get(const QString& path)
     {
-        NetworkServiceImpl service(createHttpClient(), secure->baseUrl() + QStringLiteral("/"));
+        NetworkServiceImpl service(createHttpClient(), https->baseUrl() + QStringLiteral("/"));
         return test::awaitOutcome(
             service.request<Probe>({.path = path, .authorization = QStringLiteral("Token abc")}));
     }
 
-    std::unique_ptr<FakeBackend> secure;
+    std::unique_ptr<test::HttpsBackend> https;
+    FakeBackend* secure = nullptr;
     FakeBackend plain;
-
-private:
-    QTemporaryDir m_dir;
-    QSslConfiguration m_previousTls;
+    // A fault fails the test instead of hanging it.
+    test::BackendHosts hosts{plain};
 };
 
 TEST_F(TlsBackend, FollowsRedirectsWithinHttps)

@@ -1,7 +1,7 @@
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/library/all_topics_for_subject_response_model.h"
 #include "apiservices/models/mycourses/physics_course_topics_response_model.h"
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "data/hardcoded/topic_list.h"
 

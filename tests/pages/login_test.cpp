@@ -4,8 +4,10 @@
 #include "platform/device_info.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/socket_peer.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
+#include "utils/userDetail/getUserDetail.h"
 #include "widget/button/progress_button.h"
 
 #include <QLineEdit>
@@ -66,9 +68,13 @@ protected:
         QTest::keyClicks(s->emailField(), email);
         QTest::keyClicks(s->passwordField(), password);
         QTest::mouseClick(s->loginButton(), Qt::LeftButton);
-        // The press marks the form as loading at once; the answer clears the mark.
-        for (int i = 0; i < 1000 && w.store->state().loginState.isLoading; ++i)
-            QTest::qWait(10);
+        waitForSignIn();
+    }
+
+    // The press marks the form as loading at once; the answer clears the mark.
+    void waitForSignIn()
+    {
+        EXPECT_TRUE(test::waitUntil([this] { return !w.store->state().loginState.isLoading; }));
         test::settleEvents();
     }
 
@@ -167,6 +173,41 @@ TEST_F(SignInTest, RefusedConnectionShowsTheErrorAndClearsTheSpinner)
     EXPECT_FALSE(w.store->state().loginState.isLoading);
 }
 
+TEST_F(SignInTest, AServerThatNeverAnswersEndsInTheErrorAfterTheTimeOut)
+{
+    auto silent = backend.hold("POST", kLoginPath); // accepts, reads, never answers
+    auto settings = BuildSettings::current();
+    settings.transferTimeout = std::chrono::milliseconds(300);
+    BuildSettings::setCurrent(settings);
+    QTest::keyClicks(screen()->emailField(), QStringLiteral("a@b.c"));
+    QTest::keyClicks(screen()->passwordField(), QStringLiteral("pw"));
+    QTest::mouseClick(screen()->loginButton(), Qt::LeftButton);
+    ASSERT_TRUE(silent->waitForArrivals(1));
+    EXPECT_TRUE(w.store->state().loginState.isLoading);
+
+    ASSERT_TRUE(test::waitUntil([this] { return toasts().contains("Error logging in"); }));
+    EXPECT_FALSE(w.store->state().loginState.isLoading);
+    EXPECT_EQ(silent->answered(), 0u);
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
+}
+
+TEST_F(SignInTest, ReturnInEitherFieldPressesLogin)
+{
+    backend.on("POST", kLoginPath,
+               CannedReply::json({{"status", false}, {"response_message", "Wrong password"}}, 201));
+    QTest::keyClicks(screen()->emailField(), QStringLiteral("a@b.c"));
+    QTest::keyClick(screen()->emailField(), Qt::Key_Return); // no password yet
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Please add credentials")});
+    QTest::keyClicks(screen()->passwordField(), QStringLiteral("pw"));
+    for (QLineEdit* field : {screen()->emailField(), screen()->passwordField()}) {
+        const std::size_t before = backend.requestCount();
+        QTest::keyClick(field, Qt::Key_Return);
+        waitForSignIn();
+        EXPECT_EQ(backend.requestCount(), before + 1);
+    }
+    EXPECT_EQ(backend.lastRequest().json["password"], "pw");
+}
+
 TEST_F(SignInTest, EmptyFieldsSendNothing)
 {
     signIn(QStringLiteral("a@b.c"), QString());
@@ -218,8 +259,8 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     EXPECT_EQ(backend.requestCount(), 0u); // empty address
     QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
-    for (int i = 0; i < 1000 && w.store->state().loginState.isForgotPasswordLoading; ++i)
-        QTest::qWait(10);
+    ASSERT_TRUE(
+        test::waitUntil([this] { return !w.store->state().loginState.isForgotPasswordLoading; }));
     test::settleEvents();
     const auto req = backend.lastRequest();
     EXPECT_EQ(req.json.dump(), R"({"secret_key":"k3y","user_name":"a@b.c"})");
@@ -228,6 +269,22 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     EXPECT_TRUE(w.store->state().loginState.forgotPasswordEmailId.isEmpty());
     EXPECT_EQ(toasts(), (QStringList{QStringLiteral("Please add credentials"),
                                      QStringLiteral("Password sent to your Email Id...")}));
+}
+
+TEST_F(SignInTest, ReturnInTheReminderFieldPressesSubmit)
+{
+    backend.on(
+        "POST", "/webservices/apis/forgot_app",
+        CannedReply::json({{"status", false}, {"response_message", "Unknown address"}}, 201));
+    replaceStackWithoutFrame(screen(), new ForgotPasswordScreen);
+    test::settleEvents();
+    auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
+    ASSERT_TRUE(reminder);
+    QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
+    QTest::keyClick(reminder->emailField(), Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([this] { return toasts().contains("Unknown address"); }));
+    EXPECT_EQ(backend.requestCount(), 1u);
+    EXPECT_EQ(backend.lastRequest().json["user_name"], "a@b.c");
 }
 
 } // namespace
@@ -244,18 +301,47 @@ TEST_F(SignInTest, SignOutForgetsTheProfileAndShowsTheSignInFormAlone)
     ASSERT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
     w.store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
     w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
+    w.store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
+    w.store->dispatch(examportal::UpdateContact{QStringLiteral("98")});
     pushWithoutAnimation(w.navigator()->topContent(), new QWidget);
     test::settleEvents();
 
     w.store->dispatch(signOut(w.navigator()->topContent()));
-    for (int i = 0; i < 200 && !qobject_cast<LoginScreen*>(w.navigator()->topContent()); ++i)
-        QTest::qWait(5);
+    ASSERT_TRUE(test::waitUntil(
+        [this] { return qobject_cast<LoginScreen*>(w.navigator()->topContent()) != nullptr; }));
     EXPECT_EQ(w.navigator()->routes().size(), 1u);
     EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
     EXPECT_EQ(w.store->state().navbarAppState.selectedButton, QStringLiteral("Home"));
-    EXPECT_TRUE(w.store->state().examPortalAppState.token.isEmpty());
+    // No thunk still running can act with the signed-out user's token.
+    EXPECT_TRUE(w.store->state().userDataAppState.userData.id.isEmpty());
+    EXPECT_TRUE(w.store->state().userDataAppState.userData.token.isEmpty());
+    EXPECT_TRUE(getUserToken(w.store->state()).isEmpty());
+    EXPECT_EQ(w.store->state().examPortalAppState, ExamPortalAppState{});
     EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
     EXPECT_TRUE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
+}
+
+TEST(SessionReset, EmptiesTheUserAndTheExamPortalAndLeavesTheRest)
+{
+    auto store = createAppStore();
+    LoginResponseModelResult user;
+    user.id = QStringLiteral("42");
+    user.token = QStringLiteral("tok-1");
+    store->dispatch(userdata::UpdateUserData{user});
+    store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
+    store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
+    store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
+    store->dispatch(login::UpdateEmailId{QStringLiteral("a@b.c")});
+    AppState expected = store->state();
+
+    resetSession(store);
+    const auto& after = store->state().userDataAppState.userData;
+    EXPECT_EQ(after.toJson(), LoginResponseModelResult{}.toJson());
+    EXPECT_TRUE(getUserToken(store->state()).isEmpty());
+    // Everything else stays: the selection, the form.
+    expected.userDataAppState = store->state().userDataAppState;
+    expected.examPortalAppState = ExamPortalAppState{};
+    EXPECT_TRUE(store->state() == expected) << store->state().toString().toStdString();
 }
 
 } // namespace

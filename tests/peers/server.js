@@ -49,17 +49,28 @@ function withBuffers(value) {
 
 // Canned HTTP answers set by the "http" command, by "METHOD path"; everything else is a 404.
 // The live-class server shares its host with the REST API, so a test can serve both from here.
+// A held answer waits until the "release" command of its route.
 const httpReplies = new Map();
+const heldAnswers = new Map();
 const httpServer = http.createServer((req, res) => {
     report({ http: req.method, path: req.url, authorization: req.headers.authorization ?? null });
-    const canned = httpReplies.get(req.method + " " + req.url);
+    const route = req.method + " " + req.url;
+    const canned = httpReplies.get(route);
     if (!canned) {
         res.writeHead(404);
         res.end();
         return;
     }
-    res.writeHead(canned.status, { "Content-Type": "application/json" });
-    res.end(JSON.stringify(canned.body));
+    const answer = () => {
+        res.writeHead(canned.status, { "Content-Type": "application/json" });
+        res.end(JSON.stringify(canned.body));
+    };
+    if (canned.held) {
+        if (!heldAnswers.has(route)) heldAnswers.set(route, []);
+        heldAnswers.get(route).push(answer);
+        return;
+    }
+    answer();
 });
 const io = new Server(httpServer, {
     transports: ["websocket"],
@@ -254,8 +265,21 @@ function run(command) {
         });
         break;
     case "http":
-        httpReplies.set(command.method + " " + command.path, { status: command.status ?? 200, body: command.body ?? {} });
+        httpReplies.set(command.method + " " + command.path, {
+            status: command.status ?? 200,
+            body: command.body ?? {},
+            held: command.held === true,
+        });
         break;
+    case "release": {
+        // Answers the held requests of the route; later ones are answered at once.
+        const route = command.method + " " + command.path;
+        const canned = httpReplies.get(route);
+        if (canned) canned.held = false;
+        for (const answer of heldAnswers.get(route) ?? []) answer();
+        heldAnswers.delete(route);
+        break;
+    }
     case "close":
         // Drops the connections without a socket.io goodbye.
         for (const socket of io.sockets.sockets.values()) socket.conn.close();

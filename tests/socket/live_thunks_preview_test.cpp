@@ -101,6 +101,53 @@ TEST_F(PreviewThunk, OtherAnswersShowTheirToastAndOpenNothing)
               std::vector<Json>{Json::array({Json{{"roomId", "room-9"}}})});
 }
 
+Json recordOf(const char* roomId, const char* mentor)
+{
+    return Json{{"data", {{"roomId", roomId}, {"mentorName", mentor}, {"classStatus", "ONGOING"}}}};
+}
+
+TEST_F(PreviewThunk, OfTwoPreviewsInARowOnlyTheSecondLandsWhenTheFirstAnswersLast)
+{
+    const std::string firstPath = "/schedule-live-class/get-details/room-a";
+    const std::string secondPath = "/schedule-live-class/get-details/room-b";
+    ASSERT_TRUE(peer.serveHttp("GET", firstPath, 200, recordOf("room-a", "First"), true));
+    ASSERT_TRUE(peer.serveHttp("GET", secondPath, 200, recordOf("room-b", "Second")));
+    test::ConsoleCapture console;
+    store->dispatch(getPreviewClassData(window->app, QStringLiteral("room-a")));
+    ASSERT_TRUE(peer.waitForLine([&](const Json& l) { return l.value("path", "") == firstPath; }));
+    store->dispatch(getPreviewClassData(window->app, QStringLiteral("room-b")));
+    ASSERT_TRUE(waitUntil([&] { return log->contains(typeid(peers::UpdateAllPeers)); }));
+
+    ASSERT_TRUE(peer.releaseHttp("GET", firstPath));
+    ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(store->state().previewDataAppState.previewData.mentorName, QStringLiteral("Second"));
+    EXPECT_EQ(peer.received("join_room_preview"),
+              std::vector<Json>{Json::array({Json{{"roomId", "room-b"}}})});
+    EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("disconnect"); }), -1);
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST_F(PreviewThunk, AnAnswerAfterThePreviewClosedOpensNothing)
+{
+    const std::string path = "/schedule-live-class/get-details/room-c";
+    ASSERT_TRUE(peer.serveHttp("GET", path, 200, recordOf("room-c", "Late"), true));
+    test::ConsoleCapture console;
+    auto* preview = new QLabel(window->app);
+    store->dispatch(getPreviewClassData(preview, QStringLiteral("room-c")));
+    ASSERT_TRUE(peer.waitForLine([&](const Json& l) { return l.value("path", "") == path; }));
+    delete preview; // the user left the preview
+    log->clear();
+
+    ASSERT_TRUE(peer.releaseHttp("GET", path));
+    ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
+    test::settleEvents();
+    EXPECT_TRUE(log->names().empty());
+    EXPECT_TRUE(store->state().previewDataAppState.previewData.mentorName.isEmpty());
+    EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("connection"); }), -1);
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
 // The playback address comes from the video service, here the fake backend.
 class VideoUrlThunk : public ::testing::Test {
 protected:

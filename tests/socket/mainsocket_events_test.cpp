@@ -235,7 +235,7 @@ using MainSocketJoin = LiveClassTest;
 
 TEST_F(MainSocketJoin, JoinSendsTheProfileWithoutTokenAndPushesOneClassScreen)
 {
-    auto capture = std::make_unique<test::MessageCapture>();
+    auto capture = std::make_unique<test::ConsoleCapture>();
 
     ASSERT_TRUE(connectTo());
     // Someone of the same id is listed already: the own record is still appended.

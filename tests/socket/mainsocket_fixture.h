@@ -1,9 +1,10 @@
 #pragma once
 
 #include "apiservices/network_service.h"
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "base/task.h"
 #include "socket/mainsocket.h"
+#include "support/console_capture.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
@@ -64,35 +65,6 @@ struct ActionLog {
     }
 };
 
-// Collects every console message while it lives.
-class MessageCapture {
-public:
-    MessageCapture()
-    {
-        sink() = &m_messages;
-        m_previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-                if (sink())
-                    sink()->append(text);
-            });
-    }
-    ~MessageCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        sink() = nullptr;
-    }
-    const QStringList& messages() const { return m_messages; }
-
-private:
-    static QStringList*& sink()
-    {
-        static QStringList* current = nullptr;
-        return current;
-    }
-    QStringList m_messages;
-    QtMessageHandler m_previous = nullptr;
-};
-
 inline std::shared_ptr<AppStore> recordingStore(const std::shared_ptr<ActionLog>& log)
 {
     AppStore::Middleware recorder = [log](const std::shared_ptr<AppStore>&, const Action& action,
@@ -113,9 +85,9 @@ protected:
         ASSERT_TRUE(peer.start());
         BuildSettings settings = BuildSettings::current();
         settings.apiBaseUrl = peer.url().toString();
-        m_previous = BuildSettings::setCurrent(settings);
         // A fault fails the test instead of hanging it.
-        setHttpClientTransferTimeout(std::chrono::seconds(20));
+        settings.transferTimeout = std::chrono::seconds(20);
+        m_previous = BuildSettings::setCurrent(settings);
         storeProfile(user());
         window = std::make_unique<AppWindow>(1000, 800, recordingStore(log));
         store = window->store;
@@ -129,7 +101,6 @@ protected:
             initializeSocketConnections(store, QString(), QString());
         window.reset();
         settleEvents();
-        setHttpClientTransferTimeout(std::chrono::milliseconds(0));
         BuildSettings::setCurrent(m_previous);
     }
 

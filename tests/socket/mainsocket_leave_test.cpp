@@ -268,7 +268,7 @@ TEST_F(MainSocketLeave, LeaveWhileConnectingClosesTheHalfOpenConnection)
 
 TEST_F(MainSocketLeave, LeaveAfterADropResetsAndGoesHome)
 {
-    test::MessageCapture capture;
+    test::ConsoleCapture capture;
     joinWithContent();
     const std::size_t pagesBefore = pageRoutes();
     ASSERT_TRUE(peer.disconnectAll());

@@ -1,6 +1,7 @@
 #include "support/fake_backend.h"
 
 #include "apiservices/network_service.h"
+#include "support/socket_peer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -366,6 +367,11 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
 
 FakeBackend::~FakeBackend()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& held : m_held)
+            held->close();
+    }
     m_server->tap.reset();
     m_server->http->stop();
     m_server->thread.join();
@@ -387,6 +393,69 @@ void FakeBackend::on(const std::string& method, const std::string& path, Handler
 {
     std::lock_guard lock(m_mutex);
     m_routes[{method, path}] = std::move(handler);
+}
+
+std::shared_ptr<HeldRoute> FakeBackend::hold(const std::string& method, const std::string& path)
+{
+    auto held = std::make_shared<HeldRoute>();
+    {
+        std::lock_guard lock(m_mutex);
+        m_held.push_back(held);
+    }
+    on(method, path, [held](const RecordedRequest&) { return held->await(); });
+    return held;
+}
+
+std::size_t HeldRoute::arrived() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_arrived;
+}
+
+bool HeldRoute::waitForArrivals(std::size_t count) const
+{
+    return waitUntil([this, count] { return arrived() >= count; });
+}
+
+void HeldRoute::release(std::size_t index, CannedReply reply)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_replies[index] = std::move(reply);
+    }
+    m_released.notify_all();
+}
+
+std::size_t HeldRoute::answered() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_answered;
+}
+
+bool HeldRoute::waitForAnswers(std::size_t count) const
+{
+    return waitUntil([this, count] { return answered() >= count; });
+}
+
+CannedReply HeldRoute::await()
+{
+    std::unique_lock lock(m_mutex);
+    const std::size_t index = m_arrived++;
+    m_released.wait(lock, [&] { return m_closed || m_replies.count(index) > 0; });
+    CannedReply reply = m_replies.count(index) > 0
+                            ? m_replies[index]
+                            : CannedReply::json({{"error", "the fake backend stopped"}}, 503);
+    ++m_answered;
+    return reply;
+}
+
+void HeldRoute::close()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+    }
+    m_released.notify_all();
 }
 
 CannedReply FakeBackend::answer(const RecordedRequest& request)
@@ -432,13 +501,12 @@ BackendHosts::BackendHosts(const FakeBackend& backend, std::chrono::milliseconds
     settings.apiBaseUrl = backend.baseUrl() + QStringLiteral("/");
     settings.legacyBaseUrl = backend.baseUrl();
     settings.videoBaseUrl = backend.baseUrl();
+    settings.transferTimeout = transferTimeout;
     m_previous = BuildSettings::setCurrent(std::move(settings));
-    setHttpClientTransferTimeout(transferTimeout);
 }
 
 BackendHosts::~BackendHosts()
 {
-    setHttpClientTransferTimeout(std::chrono::milliseconds(0));
     BuildSettings::setCurrent(std::move(m_previous));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apiservices/api_error.h"
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "support/wait_task.h"
 
 #include <QCoroTask>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,35 @@ struct CannedReply {
     static CannedReply redirect(const std::string& location, int status = 302);
 };
 
+// A route whose requests wait on the server, unanswered, until the test releases them: a slow
+// or silent server, and replies that arrive in an order the test chooses.
+class HeldRoute {
+public:
+    // Requests that reached the route so far, held or answered.
+    std::size_t arrived() const;
+    // Runs the event loop until `count` requests have arrived; false when they did not in time.
+    bool waitForArrivals(std::size_t count) const;
+    // Lets the `index`-th request to arrive (0 is the first) go with this reply; it may be
+    // released before it arrives.
+    void release(std::size_t index, CannedReply reply);
+    // Replies handed to the server so far (the client may still be reading them).
+    std::size_t answered() const;
+    // Runs the event loop until `count` replies have been handed to the server.
+    bool waitForAnswers(std::size_t count) const;
+
+private:
+    friend class FakeBackend;
+    CannedReply await(); // on the server's thread
+    void close();        // the backend stops: every held request answers 503
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::map<std::size_t, CannedReply> m_replies;
+    std::size_t m_arrived = 0;
+    std::size_t m_answered = 0;
+    bool m_closed = false;
+};
+
 // An HTTP server on 127.0.0.1 at a free port, in its own thread, for the backend calls of tests.
 // Replies are canned by method and path (the path as sent, before decoding); every request is
 // recorded. Unknown routes answer 404.
@@ -83,6 +113,8 @@ public:
 
     void on(const std::string& method, const std::string& path, CannedReply reply);
     void on(const std::string& method, const std::string& path, Handler handler);
+    // The route holds each request until the test releases it (see HeldRoute).
+    std::shared_ptr<HeldRoute> hold(const std::string& method, const std::string& path);
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
@@ -98,10 +130,12 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
     std::vector<RecordedRequest> m_requests;
+    std::vector<std::shared_ptr<HeldRoute>> m_held;
 };
 
-// Points the API, legacy and video hosts at a fake backend and gives every HTTP client a
-// transfer time-out, so that a fault fails a test instead of hanging it; undone on scope exit.
+// Points the API, legacy and video hosts at a fake backend and sets the transfer time-out of
+// every HTTP client made meanwhile, so that a fault fails a test instead of hanging it; undone
+// on scope exit.
 class BackendHosts {
 public:
     explicit BackendHosts(const FakeBackend& backend,

@@ -167,7 +167,7 @@ bool SocketPeer::setReply(const QString& event, json::Json answer, json::Json em
 }
 
 bool SocketPeer::serveHttp(const std::string& method, const std::string& path, int status,
-                           json::Json body)
+                           json::Json body, bool held)
 {
     json::Json command = json::Json::object();
     command["cmd"] = "http";
@@ -175,6 +175,16 @@ bool SocketPeer::serveHttp(const std::string& method, const std::string& path, i
     command["path"] = path;
     command["status"] = status;
     command["body"] = std::move(body);
+    command["held"] = held;
+    return run(std::move(command));
+}
+
+bool SocketPeer::releaseHttp(const std::string& method, const std::string& path)
+{
+    json::Json command = json::Json::object();
+    command["cmd"] = "release";
+    command["method"] = method;
+    command["path"] = path;
     return run(std::move(command));
 }
 

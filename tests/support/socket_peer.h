@@ -53,8 +53,12 @@ public:
     // unanswered), after sending that client the events of `emitFirst` ([[name, args...]...]).
     bool setReply(const QString& event, json::Json answer,
                   json::Json emitFirst = json::Json::array());
-    // Serves `body` as JSON with `status` for the method and path (with its query, as sent).
-    bool serveHttp(const std::string& method, const std::string& path, int status, json::Json body);
+    // Serves `body` as JSON with `status` for the method and path (with its query, as sent);
+    // `held`: each request waits unanswered until releaseHttp.
+    bool serveHttp(const std::string& method, const std::string& path, int status, json::Json body,
+                   bool held = false);
+    // Answers the held requests of a route (see serveHttp); later ones are answered at once.
+    bool releaseHttp(const std::string& method, const std::string& path);
 
     // Every line printed since start, oldest first.
     const std::vector<json::Json>& lines() const { return m_lines; }

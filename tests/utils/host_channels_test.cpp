@@ -1,6 +1,7 @@
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "platform/platform.h"
 #include "platform/ui/host_channels.h"
+#include "support/console_capture.h"
 #include "support/wait_task.h"
 #include "support/window_fixture.h"
 #include "utils/ui/macos_seure.h"
@@ -25,24 +26,17 @@ public:
     std::vector<Call> calls;
 };
 
-QStringList warnings;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtWarningMsg)
-        warnings << text;
-}
-
 TEST(HostChannels, FailuresOfTheHostOnlyReachTheConsole)
 {
     test::ScopedLayer<HostChannels> host{std::make_unique<FailingHost>()};
     auto settings = BuildSettings::current();
     settings.videoOrgCode = QStringLiteral("org-7");
     const auto previous = BuildSettings::setCurrent(settings);
-    warnings.clear();
-    auto old = qInstallMessageHandler(collect);
+    auto capture = std::make_unique<test::ConsoleCapture>();
     QCoro::waitFor(ScreenshotBlocker::disableScreenshots());
     QCoro::waitFor(initializeVideoPlayer());
-    qInstallMessageHandler(old);
+    const QStringList warnings = capture->messages(QtWarningMsg);
+    capture.reset();
     BuildSettings::setCurrent(previous);
 
     EXPECT_EQ(warnings, QStringList{QStringLiteral(

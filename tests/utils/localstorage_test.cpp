@@ -2,6 +2,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "redux/app_state.h"
+#include "support/console_capture.h"
 #include "support/fake_secret_store.h"
 #include "support/wait_task.h"
 #include "utils/localstorage.h"
@@ -17,14 +18,6 @@
 
 namespace ulvo {
 namespace {
-
-QStringList g_warnings;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtWarningMsg)
-        g_warnings << text;
-}
 
 // A real settings file in a temporary folder and an in-memory credential store.
 class StoredProfile : public ::testing::Test {
@@ -183,20 +176,19 @@ TEST_F(StoredProfile, RefusesToStoreATextThatIsNotAProfileObject)
 TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
 {
     m_secrets->available = false;
-    g_warnings.clear();
-    const auto previous = qInstallMessageHandler(recordWarnings);
-
+    auto capture = std::make_unique<test::ConsoleCapture>();
     test::waitRethrow(storeData(QString::fromStdString(sample().toJson().dump())));
     const auto back = test::waitRethrow(getUserData());
     test::waitRethrow(logoutData());
+    const QStringList warnings = capture->messages(QtWarningMsg);
+    capture.reset();
 
-    qInstallMessageHandler(previous);
     EXPECT_EQ(back.id, "17");
     EXPECT_TRUE(back.token.isEmpty()); // signs in again next time
     EXPECT_FALSE(fileBytes().contains("s3cr3t"));
-    ASSERT_EQ(g_warnings.size(), 1) << g_warnings.join('\n').toStdString();
-    EXPECT_TRUE(g_warnings.front().contains("not kept"));
-    EXPECT_FALSE(g_warnings.front().contains("s3cr3t"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.front().contains("not kept"));
+    EXPECT_FALSE(warnings.front().contains("s3cr3t"));
     EXPECT_EQ(m_secrets->calls, 3);
 }
 

@@ -1,4 +1,4 @@
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "utils/capitalize.h"
 #include "utils/class_constants.h"
 #include "utils/extensions.h"

@@ -3,14 +3,54 @@
 #include "base/store.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace ulvo {
+
+template <typename S> class StoreProvider;
+template <typename S> std::shared_ptr<Store<S>> findStore(const QWidget* context);
+
+// A screen that works with a store of state S. Its constructor builds the children; `attach`
+// runs once, the first time the screen is shown under a provider of S: bind there with
+// connectStore and start the first load there (never from a render, or loads would loop). By
+// then the screen stands in the window, so the root store above it (the user, the token) and
+// the navigator are reachable, also for a screen that getBaseScreen gave a store of its own.
+template <typename S, typename Base = QWidget> class StoreScreen : public Base {
+public:
+    using Base::Base;
+
+    // Runs `attach` with the store unless the screen is attached already.
+    void attachTo(const std::shared_ptr<Store<S>>& store)
+    {
+        if (m_attached || !store)
+            return;
+        m_attached = true;
+        attach(store);
+    }
+    bool isAttached() const { return m_attached; }
+
+protected:
+    virtual void attach(const std::shared_ptr<Store<S>>& store) = 0;
+
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        if (!m_attached && event->type() == QEvent::Show)
+            attachTo(findStore<S>(this));
+        return handled;
+    }
+
+private:
+    bool m_attached = false;
+};
 
 // Places a store above a screen. It owns the store; the store ends with the provider, and a
 // thunk still running holds its own reference, so it never reads a freed store.
@@ -36,7 +76,8 @@ private:
     QPointer<QWidget> m_child;
 };
 
-// The screen under a fresh store of its own (reducer, initial state, thunk middleware).
+// The screen under a fresh store of its own (reducer, initial state, thunk middleware). A
+// StoreScreen<S> attaches to that store when the page is first shown.
 template <typename S, typename W>
 StoreProvider<S>* getBaseScreen(typename Store<S>::Reducer reducer, S initial, W* screen)
 {
@@ -66,19 +107,54 @@ template <typename S> bool baseDispatch(const QWidget* context, const Action& ac
     return true;
 }
 
-// Connects a screen's render function to the store: it runs now and after every dispatch,
-// for as long as the receiver lives.
+// Connects a screen's render function to the whole state: it runs now and after every
+// dispatch, for as long as the receiver lives. Prefer the selective form below.
 template <typename S, typename F>
 void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, F render)
 {
-    if (!store)
+    if (!store || !receiver)
         return;
     std::weak_ptr<Store<S>> weak = store;
-    QObject::connect(store.get(), &StoreBase::changed, receiver, [weak, render]() {
-        if (auto s = weak.lock())
+    QPointer<QObject> alive(receiver);
+    QObject::connect(store.get(), &StoreBase::changed, receiver, [weak, alive, render]() {
+        auto s = weak.lock();
+        if (s && alive)
             render(s->state());
     });
     render(store->state());
+}
+
+// Connects a render function to one selected part of the state: `render(selected)` runs now
+// and afterwards only when `selector(state)` no longer compares equal (==) to the value it last
+// rendered, for as long as the receiver lives. A receiver deleted during a dispatch (by an
+// earlier render) is not called. The selector returns a value (a slice, a field, a tuple).
+template <typename S, typename Selector, typename F>
+requires std::is_invocable_v<Selector, const S&>
+void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Selector selector,
+                  F render)
+{
+    using Value = std::decay_t<std::invoke_result_t<Selector, const S&>>;
+    if (!store || !receiver)
+        return;
+    // The value last rendered, held by pointer: a render that dispatches (and so renders again
+    // inside this one) replaces it without pulling the value out from under the outer render.
+    auto last = std::make_shared<std::shared_ptr<const Value>>(
+        std::make_shared<const Value>(selector(store->state())));
+    std::weak_ptr<Store<S>> weak = store;
+    QPointer<QObject> alive(receiver);
+    QObject::connect(store.get(), &StoreBase::changed, receiver,
+                     [weak, alive, last, selector, render]() {
+                         auto s = weak.lock();
+                         if (!s || !alive)
+                             return;
+                         auto next = std::make_shared<const Value>(selector(s->state()));
+                         if (*next == **last)
+                             return;
+                         *last = next;
+                         render(*next);
+                     });
+    const std::shared_ptr<const Value> first = *last;
+    render(*first);
 }
 
 } // namespace ulvo

@@ -1,7 +1,7 @@
 #include "data/hardcoded/topic_list.h"
 
 #include "apiservices/models/json_read.h"
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 namespace ulvo {
 

@@ -3,10 +3,11 @@
 #include "apiservices/models/login/device_login_request_model.h"
 #include "apiservices/models/login/forgot_password_request_model.h"
 #include "apiservices/remote_data_source.h"
-#include "app/build_settings.h"
 #include "app/main_scaffold.h"
 #include "app/navigator.h"
+#include "base/build_settings.h"
 #include "base/task.h"
+#include "base/ui/async_thunk.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
@@ -21,14 +22,6 @@
 namespace ulvo {
 
 namespace {
-
-// Where a move or a toast goes once the screen that asked may be gone.
-const QWidget* contextOr(const QPointer<QWidget>& context)
-{
-    if (context)
-        return context;
-    return navigatorKey();
-}
 
 DeviceLoginRequestModel deviceLoginRequest(const LoginAppState& form)
 {
@@ -48,86 +41,84 @@ DeviceLoginRequestModel deviceLoginRequest(const LoginAppState& form)
     return request;
 }
 
-QCoro::Task<> signIn(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
+const QString kErrorLoggingIn = QStringLiteral("Error logging in");
+
+QCoro::Task<> signIn(ThunkScope<AppState> scope)
 {
+    const auto& store = scope.store;
     const LoginAppState form = store->state().loginState;
     if (form.password.isEmpty() || form.emailId.isEmpty()) {
-        showToast(contextOr(context), QStringLiteral("Please add credentials"), ToastKind::Warning);
+        showToast(scope.widget, QStringLiteral("Please add credentials"), ToastKind::Warning);
         co_return;
     }
     store->dispatch(login::UpdateIsLoading{true});
-    try {
-        const DeviceLoginRequestModel request = deviceLoginRequest(form);
-        RemoteDataSourceImpl api;
-        auto reply = co_await api.deviceLogin(request);
-        if (reply.response.statusCode == 201 && reply.model.status) {
-            const LoginResponseModelResult profile = reply.model.result;
-            co_await storeData(QString::fromStdString(profile.toJson().dump()));
-            store->dispatch(userdata::UpdateUserData{profile});
-            pushAndRemoveUntilWithoutAnimation(contextOr(context),
-                                               new MainScaffold(new HomeScreen(profile)));
-            showToast(contextOr(context), QStringLiteral("Logging you in !!"), ToastKind::Success);
-            store->dispatch(login::UpdateEmailId{QString()});
-            store->dispatch(login::UpdatePassword{QString()});
-            store->dispatch(login::UpdatePasswordVisibleStatus{false});
-        } else if (reply.response.statusCode == 201) {
-            showToast(contextOr(context), reply.model.response_message, ToastKind::Warning);
-        } else {
-            showToast(contextOr(context), QStringLiteral("Invalid Credential"), ToastKind::Warning);
-        }
-        store->dispatch(login::UpdateIsLoading{false});
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Sign-in failed:" << e.what();
-        store->dispatch(login::UpdateIsLoading{false});
-        showToast(contextOr(context), QStringLiteral("Error logging in"), ToastKind::Error);
+    const DeviceLoginRequestModel request = deviceLoginRequest(form);
+    RemoteDataSourceImpl api;
+    auto reply = co_await api.deviceLogin(request);
+    if (reply.response.statusCode == 201 && reply.model.status) {
+        const LoginResponseModelResult profile = reply.model.result;
+        co_await storeData(QString::fromStdString(profile.toJson().dump()));
+        store->dispatch(userdata::UpdateUserData{profile});
+        pushAndRemoveUntilWithoutAnimation(scope.widget, new MainScaffold(new HomeScreen(profile)));
+        showToast(scope.widget, QStringLiteral("Logging you in !!"), ToastKind::Success);
+        store->dispatch(login::UpdateEmailId{QString()});
+        store->dispatch(login::UpdatePassword{QString()});
+        store->dispatch(login::UpdatePasswordVisibleStatus{false});
+    } else if (reply.response.statusCode == 201) {
+        showToast(scope.widget, reply.model.response_message, ToastKind::Warning);
+    } else {
+        showToast(scope.widget, QStringLiteral("Invalid Credential"), ToastKind::Warning);
     }
+    store->dispatch(login::UpdateIsLoading{false});
 }
 
-QCoro::Task<> remindPassword(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
+QCoro::Task<> remindPassword(ThunkScope<AppState> scope)
 {
+    const auto& store = scope.store;
     const QString address = store->state().loginState.forgotPasswordEmailId;
     if (address.isEmpty()) {
-        showToast(contextOr(context), QStringLiteral("Please add credentials"), ToastKind::Warning);
+        showToast(scope.widget, QStringLiteral("Please add credentials"), ToastKind::Warning);
         co_return;
     }
     store->dispatch(login::UpdateIsForgotPasswordLoading{true});
-    try {
-        ForgotPasswordRequestModel request;
-        request.secret_key = BuildSettings::current().legacySecretKey;
-        request.user_name = address;
-        RemoteDataSourceImpl api;
-        auto reply = co_await api.forgotPassword(request);
-        if (reply.response.statusCode == 201 && reply.model.status) {
-            replaceStackWithoutFrame(contextOr(context), new LoginScreen);
-            showToast(contextOr(context), QStringLiteral("Password sent to your Email Id..."),
-                      ToastKind::Success);
-            store->dispatch(login::UpdateForgotPassword{QString()});
-        } else if (reply.response.statusCode == 201) {
-            showToast(contextOr(context), reply.model.response_message, ToastKind::Warning);
-        } else {
-            showToast(contextOr(context), QStringLiteral("Invalid Credential"), ToastKind::Warning);
-        }
-        store->dispatch(login::UpdateIsForgotPasswordLoading{false});
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Password reminder failed:" << e.what();
-        store->dispatch(login::UpdateIsForgotPasswordLoading{false});
-        showToast(contextOr(context), QStringLiteral("Error logging in"), ToastKind::Error);
+    ForgotPasswordRequestModel request;
+    request.secret_key = BuildSettings::current().legacySecretKey;
+    request.user_name = address;
+    RemoteDataSourceImpl api;
+    auto reply = co_await api.forgotPassword(request);
+    if (reply.response.statusCode == 201 && reply.model.status) {
+        replaceStackWithoutFrame(scope.widget, new LoginScreen);
+        showToast(scope.widget, QStringLiteral("Password sent to your Email Id..."),
+                  ToastKind::Success);
+        store->dispatch(login::UpdateForgotPassword{QString()});
+    } else if (reply.response.statusCode == 201) {
+        showToast(scope.widget, reply.model.response_message, ToastKind::Warning);
+    } else {
+        showToast(scope.widget, QStringLiteral("Invalid Credential"), ToastKind::Warning);
     }
+    store->dispatch(login::UpdateIsForgotPasswordLoading{false});
 }
 
 QCoro::Task<> endSession(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
 {
     leaveRoomHandler(store, LeaveReason::CallerMoves);
     store->dispatch(setNavbardefaultbutton());
-    // The exam portal must never open with a signed-out user's token, name or number.
-    store->dispatch(examportal::UpdateToken{QString()});
-    store->dispatch(examportal::UpdateName{QString()});
-    store->dispatch(examportal::UpdateContact{QString()});
+    resetSession(store);
     co_await logoutData();
-    replaceStackWithoutFrame(contextOr(context), new LoginScreen);
+    replaceStackWithoutFrame(context, new LoginScreen);
 }
 
 } // namespace
+
+void resetSession(const std::shared_ptr<AppStore>& store)
+{
+    // No running thunk may act for the signed-out user: the token goes with the user slice, and
+    // the exam portal must never open with that user's token, name or number.
+    store->dispatch(userdata::UpdateUserData{LoginResponseModelResult{}});
+    store->dispatch(examportal::UpdateToken{QString()});
+    store->dispatch(examportal::UpdateName{QString()});
+    store->dispatch(examportal::UpdateContact{QString()});
+}
 
 Thunk<AppState> signOut(QWidget* context)
 {
@@ -137,15 +128,20 @@ Thunk<AppState> signOut(QWidget* context)
 
 Thunk<AppState> handleLogin(QWidget* context)
 {
-    QPointer<QWidget> guard(context);
-    return [guard](std::shared_ptr<AppStore> store) { fireAndForget(signIn(store, guard)); };
+    return asyncThunk<AppState>(context,
+                                {.toast = kErrorLoggingIn,
+                                 .clearLoading = login::UpdateIsLoading{false},
+                                 .what = QStringLiteral("Sign-in")},
+                                signIn);
 }
 
 Thunk<AppState> handleForgotPassword(QWidget* context)
 {
-    QPointer<QWidget> guard(context);
-    return
-        [guard](std::shared_ptr<AppStore> store) { fireAndForget(remindPassword(store, guard)); };
+    return asyncThunk<AppState>(context,
+                                {.toast = kErrorLoggingIn,
+                                 .clearLoading = login::UpdateIsForgotPasswordLoading{false},
+                                 .what = QStringLiteral("Password reminder")},
+                                remindPassword);
 }
 
 } // namespace ulvo

@@ -2,6 +2,8 @@
 
 #include "redux/app_state.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace ulvo {
@@ -10,8 +12,12 @@ namespace ulvo {
 Thunk<AppState> handleLogin(QWidget* context);
 // Asks the site to mail the password to the reminder form's address.
 Thunk<AppState> handleForgotPassword(QWidget* context);
-// Ends the session: leaves any live room, selects "Home", forgets the exam portal's user,
-// removes the stored profile and shows the sign-in form alone.
+// Ends the session: leaves any live room, selects "Home", resets the session, removes the
+// stored profile and shows the sign-in form alone.
 Thunk<AppState> signOut(QWidget* context);
+
+// What every end of a session shares (sign-out, "Token Expired"): empties the root store's user
+// slice (so its token) and the exam portal's slice. It leaves no room and keeps the selection.
+void resetSession(const std::shared_ptr<AppStore>& store);
 
 } // namespace ulvo

@@ -64,10 +64,17 @@ QPushButton* link(const QString& text, QWidget* parent)
     return b;
 }
 
+// Return in a field presses the form's button; a request already running is not sent twice.
+void pressUnlessLoading(ProgressButton* button)
+{
+    if (!button->isLoading())
+        button->click();
+}
+
 } // namespace
 
 FormPage::FormPage(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QString::fromLatin1(kPageStyle));
@@ -90,13 +97,7 @@ FormPage::FormPage(QWidget* parent)
 
 void FormPage::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
-    if (!m_attached) {
-        if (auto store = findStore<AppState>(this)) {
-            m_attached = true;
-            attach(store);
-        }
-    }
+    StoreScreen<AppState>::showEvent(event);
     resizeEvent(nullptr);
 }
 
@@ -104,7 +105,7 @@ void FormPage::showEvent(QShowEvent* event)
 void FormPage::resizeEvent(QResizeEvent* event)
 {
     if (event)
-        QWidget::resizeEvent(event);
+        StoreScreen<AppState>::resizeEvent(event);
     const int available = width() - 30;
     m_form->setFixedWidth(width() > 600 ? available * 3 / 10 : std::max(available, 0));
 }
@@ -150,13 +151,19 @@ LoginScreen::LoginScreen(QWidget* parent)
             [this] { replaceStackWithoutFrame(this, new ForgotPasswordScreen); });
     connect(m_login, &QPushButton::clicked, this,
             [this] { baseDispatch<AppState>(this, handleLogin(this)); });
+    // Return in either field presses "Login", as desktop forms do.
+    for (QLineEdit* f : {m_email, m_password})
+        connect(f, &QLineEdit::returnPressed, this, [this] { pressUnlessLoading(m_login); });
 }
 
 void LoginScreen::attach(const std::shared_ptr<AppStore>& store)
-{ // The fields start empty: so does what the store holds of them.
+{
+    // The fields start empty: so does what the store holds of them.
     store->dispatch(login::UpdateEmailId{QString()});
     store->dispatch(login::UpdatePassword{QString()});
-    connectStore(store, this, [this](const AppState& s) { render(s.loginState); });
+    connectStore(
+        store, this, [](const AppState& s) { return s.loginState; },
+        [this](const LoginAppState& form) { render(form); });
 }
 
 void LoginScreen::render(const LoginAppState& state)
@@ -192,14 +199,15 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
             [this] { replaceStackWithoutFrame(this, new LoginScreen); });
     connect(m_submit, &QPushButton::clicked, this,
             [this] { baseDispatch<AppState>(this, handleForgotPassword(this)); });
+    connect(m_email, &QLineEdit::returnPressed, this, [this] { pressUnlessLoading(m_submit); });
 }
 
 void ForgotPasswordScreen::attach(const std::shared_ptr<AppStore>& store)
 {
     store->dispatch(login::UpdateForgotPassword{QString()});
-    connectStore(store, this, [this](const AppState& s) {
-        m_submit->setLoading(s.loginState.isForgotPasswordLoading);
-    });
+    connectStore(
+        store, this, [](const AppState& s) { return s.loginState.isForgotPasswordLoading; },
+        [this](bool loading) { m_submit->setLoading(loading); });
 }
 
 } // namespace ulvo

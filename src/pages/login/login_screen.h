@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QPointer>
@@ -13,9 +14,9 @@ namespace ulvo {
 
 class ProgressButton;
 
-// The page both forms stand on: centred, scrollable, 30 % of a wide window. It connects to the
-// root store the first time it is shown.
-class FormPage : public QWidget {
+// The page both forms stand on: centred, scrollable, 30 % of a wide window. Both forms work
+// with the root store and attach to it when first shown.
+class FormPage : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit FormPage(QWidget* parent = nullptr);
@@ -23,13 +24,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Runs once, with the root store above the page.
-    virtual void attach(const std::shared_ptr<AppStore>& store) = 0;
 
     QWidget* m_form = nullptr;
-
-private:
-    bool m_attached = false;
 };
 
 // The sign-in form. It stands without the page frame.

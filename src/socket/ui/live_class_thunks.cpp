@@ -1,8 +1,9 @@
 #include "socket/ui/live_class_thunks.h"
 
 #include "apiservices/remote_data_source.h"
-#include "app/build_settings.h"
-#include "base/task.h"
+#include "base/build_settings.h"
+#include "base/load_latest.h"
+#include "base/ui/async_thunk.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -10,41 +11,48 @@
 #include <QDebug>
 #include <QPointer>
 
-#include <optional>
-
 namespace ulvo {
 
 namespace {
 
 const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
-QCoro::Task<> loadPreview(std::shared_ptr<AppStore> store, QPointer<QWidget> context,
-                          QString roomId)
+// The preview and the playback address each fill a root slice that any preview may ask for:
+// the latest request of each wins, and none lands after the screen that asked is gone.
+LoadGeneration& previewLoads()
 {
-    const LoginResponseModelResult user =
-        getUserDataFromStore(store->state().userDataAppState.userData);
-    const QString token = user.token;
-    std::optional<ServiceReply<LiveClassPreviewResponseModel>> reply;
-    try {
-        RemoteDataSourceImpl remote;
-        reply = co_await remote.getRoomPreviewData(roomId, QStringLiteral("Token ") + token);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Class preview failed:" << e.what();
-        showToast(context.data(), kSomeIssue, ToastKind::Error);
+    static LoadGeneration generation;
+    return generation;
+}
+
+LoadGeneration& videoUrlLoads()
+{
+    static LoadGeneration generation;
+    return generation;
+}
+
+QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket ticket)
+{
+    RemoteDataSourceImpl remote;
+    const auto reply =
+        co_await loadLatest(ticket, remote.getRoomPreviewData(roomId, scope.authorization()));
+    if (!reply)
         co_return;
-    }
     if (reply->response.statusCode != 200) {
-        showToast(context.data(), kSomeIssue, ToastKind::Warning);
+        showToast(scope.widget, kSomeIssue, ToastKind::Warning);
         co_return;
     }
+    const auto& store = scope.store;
     const LecturesDetailResponseModelData record = reply->model.data;
     store->dispatch(previewdata::UpdatePreviewData{record});
     store->dispatch(previewdata::UpdatePreviewDataFiles{record.liveClassRoomFiles});
+    const QString token = getUserDataFromStore(store->state().userDataAppState.userData).token;
     initializeSocketConnections(store, roomId, token);
 }
 
-QCoro::Task<> loadVideoUrl(std::shared_ptr<AppStore> store, QPointer<QWidget> context)
+QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
 {
+    const auto& store = scope.store;
     const LoginResponseModelResult user =
         getUserDataFromStore(store->state().userDataAppState.userData);
     const auto recordings = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
@@ -58,17 +66,14 @@ QCoro::Task<> loadVideoUrl(std::shared_ptr<AppStore> store, QPointer<QWidget> co
         co_return;
     }
     VideoRequestModel request = VideoRequestModel::withWatermarks(user.email, user.mobile);
-    std::optional<ServiceReply<VideoResponseModel>> reply;
-    try {
-        RemoteDataSourceImpl remote;
-        const QString authorization =
-            QStringLiteral("Token ") + BuildSettings::current().videoAccessToken;
-        reply = co_await remote.getVideoPlayUrl(assetId, std::move(request), authorization);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Playback address failed:" << e.what();
-        showToast(context.data(), kSomeIssue, ToastKind::Error);
+    RemoteDataSourceImpl remote;
+    // The video service takes the institute's own access token, not the user's.
+    const QString authorization =
+        QStringLiteral("Token ") + BuildSettings::current().videoAccessToken;
+    const auto reply = co_await loadLatest(
+        ticket, remote.getVideoPlayUrl(assetId, std::move(request), authorization));
+    if (!reply)
         co_return;
-    }
     store->dispatch(tpstream::UpdateVideoResponse{reply->model});
     store->dispatch(tpstream::UpdateAccestId{assetId});
 }
@@ -77,18 +82,20 @@ QCoro::Task<> loadVideoUrl(std::shared_ptr<AppStore> store, QPointer<QWidget> co
 
 Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId)
 {
-    QPointer<QWidget> ctx(context);
-    return [ctx, roomId](std::shared_ptr<AppStore> store) {
-        fireAndForget(loadPreview(std::move(store), ctx, roomId));
-    };
+    const LoadTicket ticket = previewLoads().next(context);
+    return asyncThunk<AppState>(context,
+                                {.toast = kSomeIssue, .what = QStringLiteral("Class preview")},
+                                [roomId, ticket](ThunkScope<AppState> scope) {
+                                    return loadPreview(std::move(scope), roomId, ticket);
+                                });
 }
 
 Thunk<AppState> getVideoUrlApi(QWidget* context)
 {
-    QPointer<QWidget> ctx(context);
-    return [ctx](std::shared_ptr<AppStore> store) {
-        fireAndForget(loadVideoUrl(std::move(store), ctx));
-    };
+    const LoadTicket ticket = videoUrlLoads().next(context);
+    return asyncThunk<AppState>(
+        context, {.toast = kSomeIssue, .what = QStringLiteral("Playback address")},
+        [ticket](ThunkScope<AppState> scope) { return loadVideoUrl(std::move(scope), ticket); });
 }
 
 } // namespace ulvo

@@ -9,11 +9,13 @@ class QWidget;
 namespace ulvo {
 
 // Loads the class record of the room into the preview slice and, on HTTP 200, opens the class's
-// socket with the signed-in user's token. Other outcomes show a toast at the context.
+// socket with the signed-in user's token. Other outcomes show a toast at the context. Only the
+// latest request lands, and none once the context is gone.
 Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId);
 
 // Asks the video service for the playback address of the previewed class's stream, watermarked
-// with the viewer's e-mail address and mobile number.
+// with the viewer's e-mail address and mobile number. Only the latest request lands, and none
+// once the context is gone.
 Thunk<AppState> getVideoUrlApi(QWidget* context);
 
 } // namespace ulvo

@@ -1,6 +1,6 @@
 #include "utils/ui/macos_seure.h"
 
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 #include "platform/platform.h"
 #include "platform/ui/host_channels.h"
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct BuildSettings {
     QString deviceName;
     // The institute's programme codes with their labels, in the order the forms offer them.
     std::vector<std::pair<QString, QString>> classLevels;
+    // A backend request that receives nothing for this long fails like a lost connection. Only
+    // silence counts, so long uploads and downloads go on; zero waits for ever.
+    std::chrono::milliseconds transferTimeout{0};
 
     static BuildSettings fromBuild();
     static const BuildSettings& current();

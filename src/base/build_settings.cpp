@@ -1,4 +1,4 @@
-#include "app/build_settings.h"
+#include "base/build_settings.h"
 
 #include "build_settings_generated.h"
 
@@ -45,6 +45,7 @@ BuildSettings BuildSettings::fromBuild()
     s.clientVersion = QString::fromUtf8(g::clientVersion);
     s.deviceName = QString::fromUtf8(g::deviceName);
     s.classLevels = parseClassLevels(QString::fromUtf8(g::classLevels));
+    s.transferTimeout = std::chrono::milliseconds(g::transferTimeoutMs);
     return s;
 }
 

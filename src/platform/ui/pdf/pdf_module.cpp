@@ -1,0 +1,92 @@
+#include "platform/ui/pdf/pdf_module.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPointer>
+#include <QScroller>
+
+#include <algorithm>
+
+namespace ulvo {
+
+namespace {
+
+// The zoom levels the view draws: below, pages vanish; above, a page image takes gigabytes.
+constexpr qreal kMinZoom = 0.25;
+constexpr qreal kMaxZoom = 8.0;
+
+class QtPdfViewController : public PdfViewController {
+public:
+    QtPdfViewController()
+        : m_view(new QPdfView)
+        , m_document(new QPdfDocument(m_view.data()))
+        , m_buffer(new QBuffer(m_view.data()))
+    {
+        m_view->setPageMode(QPdfView::PageMode::MultiPage);
+        m_view->setZoomMode(QPdfView::ZoomMode::Custom);
+        m_view->setDocument(m_document);
+        QObject::connect(
+            m_document, &QPdfDocument::statusChanged, m_view, [this](QPdfDocument::Status status) {
+                if (status == QPdfDocument::Status::Ready && m_delegate.onDocumentLoaded)
+                    m_delegate.onDocumentLoaded(m_document->pageCount());
+            });
+        QObject::connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, m_view,
+                         [this](int page) {
+                             if (m_delegate.onPageChanged)
+                                 m_delegate.onPageChanged(page + 1);
+                         });
+    }
+
+    // The document and its bytes are the view's children and go with it.
+    ~QtPdfViewController() override { delete m_view; }
+
+    void setDelegate(PdfViewDelegate delegate) override { m_delegate = std::move(delegate); }
+
+    void loadDocument(QByteArray pdf) override
+    {
+        if (!m_view)
+            return;
+        m_document->close();
+        m_buffer->close();
+        m_buffer->setData(std::move(pdf));
+        m_buffer->open(QIODevice::ReadOnly);
+        m_document->load(m_buffer);
+    }
+
+    qreal zoomLevel() const override { return m_view ? m_view->zoomFactor() : 1.0; }
+
+    void setZoomLevel(qreal level) override
+    {
+        if (m_view)
+            m_view->setZoomFactor(std::clamp(level, kMinZoom, kMaxZoom));
+    }
+
+    void setPanMode(bool on) override
+    {
+        if (!m_view)
+            return;
+        if (on)
+            QScroller::grabGesture(m_view->viewport(), QScroller::LeftMouseButtonGesture);
+        else
+            QScroller::ungrabGesture(m_view->viewport());
+    }
+
+    QWidget* widget() override { return m_view; }
+
+private:
+    PdfViewDelegate m_delegate;
+    QPointer<QPdfView> m_view;
+    QPdfDocument* m_document;
+    QBuffer* m_buffer;
+};
+
+} // namespace
+
+std::unique_ptr<PdfViewController> PdfModule::createController()
+{
+    return std::make_unique<QtPdfViewController>();
+}
+
+} // namespace ulvo

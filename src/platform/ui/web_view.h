@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace ulvo {
+
+enum class NavigationDecision { prevent, navigate };
+
+// A navigation the page is about to make (links, scripts, form posts and our own loads).
+struct WebNavigationRequest {
+    QUrl url;
+    bool isMainFrame = true;
+};
+
+// A main-frame load that failed below HTTP (connection, name lookup, certificate, ...).
+struct WebResourceError {
+    int errorCode = 0;
+    QString description;
+    QString errorType;
+    bool isForMainFrame = true;
+};
+
+// What a page reports. Every callback is optional; all arrive on the UI event loop.
+struct WebNavigationDelegate {
+    // Without it every navigation goes ahead.
+    std::function<NavigationDecision(const WebNavigationRequest&)> onNavigationRequest;
+    std::function<void(const QUrl&)> onPageStarted;
+    std::function<void(const QUrl&)> onPageFinished;
+    std::function<void(const WebResourceError&)> onWebResourceError;
+    std::function<void(int statusCode)> onHttpError;
+    std::function<void(const QUrl&)> onUrlChange;
+};
+
+// One page in one view.
+class WebViewController {
+public:
+    virtual ~WebViewController() = default;
+    virtual void setJavaScriptEnabled(bool enabled) = 0;
+    virtual void setUserAgent(const QString& userAgent) = 0;
+    virtual void setNavigationDelegate(WebNavigationDelegate delegate) = 0;
+    // A plain GET, without extra headers or body.
+    virtual void loadRequest(const QUrl& url) = 0;
+    // The view showing the page. The controller deletes it with itself, wherever it was put.
+    virtual QWidget* widget() = 0;
+};
+
+// The embedded web view layer. The real one lives in a module loaded when the first controller
+// is made, so that the client starts without the web engine in the process.
+class WebViewPlatform {
+public:
+    virtual ~WebViewPlatform() = default;
+    virtual std::unique_ptr<WebViewController> createController() = 0;
+
+    static std::unique_ptr<WebViewPlatform> createDefault();
+};
+
+} // namespace ulvo
+
+#define ULVO_WEB_VIEW_PLATFORM_IID "org.ulvo.WebViewPlatform/1"
+Q_DECLARE_INTERFACE(ulvo::WebViewPlatform, ULVO_WEB_VIEW_PLATFORM_IID)

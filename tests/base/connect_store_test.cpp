@@ -1,0 +1,140 @@
+#include "base/store.h"
+#include "base/ui/base.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace ulvo {
+namespace {
+
+// Two slices side by side, as the root store holds them.
+struct Search {
+    QString keyword;
+    bool operator==(const Search&) const = default;
+};
+struct Peers {
+    int count = 0;
+    bool operator==(const Peers&) const = default;
+};
+struct TwoSlices {
+    Search search;
+    Peers peers;
+    bool operator==(const TwoSlices&) const = default;
+};
+
+namespace slices {
+struct SetKeyword {
+    QString value;
+};
+struct SetCount {
+    int value;
+};
+struct Nothing {};
+} // namespace slices
+
+TwoSlices twoSlicesReducer(const TwoSlices& s, const Action& a)
+{
+    auto next = s;
+    if (const auto* k = a.action_cast<slices::SetKeyword>())
+        next.search.keyword = k->value;
+    if (const auto* c = a.action_cast<slices::SetCount>())
+        next.peers.count = c->value;
+    return next;
+}
+
+std::shared_ptr<Store<TwoSlices>> twoSliceStore()
+{
+    return Store<TwoSlices>::create(twoSlicesReducer, TwoSlices{});
+}
+
+TEST(ConnectStore, RendersOneSliceOnlyWhenThatSliceChanges)
+{
+    auto store = twoSliceStore();
+    QLabel field;
+    std::vector<QString> rendered;
+    connectStore(
+        store, &field, [](const TwoSlices& s) { return s.search; },
+        [&](const Search& s) { rendered.push_back(s.keyword); });
+    EXPECT_EQ(rendered, std::vector<QString>{QString()}); // at once
+
+    store->dispatch(slices::SetCount{3});    // another slice
+    store->dispatch(slices::Nothing{});      // no reducer handles it
+    store->dispatch(slices::SetKeyword{""}); // the same value again
+    EXPECT_EQ(rendered.size(), 1u);
+
+    store->dispatch(slices::SetKeyword{QStringLiteral("asha")});
+    EXPECT_EQ(rendered, (std::vector<QString>{QString(), QStringLiteral("asha")}));
+    store->dispatch(slices::SetCount{4});
+    EXPECT_EQ(rendered.size(), 2u);
+}
+
+TEST(ConnectStore, SelectorMayPickSeveralFieldsAndTheWholeStateFormStillRendersEveryDispatch)
+{
+    auto store = twoSliceStore();
+    QLabel label;
+    int selective = 0;
+    int whole = 0;
+    connectStore(
+        store, &label,
+        [](const TwoSlices& s) { return std::make_tuple(s.search.keyword, s.peers.count); },
+        [&](const auto&) { ++selective; });
+    connectStore(store, &label, [&](const TwoSlices&) { ++whole; });
+    store->dispatch(slices::Nothing{});
+    store->dispatch(slices::SetCount{1});
+    store->dispatch(slices::SetKeyword{QStringLiteral("a")});
+    EXPECT_EQ(selective, 3); // now, the count, the keyword
+    EXPECT_EQ(whole, 4);     // now and after each of the three
+}
+
+TEST(ConnectStore, AReceiverDeletedDuringADispatchIsNotCalled)
+{
+    auto store = twoSliceStore();
+    QLabel first;
+    auto* second = new QLabel;
+    QPointer<QLabel> secondAlive(second);
+    int secondRenders = 0;
+    // The first render closes the second screen, as a page replacement would.
+    connectStore(
+        store, &first, [](const TwoSlices& s) { return s.peers; },
+        [&](const Peers& p) {
+            if (p.count > 0)
+                delete secondAlive.data();
+        });
+    connectStore(
+        store, second, [](const TwoSlices& s) { return s.peers; },
+        [&](const Peers&) { ++secondRenders; });
+    ASSERT_EQ(secondRenders, 1);
+
+    store->dispatch(slices::SetCount{1});
+    EXPECT_TRUE(secondAlive.isNull());
+    EXPECT_EQ(secondRenders, 1);
+    store->dispatch(slices::SetCount{2});
+    EXPECT_EQ(secondRenders, 1);
+}
+
+TEST(ConnectStore, ARenderThatDispatchesLeavesTheLatestValueShown)
+{
+    auto store = twoSliceStore();
+    QLabel label;
+    std::vector<int> rendered;
+    // The render clamps the count, dispatching again from inside the dispatch.
+    connectStore(
+        store, &label, [](const TwoSlices& s) { return s.peers.count; },
+        [&](int count) {
+            rendered.push_back(count);
+            if (count > 10)
+                store->dispatch(slices::SetCount{10});
+        });
+    store->dispatch(slices::SetCount{12});
+    EXPECT_EQ(rendered, (std::vector<int>{0, 12, 10}));
+    store->dispatch(slices::SetCount{10});
+    EXPECT_EQ(rendered.size(), 3u);
+}
+
+} // namespace
+} // namespace ulvo
