@@ -9,6 +9,7 @@
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 
@@ -70,6 +71,16 @@ struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
+// The reply is the client's child and resumes this task from its own signals: the client may
+// end only once control is back in the event loop.
+struct ReleaseLater {
+    std::shared_ptr<QNetworkAccessManager> client;
+    ~ReleaseLater()
+    {
+        QTimer::singleShot(0, [held = std::move(client)] {});
+    }
+};
+
 } // namespace
 
 QString UploadOutcome::failureMessage() const
@@ -120,8 +131,8 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     request.setRawHeader("Authorization", authorization);
     // No Content-Type of our own: Qt writes "multipart/form-data" with the form's boundary.
 
-    const std::shared_ptr<QNetworkAccessManager> client = api.client();
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(client->post(request, form.get()));
+    const ReleaseLater keep{api.client()};
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(keep.client->post(request, form.get()));
     form.release()->setParent(reply.get());
 
     // A reply larger than the limit is given up at once; its status still counts.
@@ -134,7 +145,8 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
                          if (*tooLarge || (!over(received) && !over(total)))
                              return;
                          *tooLarge = true;
-                         r->abort();
+                         // Not from inside the reply's own signal.
+                         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
                      });
     co_await reply.get();
 

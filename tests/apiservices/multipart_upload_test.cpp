@@ -173,8 +173,8 @@ TEST_F(Upload, AnAnswerOverTheLimitKeepsItsStatusButNotItsBody)
         form.fields = {{QStringLiteral("a"), QStringLiteral("1")}};
         const UploadOutcome out = send(form);
         EXPECT_EQ(out.statusCode, status);
-        EXPECT_EQ(out.kind, status == 200 ? UploadOutcome::Kind::Success
-                                          : UploadOutcome::Kind::ErrorStatus);
+        EXPECT_EQ(out.kind,
+                  status == 200 ? UploadOutcome::Kind::Success : UploadOutcome::Kind::ErrorStatus);
         EXPECT_TRUE(out.body.isEmpty());
     }
 }

@@ -53,8 +53,7 @@ private:
 class TimePickerDialog : public PickerDialog {
     Q_OBJECT
 public:
-    TimePickerDialog(QTime initial, std::function<void(QTime)> onPicked,
-                     QWidget* parent = nullptr);
+    TimePickerDialog(QTime initial, std::function<void(QTime)> onPicked, QWidget* parent = nullptr);
     QTimeEdit* timeEdit() const { return m_edit; }
 
 private:

@@ -48,15 +48,12 @@ std::vector<DropdownEntry> entriesOf(const std::vector<ChapterTopicModel>& rows)
 
 } // namespace
 
-QWidget* ScheduleLiveClass::getScreen(std::int64_t classroomId, bool isEditScreen,
-                                      QString selectedSubject, QString selectedDate,
-                                      QString selectedStartTime, QString selectedEndTime,
-                                      QString selectedChapter, QString selectedTopic,
-                                      QString selectedClassLevel, QString selectedCourseType,
-                                      QString lectureNo, QString agenda, QString description,
-                                      bool isStudentMuted,
-                                      std::vector<LiveClassRoomFile> previousFiles,
-                                      std::function<void()> onDone)
+QWidget* ScheduleLiveClass::getScreen(
+    std::int64_t classroomId, bool isEditScreen, QString selectedSubject, QString selectedDate,
+    QString selectedStartTime, QString selectedEndTime, QString selectedChapter,
+    QString selectedTopic, QString selectedClassLevel, QString selectedCourseType,
+    QString lectureNo, QString agenda, QString description, bool isStudentMuted,
+    std::vector<LiveClassRoomFile> previousFiles, std::function<void()> onDone)
 {
     ScheduleLiveclassAppState initial;
     initial.classroomId = classroomId;
@@ -156,8 +153,8 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     physics->setSpacing(14);
     m_chapter = new Dropdown(entriesOf(chapter()), std::nullopt, QString(), {},
                              QStringLiteral("Select chapter..."), m_physics);
-    m_topic = new Dropdown({}, std::nullopt, QString(), {}, QStringLiteral("Select topic..."),
-                           m_physics);
+    m_topic =
+        new Dropdown({}, std::nullopt, QString(), {}, QStringLiteral("Select topic..."), m_physics);
     m_courseType = new Dropdown(entriesOf(classType()), std::nullopt, QString(), {},
                                 QStringLiteral("Select course type..."), m_physics);
     physics->addWidget(m_chapter);
@@ -173,16 +170,15 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
         QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassAgenda{text}); },
         QStringLiteral("Agenda"), initial.agenda, body);
     m_description = new TextFieldWithoutSuffix(
-        QString(),
-        [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
+        QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
         QStringLiteral("Description"), initial.description, body);
     fields->addWidget(m_agenda);
     fields->addWidget(m_description);
 
-    m_picked = new PickedFile(
-        [this] { uploadFile(); },
-        [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
-        initial.pickedFilesName, body);
+    m_picked =
+        new PickedFile([this] { uploadFile(); },
+                       [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
+                       initial.pickedFilesName, body);
     fields->addWidget(m_picked);
 
     m_previousList = new QWidget(body);

@@ -169,7 +169,8 @@ std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
     const bool general = s.selectedSubject == kGeneralSubject;
     const auto subject = [&]() -> std::optional<Action> {
         if (s.selectedSubject.isEmpty())
-            return sl::UpdateLiveClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+            return sl::UpdateLiveClassSelectedSubjectError{
+                QStringLiteral("Please select a subject")};
         return std::nullopt;
     };
     const auto courseType = [&]() -> std::optional<Action> {
@@ -217,10 +218,10 @@ std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
     using Check = std::function<std::optional<Action>()>;
     const std::vector<Check> order =
         kind == LiveClassRequestKind::Create
-            ? std::vector<Check>{subject, courseType, chapterAndTopic, dayAndTimes, classLevel,
-                                 texts}
-            : std::vector<Check>{subject, classLevel, courseType, dayAndTimes, chapterAndTopic,
-                                 texts};
+            ? std::vector<Check>{subject,     courseType, chapterAndTopic,
+                                 dayAndTimes, classLevel, texts}
+            : std::vector<Check>{subject,     classLevel,      courseType,
+                                 dayAndTimes, chapterAndTopic, texts};
     for (const Check& check : order)
         if (auto failed = check())
             return failed;
@@ -252,12 +253,14 @@ LiveClassRequest buildLiveClassRequest(const ScheduleLiveclassAppState& s,
     const bool general = s.selectedSubject == kGeneralSubject;
     const std::optional<QString> subjectId = valueOf(subjectList(), s.selectedSubject);
     if (!subjectId) {
-        out.error = sl::UpdateLiveClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+        out.error =
+            sl::UpdateLiveClassSelectedSubjectError{QStringLiteral("Please select a subject")};
         return out;
     }
     std::optional<QString> chapterId = valueOf(chapter(), s.selectedChapter);
     if (!chapterId && !general) {
-        out.error = sl::UpdateLiveClassSelectedChapterError{QStringLiteral("Please select a chapter")};
+        out.error =
+            sl::UpdateLiveClassSelectedChapterError{QStringLiteral("Please select a chapter")};
         return out;
     }
     std::optional<QString> topicId = valueOf(topicList(), s.selectedTopic);
@@ -277,7 +280,8 @@ LiveClassRequest buildLiveClassRequest(const ScheduleLiveclassAppState& s,
         f.emplace_back(QStringLiteral("classId"), QString::number(s.classroomId));
     }
     f.emplace_back(QStringLiteral("classType"), s.selectedCourseType);
-    f.emplace_back(QStringLiteral("topic"), choiceJson(topicId.value_or(QString()), s.selectedTopic));
+    f.emplace_back(QStringLiteral("topic"),
+                   choiceJson(topicId.value_or(QString()), s.selectedTopic));
     f.emplace_back(QStringLiteral("chapter"),
                    choiceJson(chapterId.value_or(QString()), s.selectedChapter));
     f.emplace_back(QStringLiteral("subject"), choiceJson(*subjectId, s.selectedSubject));

@@ -186,12 +186,11 @@ Thunk<S> getLectureNumberAPI(ScheduleLiveClass* form)
     if (!form)
         return [](std::shared_ptr<Store<S>>) {};
     const LoadTicket ticket = form->lectureNumberLoads().next(form);
-    return asyncThunk<S>(form,
-                         {.clearLoading = sl::UpdateLiveClassLectureNo{QStringLiteral("0")},
-                          .what = QStringLiteral("Lecture number")},
-                         [ticket](ThunkScope<S> scope) {
-                             return askLectureNumber(std::move(scope), ticket);
-                         });
+    return asyncThunk<S>(
+        form,
+        {.clearLoading = sl::UpdateLiveClassLectureNo{QStringLiteral("0")},
+         .what = QStringLiteral("Lecture number")},
+        [ticket](ThunkScope<S> scope) { return askLectureNumber(std::move(scope), ticket); });
 }
 
 Thunk<S> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapterLabel)
@@ -199,12 +198,11 @@ Thunk<S> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapte
     if (!form)
         return [](std::shared_ptr<Store<S>>) {};
     const LoadTicket ticket = form->topicLoads().next(form);
-    return asyncThunk<S>(form,
-                         {.clearLoading = sl::UpdateAllTopics{},
-                          .what = QStringLiteral("Chapter topics")},
-                         [ticket, chapterLabel](ThunkScope<S> scope) {
-                             return loadChapterTopics(std::move(scope), chapterLabel, ticket);
-                         });
+    return asyncThunk<S>(
+        form, {.clearLoading = sl::UpdateAllTopics{}, .what = QStringLiteral("Chapter topics")},
+        [ticket, chapterLabel](ThunkScope<S> scope) {
+            return loadChapterTopics(std::move(scope), chapterLabel, ticket);
+        });
 }
 
 Thunk<S> pickFilesforliveclass(QWidget* context)
