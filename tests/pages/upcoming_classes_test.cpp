@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "data/hardcoded/topic_list.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
@@ -10,10 +11,12 @@
 #include "support/window_fixture.h"
 #include "utils/ui/file_box_component.h"
 #include "widget/button/join_class_btn.h"
+#include "widget/button/progress_button.h"
 #include "widget/card/ulvo_upcoming_class_card.h"
 #include "widget/card/ulvo_upcoming_class_mobilecard.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+#include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
 #include "widget/style/elided_label.h"
 
 #include <QLabel>
@@ -401,59 +404,97 @@ TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
 }
 
 // The values the form was opened with, in its argument order.
-QStringList formValues(const QWidget* dialog)
+QStringList formValues(const ScheduleLiveclassAppState& s)
 {
-    auto* form = qobject_cast<const ScheduleLiveClass*>(dialog);
-    if (!form)
-        return {};
-    QStringList values{QString::number(form->classroomId()),
-                       form->isEditScreen() ? "true" : "false"};
-    values << form->texts();
-    values << (form->isStudentMuted() ? "true" : "false");
-    for (const auto& file : form->previousFiles())
+    QStringList values{QString::number(s.classroomId),
+                       s.isEditScreen ? "true" : "false",
+                       s.selectedSubject,
+                       s.selectedDate,
+                       s.selectedStartTime,
+                       s.selectedEndTime,
+                       s.selectedChapter,
+                       s.selectedTopic,
+                       s.selectedClassLevel,
+                       s.selectedCourseType,
+                       s.lectureNo,
+                       s.agenda,
+                       s.description,
+                       s.isStudentMuted ? "true" : "false"};
+    for (const auto& file : s.previousFiles)
         values << QString::number(file.id) + ":" + file.key;
     return values;
 }
 
 TEST_F(UpcomingPanels, ThePencilAndScheduleClassOpenTheFormAndItsCompletionLoadsAgain)
 {
+    namespace sl = scheduleliveclass;
     signIn(1);
-    Json week = lecture(41, "waves");
+    const QString level = classLevel().front().label;
+    Json week = lecture(41, "KINEMATICS ");
+    week["scheduledDate"] = "2024-05-06";
+    week["scheduledStartTime"] = "10:00";
+    week["scheduledEndTime"] = "11:00";
+    week["classLevel"] = level.toStdString();
+    week["classType"] = "REGULARCLASS";
     week["muteAllStudents"] = true;
     week["LiveClassRoomFiles"] = Json::array({{{"id", 5}, {"key", "files/notes.pdf"}}});
+    week["LiveClassRoomDetail"]["chapterName"] = "MECHANICS";
     week["LiveClassRoomDetail"]["lectureNo"] = 12;
     backend.on("GET", kGetAll,
                lists(Json::array(), Json::array(), Json::array({week}), Json::array()));
+    backend.on("POST", "/schedule-live-class/update-schedule-data", CannedReply::json({}));
+    backend.on("POST", "/schedule-live-class/create", CannedReply::json({}));
+    backend.on("POST", "/lecture/get-lecture-no",
+               CannedReply::json({{"message", "ok"}, {"data", 4}}));
+    backend.on("POST", "/webservices/apis/topics/", CannedReply::json({{"status", false}}, 201));
 
     for (Form form : {Form::Wide, Form::Narrow}) {
         SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
         const std::size_t before = getAllRequests();
         UpcomingPanel* panel = openPanel(form);
         ASSERT_TRUE(test::waitUntil([&] { return !panel->categoryLists()[2]->cards().isEmpty(); }));
+        const std::size_t routes = w.navigator()->routes().size();
         auto* card = panel->categoryLists()[2]->cards()[0];
         ASSERT_TRUE(card->editButton());
 
         QTest::mouseClick(card->editButton(), Qt::LeftButton);
         test::settleEvents();
-        QWidget* dialog = w.navigator()->topContent();
+        ASSERT_EQ(w.navigator()->routes().size(), routes + 1);
         EXPECT_EQ(w.navigator()->routes().back().kind, RouteKind::Dialog);
-        EXPECT_EQ(formValues(dialog),
-                  (QStringList{"41", "true", "PHYSICS", "2025-01-05", "09:30:00", "14:15:00",
-                               "Motion", "waves", "Level_Alpha", "Regular", "12", "a\r\nb",
-                               "About it", "true", "5:files/notes.pdf"}));
+        auto* edit = w.navigator()->topContent()->findChild<ScheduleLiveClass*>();
+        ASSERT_TRUE(edit);
+        auto editStore = findStore<ScheduleLiveclassAppState>(edit);
+        EXPECT_EQ(formValues(editStore->state()),
+                  (QStringList{"41", "true", "PHYSICS", "2024-05-06", "10:00", "11:00", "MECHANICS",
+                               "KINEMATICS ", level, "REGULARCLASS", "12", "a\r\nb", "About it",
+                               "true", "5:files/notes.pdf"}));
         // The form reports the class accepted: the lists load again.
-        qobject_cast<ScheduleLiveClass*>(dialog)->onDone()();
+        QTest::mouseClick(edit->mainButton(), Qt::LeftButton);
         ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == before + 2; }));
-        w.navigator()->pop();
+        ASSERT_TRUE(test::waitUntil([&] { return w.navigator()->routes().size() == routes; }));
 
         QTest::mouseClick(panel->scheduleClassButton(), Qt::LeftButton);
         test::settleEvents();
-        dialog = w.navigator()->topContent();
-        EXPECT_EQ(formValues(dialog),
+        auto* create = w.navigator()->topContent()->findChild<ScheduleLiveClass*>();
+        ASSERT_TRUE(create);
+        auto createStore = findStore<ScheduleLiveclassAppState>(create);
+        EXPECT_EQ(formValues(createStore->state()),
                   (QStringList{"0", "false", "", "", "", "", "", "", "", "", "", "", "", "false"}));
-        qobject_cast<ScheduleLiveClass*>(dialog)->onDone()();
+        createStore->dispatch(sl::UpdateLiveClassSelectedSubject{QStringLiteral("PHYSICS")});
+        createStore->dispatch(sl::UpdateLiveClassSelectedDate{QStringLiteral("2024-05-07")});
+        createStore->dispatch(sl::UpdateLiveClassSelectedStartTime{QStringLiteral("10:00")});
+        createStore->dispatch(sl::UpdateLiveClassSelectedEndTime{QStringLiteral("11:00")});
+        createStore->dispatch(sl::UpdateLiveClassSelectedChapter{QStringLiteral("MECHANICS")});
+        createStore->dispatch(sl::UpdateSelectedTopic{QStringLiteral("KINEMATICS ")});
+        createStore->dispatch(sl::UpdateLiveClassSelectedClassLevel{level});
+        createStore->dispatch(
+            sl::UpdateLiveClassSelectedCourseType{QStringLiteral("REGULARCLASS")});
+        createStore->dispatch(sl::UpdateLiveClassAgenda{QStringLiteral("Vectors")});
+        createStore->dispatch(sl::UpdateLiveClassDescription{QStringLiteral("Motion")});
+        test::settleEvents();
+        QTest::mouseClick(create->mainButton(), Qt::LeftButton);
         ASSERT_TRUE(test::waitUntil([&] { return getAllRequests() == before + 3; }));
-        w.navigator()->pop();
+        ASSERT_TRUE(test::waitUntil([&] { return w.navigator()->routes().size() == routes; }));
         w.navigator()->pop();
         test::settleEvents();
     }
