@@ -46,6 +46,10 @@ QLabel* plainLabel(int pixelSize, QWidget* parent, bool bold = false)
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // A long word (an address) is cut at the column's edge rather than widening the column.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
     label->setStyleSheet(QStringLiteral("font-size: %1px;%2")
                              .arg(pixelSize)
                              .arg(bold ? QStringLiteral(" font-weight: bold;") : QString()));
@@ -125,6 +129,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     topicRow->addWidget(m_topic, 1);
     m_time = plainLabel(12, this);
     m_time->setWordWrap(false);
+    m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // never cut
     topicRow->addWidget(m_time, 0, Qt::AlignVCenter);
     column->addLayout(topicRow);
 

@@ -39,6 +39,10 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // A long word is cut at the panel's edge rather than widening the panel.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
     label->setStyleSheet(QStringLiteral("font-size: 12px;"));
     label->setText(text);
     return label;
