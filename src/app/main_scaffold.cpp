@@ -9,6 +9,7 @@
 #include "utils/ui/extensions.h"
 #include "widget/mobileAppbar/mobile_appbar.h"
 #include "widget/navbar/navbar.h"
+#include "widget/navbar/navbar_mobile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -590,7 +590,7 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
                       });
 }
 
-void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
 {
     LiveRoom& r = room();
     const bool ownMove = reason != LeaveReason::CallerMoves;
@@ -611,7 +611,7 @@ void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
                                                                [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
             pushHomeLater();
-        return;
+        return true;
     }
     qInfo().noquote() << "Socket not connected. Resetting streams.";
     if (r.socket && !r.leaving) {
@@ -623,10 +623,11 @@ void leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         if (ownMove)
             pushHomeLater();
-        return;
+        return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());
     store->dispatch(setSoloTpStreamInitialData());
+    return false;
 }
 
 void initializeNavigation(const LoginResponseModelResult& profile)

@@ -211,5 +211,36 @@ TEST_F(OnboardingTest, TheVersionDialogBlocksIt)
     EXPECT_EQ(w.navigator()->topContent()->objectName(), QStringLiteral("VersionControlPopup"));
 }
 
+TEST_F(OnboardingTest, TabAndSpaceNeverReachSkipUnderTheVersionDialog)
+{
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    open(false);
+    QWidget* dialog = w.navigator()->topContent();
+    ASSERT_EQ(dialog->objectName(), QStringLiteral("VersionControlPopup"));
+    QPushButton* skip = screen->skipButton();
+    auto focusInDialog = [&] { return dialog->isAncestorOf(QApplication::focusWidget()); };
+    EXPECT_TRUE(focusInDialog());
+
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        test::settleEvents(1);
+        EXPECT_TRUE(focusInDialog()) << "press " << i;
+        EXPECT_NE(QApplication::focusWidget(), skip) << "press " << i;
+    }
+    // Aimed at "Skip" itself: the keys are dropped and the focus goes back into the dialog.
+    QTest::keyClick(skip, Qt::Key_Space);
+    QTest::keyClick(skip, Qt::Key_Return);
+    skip->setFocus(Qt::OtherFocusReason);
+    test::settleEvents();
+    EXPECT_TRUE(focusInDialog());
+
+    ASSERT_EQ(w.navigator()->routes().size(), 2u);
+    EXPECT_TRUE(screen);
+    EXPECT_EQ(w.navigator()->topContent(), dialog);
+    EXPECT_EQ(screen->currentIndex(), 0);
+}
+
 } // namespace
 } // namespace ulvo

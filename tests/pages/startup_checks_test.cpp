@@ -8,6 +8,7 @@
 #include "widget/popups/isVersionUpdate/version_control_popup.h"
 #include "widget/popups/tokenexpire/token_expired.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -237,6 +239,7 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
 {
     QCoro::waitFor(storeData(QString::fromStdString(signedIn().toJson().dump())));
     ASSERT_FALSE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
+    w.store->dispatch(userdata::UpdateUserData{signedIn()});
     w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
     w.store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
     w.store->dispatch(examportal::UpdateContact{QStringLiteral("98")});
@@ -250,7 +253,7 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
 
     auto* expired = qobject_cast<TokenExpired*>(w.navigator()->topContent());
     ASSERT_TRUE(expired);
-    EXPECT_EQ(expired->titleLabel()->text(), QStringLiteral("Token Expired"));
+    EXPECT_EQ(expired->title(), QStringLiteral("Token Expired"));
     QTest::mouseClick(expired->okButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return routeNames() == QStringList{QStringLiteral("LoginScreen")}; }, 5000));
@@ -261,6 +264,8 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
     EXPECT_TRUE(portal.token.isEmpty());
     EXPECT_TRUE(portal.name.isEmpty());
     EXPECT_TRUE(portal.contact.isEmpty());
+    const LoginResponseModelResult& user = w.store->state().userDataAppState.userData;
+    EXPECT_EQ(user.toJson().dump(), LoginResponseModelResult{}.toJson().dump());
 }
 
 TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed)
@@ -271,7 +276,7 @@ TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed
     ASSERT_TRUE(waitForChecks());
     auto* popup = qobject_cast<VersionControlPopup*>(w.navigator()->topContent());
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->titleLabel()->text(), QStringLiteral("Version Update"));
+    EXPECT_EQ(popup->title(), QStringLiteral("Version Update"));
     const QStringList before = routeNames();
     const std::size_t requests = backend.requestCount();
     for (int i = 0; i < 3; ++i)
@@ -282,31 +287,120 @@ TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed
     EXPECT_EQ(w.navigator()->topContent(), popup);
 }
 
-TEST_F(StartupChecksTest, NeitherDialogGoesForABarrierTapOrEscape)
+// The two dialogs, each opened by the answer that calls for it alone.
+struct DialogCase {
+    bool versionStatus;
+    bool tokenStatus;
+    const char* dialog;
+};
+const DialogCase kDialogs[] = {{false, true, "VersionControlPopup"}, {true, false, "TokenExpired"}};
+
+TEST_F(StartupChecksTest, NeitherDialogGoesForTheBarrierEscapeTheBackActionOrKeysAimedAtThePage)
 {
-    struct Case {
-        bool versionStatus;
-        bool tokenStatus;
-        const char* dialog;
+    // The narrow frame, where Alt+Left and the mouse back button are the back action.
+    w.resize(500);
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    struct Way {
+        const char* name;
+        std::function<void(MainScaffold&, QWidget& barrier)> act;
     };
-    for (const Case& c :
-         {Case{false, true, "VersionControlPopup"}, Case{true, false, "TokenExpired"}}) {
+    const std::vector<Way> ways{
+        {"barrier tap",
+         [](MainScaffold&, QWidget& barrier) {
+             QTest::mouseClick(&barrier, Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+        {"Escape in the dialog",
+         [](MainScaffold&, QWidget&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+        {"Escape at the navigator",
+         [this](MainScaffold&, QWidget&) { QTest::keyClick(w.navigator(), Qt::Key_Escape); }},
+        {"Alt+Left in the dialog",
+         [](MainScaffold&, QWidget&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+         }},
+        {"Alt+Left at the page",
+         [](MainScaffold& frame, QWidget&) {
+             QTest::keyClick(&frame, Qt::Key_Left, Qt::AltModifier);
+         }},
+        {"system back key at the page",
+         [](MainScaffold& frame, QWidget&) { QTest::keyClick(&frame, Qt::Key_Back); }},
+        {"mouse back button on the barrier",
+         [](MainScaffold&, QWidget& barrier) {
+             QTest::mouseClick(&barrier, Qt::BackButton, {}, QPoint(5, 5));
+         }},
+        {"mouse back button on the page",
+         [](MainScaffold& frame, QWidget&) {
+             QTest::mouseClick(&frame, Qt::BackButton, {}, QPoint(5, 5));
+         }},
+        {"the frame's back action itself",
+         [](MainScaffold& frame, QWidget&) { frame.onBackPressed(); }},
+        {"Escape and Return at the home page",
+         [](MainScaffold& frame, QWidget&) {
+             QTest::keyClick(frame.page(), Qt::Key_Escape);
+             QTest::keyClick(frame.page(), Qt::Key_Return);
+         }},
+    };
+    for (const DialogCase& c : kDialogs) {
         answerVersion({{"status", c.versionStatus}});
         answerToken(c.tokenStatus);
         openHome(signedIn());
         ASSERT_TRUE(waitForChecks()) << c.dialog;
+        test::settleEvents();
         const QStringList shown = routeNames();
         ASSERT_EQ(shown.back(), QString::fromLatin1(c.dialog));
+        auto* frame = qobject_cast<MainScaffold*>(w.navigator()->routes().front().content);
+        ASSERT_TRUE(frame);
+        ASSERT_FALSE(frame->isWideFrame());
         QWidget* barrier = w.navigator()->topWidget();
         QWidget* content = w.navigator()->topContent();
         ASSERT_NE(barrier, content);
         ASSERT_FALSE(content->geometry().contains(QPoint(5, 5)));
-        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::keyClick(content, Qt::Key_Escape);
-        QTest::keyClick(w.navigator(), Qt::Key_Escape);
+        for (const Way& way : ways) {
+            way.act(*frame, *barrier);
+            test::settleEvents();
+            EXPECT_EQ(routeNames(), shown) << c.dialog << ": " << way.name;
+            EXPECT_EQ(w.navigator()->topContent(), content) << c.dialog << ": " << way.name;
+            // The focus stays in the overlay (a tap on the barrier leaves it there).
+            const QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == barrier || barrier->isAncestorOf(focus)))
+                << c.dialog << ": " << way.name;
+        }
+    }
+}
+
+TEST_F(StartupChecksTest, NeitherDialogHasAnInsetAt600AndBothTheStandardOneAt601)
+{
+    // Low enough that both dialogs fill the height they are given.
+    w.window.resize(1000, 200);
+    test::settleEvents();
+    for (const DialogCase& c : kDialogs) {
+        answerVersion({{"status", c.versionStatus}});
+        answerToken(c.tokenStatus);
+        openHome(signedIn());
+        ASSERT_TRUE(waitForChecks()) << c.dialog;
         test::settleEvents();
-        EXPECT_EQ(routeNames(), shown) << c.dialog;
-        EXPECT_EQ(w.navigator()->topContent(), content) << c.dialog;
+        ASSERT_EQ(routeNames().back(), QString::fromLatin1(c.dialog));
+        QWidget* barrier = w.navigator()->topWidget();
+        QWidget* content = w.navigator()->topContent();
+        // Placed again on every resize, both ways.
+        for (const int width : {600, 601, 600, 601}) {
+            w.window.resize(width, 200);
+            test::settleEvents();
+            ASSERT_EQ(barrier->width(), width);
+            if (width == 600) {
+                EXPECT_EQ(content->y(), 0) << c.dialog;
+                EXPECT_EQ(content->height(), barrier->height()) << c.dialog;
+                EXPECT_GT(content->width(), width - kDialogInset.left() - kDialogInset.right())
+                    << c.dialog;
+            } else {
+                EXPECT_EQ(content->geometry(), barrier->rect().marginsRemoved(kDialogInset))
+                    << c.dialog;
+            }
+        }
+        w.window.resize(1000, 200);
+        test::settleEvents();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "widget/popups/undismissable_dialog.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -184,6 +185,35 @@ TEST_F(PopupsTest, UndismissableDialogStaysUntilItsOwnButtonActs)
     // Wide window: the standard inset all round.
     EXPECT_GE(dialog->x(), kDialogInset.left());
     EXPECT_GE(dialog->y(), kDialogInset.top());
+}
+
+TEST_F(PopupsTest, UndismissableDialogIsWhiteWithTheBarrierAtItsCornersAndNarrowsItsBox)
+{
+    auto* dialog = new UndismissableDialog(QStringLiteral("Token Expired"), QSize(500, 50));
+    // The start-up dialogs rename themselves; the white surface must not depend on the name.
+    dialog->setObjectName(QStringLiteral("TokenExpired"));
+    ASSERT_TRUE(open(showUndismissable(&nav, dialog)));
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->autoFillBackground());
+
+    const QImage shot = nav.grab().toImage();
+    const QRect at = dialog->geometry();
+    const QColor corner = shot.pixelColor(at.topLeft());
+    const QColor inside = shot.pixelColor(at.left() + 3, at.center().y());
+    EXPECT_EQ(inside, QColor(Qt::white));
+    EXPECT_LT(corner.lightness(), 200) << "the barrier shows at a rounded corner";
+
+    auto* box = dialog->findChild<QWidget*>(QStringLiteral("body"));
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->height(), 50);
+    EXPECT_EQ(box->width(), 500);
+    // A narrow window: no inset, the box narrows to the dialog, its height stays.
+    nav.resize(400, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->geometry().left(), 0);
+    EXPECT_EQ(dialog->width(), 400);
+    EXPECT_EQ(box->width(), 400 - 28 - 28);
+    EXPECT_EQ(box->height(), 50);
 }
 
 } // namespace

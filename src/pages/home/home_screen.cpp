@@ -6,6 +6,7 @@
 #include "pages/home/teacher_home_screen.h"
 #include "widget/popups/isVersionUpdate/version_control_popup.h"
 #include "widget/popups/tokenexpire/token_expired.h"
+#include "widget/popups/undismissable_dialog.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -60,9 +61,9 @@ QCoro::Task<> HomeScreen::_checkStoreToken(QPointer<HomeScreen> self,
         self->_showDialog(new TokenExpired);
 }
 
-void HomeScreen::_showDialog(QWidget* dialog)
+void HomeScreen::_showDialog(UndismissableDialog* dialog)
 {
-    showUndismissableDialog(this, dialog);
+    showUndismissable(this, dialog);
 }
 
 } // namespace ulvo

@@ -8,6 +8,8 @@
 
 namespace ulvo {
 
+class UndismissableDialog;
+
 // The first page of a signed-in user, always inside MainScaffold. On creation it checks the
 // client version and then the stored token, without waiting for either; it shows the student
 // home for user_type 0 and the teacher home for any other value.
@@ -31,7 +33,7 @@ private:
     static QCoro::Task<> _checkForNewVersion(QPointer<HomeScreen> self);
     static QCoro::Task<> _checkStoreToken(QPointer<HomeScreen> self,
                                           LoginResponseModelResult profile);
-    void _showDialog(QWidget* dialog);
+    void _showDialog(UndismissableDialog* dialog);
 
     LoginResponseModelResult m_profile;
     QWidget* m_roleHome = nullptr;

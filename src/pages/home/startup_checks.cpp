@@ -43,14 +43,4 @@ bool screenStillShown(const QWidget* screen)
     return false;
 }
 
-void showUndismissableDialog(const QWidget* screen, QWidget* dialog)
-{
-    Navigator* nav = Navigator::of(screen);
-    if (!nav) {
-        delete dialog;
-        return;
-    }
-    nav->showDialog(dialog, DialogOptions{.dismissible = false});
-}
-
 } // namespace ulvo

@@ -19,8 +19,4 @@ QCoro::Task<bool> isStoredTokenAccepted(QString token);
 // still on the navigator's stack. A closed screen drops the answer (with a console line).
 bool screenStillShown(const QWidget* screen);
 
-// Opens the dialog above the screen's page; a barrier tap or Escape does not close it. The
-// caller does not wait for it to close.
-void showUndismissableDialog(const QWidget* screen, QWidget* dialog);
-
 } // namespace ulvo

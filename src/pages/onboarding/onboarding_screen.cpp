@@ -6,6 +6,7 @@
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/page_strip.h"
 #include "widget/popups/isVersionUpdate/version_control_popup.h"
+#include "widget/popups/undismissable_dialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -254,9 +255,9 @@ QCoro::Task<> OnboardingScreen::_checkForNewVersion(QPointer<OnboardingScreen> s
         self->_showDialog(new VersionControlPopup);
 }
 
-void OnboardingScreen::_showDialog(QWidget* dialog)
+void OnboardingScreen::_showDialog(UndismissableDialog* dialog)
 {
-    showUndismissableDialog(this, dialog);
+    showUndismissable(this, dialog);
 }
 
 } // namespace ulvo

@@ -14,6 +14,7 @@ class QToolButton;
 namespace ulvo {
 
 class PageStrip;
+class UndismissableDialog;
 
 // The three introduction pages of a narrow window with nobody signed in. It ends on the
 // sign-in form; on creation it checks the client version (no token check here).
@@ -46,7 +47,7 @@ signals:
 private:
     static QCoro::Task<> _initializeChecks(QPointer<OnboardingScreen> self);
     static QCoro::Task<> _checkForNewVersion(QPointer<OnboardingScreen> self);
-    void _showDialog(QWidget* dialog);
+    void _showDialog(UndismissableDialog* dialog);
 
     QWidget* buildPage(const QMap<QString, QString>& page, int index);
     void render();

@@ -19,6 +19,7 @@ public:
     {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setFixedHeight(hint.height());
+        setMaximumWidth(hint.width());
     }
     QSize sizeHint() const override { return m_hint; }
     QSize minimumSizeHint() const override { return {0, m_hint.height()}; }
@@ -31,12 +32,13 @@ private:
 
 void makeSurface(QWidget* dialog, int radius)
 {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("UlvoDialog"));
+    // Matched by a property, not the object name: a subclass may rename the dialog (the tests
+    // and the route list know the start-up dialogs by their own names).
+    dialog->setProperty("ulvoDialogSurface", true);
     dialog->setAttribute(Qt::WA_StyledBackground, true);
-    dialog->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: %2px; }")
-                              .arg(dialog->objectName())
-                              .arg(radius));
+    dialog->setStyleSheet(
+        QStringLiteral("*[ulvoDialogSurface=\"true\"] { background: white; border-radius: %1px; }")
+            .arg(radius));
 }
 
 QLabel* title(const QString& text, QWidget* parent)

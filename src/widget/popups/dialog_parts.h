@@ -12,7 +12,8 @@ namespace ulvo::dialog {
 
 // The pieces every dialog shell is made of, so that all dialogs look alike.
 
-// A white surface with corners of the given radius; the navigator leaves its background to it.
+// A white surface with corners of the given radius; the navigator leaves its background to it,
+// so the barrier shows at the rounded corners.
 void makeSurface(QWidget* dialog, int radius = 6);
 
 // The title of a dialog (24 logical pixels, medium weight), plain text.
@@ -25,7 +26,8 @@ QToolButton* closeIcon(QWidget* parent);
 QPushButton* actionButton(const QString& label, QWidget* parent);
 QString actionButtonStyle();
 
-// A box that asks for `hint` but may shrink in a narrow window; its layout holds the content.
+// A box of `hint`'s size that narrows (never grows, never changes height) in a narrow window;
+// its layout holds the content.
 QWidget* sizedBox(QSize hint, QWidget* parent);
 
 } // namespace ulvo::dialog

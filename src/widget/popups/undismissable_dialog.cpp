@@ -23,6 +23,7 @@ UndismissableDialog::UndismissableDialog(const QString& title, QSize bodySize, Q
     column->addWidget(m_title);
 
     QWidget* box = dialog::sizedBox(bodySize, this);
+    box->setObjectName(QStringLiteral("body"));
     m_body = new QVBoxLayout(box);
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(8);

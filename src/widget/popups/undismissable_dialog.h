@@ -21,7 +21,7 @@ namespace ulvo {
 //
 //   class TokenExpired : public UndismissableDialog {
 //       TokenExpired() : UndismissableDialog("Token Expired", {500, 50}) {
-//           addParagraph("It seems that ...", style::kMutedGrey, true);
+//           addParagraph("It seems that ...", style::kOutlineGrey, true);
 //           connect(this, &UndismissableDialog::okPressed, this, [this] { ... });
 //       }
 //   };

@@ -9,7 +9,7 @@ namespace ulvo::style {
 
 // The client's colours, in one place so every control looks alike.
 inline const QColor kAccentBlue{0x3C, 0x8D, 0xBC};      // heading bars, text buttons
-inline const QColor kOutlineGrey{0x9E, 0x9E, 0x9E};     // idle outline, hints
+inline const QColor kOutlineGrey{0x9E, 0x9E, 0x9E};     // idle outline, hints, grey texts
 inline const QColor kFocusBlue{0x21, 0x96, 0xF3};       // focused outline
 inline const QColor kErrorRed{0xF4, 0x43, 0x36};        // error outline and text
 inline const QColor kDarkGrey{0x42, 0x42, 0x42};        // titles, typed text

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widget/popups/notice_dialog.h"
+#include "widget/popups/undismissable_dialog.h"
 
 namespace ulvo {
 
 // "Version Update": this client version is no longer accepted. Its "Ok" does nothing, so the
 // client cannot be used further in this window.
-class VersionControlPopup : public NoticeDialog {
+class VersionControlPopup : public UndismissableDialog {
     Q_OBJECT
 public:
     explicit VersionControlPopup(QWidget* parent = nullptr);

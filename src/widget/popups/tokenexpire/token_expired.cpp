@@ -4,30 +4,24 @@
 #include "app/navigator.h"
 #include "base/task.h"
 #include "base/ui/base.h"
+#include "pages/login/login_actions.h"
 #include "pages/login/login_screen.h"
 #include "redux/app_state.h"
 #include "utils/localstorage.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 namespace ulvo {
 
 namespace {
 
-// The next user must never open the exam portal as this one.
-void forgetSessionState(AppStore& store)
-{
-    store.dispatch(examportal::UpdateToken{QString()});
-    store.dispatch(examportal::UpdateName{QString()});
-    store.dispatch(examportal::UpdateContact{QString()});
-}
-
 QCoro::Task<> leaveToSignIn(QPointer<QWidget> context, std::shared_ptr<AppStore> store)
 {
-    co_await logoutData();
+    // First, so that nothing still running acts with the expired token meanwhile.
     if (store)
-        forgetSessionState(*store);
+        resetSession(store);
+    co_await logoutData();
     const QWidget* where = context ? context.data() : navigatorKey();
     replaceStackWithoutFrame(where, new LoginScreen);
 }
@@ -35,13 +29,13 @@ QCoro::Task<> leaveToSignIn(QPointer<QWidget> context, std::shared_ptr<AppStore>
 } // namespace
 
 TokenExpired::TokenExpired(QWidget* parent)
-    : NoticeDialog(QStringLiteral("Token Expired"), QSize(500, 50), parent)
+    : UndismissableDialog(QStringLiteral("Token Expired"), QSize(500, 50), parent)
 {
     setObjectName(QStringLiteral("TokenExpired"));
-    addLine(QStringLiteral("It seems that your session has expired. To continue using the "
-                           "application, please log in again."),
-            "grey", true);
-    connect(okButton(), &QPushButton::clicked, this, &TokenExpired::onOk);
+    addParagraph(QStringLiteral("It seems that your session has expired. To continue using the "
+                                "application, please log in again."),
+                 style::kOutlineGrey, true);
+    connect(this, &UndismissableDialog::okPressed, this, &TokenExpired::onOk);
 }
 
 void TokenExpired::onOk()

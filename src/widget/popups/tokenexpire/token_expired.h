@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widget/popups/notice_dialog.h"
+#include "widget/popups/undismissable_dialog.h"
 
 namespace ulvo {
 
 // "Token Expired": the stored session is no longer valid. "Ok" forgets the stored profile and
 // shows the sign-in form alone.
-class TokenExpired : public NoticeDialog {
+class TokenExpired : public UndismissableDialog {
     Q_OBJECT
 public:
     explicit TokenExpired(QWidget* parent = nullptr);
