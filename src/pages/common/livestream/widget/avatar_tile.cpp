@@ -1,10 +1,10 @@
 #include "pages/common/livestream/widget/avatar_tile.h"
 
 #include "pages/common/livestream/widget/live_colors.h"
+#include "widget/navbar/avatar.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -21,11 +21,8 @@ AvatarTile::AvatarTile(const QString& text, int side, QWidget* parent)
 
 QString AvatarTile::initialOf(const QString& name)
 {
-    if (name.isEmpty())
-        return QStringLiteral("?");
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
-    const qsizetype end = graphemes.toNextBoundary();
-    return name.left(end > 0 ? end : 1).toUpper();
+    // The bars' letter of a name; a nameless participant still gets a tile that reads.
+    return name.isEmpty() ? QStringLiteral("?") : avatarLetter(name);
 }
 
 void AvatarTile::setText(const QString& text)
