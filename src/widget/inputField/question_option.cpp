@@ -65,8 +65,7 @@ QStringList optionLabels(const QString& type, std::int64_t noOfOptions)
 }
 
 QuestionOption::QuestionOption(const QString& type, std::int64_t noOfOptions,
-                               const QStringList& labels, AnswersCallback onChange,
-                               QWidget* parent)
+                               const QStringList& labels, AnswersCallback onChange, QWidget* parent)
     : QWidget(parent)
     , m_type(type)
     , m_noOfOptions(noOfOptions)
@@ -154,7 +153,7 @@ void QuestionOption::rebuild()
     QStringList shown;
     if (letters) {
         const auto count = std::min<std::int64_t>(std::max<std::int64_t>(m_noOfOptions, 0),
-                                                   static_cast<std::int64_t>(m_labels.size()));
+                                                  static_cast<std::int64_t>(m_labels.size()));
         shown = m_labels.mid(0, static_cast<qsizetype>(count));
     } else {
         shown = trueFalseLabels();

@@ -152,8 +152,7 @@ void LiveQuestionAnswer::onFirstFrame()
 {
     m_started = true;
     // An extension that came before this frame is kept on top of the full time.
-    m_state.remaining =
-        addSeconds(addSeconds(m_question->time, kRevealSeconds), m_state.remaining);
+    m_state.remaining = addSeconds(addSeconds(m_question->time, kRevealSeconds), m_state.remaining);
     render();
     startTimer();
 }

@@ -135,10 +135,10 @@ QWidget* PollTimer::_buildPollDetails(const PollDataModel& question)
         rows->addLayout(line);
     };
     row(new PollDetailItem(QStringLiteral("Question Type"), question.type, details),
-        new PollDetailItem(QStringLiteral("Question Number"),
-                           QString::number(question.questionNo), details));
-    row(new PollDetailItem(QStringLiteral("No. of Options"),
-                           QString::number(question.noOfOptions), details),
+        new PollDetailItem(QStringLiteral("Question Number"), QString::number(question.questionNo),
+                           details));
+    row(new PollDetailItem(QStringLiteral("No. of Options"), QString::number(question.noOfOptions),
+                           details),
         new PollDetailItem(QStringLiteral("Correct options"),
                            question.correctAnswers.join(QStringLiteral(", ")), details));
     return details;

@@ -74,7 +74,8 @@ Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionCa
             return;
         }
         if (*s.time > 100) {
-            store->dispatch(UpdateTimeError{QStringLiteral("Time should not greater then 100 sec")});
+            store->dispatch(
+                UpdateTimeError{QStringLiteral("Time should not greater then 100 sec")});
             return;
         }
         if (s.correctAnswers.isEmpty()) {
