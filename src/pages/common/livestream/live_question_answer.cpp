@@ -65,11 +65,14 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     setFixedSize(300, 300);
     updateDropdownItems();
 
-    m_phases = new QStackedLayout(this);
-    m_phases->setContentsMargins(12, 12, 12, 12);
+    auto* padding = new QVBoxLayout(this);
+    padding->setContentsMargins(12, 12, 12, 12);
+    auto* phases = new QWidget(this);
+    padding->addWidget(phases);
+    m_phases = new QStackedLayout(phases);
 
     // Answer phase, scrollable.
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new QScrollArea(phases);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -111,7 +114,7 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     m_phases->addWidget(scroll);
 
     // Reveal phase.
-    auto* reveal = new QWidget(this);
+    auto* reveal = new QWidget(phases);
     auto* revealColumn = new QVBoxLayout(reveal);
     revealColumn->setContentsMargins(0, 0, 0, 0);
     revealColumn->setSpacing(0);
