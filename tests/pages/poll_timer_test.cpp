@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace ulvo {
 namespace {
 
@@ -153,6 +155,26 @@ TEST_F(PollTimerTest, WithoutAConnectionAddTenSecondsStillAddsTenAndTheEndShowsN
     test::settleEvents();
     EXPECT_FALSE(panel->showsPoll());
     EXPECT_EQ(panel->headText(), QStringLiteral("No data"));
+}
+
+TEST_F(PollTimerTest, AHandOverThatFailsLeavesTheComposerOpenWithItsEntriesAndAToast)
+{
+    const auto route =
+        window->navigator()->showDialog(QuestionGenerate::getScreen([](const PollDataModel&) {
+                                            throw std::runtime_error("socket layer failed");
+                                        }),
+                                        DialogOptions{.dismissible = true});
+    test::settleEvents();
+    auto* composer = window->navigator()->content(route)->findChild<QuestionGenerate*>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("20"));
+    test::clickRow(composer->optionControl(), QStringLiteral("D"));
+    test::pressSend(composer);
+    EXPECT_TRUE(window->navigator()->contains(route));
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Some issue, please try again")});
+    EXPECT_EQ(composer->timeField()->text(), QStringLiteral("20"));
+    EXPECT_EQ(composer->optionControl()->chosenLabel(), QStringLiteral("D"));
 }
 
 } // namespace

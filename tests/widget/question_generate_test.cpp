@@ -280,5 +280,65 @@ TEST_F(QuestionGenerateTest, TheCrossOrATapOutsideClosesAndSendsNothingAndAReope
     }
 }
 
+// ---- QuestionOption on its own ------------------------------------------------------------
+
+TEST(QuestionOption, AnotherNumberOfOptionsClearsTheTicksWithoutReportingAndTheSameKeepsThem)
+{
+    QWidget window;
+    window.resize(300, 400);
+    std::vector<QStringList> reports;
+    auto* control = new QuestionOption(
+        QStringLiteral("poll"), 4, optionLetters(4),
+        [&](const QStringList& list) { reports.push_back(list); }, &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::clickRow(control, QStringLiteral("B"));
+    ASSERT_EQ(reports, std::vector<QStringList>{QStringList{QStringLiteral("B")}});
+
+    control->setOptions(QStringLiteral("poll"), 4, optionLetters(4));
+    EXPECT_EQ(control->tickedLabels(), QStringList{QStringLiteral("B")});
+    EXPECT_TRUE(control->rows().at(1)->isChecked());
+
+    control->setOptions(QStringLiteral("poll"), 3, optionLetters(3));
+    test::settleWidgets();
+    EXPECT_TRUE(control->tickedLabels().isEmpty());
+    EXPECT_EQ(control->rowLabels(), (QStringList{"A", "B", "C"}));
+    for (QAbstractButton* row : control->rows())
+        EXPECT_FALSE(row->isChecked());
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST(QuestionOption, RowsAndMessagesByTypeAndNumberOfOptions)
+{
+    struct Case {
+        QString type;
+        std::int64_t options;
+        QStringList labels;
+        QStringList rows;
+        QString message;
+    };
+    const QString tooMany = QStringLiteral("Options should we less then 10");
+    const Case cases[] = {
+        {"mcq", 3, optionLetters(3), {"A", "B", "C"}, {}},
+        // Fewer labels than options: as many rows as labels.
+        {"mcq", 4, {"A", "B"}, {"A", "B"}, {}},
+        {"poll", 0, optionLetters(0), {}, {}},
+        {"poll", 11, optionLetters(11), {}, tooMany},
+        // A number from outside far beyond any list keeps to the warning.
+        {"mcq", 1000000000000, optionLetters(1000000000000), {}, tooMany},
+        // True/False shows its own pair, whatever labels it was given.
+        {"tf", 4, {"A"}, {"true", "false"}, {}},
+        {"essay", 4, optionLetters(4), {}, QStringLiteral("Invalid question type")},
+    };
+    for (const Case& c : cases) {
+        QuestionOption control(c.type, c.options, c.labels, {});
+        EXPECT_EQ(control.rowLabels(), c.rows) << c.type.toStdString() << " " << c.options;
+        EXPECT_EQ(control.message(), c.message) << c.type.toStdString() << " " << c.options;
+    }
+    EXPECT_EQ(optionLetters(11), QStringList{QStringLiteral("No option")});
+    EXPECT_TRUE(optionLetters(-1).isEmpty());
+}
+
 } // namespace
 } // namespace ulvo
