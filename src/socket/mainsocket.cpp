@@ -456,7 +456,7 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
                 qWarning().noquote() << "Join acknowledgement dropped:" << e.what();
                 return;
             }
-            const PeerList all = store->state().peersWidgetAppState.allPeers.appended(self);
+            const PeerRoster all = store->state().peersWidgetAppState.allPeers.appended(self);
             store->dispatch(peers::UpdateAllPeers{all});
             store->dispatch(peers::UpdateFilteredPeers{all});
         }
@@ -472,6 +472,11 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
                 }
             }
             store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
+        }
+        // Only above the preview that asked: once it is gone the user has moved elsewhere.
+        if (!ctx) {
+            qInfo().noquote() << "Joined after the preview closed: no class screen shown";
+            return;
         }
         pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
     };

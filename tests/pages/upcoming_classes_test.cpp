@@ -319,7 +319,7 @@ TEST_F(UpcomingPanels, FinishedOpensTheRecordingAnyOtherStatusThePreview)
             if (auto* recording = qobject_cast<RecordingPlayerDesktopScreen*>(page))
                 EXPECT_EQ(recording->classId(), QString::fromLatin1(c.value));
             if (auto* preview = qobject_cast<LiveClassPreviewScreen*>(page))
-                EXPECT_EQ(preview->roomId(), QString::fromLatin1(c.value));
+                EXPECT_EQ(preview->detailColumn()->roomId(), QString::fromLatin1(c.value));
             w.navigator()->pop();
             test::settleEvents();
         }
