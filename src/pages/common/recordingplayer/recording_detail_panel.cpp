@@ -120,7 +120,6 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     column->addWidget(title(this, QStringLiteral("Recordings")));
     column->addSpacing(2);
     column->addLayout(m_stripArea);
-    column->addStretch(1);
 }
 
 void RecordingDetailPanel::showDetails(const RecordingDetails& details, RecordingTileStrip* strip)

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace ulvo {
 
@@ -35,7 +36,14 @@ RecordingPlayerPage::RecordingPlayerPage(int inset, QWidget* parent)
 
 void RecordingPlayerPage::setDetails(QWidget* panel)
 {
-    m_details->setWidget(panel);
+    // The panel is as high as its content; the view scrolls when that is more than the page.
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(panel);
+    column->addStretch(1);
+    m_details->setWidget(holder);
 }
 
 void RecordingPlayerPage::onUpdate()
