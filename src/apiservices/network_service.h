@@ -45,6 +45,7 @@
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
 #include "apiservices/models/versioncontrol/version_control_request_model.h"
 #include "apiservices/models/versioncontrol/version_control_response_model.h"
+#include "apiservices/reply_reader.h"
 #include "apiservices/service_reply.h"
 
 #include <QCoroTask>
@@ -301,14 +302,9 @@ private:
                                                       QString baseUrl, ApiRequest call)
     {
         RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(call));
-        std::optional<Model> model;
-        try {
-            model = Model::fromJson(answer.response.data);
-        } catch (const json::ReadError& e) {
-            throw ApiError(ApiError::Kind::Read, answer.response.statusCode, answer.body,
-                           QString::fromUtf8(e.what()));
-        }
-        co_return ServiceReply<Model>{std::move(*model), std::move(answer.response)};
+        Model model =
+            readReplyModel<Model>(answer.response.data, answer.response.statusCode, answer.body);
+        co_return ServiceReply<Model>{std::move(model), std::move(answer.response)};
     }
 
     QString hostBaseUrl(HostKind host) const;

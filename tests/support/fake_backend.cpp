@@ -270,8 +270,40 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             res.set_header(name.c_str(), value);
-        if (!reply.body.empty() || !reply.contentType.empty())
+        if (reply.streamedBytes > 0) {
+            const std::uint64_t total = reply.streamedBytes;
+            auto produce = [total](std::size_t offset, httplib::DataSink& sink) {
+                // Letters in no pattern: compressed on the way, they stay about as large.
+                static const std::string filler = [] {
+                    std::string bytes(64 * 1024, 'a');
+                    std::uint32_t x = 2463534242u;
+                    for (char& c : bytes) {
+                        x ^= x << 13;
+                        x ^= x >> 17;
+                        x ^= x << 5;
+                        c = static_cast<char>('a' + x % 26);
+                    }
+                    return bytes;
+                }();
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                const auto n = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(filler.size(), total - offset));
+                return sink.write(filler.data(), n);
+            };
+            if (reply.chunked)
+                res.set_chunked_content_provider(reply.contentType, produce);
+            else
+                res.set_content_provider(
+                    static_cast<std::size_t>(total), reply.contentType,
+                    [produce](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        return produce(offset, sink);
+                    });
+        } else if (!reply.body.empty() || !reply.contentType.empty()) {
             res.set_content(reply.body, reply.contentType.c_str());
+        }
     };
     httplib::Server& http = *m_server->http;
     http.Get(".*", handle);
