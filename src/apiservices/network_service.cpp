@@ -674,4 +674,28 @@ NetworkServiceImpl::deleteStudentFeedback(std::int64_t feedbackId,
          .authorization = authorization});
 }
 
+bool endedWithoutAnswer(const QNetworkReply& reply)
+{
+    return !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() ||
+           isTransportError(reply.error());
+}
+
+QString noAnswerReason(const QNetworkReply& reply)
+{
+    return networkErrorName(reply.error());
+}
+
+QByteArray checkedHeaderValue(const QString& value)
+{
+    QByteArray bytes = value.toUtf8();
+    if (bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0'))
+        refuse(QStringLiteral("a header value holds a line break"));
+    return bytes.isNull() ? QByteArray("", 0) : bytes;
+}
+
+QUrl NetworkServiceImpl::address(const ApiRequest& call) const
+{
+    return finalUrl(hostBaseUrl(call.host), call);
+}
+
 } // namespace ulvo

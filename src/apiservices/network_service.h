@@ -50,8 +50,10 @@
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdint>
@@ -288,6 +290,12 @@ public:
         return readReply<Model>(m_client, hostBaseUrl(call.host), std::move(call));
     }
 
+    // Where the request template sends a call: the host's base address, the path with its
+    // parameters encoded, the query. Throws ApiError (Refused) as the template does. The
+    // uploads, which build their own bodies, go there with the service's client.
+    QUrl address(const ApiRequest& call) const;
+    const std::shared_ptr<QNetworkAccessManager>& client() const { return m_client; }
+
 private:
     // The checked answer, before any model reads it.
     struct RawAnswer {
@@ -314,5 +322,13 @@ private:
     std::shared_ptr<QNetworkAccessManager> m_client;
     std::optional<QString> m_baseUrl;
 };
+
+// True when a finished reply brought no HTTP answer: refused, lost, timed out or cancelled.
+bool endedWithoutAnswer(const QNetworkReply& reply);
+// Why, for the console: the error's name only (Qt's error texts carry the address).
+QString noAnswerReason(const QNetworkReply& reply);
+// A header value as sent; throws ApiError (Refused) when it holds a line break or a NUL, which
+// Qt would write as they are and so start a header of their own.
+QByteArray checkedHeaderValue(const QString& value);
 
 } // namespace ulvo

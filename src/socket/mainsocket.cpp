@@ -473,6 +473,11 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
             }
             store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
         }
+        // Only above the preview that asked: once it is gone the user has moved elsewhere.
+        if (!ctx) {
+            qInfo().noquote() << "Joined after the preview closed: no class screen shown";
+            return;
+        }
         pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
     };
 }

@@ -56,11 +56,12 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
                             LeaveReason reason = LeaveReason::Removed);
 
 // Joins the class (once per connection); the acknowledgement pushes the class screen from the
-// context, or shows the server's refusal. Done once the join is sent (the preview's
-// navigateToRoom waits for it).
+// context while the context exists, or shows the server's refusal. Done once the join is sent (the
+// preview's navigateToRoom waits for it).
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                               QPointer<QWidget> context);
-// The successful join: the user among the peers, the poll averages, the class screen.
+// The successful join: the user among the peers, the poll averages, the class screen above the
+// context (none once the context is gone).
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack);
 
 // Client events. Each does nothing without a live socket.

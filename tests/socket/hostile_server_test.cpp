@@ -13,7 +13,7 @@ namespace ulvo::socketio {
 namespace {
 
 using json::Json;
-using test::MessageCapture;
+using test::ConsoleCapture;
 using test::SocketPeer;
 using test::waitUntil;
 
@@ -87,7 +87,7 @@ protected:
         return peer->waitForLine([](const Json& l) { return l.contains("closed"); }).has_value();
     }
 
-    MessageCapture capture;
+    ConsoleCapture capture;
     std::unique_ptr<SocketPeer> peer;
     std::unique_ptr<Socket> socket;
     std::vector<Raised> raised;

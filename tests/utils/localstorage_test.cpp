@@ -212,22 +212,20 @@ TEST_F(StoredProfile, AnOlderProfileWithItsTokenInTheFileHasItMovedOnTheFirstRea
 
 TEST_F(StoredProfile, AProfileThatDoesNotParseIsNeverQuotedOnTheConsole)
 {
-    g_warnings.clear();
-    const auto previous = qInstallMessageHandler(recordWarnings);
     for (const char* stored : {R"({"id":"17","name":"Ravi Kumar","token":"s3cr3t-t0k3n)",
                                R"({"id":"17","name":"Ravi Kumar","token":"s3cr3t"} x)",
                                R"({"id":"17","name":"Ravi Kumar","user_type":1e999})"}) {
+        test::ConsoleCapture capture;
         storeRaw(stored);
         // As the root screen loads it: in a task whose failure reaches the console.
         fireAndForget([]() -> QCoro::Task<> { co_await getUserData(); }());
-        EXPECT_TRUE(test::waitUntil([&] { return !g_warnings.isEmpty(); }));
-        ASSERT_EQ(g_warnings.size(), 1);
-        EXPECT_TRUE(g_warnings.front().contains("not JSON")) << g_warnings.front().toStdString();
+        EXPECT_TRUE(test::waitUntil([&] { return !capture.messages(QtWarningMsg).isEmpty(); }));
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings.front().contains("not JSON")) << warnings.front().toStdString();
         for (const char* quoted : {"Ravi", "s3cr3t", "17", "1e999"})
-            EXPECT_FALSE(g_warnings.front().contains(quoted)) << g_warnings.front().toStdString();
-        g_warnings.clear();
+            EXPECT_FALSE(warnings.front().contains(quoted)) << warnings.front().toStdString();
     }
-    qInstallMessageHandler(previous);
 }
 
 TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)

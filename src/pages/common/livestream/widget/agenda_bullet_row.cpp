@@ -1,21 +1,51 @@
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 
-#include <QFont>
+#include "pages/common/livestream/widget/live_colors.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ulvo {
 
 namespace {
 
-constexpr int kMaxLines = 4;
+constexpr int kMaxAgendaLines = 4;
 
-void setPixelSize(QWidget* widget, int size)
+class Bullet : public QWidget {
+public:
+    explicit Bullet(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(7, 7);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(live::kBulletGrey);
+        p.drawEllipse(QRectF(rect()));
+    }
+};
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
 {
-    QFont font = widget->font();
-    font.setPixelSize(size);
-    widget->setFont(font);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // A long word is cut at the panel's edge rather than widening the panel.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    label->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    label->setText(text);
+    return label;
 }
 
 } // namespace
@@ -24,21 +54,18 @@ QWidget* agendaBulletRow(const QString& text, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("agendaBulletRow"));
-    auto* dot = new QWidget(row);
-    dot->setFixedSize(7, 7);
-    dot->setAttribute(Qt::WA_StyledBackground, true);
-    dot->setStyleSheet(QStringLiteral("background: #BDBDBD; border-radius: 3px;"));
-    auto* label = new QLabel(text, row);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #757575;"));
-    setPixelSize(label, 12);
-
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    layout->addWidget(dot, 0, Qt::AlignVCenter);
-    layout->addWidget(label, 1);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 2, 0, 2);
+    line->setSpacing(8);
+    auto* label = plainLabel(text, row);
+    // The dot stands beside the first line of a wrapped text.
+    const int dotTop = (label->fontMetrics().height() - 7) / 2;
+    auto* dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, std::max(0, dotTop), 0, 0);
+    dotColumn->addWidget(new Bullet(row));
+    dotColumn->addStretch();
+    line->addLayout(dotColumn);
+    line->addWidget(label, 1);
     return row;
 }
 
@@ -46,20 +73,17 @@ QStringList agendaLines(const QString& agenda)
 {
     if (agenda.isEmpty())
         return {};
-    return agenda.split(QStringLiteral("\r\n")).mid(0, kMaxLines);
+    return agenda.split(QStringLiteral("\r\n")).mid(0, kMaxAgendaLines);
 }
 
 AgendaList::AgendaList(QWidget* parent)
     : QWidget(parent)
     , m_column(new QVBoxLayout(this))
-    , m_noData(new QLabel(QStringLiteral("No Data"), this))
+    , m_noData(plainLabel(QStringLiteral("No Data"), this))
 {
     setObjectName(QStringLiteral("AgendaList"));
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(4);
-    m_noData->setTextFormat(Qt::PlainText);
-    m_noData->setStyleSheet(QStringLiteral("color: #757575;"));
-    setPixelSize(m_noData, 12);
+    m_column->setSpacing(2);
     m_column->addWidget(m_noData);
     setAgenda(QString());
 }
@@ -70,19 +94,23 @@ void AgendaList::setAgenda(const QString& agenda)
     if (m_lines == lines)
         return;
     m_lines = lines;
-    while (m_column->count() > 1) {
-        QLayoutItem* item = m_column->takeAt(1);
-        delete item->widget();
-        delete item;
-    }
-    for (const QString& line : lines)
-        m_column->addWidget(agendaBulletRow(line, this));
+    for (QWidget* row :
+         findChildren<QWidget*>(QStringLiteral("agendaBulletRow"), Qt::FindDirectChildrenOnly))
+        delete row;
+    for (const QString& text : lines)
+        m_column->addWidget(agendaBulletRow(text, this));
     m_noData->setVisible(lines.isEmpty());
 }
 
 QStringList AgendaList::shownLines() const
 {
-    return m_lines.value_or(QStringList());
+    QStringList out;
+    for (int i = 0; i < m_column->count(); ++i) {
+        QWidget* row = m_column->itemAt(i)->widget();
+        if (row && row->objectName() == QLatin1String("agendaBulletRow"))
+            out << row->findChild<QLabel*>()->text();
+    }
+    return out;
 }
 
 bool AgendaList::showsNoData() const

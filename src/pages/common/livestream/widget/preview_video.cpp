@@ -1,6 +1,9 @@
 #include "pages/common/livestream/widget/preview_video.h"
 
-#include <QFont>
+#include "pages/common/livestream/widget/live_colors.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -8,28 +11,26 @@ namespace ulvo {
 
 PreviewVideo::PreviewVideo(const QString& text, QWidget* parent)
     : QWidget(parent)
-    , m_label(new QLabel(text))
 {
     setObjectName(QStringLiteral("PreviewVideo"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#PreviewVideo { background: #E8F2F9; }"
-                                 "#PreviewVideoPanel { background: black; border-radius: 16px; }"));
-    auto* panel = new QWidget(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setStyleSheet(QStringLiteral("#PreviewVideo { background: %1; border-radius: 10px; }"
+                                 "#PreviewVideoPanel { background: black; border-radius: 10px; }")
+                      .arg(style::cssColor(live::kPanelBlue)));
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(8, 8, 8, 8);
+    auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("PreviewVideoPanel"));
-    panel->setAttribute(Qt::WA_StyledBackground, true);
-
+    frame->addWidget(panel);
+    auto* inner = new QVBoxLayout(panel);
+    m_label = new QLabel(panel);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QFont font = m_label->font();
-    font.setPixelSize(20);
-    m_label->setFont(font);
-
-    auto* inner = new QVBoxLayout(panel);
+    m_label->setWordWrap(true);
+    m_label->setStyleSheet(QStringLiteral("color: white; font-size: 20px;"));
+    m_label->setText(text);
     inner->addWidget(m_label);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    outer->addWidget(panel);
 }
 
 QString PreviewVideo::text() const
