@@ -35,7 +35,7 @@ LoadGeneration& soloLoads()
     return generation;
 }
 
-LoadGeneration& playbackLoads()
+LoadGeneration& recordingPlaybackLoads()
 {
     static LoadGeneration generation;
     return generation;
@@ -170,7 +170,7 @@ Thunk<AppState> getRecordedVideoUrlApi(QWidget* context, QString tpStreamId)
 {
     if (tpStreamId.isEmpty())
         return [](std::shared_ptr<AppStore>) {};
-    const LoadTicket ticket = playbackLoads().next(context);
+    const LoadTicket ticket = recordingPlaybackLoads().next(context);
     return asyncThunk<AppState>(
         context, {.toast = kSomeIssue, .what = QStringLiteral("Recording playback address")},
         [tpStreamId, ticket](ThunkScope<AppState> scope) {
