@@ -1,7 +1,7 @@
 #include "socket/ui/live_class_thunks.h"
 
 #include "apiservices/remote_data_source.h"
-#include "base/build_settings.h"
+#include "apiservices/video_playback.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
 #include "socket/mainsocket.h"
@@ -60,13 +60,8 @@ QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
         qInfo().noquote() << "tpstream url null";
         co_return;
     }
-    VideoRequestModel request = VideoRequestModel::withWatermarks(user.email, user.mobile);
-    RemoteDataSourceImpl remote;
-    // The video service takes the institute's own access token, not the user's.
-    const QString authorization =
-        QStringLiteral("Token ") + BuildSettings::current().videoAccessToken;
-    const auto reply = co_await loadLatest(
-        ticket, remote.getVideoPlayUrl(assetId, std::move(request), authorization));
+    const auto reply =
+        co_await loadLatest(ticket, requestVideoPlayback(assetId, user.email, user.mobile));
     if (!reply)
         co_return;
     store->dispatch(tpstream::UpdateVideoResponse{reply->model});

@@ -1,21 +1,30 @@
 #pragma once
 
-#include <QLabel>
+#include "pages/common/recordingplayer/recording_player_page.h"
+
 #include <QString>
 
 namespace ulvo {
 
-// Stands in for the recorded-class player page until its own screen lands: it shows its name
-// and keeps the class id (decimal text) it was opened for.
-class RecordingPlayerDesktopScreen : public QLabel {
+class RecordingDetailWidget;
+
+// The page of a finished live class (its `id` as decimal text): it plays the class's first
+// recording beside "Live Recorded Class".
+class RecordingPlayerDesktopScreen : public RecordingPlayerPage {
     Q_OBJECT
 public:
     explicit RecordingPlayerDesktopScreen(QString classId, QWidget* parent = nullptr);
 
     QString classId() const { return m_classId; }
+    RecordingDetailWidget* details() const { return m_panel; }
+
+protected:
+    Thunk<AppState> load() override;
+    void connectDetails(const std::shared_ptr<AppStore>& store) override;
 
 private:
     QString m_classId;
+    RecordingDetailWidget* m_panel;
 };
 
 } // namespace ulvo

@@ -1,0 +1,170 @@
+#include "pages/common/recordingplayer/recording_detail_panel.h"
+
+#include "app/navigator.h"
+#include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "utils/ui/file_box_component.h"
+#include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/card/recording_tile_strip.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/popups/uploadClassFile/upload_class_file.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace {
+
+const QColor kPanelBlue{0xE8, 0xF2, 0xF9};
+const QColor kGrey{0x75, 0x75, 0x75};
+
+QLabel* text(QWidget* parent, int pixelSize, const QColor& colour, bool wrap = true,
+             const QString& value = QString())
+{
+    auto* label = new QLabel(value, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrap);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(style::cssColor(colour)));
+    return label;
+}
+
+QLabel* title(QWidget* parent, const QString& value)
+{
+    QLabel* label = text(parent, 14, style::kDarkGrey, false, value);
+    QFont font = label->font();
+    font.setWeight(QFont::Medium);
+    label->setFont(font);
+    return label;
+}
+
+void setText(QLabel* label, const QString& value)
+{
+    if (label->text() != value)
+        label->setText(value);
+}
+
+QVBoxLayout* area(int top, int bottom)
+{
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, top, 0, bottom);
+    layout->setSpacing(0);
+    return layout;
+}
+
+} // namespace
+
+RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
+                                           std::function<void()> onUpdate, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(std::move(kind))
+    , m_onUpdate(std::move(onUpdate))
+    , m_heading(new ULVOHeading(heading, this))
+    , m_topic(text(this, 16, style::kDarkGrey))
+    , m_mentor(text(this, 12, kGrey))
+    , m_description(text(this, 12, kGrey))
+    , m_agenda(new AgendaList(this))
+    , m_upload(new QToolButton(this))
+    , m_noFiles(text(this, 12, kGrey, false, QStringLiteral("No Files")))
+    , m_filesArea(area(16, 16))
+    , m_stripArea(area(0, 0))
+{
+    m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
+    m_upload->setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
+    m_upload->setIconSize(QSize(20, 20));
+    m_upload->setAutoRaise(true);
+    m_upload->setCursor(Qt::PointingHandCursor);
+    m_upload->setAccessibleName(QStringLiteral("Upload file"));
+    m_upload->setToolTip(QStringLiteral("Upload file"));
+    m_upload->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    m_upload->hide();
+    connect(m_upload, &QToolButton::clicked, this, &RecordingDetailPanel::openUpload);
+
+    auto* filesRow = new QHBoxLayout;
+    filesRow->setContentsMargins(0, 0, 0, 0);
+    filesRow->addWidget(title(this, QStringLiteral("Files")));
+    filesRow->addStretch(1);
+    filesRow->addWidget(m_upload);
+    m_filesArea->addWidget(m_noFiles);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    column->addWidget(m_heading);
+    column->addSpacing(40);
+    column->addWidget(m_topic);
+    column->addSpacing(4);
+    column->addWidget(m_mentor);
+    column->addSpacing(40);
+    column->addWidget(title(this, QStringLiteral("Description")));
+    column->addSpacing(4);
+    column->addWidget(m_description);
+    column->addSpacing(40);
+    column->addWidget(title(this, QStringLiteral("Agenda")));
+    column->addSpacing(2);
+    column->addWidget(m_agenda);
+    column->addSpacing(40);
+    column->addLayout(filesRow);
+    column->addSpacing(2);
+    column->addLayout(m_filesArea);
+    column->addSpacing(40);
+    column->addWidget(title(this, QStringLiteral("Recordings")));
+    column->addSpacing(2);
+    column->addLayout(m_stripArea);
+}
+
+void RecordingDetailPanel::showDetails(const RecordingDetails& details, RecordingTileStrip* strip)
+{
+    const bool teacher = isTeacherLogin(this);
+    m_classId = details.classId;
+    setText(m_topic, details.topic);
+    setText(m_mentor, details.mentorName);
+    setText(m_description, details.description);
+    m_agenda->setAgenda(details.agenda);
+    m_upload->setVisible(teacher);
+
+    // A new record: its files and tiles are views of their own, made anew.
+    delete m_files;
+    m_files = nullptr;
+    m_noFiles->setVisible(details.files.empty());
+    if (!details.files.empty()) {
+        m_files = new FileBoxComponent(details.files, m_kind, QStringLiteral("vertical"), teacher,
+                                       /*panelViewer=*/true, this);
+        m_filesArea->addWidget(m_files);
+    }
+    delete m_strip;
+    m_strip = strip;
+    strip->setParent(this);
+    m_stripArea->addWidget(strip);
+}
+
+void RecordingDetailPanel::openUpload()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    DialogOptions options;
+    options.dismissible = true;
+    options.placement = DialogPlacement::RightEdge;
+    nav->showDialog(UploadClassFile::getScreen(m_classId, m_kind, m_onUpdate), options);
+}
+
+void RecordingDetailPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPanelBlue);
+    p.drawRoundedRect(QRectF(rect()), 16, 16);
+}
+
+} // namespace ulvo

@@ -1,0 +1,75 @@
+#include "pages/common/recordingplayer/recording_player_page.h"
+
+#include "pages/common/recordingplayer/tpStream_recorded_player.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+RecordingPlayerPage::RecordingPlayerPage(int inset, QWidget* parent)
+    : StoreScreen<AppState>(parent)
+    , m_player(new TPStreamRecordedPlayer(QString(), this))
+    , m_details(new QScrollArea(this))
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("ulvo--RecordingPlayerPage { background: white; }"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    m_details->setFrameShape(QFrame::NoFrame);
+    m_details->setWidgetResizable(true);
+    m_details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_details->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+
+    // The player takes the page's height; the details scroll within it.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(inset, inset, inset, inset);
+    row->setSpacing(16);
+    row->addWidget(m_player, 7);
+    row->addWidget(m_details, 3);
+}
+
+void RecordingPlayerPage::setDetails(QWidget* panel)
+{
+    // The panel is as high as its content; the view scrolls when that is more than the page.
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(panel);
+    column->addStretch(1);
+    m_details->setWidget(holder);
+}
+
+void RecordingPlayerPage::onUpdate()
+{
+    if (auto store = findStore<AppState>(this))
+        store->dispatch(load());
+}
+
+std::function<void()> RecordingPlayerPage::reload()
+{
+    QPointer<RecordingPlayerPage> self(this);
+    return [self] {
+        if (self)
+            self->onUpdate();
+    };
+}
+
+void RecordingPlayerPage::attach(const std::shared_ptr<AppStore>& store)
+{
+    store->dispatch(load());
+    connectStore(
+        store, this, [](const AppState& s) { return s.recordingPlayerAppState.videoResponse; },
+        [this](const Rec<VideoResponseModel>& video) {
+            m_player->setPlaybackUrl(video.playbackUrl);
+        });
+    connectDetails(store);
+}
+
+} // namespace ulvo

@@ -1,0 +1,31 @@
+#include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
+
+#include "pages/common/recordingplayer/soloclasses/solo_recording_detail_widget.h"
+#include "pages/common/recordingplayer/ui/recording_player_thunks.h"
+
+namespace ulvo {
+
+SoloRecordingDesktopPlayerScreen::SoloRecordingDesktopPlayerScreen(QString soloClassId,
+                                                                   QWidget* parent)
+    : RecordingPlayerPage(10 + 10, parent)
+    , m_soloClassId(std::move(soloClassId))
+    , m_panel(new SoloRecordingDetailWidget({}, reload()))
+{
+    setObjectName(QStringLiteral("SoloRecordingDesktopPlayerScreen"));
+    setDetails(m_panel);
+}
+
+Thunk<AppState> SoloRecordingDesktopPlayerScreen::load()
+{
+    return getSoloRecordedVideoData(this, m_soloClassId);
+}
+
+void SoloRecordingDesktopPlayerScreen::connectDetails(const std::shared_ptr<AppStore>& store)
+{
+    connectStore(
+        store, this,
+        [](const AppState& s) { return s.recordingPlayerAppState.soloRecordedVideoData; },
+        [this](const Rec<RecordSoloVideoResponseModelData>& record) { m_panel->setData(record); });
+}
+
+} // namespace ulvo

@@ -1,0 +1,628 @@
+#include "app/main_scaffold.h"
+#include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "pages/common/livestream/widget/preview_video.h"
+#include "pages/common/recordingplayer/liveclasses/recording_detail_widget.h"
+#include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
+#include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
+#include "pages/common/recordingplayer/soloclasses/solo_recording_detail_widget.h"
+#include "pages/common/recordingplayer/tpStream_recorded_player.h"
+#include "pages/common/recordingplayer/ui/recording_player_thunks.h"
+#include "pages/common/recordingplayer/webview_macos.h"
+#include "socket/mainsocket.h"
+#include "support/console_capture.h"
+#include "support/fake_backend.h"
+#include "support/fake_web_view.h"
+#include "support/socket_peer.h"
+#include "support/window_fixture.h"
+#include "utils/ui/file_box_component.h"
+#include "utils/ui/toaster.h"
+#include "widget/card/lecture_recording_card.h"
+#include "widget/card/solo_recording_card.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/popups/uploadClassFile/upload_class_file.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using json::Json;
+using test::CannedReply;
+using test::FakeWebViewPlatform;
+using test::settleEvents;
+using test::waitUntil;
+
+const std::string kLivePath = "/recording/view-live-recording";
+const std::string kSoloPath = "/recording/view-solo-recording";
+const std::string kStopPath = "/solo-lecture/stop-soloclass-recording/";
+const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+
+std::string playbackPath(const std::string& assetId)
+{
+    return "/api/v1/ulvo/assets/" + assetId + "/access_tokens/";
+}
+
+Json recordings(std::initializer_list<const char*> ids, int soloClassRoomId = 0)
+{
+    Json list = Json::array();
+    for (const char* id : ids) {
+        Json r = {{"tpStreamId", id}};
+        if (soloClassRoomId)
+            r["soloClassRoomId"] = soloClassRoomId++;
+        list.push_back(r);
+    }
+    return list;
+}
+
+const char* kSixLines = "Kinematics\r\nVectors\r\nForces\r\nWork\r\nEnergy\r\nPower";
+
+Json liveRecord(Json streams, const char* agenda = kSixLines)
+{
+    return Json{{"status", true},
+                {"data",
+                 {{"id", 5},
+                  {"mentorName", "Dr. Rao"},
+                  {"LiveClassRoomFiles", {{{"id", 11}, {"key", "class/notes-1.pdf"}}}},
+                  {"LiveClassRoomDetail",
+                   {{"topicName", "Motion in a plane"},
+                    {"description", "Vectors and projectiles"},
+                    {"agenda", agenda}}},
+                  {"LiveClassRoomRecordings", std::move(streams)}}}};
+}
+
+Json soloRecord(Json streams)
+{
+    return Json{{"status", true},
+                {"data",
+                 {{"id", 8},
+                  {"topic", "Organic basics"},
+                  {"mentorName", "Ms. Sen"},
+                  {"description", "Hydrocarbons"},
+                  {"agenda", ""},
+                  {"SoloClassRoomFiles", Json::array()},
+                  {"SoloClassRoomRecordings", std::move(streams)}}}};
+}
+
+Json playback(const std::string& url)
+{
+    return Json{{"playback_url", url}, {"code", "c1"}};
+}
+
+const Json kWatermarks = {{"expires_after_first_usage", false},
+                          {"annotations",
+                           {{{"type", "static"},
+                             {"text", "asha@example.com"},
+                             {"opacity", 0.4},
+                             {"color", "#808080"},
+                             {"size", 4},
+                             {"x", 40},
+                             {"y", 40}},
+                            {{"type", "dynamic"},
+                             {"text", "9876543210"},
+                             {"opacity", 0.4},
+                             {"color", "#808080"},
+                             {"size", 4},
+                             {"interval", 5000},
+                             {"skip", 2000}}}}};
+
+// The client's window over a fake backend and the fake web view layer, with a signed-in user.
+class RecordingPages : public ::testing::Test {
+protected:
+    RecordingPages()
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.videoOrgCode = QStringLiteral("ulvo");
+        settings.videoAccessToken = QString(64, QLatin1Char('v'));
+        settings.recordingPlaceholderUrl.clear();
+        m_previous = BuildSettings::setCurrent(settings);
+    }
+    ~RecordingPages() override
+    {
+        window.reset();
+        settleEvents();
+        BuildSettings::setCurrent(m_previous);
+    }
+
+    void SetUp() override
+    {
+        window = std::make_unique<test::AppWindow>(1200);
+        signIn(0);
+    }
+
+    void signIn(std::int64_t userType)
+    {
+        LoginResponseModelResult user;
+        user.id = QStringLiteral("7");
+        user.email = QStringLiteral("asha@example.com");
+        user.mobile = QStringLiteral("9876543210");
+        user.token = QStringLiteral("user-token");
+        user.user_type = userType;
+        store()->dispatch(userdata::UpdateUserData{user});
+        settleEvents();
+    }
+
+    std::shared_ptr<AppStore> store() const { return window->store; }
+    const RecordingPlayerAppState& slice() const
+    {
+        return store()->state().recordingPlayerAppState;
+    }
+    FakeWebViewPlatform& webViews() { return m_webViews.as<FakeWebViewPlatform>(); }
+    QStringList toasts() const { return ToastHost::of(window->app)->visibleTexts(); }
+
+    template <typename Page> Page* open(Page* page)
+    {
+        pushWithoutAnimation(window->app, page);
+        settleEvents();
+        return page;
+    }
+
+    // The page on top of the stack, if it is a recording page of the given type.
+    template <typename Page> Page* topPage() const
+    {
+        auto* frame = qobject_cast<MainScaffold*>(window->navigator()->topContent());
+        return frame ? qobject_cast<Page*>(frame->page()) : nullptr;
+    }
+
+    std::vector<test::RecordedRequest> requestsTo(const std::string& path) const
+    {
+        std::vector<test::RecordedRequest> out;
+        for (const auto& r : backend.requests())
+            if (r.rawPath == path)
+                out.push_back(r);
+        return out;
+    }
+
+    static void tap(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        settleEvents();
+    }
+
+    test::ScopedLayer<KeyValueStore> keyValues{std::make_unique<MemoryKeyValueStore>()};
+    test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    test::FakeBackend backend;
+    test::BackendHosts hosts{backend};
+    std::unique_ptr<test::AppWindow> window;
+
+private:
+    test::ScopedLayer<WebViewPlatform> m_webViews{std::make_unique<FakeWebViewPlatform>()};
+    BuildSettings m_previous;
+};
+
+TEST_F(RecordingPages, ALiveClassFetchesItsRecordPostsTheWatermarksAndPlaysItsFirstRecording)
+{
+    backend.on("GET", kLivePath,
+               CannedReply::json(liveRecord(recordings({"tp-1", "tp-2", "tp-3"}))));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(playback("https://play.example/v/1?token=t1"), 201));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
+
+    const auto record = requestsTo(kLivePath);
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].query, (std::multimap<std::string, std::string>{{"id", "5"}}));
+    EXPECT_EQ(record[0].header("Authorization"), "Token user-token");
+    const auto play = requestsTo(playbackPath("tp-1"));
+    ASSERT_EQ(play.size(), 1u);
+    EXPECT_EQ(play[0].header("Authorization"), "Token " + std::string(64, 'v'));
+    EXPECT_EQ(play[0].json, kWatermarks);
+    EXPECT_TRUE(requestsTo(playbackPath("tp-2")).empty());
+
+    EXPECT_EQ(slice().accestId, QStringLiteral("tp-1"));
+    EXPECT_EQ(page->player()->placeholder(), nullptr);
+    EXPECT_EQ(webViews().last()->loads,
+              std::vector<QUrl>{QUrl(QStringLiteral("https://play.example/v/1?token=t1"))});
+    EXPECT_EQ(webViews().last()->userAgent, QStringLiteral("Safari"));
+
+    // The tiles are the recordings after the one playing, numbered from 1.
+    LectureRecordingCardWidget* tiles = page->details()->recordingTiles();
+    ASSERT_EQ(tiles->tileCount(), 2);
+    EXPECT_EQ(tiles->classId(), QStringLiteral("5"));
+    EXPECT_EQ(tiles->tile(0)->label(), QStringLiteral("Recording-1"));
+    EXPECT_EQ(tiles->tile(1)->label(), QStringLiteral("Recording-2"));
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST_F(RecordingPages, EveryLiveTileOpensANewPageOfTheSameClass)
+{
+    backend.on("GET", kLivePath,
+               CannedReply::json(liveRecord(recordings({"tp-1", "tp-2", "tp-3"}))));
+    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    auto* first = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return first->player()->webView() != nullptr; }));
+
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        auto* below = topPage<RecordingPlayerDesktopScreen>();
+        ASSERT_TRUE(below);
+        const std::size_t loads = requestsTo(kLivePath).size();
+        tap(below->details()->recordingTiles()->tile(index));
+        auto* next = topPage<RecordingPlayerDesktopScreen>();
+        ASSERT_TRUE(next);
+        ASSERT_NE(next, below);
+        EXPECT_EQ(next->classId(), QStringLiteral("5"));
+        ASSERT_TRUE(waitUntil([&] { return next->player()->webView() != nullptr; }));
+        ASSERT_EQ(requestsTo(kLivePath).size(), loads + 1);
+        EXPECT_EQ(requestsTo(kLivePath).back().query.find("id")->second, "5");
+        EXPECT_EQ(webViews().last()->loads,
+                  std::vector<QUrl>{QUrl(QStringLiteral("https://play.example/1"))});
+    }
+}
+
+TEST_F(RecordingPages, ASoloClassPlaysItsFirstRecordingAndItsTilesOpenTheirOwnClass)
+{
+    backend.on("GET", kSoloPath,
+               CannedReply::json(soloRecord(recordings({"s-1", "s-2", "s-3"}, 30))));
+    backend.on("POST", playbackPath("s-1"), CannedReply::json(playback("https://play.example/s")));
+    auto* page = open(new SoloRecordingDesktopPlayerScreen(QStringLiteral("8")));
+    ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
+
+    const auto record = requestsTo(kSoloPath);
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0].query.find("id")->second, "8");
+    EXPECT_EQ(record[0].header("Authorization"), "Token user-token");
+    EXPECT_EQ(requestsTo(playbackPath("s-1")).at(0).json, kWatermarks);
+
+    SoloRecordingDetailWidget* details = page->details();
+    EXPECT_EQ(details->heading()->title(), QStringLiteral("Solo Recorded Class"));
+    EXPECT_EQ(details->topicLabel()->text(), QStringLiteral("Organic basics"));
+    EXPECT_TRUE(details->agenda()->showsNoData());
+    EXPECT_FALSE(details->noFilesText()->isHidden());
+    EXPECT_EQ(details->files(), nullptr);
+
+    // The second tile is the third recording, of solo class room 32.
+    SoloRecordingCardWidget* tiles = details->recordingTiles();
+    ASSERT_EQ(tiles->tileCount(), 2);
+    tap(tiles->tile(1));
+    auto* next = topPage<SoloRecordingDesktopPlayerScreen>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->soloClassId(), QStringLiteral("32"));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(kSoloPath).size() == 2; }));
+    EXPECT_EQ(requestsTo(kSoloPath).back().query.find("id")->second, "32");
+}
+
+TEST_F(RecordingPages, TheDetailsShowTheClassAndAtMostFourAgendaLines)
+{
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
+    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return !slice().accestId.isEmpty(); }));
+
+    RecordingDetailWidget* details = page->details();
+    EXPECT_EQ(details->heading()->title(), QStringLiteral("Live Recorded Class"));
+    EXPECT_EQ(details->topicLabel()->text(), QStringLiteral("Motion in a plane"));
+    EXPECT_EQ(details->topicLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(details->mentorLabel()->text(), QStringLiteral("Dr. Rao"));
+    EXPECT_EQ(details->descriptionLabel()->text(), QStringLiteral("Vectors and projectiles"));
+    EXPECT_EQ(details->agenda()->shownLines(),
+              (QStringList{"Kinematics", "Vectors", "Forces", "Work"}));
+    EXPECT_FALSE(details->agenda()->showsNoData());
+    // One recording: it plays, and no tile is left.
+    EXPECT_EQ(details->recordingTiles()->tileCount(), 0);
+    ASSERT_TRUE(details->recordingTiles()->emptyText());
+    EXPECT_EQ(details->recordingTiles()->emptyText()->text(),
+              QStringLiteral("No data available for this topic."));
+    // A student: the files without download icons, and no upload.
+    ASSERT_TRUE(details->files());
+    EXPECT_EQ(details->files()->docType(), QStringLiteral("live"));
+    EXPECT_EQ(details->files()->layoutName(), QStringLiteral("vertical"));
+    EXPECT_TRUE(details->files()->panelViewer());
+    ASSERT_EQ(details->files()->chipCount(), 1);
+    EXPECT_EQ(details->files()->chip(0)->downloadButton(), nullptr);
+    EXPECT_TRUE(details->noFilesText()->isHidden());
+    EXPECT_FALSE(details->uploadButton()->isVisible());
+}
+
+TEST_F(RecordingPages, ATeacherUploadsClassFilesAndTheUploadReloadsThePage)
+{
+    signIn(1);
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
+    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return !slice().accestId.isEmpty(); }));
+
+    RecordingDetailWidget* details = page->details();
+    ASSERT_TRUE(details->files());
+    ASSERT_TRUE(details->files()->chip(0)->downloadButton());
+    ASSERT_TRUE(details->uploadButton()->isVisible());
+
+    details->uploadButton()->click();
+    settleEvents();
+    auto* upload = window->navigator()->topContent()->findChild<UploadClassFile*>();
+    if (!upload)
+        upload = qobject_cast<UploadClassFile*>(window->navigator()->topContent());
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->classroomId(), QStringLiteral("5"));
+    EXPECT_EQ(upload->classtype(), QStringLiteral("live"));
+
+    ASSERT_TRUE(upload->onDone());
+    upload->onDone()();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(kLivePath).size() == 2; }));
+}
+
+TEST_F(RecordingPages, AClassWithoutRecordingsIsShownWithoutPlaybackAndWithTheToast)
+{
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(Json::array())));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+
+    EXPECT_EQ(toasts(), QStringList{kSomeIssue});
+    EXPECT_EQ(page->details()->topicLabel()->text(), QStringLiteral("Motion in a plane"));
+    ASSERT_TRUE(page->player()->placeholder());
+    EXPECT_EQ(page->player()->placeholder()->text(), QStringLiteral("waiting..."));
+    EXPECT_EQ(page->player()->webView(), nullptr);
+    EXPECT_EQ(webViews().created(), 0);
+    for (const auto& r : backend.requests())
+        EXPECT_EQ(r.rawPath.find("/access_tokens/"), std::string::npos) << r.rawPath;
+}
+
+TEST_F(RecordingPages, OnlyA200ChangesTheSliceAndFailuresShowTheToast)
+{
+    struct Case {
+        const char* what;
+        int status;
+        Json body;
+        bool toast;
+    };
+    const std::vector<Case> cases = {
+        {"created", 201, liveRecord(recordings({"tp-1"})), false},
+        {"server error", 500, liveRecord(recordings({"tp-1"})), true},
+        {"not found", 404, Json{{"message", "no class"}}, true},
+        {"unreadable record", 200, Json{{"data", "not a record"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string id = std::to_string(c.status) + c.what[0];
+        backend.on("GET", kLivePath, CannedReply::json(c.body, c.status));
+        const auto before = slice();
+        const std::size_t requests = requestsTo(kLivePath).size();
+        store()->dispatch(getLiveRecordedVideoData(window->app, QString::fromStdString(id)));
+        ASSERT_TRUE(waitUntil([&] { return requestsTo(kLivePath).size() == requests + 1; }));
+        if (c.toast)
+            ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+        else
+            settleEvents(20);
+        EXPECT_EQ(toasts(), c.toast ? QStringList{kSomeIssue} : QStringList{});
+        EXPECT_EQ(slice(), before);
+        clock.as<ManualTimerSource>().advance(ToastHost::kLifetime);
+        settleEvents();
+    }
+    for (const auto& r : backend.requests())
+        EXPECT_EQ(r.rawPath.find("/access_tokens/"), std::string::npos);
+}
+
+TEST_F(RecordingPages, AFailedPlaybackRequestShowsTheToastAndKeepsTheSlice)
+{
+    backend.on("POST", playbackPath("tp-x"), CannedReply::json({{"detail", "no"}}, 403));
+    store()->dispatch(getRecordedVideoUrlApi(window->app, QStringLiteral("tp-x")));
+    ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+    EXPECT_EQ(toasts(), QStringList{kSomeIssue});
+    EXPECT_TRUE(slice().accestId.isEmpty());
+    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+}
+
+TEST_F(RecordingPages, AnEmptyIdLogsAndSendsNothing)
+{
+    const std::size_t before = backend.requestCount();
+    const auto state = slice();
+    test::ConsoleCapture console;
+    store()->dispatch(getLiveRecordedVideoData(window->app, QString()));
+    store()->dispatch(getSoloRecordedVideoData(window->app, QString()));
+    store()->dispatch(getRecordedVideoUrlApi(window->app, QString()));
+    settleEvents(10);
+
+    EXPECT_EQ(console.messages(), (QStringList{QStringLiteral("tpstream url null"),
+                                               QStringLiteral("tpstream url null")}));
+    EXPECT_EQ(backend.requestCount(), before);
+    EXPECT_EQ(slice(), state);
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST_F(RecordingPages, LeavingALiveRoomEmptiesAnOpenPage)
+{
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1", "tp-2"}))));
+    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
+    store()->dispatch(recordingplayer::UpdateIsDeleted{true});
+
+    leaveRoomHandler(store(), LeaveReason::CallerMoves);
+    settleEvents();
+
+    EXPECT_TRUE(slice().accestId.isEmpty());
+    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+    EXPECT_EQ(slice().recordedVideoData.id, 0);
+    EXPECT_TRUE(slice().isDeleted) << "the reset leaves isDeleted alone";
+    ASSERT_TRUE(page->player()->placeholder());
+    EXPECT_EQ(page->player()->placeholder()->text(), QStringLiteral("waiting..."));
+    EXPECT_EQ(page->player()->webView(), nullptr);
+    EXPECT_EQ(webViews().created(), 1);
+    EXPECT_TRUE(webViews().controllers().empty()) << "the view went with the address";
+    RecordingDetailWidget* details = page->details();
+    EXPECT_TRUE(details->topicLabel()->text().isEmpty());
+    EXPECT_TRUE(details->mentorLabel()->text().isEmpty());
+    EXPECT_TRUE(details->agenda()->showsNoData());
+    EXPECT_FALSE(details->noFilesText()->isHidden());
+    EXPECT_EQ(details->recordingTiles()->tileCount(), 0);
+}
+
+TEST(RecordedPlayerBox, MakesTheViewOnAnAddressKeepsItWhileItChangesAndDropsItWhenItEmpties)
+{
+    test::ScopedLayer<WebViewPlatform> layer{std::make_unique<FakeWebViewPlatform>()};
+    auto& fake = layer.as<FakeWebViewPlatform>();
+    TPStreamRecordedPlayer player{QString()};
+    ASSERT_TRUE(player.placeholder());
+    EXPECT_EQ(player.placeholder()->text(), QStringLiteral("waiting..."));
+    EXPECT_EQ(fake.created(), 0);
+
+    const QUrl first(QStringLiteral("https://play.example/1"));
+    player.setPlaybackUrl(first.toString());
+    EXPECT_EQ(player.placeholder(), nullptr);
+    ASSERT_TRUE(player.webView());
+    EXPECT_EQ(player.webView()->reloadKey(), QString());
+    EXPECT_EQ(fake.last()->loads, std::vector<QUrl>{first});
+
+    // A new address with the same (empty) key: the page shown stays.
+    player.setPlaybackUrl(QStringLiteral("https://play.example/2"));
+    EXPECT_EQ(fake.created(), 1);
+    EXPECT_EQ(fake.last()->loads, std::vector<QUrl>{first});
+
+    player.setPlaybackUrl(QString());
+    EXPECT_EQ(player.webView(), nullptr);
+    EXPECT_TRUE(fake.controllers().empty());
+    ASSERT_TRUE(player.placeholder());
+
+    const QUrl third(QStringLiteral("https://play.example/3"));
+    player.setPlaybackUrl(third.toString());
+    EXPECT_EQ(fake.created(), 2);
+    EXPECT_EQ(fake.last()->loads, std::vector<QUrl>{third});
+}
+
+// The leave dialog of a solo class room, as stopSoloClassLecture sees it.
+class StopSoloClass : public RecordingPages {
+protected:
+    void SetUp() override
+    {
+        RecordingPages::SetUp();
+        signIn(1);
+        leaveDialog = new QLabel(QStringLiteral("Are you sure you want to end the lecture?"));
+        dialogRoute = window->navigator()->showDialog(leaveDialog);
+        settleEvents();
+        // Something to reset: the room's playback and a recording page's slice.
+        store()->dispatch(soloclass::UpdateSoloAccestId{QStringLiteral("s-9")});
+        store()->dispatch(recordingplayer::UpdateAccestId{QStringLiteral("tp-1")});
+        VideoResponseModel video;
+        video.playbackUrl = QStringLiteral("https://play.example/1");
+        store()->dispatch(recordingplayer::UpdateVideosResponse{video});
+    }
+
+    void holdRecordings(std::vector<QString> ids)
+    {
+        SoloClassDetail detail;
+        detail.soloClassroomDetails.topic = QStringLiteral("Organic basics");
+        for (const QString& id : ids) {
+            SoloClassRoomRecordings r;
+            r.tpStreamId = id;
+            detail.soloClassRoomRecordings.push_back(r);
+        }
+        store()->dispatch(soloclass::UpdateSoloClassDetailData{detail});
+    }
+
+    void stop()
+    {
+        store()->dispatch(stopSoloClassLecture(leaveDialog, [this] { ++done; }));
+    }
+
+    bool dialogOpen() const { return window->navigator()->contains(dialogRoute); }
+
+    QLabel* leaveDialog = nullptr;
+    Navigator::RouteId dialogRoute = 0;
+    int done = 0;
+};
+
+TEST_F(StopSoloClass, A200StopsTheRecordingResetsTheSlicesClosesTheDialogAndGoesOn)
+{
+    holdRecordings({QStringLiteral("s-9"), QStringLiteral("s-10")});
+    backend.on("GET", kStopPath + "s-9",
+               CannedReply::json({{"status", true}, {"data", "Recording stopped"}}));
+    stop();
+    EXPECT_TRUE(slice().isDeleted);
+    ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+
+    const auto request = requestsTo(kStopPath + "s-9");
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].header("Authorization"), "Token user-token");
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Solo class ended")});
+    EXPECT_EQ(ToastHost::of(window->app)->visibleToasts()[0]->property("kind").toString(),
+              QStringLiteral("success"));
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(slice().isDeleted);
+    EXPECT_TRUE(slice().accestId.isEmpty());
+    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+    const auto& solo = store()->state().soloClassDetailDataAppState;
+    EXPECT_TRUE(solo.accestId.isEmpty());
+    EXPECT_EQ(solo.soloData.soloClassroomDetails.topic, QStringLiteral("Organic basics"))
+        << "the room's record stays";
+}
+
+TEST_F(StopSoloClass, OtherOutcomesClearIsDeletedAndSayWhatHappened)
+{
+    struct Case {
+        const char* what;
+        std::vector<QString> ids;
+        int status;
+        QString toast;
+        bool dialogStays;
+        bool requested;
+    };
+    const std::vector<Case> cases = {
+        {"no recording", {}, 0, QStringLiteral("No recording found to stop"), false, false},
+        {"no asset id", {QString()}, 0, QStringLiteral("No recording found to stop"), false, false},
+        {"created",
+         {QStringLiteral("s-1")},
+         201,
+         QStringLiteral("Failed to stop solo class recording"),
+         false,
+         true},
+        {"server error", {QStringLiteral("s-2")}, 500, kSomeIssue, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialogOpen()) {
+            leaveDialog = new QLabel(QStringLiteral("Are you sure?"));
+            dialogRoute = window->navigator()->showDialog(leaveDialog);
+            settleEvents();
+        }
+        holdRecordings(c.ids);
+        const std::string path = kStopPath + (c.ids.empty() ? "" : c.ids[0].toStdString());
+        if (c.requested)
+            backend.on("GET", path, CannedReply::json({{"status", false}, {"data", ""}}, c.status));
+        const std::size_t before = backend.requestCount();
+        stop();
+        ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+
+        EXPECT_EQ(toasts(), QStringList{c.toast});
+        EXPECT_EQ(ToastHost::of(window->app)->visibleToasts()[0]->property("kind").toString(),
+                  QStringLiteral("error"));
+        EXPECT_EQ(backend.requestCount() - before, c.requested ? 1u : 0u);
+        EXPECT_EQ(dialogOpen(), c.dialogStays);
+        EXPECT_FALSE(slice().isDeleted);
+        EXPECT_EQ(slice().accestId, QStringLiteral("tp-1")) << "nothing is reset";
+        EXPECT_EQ(done, 0);
+        clock.as<ManualTimerSource>().advance(ToastHost::kLifetime);
+        settleEvents();
+    }
+}
+
+TEST_F(StopSoloClass, ADialogClosedMeanwhileLeavesTheTopRouteAlone)
+{
+    holdRecordings({QStringLiteral("s-9")});
+    auto held = backend.hold("GET", kStopPath + "s-9");
+    stop();
+    ASSERT_TRUE(held->waitForArrivals(1));
+    EXPECT_TRUE(slice().isDeleted);
+
+    // The user closes the leave dialog, and another dialog opens.
+    window->navigator()->removeRoute(dialogRoute);
+    settleEvents();
+    auto* other = new QLabel(QStringLiteral("Another dialog"));
+    const Navigator::RouteId otherRoute = window->navigator()->showDialog(other);
+    settleEvents();
+
+    held->release(0, CannedReply::json({{"status", true}, {"data", "Recording stopped"}}));
+    ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Solo class ended")});
+    EXPECT_TRUE(window->navigator()->contains(otherRoute));
+    EXPECT_EQ(window->navigator()->topContent(), other);
+    EXPECT_EQ(done, 0) << "its dialog is gone";
+    EXPECT_FALSE(slice().isDeleted);
+    EXPECT_TRUE(slice().accestId.isEmpty());
+}
+
+} // namespace
+} // namespace ulvo
