@@ -388,7 +388,7 @@ TEST_F(NavBarsTest, StudentSuggestionWithoutAClassOpensTheDialogOverTheCurrentPa
         EXPECT_EQ(state().navbarAppState.selectedButton, key);
         ASSERT_EQ(routes().size(), 2u);
         EXPECT_EQ(routes().back().kind, RouteKind::Dialog);
-        EXPECT_TRUE(qobject_cast<StudentSuggestion*>(routes().back().content.data()));
+        EXPECT_TRUE(routes().back().content->findChild<StudentSuggestion*>());
         EXPECT_EQ(frame()->page(), page.data());
         EXPECT_EQ(pageName(), QStringLiteral("CalendarScreen"));
     }
