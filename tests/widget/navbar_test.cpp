@@ -172,7 +172,14 @@ protected:
 
     QString pageName() const
     {
-        return frame() && frame()->page() ? frame()->page()->objectName() : QString();
+        QWidget* page = frame() ? frame()->page() : nullptr;
+        // A page with a store of its own stands alone under its store's provider.
+        if (page && page->objectName().isEmpty()) {
+            const auto inner = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            if (inner.size() == 1)
+                page = inner.front();
+        }
+        return page ? page->objectName() : QString();
     }
 
     void press(QAbstractButton* button)

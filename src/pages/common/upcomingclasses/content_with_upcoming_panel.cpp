@@ -1,0 +1,78 @@
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+
+#include "utils/ui/extensions.h"
+#include "widget/style/flex_row.h"
+#include "widget/style/window_width.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+ContentWithUpcomingPanel::ContentWithUpcomingPanel(QWidget* content, QWidget* parent)
+    : QWidget(parent)
+    , m_content(content)
+{
+    setObjectName(QStringLiteral("ContentWithUpcomingPanel"));
+    auto* row = new FlexRow(this);
+    if (content)
+        row->addWidget(content, kContentFlex);
+    new WindowWidthWatcher(this, [this] { arrange(); });
+}
+
+void ContentWithUpcomingPanel::arrange()
+{
+    if (window() == this)
+        return; // not placed yet
+    const bool wide = isWebOrLandScape(this);
+    if (wide == !m_panel.isNull())
+        return;
+    delete layout(); // the content stays: it belongs to the row
+    delete m_panel;
+    auto* row = new FlexRow(this);
+    if (m_content)
+        row->addWidget(m_content, kContentFlex);
+    if (wide) {
+        m_panel = new UpcomingClassesScreen;
+        row->addGap(kGap);
+        row->addWidget(m_panel, kPanelFlex);
+        m_panel->show();
+    }
+}
+
+namespace {
+
+class UpcomingContentFrame : public QScrollArea {
+public:
+    explicit UpcomingContentFrame(QWidget* content)
+    {
+        setObjectName(QStringLiteral("UpcomingContentPage"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* body = new QWidget;
+        body->setObjectName(QStringLiteral("UpcomingContentBody"));
+        body->setStyleSheet(QStringLiteral("#UpcomingContentBody { background: white; }"));
+        m_layout = new QVBoxLayout(body);
+        m_layout->setSpacing(0);
+        m_layout->addWidget(new ContentWithUpcomingPanel(content, body));
+        m_layout->addStretch(1);
+        setWidget(body);
+        new WindowWidthWatcher(this, [this] {
+            const int padding = isWebOrLandScape(this) ? 10 : 0;
+            m_layout->setContentsMargins(padding, padding, padding, padding);
+        });
+    }
+
+private:
+    QVBoxLayout* m_layout;
+};
+
+} // namespace
+
+QWidget* upcomingContentPage(QWidget* content)
+{
+    return new UpcomingContentFrame(content);
+}
+
+} // namespace ulvo
