@@ -21,6 +21,17 @@ if(NOT ULVO_TRANSFER_TIMEOUT_MS MATCHES "^[0-9]+$")
 endif()
 set(ULVO_CLASS_LEVELS "Level_Alpha=Level Alpha;Level_Beta=Level Beta;Pioneer_Programme=Pioneer Programme(9-10);Summit_Select=Summit_Select"
     CACHE STRING "The institute's programme codes and their labels, code=label separated by ;")
+# Limits on what servers send: far above any real answer, low enough to bound memory.
+set(ULVO_HTTP_REPLY_LIMIT "33554432" CACHE STRING "Largest HTTP answer body read, in bytes")
+set(ULVO_SOCKET_MESSAGE_LIMIT "16777216" CACHE STRING
+    "Largest live-class message accepted, in bytes, whatever the server advertises")
+set(ULVO_SOCKET_CONNECT_TIMEOUT_MS "20000" CACHE STRING
+    "Time for the live-class connection to be established, in milliseconds")
+foreach(name HTTP_REPLY_LIMIT SOCKET_MESSAGE_LIMIT SOCKET_CONNECT_TIMEOUT_MS)
+    if(NOT ULVO_${name} MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "ULVO_${name} must be a whole number")
+    endif()
+endforeach()
 
 set(ULVO_SETTINGS_HEADER_DIR "${CMAKE_BINARY_DIR}/generated")
 # Escape for a C++ string literal.

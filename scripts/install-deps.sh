@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that the client, its tests and its benchmarks need.
+# Installs every Debian 12 package that the client, its tests, its benchmarks and its fuzz
+# targets (clang with libFuzzer) need.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
     qcoro-qt6-dev nlohmann-json3-dev
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     nodejs npm
     xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
 )

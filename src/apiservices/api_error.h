@@ -18,6 +18,7 @@ public:
         Status,     // an answer outside 200-299
         Redirect,   // too many redirects, or one we do not follow
         NotJson,    // a body without a JSON content type, or not JSON at all
+        TooLarge,   // a body over the size limit, or nested too deep to read
         NotObject,  // JSON, but not an object
         Read,       // the reply model could not be read
     };
@@ -25,8 +26,9 @@ public:
     ApiError(Kind kind, int status, QByteArray body, const QString& reason);
 
     Kind kind() const { return m_kind; }
-    int status() const { return m_status; }           // the answer's HTTP status, 0 without one
-    const QByteArray& body() const { return m_body; } // the answer's body as received
+    int status() const { return m_status; } // the answer's HTTP status, 0 without one
+    // The answer's body as received; empty when it was refused for its size or depth.
+    const QByteArray& body() const { return m_body; }
     QString reason() const { return QString::fromUtf8(what()); }
 
 private:

@@ -1,5 +1,6 @@
 #include "apiservices/network_service.h"
 
+#include "apiservices/reply_reader.h"
 #include "base/build_settings.h"
 
 #include <QCoroNetworkReply>
@@ -208,6 +209,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         authorization = value.isNull() ? QByteArray("", 0) : value;
     }
 
+    const std::size_t limit = BuildSettings::current().httpReplyLimit;
     HttpMethod method = call.method;
     bool hasBody = method == HttpMethod::Post && call.body.has_value();
     QByteArray payload = hasBody ? QByteArray::fromStdString(call.body->dump(
@@ -227,7 +229,26 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
 
         std::unique_ptr<QNetworkReply, DeleteLater> reply(issue(*client, request, method, payload));
+        // Given up as soon as the announced or received size passes the limit, so that no
+        // answer takes more memory than that.
+        auto tooLarge = std::make_shared<bool>(false);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [tooLarge, limit, r = reply.get()](qint64 received, qint64 total) {
+                             const auto over = [limit](qint64 n) {
+                                 return n > 0 && static_cast<quint64>(n) > limit;
+                             };
+                             if (*tooLarge || (!over(received) && !over(total)))
+                                 return;
+                             *tooLarge = true;
+                             // Not from inside the reply's own signal: Qt reports it twice.
+                             QMetaObject::invokeMethod(
+                                 r, [r] { r->abort(); }, Qt::QueuedConnection);
+                         });
         co_await reply.get();
+        if (*tooLarge || static_cast<quint64>(reply->bytesAvailable()) > limit)
+            throw ApiError(
+                ApiError::Kind::TooLarge, 0, {},
+                QStringLiteral("the answer is larger than the limit of %1 bytes").arg(limit));
 
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!statusAttribute.isValid() || isTransportError(reply->error()))
@@ -246,6 +267,12 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
             if (url.scheme() == u"https" && next.scheme() == u"http")
                 throw ApiError(ApiError::Kind::Redirect, status, body,
                                QStringLiteral("redirect from https to http"));
+            // The body (a password, a service key) is never replayed to, nor dropped for,
+            // another origin.
+            if (hasBody && !sameOrigin(origin, next))
+                throw ApiError(
+                    ApiError::Kind::Redirect, status, body,
+                    QStringLiteral("redirect of a request with a body to another origin"));
             // As browsers do: a 303, and a 301 or 302 after a POST, continue as a GET.
             if (status == 303 || ((status == 301 || status == 302) && method == HttpMethod::Post)) {
                 method = HttpMethod::Get;
@@ -262,16 +289,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         if (!isJsonContentType(reply->rawHeader("Content-Type")))
             throw ApiError(ApiError::Kind::NotJson, status, body,
                            QStringLiteral("the answer is not JSON"));
-        json::Json data;
-        try {
-            data = json::parse(body);
-        } catch (const json::ReadError&) {
-            throw ApiError(ApiError::Kind::NotJson, status, body,
-                           QStringLiteral("the answer is not valid JSON"));
-        }
-        if (!data.is_object())
-            throw ApiError(ApiError::Kind::NotObject, status, body,
-                           QStringLiteral("the answer is not a JSON object"));
+        json::Value data = readReplyBody(body, status, limit);
 
         RawAnswer answer;
         answer.response.statusCode = status;
@@ -654,6 +672,30 @@ NetworkServiceImpl::deleteStudentFeedback(std::int64_t feedbackId,
          .path = QStringLiteral("/student-feedback/delete-student-feedback/{}"),
          .pathParams = {QString::number(feedbackId)},
          .authorization = authorization});
+}
+
+bool endedWithoutAnswer(const QNetworkReply& reply)
+{
+    return !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() ||
+           isTransportError(reply.error());
+}
+
+QString noAnswerReason(const QNetworkReply& reply)
+{
+    return networkErrorName(reply.error());
+}
+
+QByteArray checkedHeaderValue(const QString& value)
+{
+    QByteArray bytes = value.toUtf8();
+    if (bytes.contains('\r') || bytes.contains('\n') || bytes.contains('\0'))
+        refuse(QStringLiteral("a header value holds a line break"));
+    return bytes.isNull() ? QByteArray("", 0) : bytes;
+}
+
+QUrl NetworkServiceImpl::address(const ApiRequest& call) const
+{
+    return finalUrl(hostBaseUrl(call.host), call);
 }
 
 } // namespace ulvo

@@ -45,12 +45,15 @@
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
 #include "apiservices/models/versioncontrol/version_control_request_model.h"
 #include "apiservices/models/versioncontrol/version_control_response_model.h"
+#include "apiservices/reply_reader.h"
 #include "apiservices/service_reply.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <cstdint>
@@ -287,6 +290,12 @@ public:
         return readReply<Model>(m_client, hostBaseUrl(call.host), std::move(call));
     }
 
+    // Where the request template sends a call: the host's base address, the path with its
+    // parameters encoded, the query. Throws ApiError (Refused) as the template does. The
+    // uploads, which build their own bodies, go there with the service's client.
+    QUrl address(const ApiRequest& call) const;
+    const std::shared_ptr<QNetworkAccessManager>& client() const { return m_client; }
+
 private:
     // The checked answer, before any model reads it.
     struct RawAnswer {
@@ -301,14 +310,9 @@ private:
                                                       QString baseUrl, ApiRequest call)
     {
         RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(call));
-        std::optional<Model> model;
-        try {
-            model = Model::fromJson(answer.response.data);
-        } catch (const json::ReadError& e) {
-            throw ApiError(ApiError::Kind::Read, answer.response.statusCode, answer.body,
-                           QString::fromUtf8(e.what()));
-        }
-        co_return ServiceReply<Model>{std::move(*model), std::move(answer.response)};
+        Model model =
+            readReplyModel<Model>(answer.response.data, answer.response.statusCode, answer.body);
+        co_return ServiceReply<Model>{std::move(model), std::move(answer.response)};
     }
 
     QString hostBaseUrl(HostKind host) const;
@@ -318,5 +322,13 @@ private:
     std::shared_ptr<QNetworkAccessManager> m_client;
     std::optional<QString> m_baseUrl;
 };
+
+// True when a finished reply brought no HTTP answer: refused, lost, timed out or cancelled.
+bool endedWithoutAnswer(const QNetworkReply& reply);
+// Why, for the console: the error's name only (Qt's error texts carry the address).
+QString noAnswerReason(const QNetworkReply& reply);
+// A header value as sent; throws ApiError (Refused) when it holds a line break or a NUL, which
+// Qt would write as they are and so start a header of their own.
+QByteArray checkedHeaderValue(const QString& value);
 
 } // namespace ulvo

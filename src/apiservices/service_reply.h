@@ -11,7 +11,7 @@ namespace ulvo {
 // The raw answer of a backend call.
 struct ServiceResponse {
     int statusCode = 0;
-    json::Json data = json::Json::object(); // the decoded body, a JSON object as received
+    json::Value data = json::Value::object(); // the decoded body, a JSON object (keys sorted)
     QList<QPair<QByteArray, QByteArray>> headers;
 };
 

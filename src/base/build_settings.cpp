@@ -46,6 +46,9 @@ BuildSettings BuildSettings::fromBuild()
     s.deviceName = QString::fromUtf8(g::deviceName);
     s.classLevels = parseClassLevels(QString::fromUtf8(g::classLevels));
     s.transferTimeout = std::chrono::milliseconds(g::transferTimeoutMs);
+    s.httpReplyLimit = static_cast<std::size_t>(g::httpReplyLimit);
+    s.socketMessageLimit = static_cast<std::size_t>(g::socketMessageLimit);
+    s.socketConnectTimeout = std::chrono::milliseconds(g::socketConnectTimeoutMs);
     return s;
 }
 

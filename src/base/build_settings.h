@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct BuildSettings {
     // A backend request that receives nothing for this long fails like a lost connection. Only
     // silence counts, so long uploads and downloads go on; zero waits for ever.
     std::chrono::milliseconds transferTimeout{0};
+    // Bounds on what servers send.
+    std::size_t httpReplyLimit = 0;     // bytes of one HTTP answer body
+    std::size_t socketMessageLimit = 0; // bytes of one live-class message, at most
+    std::chrono::milliseconds socketConnectTimeout{0};
 
     static BuildSettings fromBuild();
     static const BuildSettings& current();

@@ -18,6 +18,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::createDefault()
 SettingsKeyValueStore::SettingsKeyValueStore(QString filePath)
     : m_path(std::move(filePath))
 {
+    // A file left readable by others (an older version's, or copied in) is closed at once, not
+    // at the next write.
+    const QFileInfo info(m_path);
+    if (info.exists()) {
+        QFile::setPermissions(info.absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 void SettingsKeyValueStore::ensurePrivate() const

@@ -20,7 +20,8 @@ public:
     static std::unique_ptr<KeyValueStore> createDefault();
 };
 
-// The real store: one settings file. Created with mode 0600 in a 0700 folder.
+// The real store: one settings file. Created with mode 0600 in a 0700 folder; an existing file
+// and its folder are given those modes when the store is made (at start).
 class SettingsKeyValueStore : public KeyValueStore {
 public:
     explicit SettingsKeyValueStore(QString filePath);

@@ -63,9 +63,9 @@ socketio::Socket* liveSocket()
     return r.socket && !r.leaving ? r.socket.get() : nullptr;
 }
 
-const json::Json& firstArg(const Args& args)
+const json::Value& firstArg(const Args& args)
 {
-    static const json::Json none;
+    static const json::Value none;
     return args.empty() ? none : args.front();
 }
 
@@ -83,7 +83,7 @@ template <typename T> std::vector<std::shared_ptr<const T>> shared(std::vector<T
     return out;
 }
 
-bool isTrue(const json::Json& object, const char* key)
+bool isTrue(const json::Value& object, const char* key)
 {
     return object.is_object() && object.contains(key) && object[key].is_boolean() &&
            object[key].get<bool>();
@@ -91,9 +91,9 @@ bool isTrue(const json::Json& object, const char* key)
 
 // A handler that runs only for the live socket; what it cannot read is dropped with a console
 // line (never the payload: it may hold personal data).
-using PayloadHandler = std::function<void(const json::Json&)>;
+using PayloadHandler = std::function<void(const json::Value&)>;
 
-void runGuarded(const char* what, const PayloadHandler& handler, const json::Json& payload)
+void runGuarded(const char* what, const PayloadHandler& handler, const json::Value& payload)
 {
     try {
         handler(payload);
@@ -194,12 +194,12 @@ std::optional<std::int64_t> wholeNumber(const QString& text)
 }
 
 // The acknowledgement of "leave_room" decides only whether a student is offered the rating.
-QCoro::Task<> offerRating(json::Json ack)
+QCoro::Task<> offerRating(json::Value ack)
 {
     try {
         json::requireObject(ack, "leave acknowledgement");
-        const auto feedBack = json::reqRecord<json::Json>(ack, "feedBackStatus",
-                                                          [](const json::Json& j) { return j; });
+        const auto feedBack = json::reqRecord<json::Value>(ack, "feedBackStatus",
+                                                           [](const json::Value& j) { return j; });
         const bool success = json::reqFlag(feedBack, "success");
         const bool given = json::reqFlag(feedBack, "isFeedback");
         const LoginResponseModelResult profile = co_await getUserData();
@@ -222,7 +222,7 @@ QCoro::Task<> offerRating(json::Json ack)
     }
 }
 
-void onLeaveAcknowledged(std::uint64_t generation, const json::Json& ack)
+void onLeaveAcknowledged(std::uint64_t generation, const json::Value& ack)
 {
     if (!room().socket || room().generation != generation)
         return;
@@ -240,35 +240,35 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     s.on(QStringLiteral("disconnect"),
          [](const Args&) { qInfo().noquote() << "Disconnected from socket"; });
     listenTo(s, "connect", gen,
-             [store, roomId](const json::Json&) { socketConnectionHandler(store, roomId); });
+             [store, roomId](const json::Value&) { socketConnectionHandler(store, roomId); });
     listenTo(s, "new_peer_joined", gen,
-             [store](const json::Json& p) { socketNewPeerJoinedHandler(store, p); });
+             [store](const json::Value& p) { socketNewPeerJoinedHandler(store, p); });
     listenTo(s, "peer_leave", gen,
-             [store](const json::Json& p) { peerLeavedResponseHandler(store, p); });
+             [store](const json::Value& p) { peerLeavedResponseHandler(store, p); });
     listenTo(s, "chat_msg_from_server", gen,
-             [store](const json::Json& p) { chatMsgResponseHandler(store, p); });
+             [store](const json::Value& p) { chatMsgResponseHandler(store, p); });
     listenTo(s, "upload_file_from_server", gen,
-             [store](const json::Json& p) { uploadFileResponseHandler(store, p); });
+             [store](const json::Value& p) { uploadFileResponseHandler(store, p); });
     listenTo(s, "question_msg_sent_from_server", gen,
-             [store](const json::Json& p) { questionMsgResponseHandler(store, p); });
+             [store](const json::Value& p) { questionMsgResponseHandler(store, p); });
     listenTo(s, "question_sent_from_server", gen,
-             [store](const json::Json& p) { questionResponseHandler(store, p); });
+             [store](const json::Value& p) { questionResponseHandler(store, p); });
     listenTo(s, "leaderboard_from_server", gen,
-             [store](const json::Json& p) { leaderBoardResponseHandler(store, p); });
+             [store](const json::Value& p) { leaderBoardResponseHandler(store, p); });
     listenTo(s, "leaderboard_average_answer_from_server", gen,
-             [store](const json::Json& p) { leaderBoardAnswerResponseHandler(store, p); });
+             [store](const json::Value& p) { leaderBoardAnswerResponseHandler(store, p); });
     listenTo(s, "poll_time_increase_from_server", gen,
-             [store](const json::Json& p) { pollTimeIncreaseResponseHandler(store, p); });
+             [store](const json::Value& p) { pollTimeIncreaseResponseHandler(store, p); });
     listenTo(s, "kick_out_from_class_from_server", gen,
-             [store](const json::Json&) { kickOutResponseHandler(store, LeaveReason::Removed); });
-    listenTo(s, "END_MEET_FROM_SERVER", gen, [store](const json::Json&) {
+             [store](const json::Value&) { kickOutResponseHandler(store, LeaveReason::Removed); });
+    listenTo(s, "END_MEET_FROM_SERVER", gen, [store](const json::Value&) {
         kickOutResponseHandler(store, LeaveReason::ClassEnded);
     });
     listenTo(s, "tpstream_streaming_status_from_server", gen,
-             [store](const json::Json& p) { tpStreamLivestreamStatus(store, p); });
+             [store](const json::Value& p) { tpStreamLivestreamStatus(store, p); });
     // A dropped connection never acknowledges a pending end of the class.
-    listenTo(s, "disconnect", gen, [store](const json::Json&) { abandonEnd(store, false); });
-    listenTo(s, "connect_error", gen, [](const json::Json&) {});
+    listenTo(s, "disconnect", gen, [store](const json::Value&) { abandonEnd(store, false); });
+    listenTo(s, "connect_error", gen, [](const json::Value&) {});
 }
 
 void disconnectPreviousSocket()
@@ -302,6 +302,9 @@ void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const Q
     options.url = socketAddress();
     options.auth = json::Json::object();
     options.auth["secret_token"] = json::str(token);
+    const BuildSettings& settings = BuildSettings::current();
+    options.connectTimeout = settings.socketConnectTimeout;
+    options.maxMessageBytes = settings.socketMessageLimit;
     r.socket = std::make_unique<socketio::Socket>(std::move(options));
     setupEventListeners(store, roomId);
     r.socket->connect();
@@ -315,7 +318,7 @@ void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QStri
     json::Json arg = json::Json::object();
     arg["roomId"] = json::str(roomId);
     socket->emitEvent(QStringLiteral("join_room_preview"), {std::move(arg)},
-                      ackFor("Preview acknowledgement", [store](const json::Json& ack) {
+                      ackFor("Preview acknowledgement", [store](const json::Value& ack) {
                           if (!isTrue(ack, "success"))
                               return;
                           auto peers =
@@ -324,53 +327,41 @@ void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QStri
                       }));
 }
 
-void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "new_peer_joined");
     PeersDataModel peer =
         json::reqRecord<PeersDataModel>(payload, "peer", PeersDataModel::fromJson);
-    std::vector<PeerPtr> all = store->state().peersWidgetAppState.allPeers;
-    for (const PeerPtr& known : all) {
-        if (known->id == peer.id)
-            return;
-    }
-    all.push_back(std::make_shared<const PeersDataModel>(std::move(peer)));
-    store->dispatch(peers::UpdateAllPeers{all});
-    store->dispatch(peers::UpdateFilteredPeers{all});
+    store->dispatch(
+        addJoinedPeer<AppState>(std::make_shared<const PeersDataModel>(std::move(peer))));
 }
 
-void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "peer_leave");
     const PeersDataModel gone =
         json::reqRecord<PeersDataModel>(payload, "peerLeaved", PeersDataModel::fromJson);
-    std::vector<PeerPtr> rest;
-    for (const PeerPtr& peer : store->state().peersWidgetAppState.allPeers) {
-        if (peer->id != gone.id)
-            rest.push_back(peer);
-    }
-    store->dispatch(peers::UpdateAllPeers{rest});
-    store->dispatch(peers::UpdateFilteredPeers{rest});
+    store->dispatch(removeLeftPeer<AppState>(gone.id));
 }
 
-void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     store->dispatch(addServerChatMessage<AppState>(payload));
 }
 
-void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "upload_file_from_server");
     if (json::reqFlag(payload, "success"))
-        store->dispatch(addFileToPreviewData(payload.value("data", json::Json())));
+        store->dispatch(addFileToPreviewData(payload.value("data", json::Value())));
 }
 
-void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     store->dispatch(addServerQuestionMessage<AppState>(payload));
 }
 
-void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "question_sent_from_server");
     PollDataModel poll = json::reqRecord<PollDataModel>(payload, "data", PollDataModel::fromJson);
@@ -378,7 +369,7 @@ void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json:
         chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>(std::move(poll))});
 }
 
-void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "leaderboard_from_server");
     auto rows = json::reqList<LeaderboardModel>(payload, "leaderBoard", LeaderboardModel::fromJson);
@@ -386,12 +377,12 @@ void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const js
 }
 
 void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
-                                      const json::Json& payload)
+                                      const json::Value& payload)
 {
     std::vector<LeaderBoardAnswerModel> shares;
     if (payload.is_object() && payload.contains("averagePeersOption") &&
         payload["averagePeersOption"].is_array()) {
-        for (const json::Json& item : payload["averagePeersOption"]) {
+        for (const json::Value& item : payload["averagePeersOption"]) {
             if (item.is_object())
                 shares.push_back(LeaderBoardAnswerModel::fromJson(item));
         }
@@ -400,13 +391,13 @@ void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
 }
 
 void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
-                                     const json::Json& payload)
+                                     const json::Value& payload)
 {
     store->dispatch(chat::UpdateIncreasePollTimeModel{
         std::make_shared<const IncreasePollTimeModel>(IncreasePollTimeModel::fromJson(payload))});
 }
 
-void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Json& payload)
+void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "tpstream_streaming_status_from_server");
     const bool missing = !payload.contains("msg") || payload["msg"].is_null();
@@ -437,21 +428,22 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     arg["roomId"] = json::str(roomId);
     arg["peerDetails"] = std::move(peerDetails);
     r.join = JoinState::Pending;
-    socket->emitEvent(QStringLiteral("join_room"), {std::move(arg)},
-                      ackFor("Join acknowledgement", [store, ctx = context](const json::Json& ack) {
-                          LiveRoom& live = room();
-                          live.join = JoinState::None;
-                          json::requireObject(ack, "join acknowledgement");
-                          if (json::reqFlag(ack, "success")) {
-                              live.join = JoinState::Joined;
-                              store->dispatch(joinRoomResponseData(ctx.data(), ack));
-                          } else {
-                              showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
-                          }
-                      }));
+    socket->emitEvent(
+        QStringLiteral("join_room"), {std::move(arg)},
+        ackFor("Join acknowledgement", [store, ctx = context](const json::Value& ack) {
+            LiveRoom& live = room();
+            live.join = JoinState::None;
+            json::requireObject(ack, "join acknowledgement");
+            if (json::reqFlag(ack, "success")) {
+                live.join = JoinState::Joined;
+                store->dispatch(joinRoomResponseData(ctx.data(), ack));
+            } else {
+                showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
+            }
+        }));
 }
 
-Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack)
+Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
 {
     QPointer<QWidget> ctx(context);
     return [ctx, ack = std::move(ack)](std::shared_ptr<AppStore> store) {
@@ -464,15 +456,14 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack)
                 qWarning().noquote() << "Join acknowledgement dropped:" << e.what();
                 return;
             }
-            std::vector<PeerPtr> all = store->state().peersWidgetAppState.allPeers;
-            all.push_back(std::move(self));
+            const PeerList all = store->state().peersWidgetAppState.allPeers.appended(self);
             store->dispatch(peers::UpdateAllPeers{all});
             store->dispatch(peers::UpdateFilteredPeers{all});
         }
         if (ack.is_object() && ack.contains("leaderBoardData") &&
             ack["leaderBoardData"].is_array() && !ack["leaderBoardData"].empty()) {
             std::vector<LeaderBoardAnswerPtr> shares;
-            for (const json::Json& item : ack["leaderBoardData"]) {
+            for (const json::Value& item : ack["leaderBoardData"]) {
                 try {
                     shares.push_back(std::make_shared<const LeaderBoardAnswerModel>(
                         LeaderBoardAnswerModel::fromJson(item)));
@@ -481,6 +472,11 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack)
                 }
             }
             store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
+        }
+        // Only above the preview that asked: once it is gone the user has moved elsewhere.
+        if (!ctx) {
+            qInfo().noquote() << "Joined after the preview closed: no class screen shown";
+            return;
         }
         pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
     };
@@ -510,7 +506,7 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
     if (!socket)
         return;
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
-                      ackFor("Poll acknowledgement", [store](const json::Json& ack) {
+                      ackFor("Poll acknowledgement", [store](const json::Value& ack) {
                           PollDataModel kept = PollDataModel::fromJson(ack);
                           const std::int64_t time = kept.time;
                           store->dispatch(chat::UpdatePollData{
@@ -551,11 +547,11 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& u
     if (!socket)
         return;
     socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
-                      ackFor("Upload acknowledgement", [store](const json::Json& ack) {
+                      ackFor("Upload acknowledgement", [store](const json::Value& ack) {
                           json::requireObject(ack, "upload acknowledgement");
                           if (json::reqFlag(ack, "success"))
                               store->dispatch(
-                                  addFileToPreviewData(ack.value("data", json::Json())));
+                                  addFileToPreviewData(ack.value("data", json::Value())));
                       }));
 }
 

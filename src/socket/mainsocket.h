@@ -39,29 +39,30 @@ void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const Q
 
 // Server events (their listeners call these with the event's first argument).
 void socketConnectionHandler(const std::shared_ptr<AppStore>& store, const QString& roomId);
-void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
-void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+void socketNewPeerJoinedHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void peerLeavedResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void chatMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void uploadFileResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void questionMsgResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
+void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload);
 void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
-                                      const json::Json& payload);
+                                      const json::Value& payload);
 void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
-                                     const json::Json& payload);
-void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Json& payload);
+                                     const json::Value& payload);
+void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Value& payload);
 // Removal from the class or its end: the room is left and the home page shown.
 void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
                             LeaveReason reason = LeaveReason::Removed);
 
 // Joins the class (once per connection); the acknowledgement pushes the class screen from the
-// context, or shows the server's refusal. Done once the join is sent (the preview's
-// navigateToRoom waits for it).
+// context while the context exists, or shows the server's refusal. Done once the join is sent (the
+// preview's navigateToRoom waits for it).
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                               QPointer<QWidget> context);
-// The successful join: the user among the peers, the poll averages, the class screen.
-Thunk<AppState> joinRoomResponseData(QWidget* context, json::Json ack);
+// The successful join: the user among the peers, the poll averages, the class screen above the
+// context (none once the context is gone).
+Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack);
 
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);

@@ -32,7 +32,7 @@ void noteTokenNotKept(SecretStore& store, const SecretResult& result)
 QCoro::Task<> storeData(QString profileJson)
 {
     KeyValueStore& store = platform<KeyValueStore>();
-    json::Json profile = json::parse(profileJson.toUtf8());
+    json::Json profile = json::parseOrdered(profileJson.toStdString());
     json::requireObject(profile, "the profile to store");
 
     std::string token;
@@ -85,7 +85,7 @@ QCoro::Task<QString> getStoredToken(QString userId)
         co_return QString();
     }
     try {
-        const json::Json entry = json::parse(read.secret.toUtf8());
+        const json::Value entry = json::parse(read.secret.toUtf8());
         if (json::optText(entry, "id") == userId)
             co_return json::optText(entry, "token");
     } catch (const json::ReadError&) {

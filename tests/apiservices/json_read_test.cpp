@@ -192,6 +192,44 @@ TEST(JsonReadingRules, ParseRejectsTextThatIsNotJson)
     EXPECT_EQ(json::parse(QByteArray(R"({"a":[1]})"))["a"][0], 1);
 }
 
+TEST(JsonReadingRules, ParseRefusesTextOverItsLimitsWithoutQuotingIt)
+{
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    EXPECT_EQ(json::parse(nested(json::kMaxDepth)).size(), 1u);
+    EXPECT_THROW(json::parse(nested(json::kMaxDepth + 1)), json::LimitError);
+    EXPECT_THROW(json::parse(nested(50000), 1u << 20), json::LimitError);
+    EXPECT_THROW(json::parse(std::string(R"({"k":"0123456789"})"), 10), json::LimitError);
+    EXPECT_NO_THROW(json::parse(std::string(R"({"k":"0123456789"})"), 18));
+
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    for (const Case c : {Case{R"({"n":1e400})", "a number out of range"},
+                         Case{R"({"token":"s3cr3t)", "a syntax error"},
+                         Case{R"({"token":"s3cr3t"} trailing)", "a syntax error"},
+                         Case{"{\"token\":\"s3cr3t\xff\"}", "a syntax error"}}) {
+        SCOPED_TRACE(c.text);
+        try {
+            json::parse(std::string(c.text));
+            ADD_FAILURE() << "parsed";
+        } catch (const json::LimitError&) {
+            ADD_FAILURE() << "not a limit";
+        } catch (const json::ReadError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+            for (const char* quoted : {"s3cr3t", "1e400", "token", "trailing"})
+                EXPECT_EQ(message.find(quoted), std::string::npos) << message;
+        }
+    }
+    // The client's own texts keep their key order.
+    EXPECT_EQ(json::parseOrdered(R"({"z":1,"a":2})").dump(), R"({"z":1,"a":2})");
+    EXPECT_THROW(json::parseOrdered(nested(300)), json::LimitError);
+}
+
 TEST(JsonWritingRules, KeepInsertionOrderAndWriteListsItemByItem)
 {
     Json out = Json::object();

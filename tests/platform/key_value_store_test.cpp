@@ -1,6 +1,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -30,6 +31,30 @@ TEST(SettingsKeyValueStore, KeepsTextsAcrossInstancesInAFileOnlyTheUserCanRead)
 
     again.remove(QStringLiteral("k"));
     EXPECT_EQ(SettingsKeyValueStore(path).value(QStringLiteral("k")), std::nullopt);
+}
+
+TEST(SettingsKeyValueStore, AFileOthersCanReadIsClosedWhenTheStoreIsMadeNotAtTheNextWrite)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/conf");
+    const QString path = folder + QStringLiteral("/store.ini");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nk=v\n");
+    }
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, open));
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+
+    SettingsKeyValueStore store(path);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFileInfo(path).permissions() & others);
+    EXPECT_FALSE(QFileInfo(folder).permissions() & others);
+    EXPECT_EQ(store.value(QStringLiteral("k")), QStringLiteral("v"));
 }
 
 TEST(SettingsKeyValueStore, ReadingOrRemovingCreatesNoFile)

@@ -236,6 +236,23 @@ TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
     EXPECT_TRUE(window.store->state().tpStreamAppState.accestId.isEmpty());
 }
 
+TEST_F(VideoUrlThunk, AnAnswerAfterTheClassWasLeftIsDropped)
+{
+    auto held = backend.hold("POST", "/api/v1/ulvo/assets/tp-1/access_tokens/");
+    preview({QStringLiteral("tp-1")});
+    test::ConsoleCapture console;
+    window.store->dispatch(getVideoUrlApi(window.app));
+    ASSERT_TRUE(held->waitForArrivals(1));
+    window.store->dispatch(setTpStreamInitialData()); // the leave resets the live video
+
+    held->release(0, test::CannedReply::json({{"playback_url", "https://play.example/v/1"}}, 201));
+    ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
+    test::settleEvents();
+    EXPECT_TRUE(window.store->state().tpStreamAppState.accestId.isEmpty());
+    EXPECT_TRUE(window.store->state().tpStreamAppState.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(ToastHost::of(window.app)->visibleTexts().isEmpty());
+}
+
 TEST(PreviewFiles, UploadedFilesAreAppendedOnlyFromAUsableList)
 {
     const Json file = {{"id", 2}, {"key", "uploads/b.pdf"}};

@@ -245,7 +245,7 @@ TEST_F(MainSocketJoin, JoinSendsTheProfileWithoutTokenAndPushesOneClassScreen)
     // "Join class" pressed twice.
     for (int press = 0; press < 2; ++press)
         store->dispatch(
-            navigateToRoom<AppState>(nullptr, QStringLiteral("room-1"), joinRoomHandler));
+            navigateToRoom<AppState>(window->app, QStringLiteral("room-1"), joinRoomHandler));
     ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
     ASSERT_TRUE(barrier());
     const QStringList messages = capture->messages();
@@ -269,7 +269,7 @@ TEST_F(MainSocketJoin, RefusalShowsTheServersTextAndAllowsAnotherTry)
 {
     ASSERT_TRUE(connectTo());
     ASSERT_TRUE(peer.setReply("join_room", Json{{"success", false}, {"errMsg", "Class is full"}}));
-    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), nullptr));
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), window->app));
     ASSERT_TRUE(waitUntil([&] { return toasts().contains("Class is full"); }));
     EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
 
@@ -285,6 +285,20 @@ TEST_F(MainSocketJoin, RefusalShowsTheServersTextAndAllowsAnotherTry)
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0]->key, QStringLiteral("A"));
     EXPECT_EQ(shares[0]->value, 70);
+}
+
+TEST_F(MainSocketJoin, AnAnswerAfterTheAskingScreenWentPushesNoClassScreen)
+{
+    ASSERT_TRUE(connectTo());
+    ASSERT_TRUE(peer.setReply("join_room",
+                              Json{{"success", true}, {"selfDetails", peerObject("7", "Asha")}}));
+    auto* preview = new QWidget(window->app);
+    fireAndForget(joinRoomHandler(store, QStringLiteral("room-1"), preview));
+    delete preview; // gone before the answer can arrive
+    ASSERT_TRUE(waitUntil([&] { return store->state().peersWidgetAppState.allPeers.size() == 1; }));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_NE(window->shownScreen(), QStringLiteral("LiveClassDesktopScreen"));
 }
 
 } // namespace

@@ -136,10 +136,10 @@ protected:
         return ok;
     }
 
-    // Joins the room and waits for the class screen.
+    // Joins the room from the root screen and waits for the class screen.
     bool join(const QString& roomId = QStringLiteral("room-1"))
     {
-        fireAndForget(joinRoomHandler(store, roomId, nullptr));
+        fireAndForget(joinRoomHandler(store, roomId, window->app));
         return waitUntil([this] { return window->shownScreen() == "LiveClassDesktopScreen"; });
     }
 

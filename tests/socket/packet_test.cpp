@@ -85,14 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Malformed, RejectFrame,
 TEST(EncodePacket, WritesNamespaceIdAndData)
 {
     struct Case {
-        Packet packet;
+        OutgoingPacket packet;
         const char* text;
     };
-    Packet connect{PacketType::Connect, "/", {}, Json{{"secret_token", "t"}}, 0};
-    Packet connectAdmin{PacketType::Connect, "/admin", {}, Json(), 0};
-    Packet event{PacketType::Event, "/", 3, Json::array({"join_room", Json{{"roomId", "r1"}}}), 0};
-    Packet bye{PacketType::Disconnect, "/", {}, Json(), 0};
-    Packet ack{PacketType::Ack, "/admin", 4, Json::array({""}), 0};
+    OutgoingPacket connect{PacketType::Connect, "/", {}, Json{{"secret_token", "t"}}, 0};
+    OutgoingPacket connectAdmin{PacketType::Connect, "/admin", {}, Json(), 0};
+    OutgoingPacket event{PacketType::Event, "/", 3,
+                         Json::array({"join_room", Json{{"roomId", "r1"}}}), 0};
+    OutgoingPacket bye{PacketType::Disconnect, "/", {}, Json(), 0};
+    OutgoingPacket ack{PacketType::Ack, "/admin", 4, Json::array({""}), 0};
     for (const Case& c :
          {Case{connect, "0{\"secret_token\":\"t\"}"}, Case{connectAdmin, "0/admin,"},
           Case{event, "23[\"join_room\",{\"roomId\":\"r1\"}]"}, Case{bye, "1"},
@@ -113,7 +114,8 @@ TEST(EncodePacket, BinaryValuesBecomePlaceholdersAndRoundTrip)
     Json upload = Json::object();
     upload["files"] = Json::array({file});
     upload["extra"] = bytesToJson(second);
-    Packet packet{PacketType::Event, "/", 0, Json::array({"upload_file_to_server", upload}), 0};
+    OutgoingPacket packet{PacketType::Event, "/", 0, Json::array({"upload_file_to_server", upload}),
+                          0};
 
     const EncodedPacket out = encodePacket(packet);
     EXPECT_EQ(out.text.rfind("52-0[", 0), 0u) << out.text;
@@ -126,7 +128,7 @@ TEST(EncodePacket, BinaryValuesBecomePlaceholdersAndRoundTrip)
     EXPECT_EQ(decoded->attachments, 2u);
     ASSERT_TRUE(reconstructPacket(*decoded, out.attachments));
     EXPECT_EQ(decoded->type, PacketType::Event);
-    EXPECT_EQ(decoded->data, packet.data);
+    EXPECT_EQ(decoded->data, json::Value(packet.data));
     EXPECT_EQ(jsonToBytes(decoded->data[1]["files"][0]["data"]), first);
 }
 
@@ -135,6 +137,56 @@ TEST(ReconstructPacket, PlaceholderWithoutItsFrameFails)
     auto packet = decodePacket("51-[\"f\",{\"_placeholder\":true,\"num\":1}]");
     ASSERT_TRUE(packet);
     EXPECT_FALSE(reconstructPacket(*packet, {QByteArray("only one")}));
+}
+
+std::string nestedEvent(int depth, const std::string& inner = "1")
+{
+    return "[\"e\"," + std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']') + "]";
+}
+
+TEST(DecodePacket, RefusesDataNestedTooDeepOrLargerThanTheLimit)
+{
+    std::string error;
+    EXPECT_FALSE(decodePacket("2" + nestedEvent(50000), &error));
+    EXPECT_EQ(error, "data nested too deep");
+    EXPECT_TRUE(decodePacket("2" + nestedEvent(json::kMaxDepth - 1)));
+    EXPECT_FALSE(decodePacket("2[\"e\",\"0123456789\"]", &error, 10));
+    EXPECT_EQ(error, "larger than the message limit");
+}
+
+TEST(PacketDecoder, ReconstructsDeepPlaceholdersAndRefusesWhatBreaksTheLimits)
+{
+    using Status = PacketDecoder::Status;
+    PacketDecoder decoder(1000);
+    // A placeholder as deep as the reader allows.
+    const std::string deep =
+        "51-" + nestedEvent(json::kMaxDepth - 2, R"({"_placeholder":true,"num":0})");
+    EXPECT_EQ(decoder.addText(deep).status, Status::Pending);
+    const auto done = decoder.addBinary(QByteArray("xyz"));
+    ASSERT_EQ(done.status, Status::Complete) << done.error;
+    const json::Value* at = &done.packet->data[1];
+    while (at->is_array())
+        at = &(*at)[0];
+    EXPECT_EQ(jsonToBytes(*at), QByteArray("xyz"));
+
+    // Without attachments a placeholder is a plain object.
+    const auto plain = decoder.addText(R"(2["e",{"_placeholder":true,"num":0}])");
+    ASSERT_EQ(plain.status, Status::Complete);
+    EXPECT_TRUE(plain.packet->data[1].is_object());
+    const auto none = decoder.addText(R"(50-["e",1])");
+    ASSERT_EQ(none.status, Status::Complete);
+    EXPECT_EQ(none.packet->type, PacketType::Event);
+
+    EXPECT_EQ(decoder.addText("5257-[\"e\"]").status, Status::Violation);
+    EXPECT_EQ(decoder.addText("54294967296-[\"e\"]").status, Status::Violation);
+    EXPECT_EQ(decoder.addBinary(QByteArray(10, 'x')).status, Status::Dropped);
+
+    EXPECT_EQ(decoder.addText(R"(52-["e",{"_placeholder":true,"num":1}])").status, Status::Pending);
+    EXPECT_EQ(decoder.addBinary(QByteArray(500, 'x')).status, Status::Pending);
+    const auto over = decoder.addBinary(QByteArray(500, 'x'));
+    EXPECT_EQ(over.status, Status::Violation);
+    EXPECT_FALSE(decoder.pending());
 }
 
 TEST(ParseOpen, ReadsTimingsAndLimit)

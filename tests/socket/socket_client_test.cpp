@@ -200,7 +200,7 @@ TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
     poll["questionId"] = "";
     poll["type"] = "mcq";
 
-    std::vector<Json> preview, question, echoes(3);
+    std::vector<json::Value> preview, question, echoes(3);
     socket->emitEvent(QStringLiteral("join_room_preview"), {object("roomId", "room-1")},
                       [&preview](const Args& args) { preview = args; });
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll},
@@ -216,7 +216,7 @@ TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
     EXPECT_TRUE(preview[0]["peers"].is_array());
     EXPECT_EQ(question.at(0)["questionId"], "question-1");
     EXPECT_EQ(question.at(0)["time"], 30);
-    EXPECT_EQ(echoes, (std::vector<Json>{0, 10, 20}));
+    EXPECT_EQ(echoes, (std::vector<json::Value>{0, 10, 20}));
 }
 
 TEST_F(SocketClient, BinaryUploadArrivesByteExact)

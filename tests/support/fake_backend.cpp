@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -228,6 +229,71 @@ std::multimap<std::string, std::string, CaseInsensitiveLess> rawHeaders(const st
     return headers;
 }
 
+// The parameters of a part's Content-Disposition header, values unquoted as they stand.
+std::map<std::string, std::string> dispositionParams(const std::string& value)
+{
+    std::map<std::string, std::string> params;
+    std::size_t at = value.find(';');
+    while (at != std::string::npos && at < value.size()) {
+        at = value.find_first_not_of("; \t", at);
+        if (at == std::string::npos)
+            break;
+        const std::size_t eq = value.find('=', at);
+        if (eq == std::string::npos)
+            break;
+        const std::string key = value.substr(at, eq - at);
+        std::size_t end;
+        std::string v;
+        if (eq + 1 < value.size() && value[eq + 1] == '"') {
+            end = value.find('"', eq + 2);
+            v = value.substr(eq + 2, end == std::string::npos ? std::string::npos : end - eq - 2);
+            end = end == std::string::npos ? end : end + 1;
+        } else {
+            end = value.find(';', eq + 1);
+            v = value.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
+        }
+        params[key] = v;
+        at = end;
+    }
+    return params;
+}
+
+// The parts of a multipart body in the order they were sent (the parser keeps them by name).
+std::vector<RecordedPart> wireParts(const std::string& bytes, const std::string& contentType)
+{
+    std::vector<RecordedPart> parts;
+    std::string boundary = dispositionParams(contentType)["boundary"];
+    const std::size_t bodyStart = bytes.find("\r\n\r\n");
+    if (boundary.empty() || bodyStart == std::string::npos)
+        return parts;
+    const std::string delimiter = "--" + boundary;
+    std::size_t at = bytes.find(delimiter, bodyStart + 4);
+    while (at != std::string::npos) {
+        at += delimiter.size();
+        if (bytes.compare(at, 2, "--") == 0)
+            break;
+        at += 2; // CRLF
+        const std::size_t headEnd = bytes.find("\r\n\r\n", at);
+        const std::size_t next = bytes.find("\r\n" + delimiter, headEnd);
+        if (headEnd == std::string::npos || next == std::string::npos)
+            break;
+        RecordedPart part;
+        const auto headers = rawHeaders("\r\n" + bytes.substr(at, headEnd - at) + "\r\n\r\n");
+        if (const auto type = headers.find("Content-Type"); type != headers.end())
+            part.contentType = type->second;
+        if (const auto disposition = headers.find("Content-Disposition");
+            disposition != headers.end()) {
+            auto params = dispositionParams(disposition->second);
+            part.name = params["name"];
+            part.filename = params["filename"];
+        }
+        part.content = bytes.substr(headEnd + 4, next - headEnd - 4);
+        parts.push_back(std::move(part));
+        at = next + 2;
+    }
+    return parts;
+}
+
 RecordedRequest record(const httplib::Request& req, const std::optional<std::string>& sentBytes)
 {
     RecordedRequest r;
@@ -243,8 +309,12 @@ RecordedRequest record(const httplib::Request& req, const std::optional<std::str
     r.body = req.body;
     if (req.get_header_value("Content-Type").rfind("application/json", 0) == 0)
         r.json = nlohmann::ordered_json::parse(req.body, nullptr, false);
-    for (const auto& [name, part] : req.files)
-        r.parts.push_back({part.name, part.filename, part.content_type, part.content});
+    if (sentBytes && req.is_multipart_form_data()) {
+        r.parts = wireParts(*sentBytes, req.get_header_value("Content-Type"));
+    } else {
+        for (const auto& [name, part] : req.files)
+            r.parts.push_back({part.name, part.filename, part.content_type, part.content});
+    }
     return r;
 }
 
@@ -270,8 +340,40 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
         res.status = reply.status;
         for (const auto& [name, value] : reply.headers)
             res.set_header(name.c_str(), value);
-        if (!reply.body.empty() || !reply.contentType.empty())
+        if (reply.streamedBytes > 0) {
+            const std::uint64_t total = reply.streamedBytes;
+            auto produce = [total](std::size_t offset, httplib::DataSink& sink) {
+                // Letters in no pattern: compressed on the way, they stay about as large.
+                static const std::string filler = [] {
+                    std::string bytes(64 * 1024, 'a');
+                    std::uint32_t x = 2463534242u;
+                    for (char& c : bytes) {
+                        x ^= x << 13;
+                        x ^= x >> 17;
+                        x ^= x << 5;
+                        c = static_cast<char>('a' + x % 26);
+                    }
+                    return bytes;
+                }();
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                const auto n = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(filler.size(), total - offset));
+                return sink.write(filler.data(), n);
+            };
+            if (reply.chunked)
+                res.set_chunked_content_provider(reply.contentType, produce);
+            else
+                res.set_content_provider(
+                    static_cast<std::size_t>(total), reply.contentType,
+                    [produce](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        return produce(offset, sink);
+                    });
+        } else if (!reply.body.empty() || !reply.contentType.empty()) {
             res.set_content(reply.body, reply.contentType.c_str());
+        }
     };
     httplib::Server& http = *m_server->http;
     http.Get(".*", handle);

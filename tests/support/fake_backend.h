@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,10 @@ struct CannedReply {
     std::string contentType = "application/json";
     std::string body = "{}";
     std::vector<std::pair<std::string, std::string>> headers; // e.g. Location, Set-Cookie
+    // Instead of `body`: this many bytes made while they are sent, with their length announced
+    // or, when `chunked`, without it. The server stops when the client goes away.
+    std::uint64_t streamedBytes = 0;
+    bool chunked = false;
 
     static CannedReply json(const nlohmann::ordered_json& body, int status = 200);
     static CannedReply redirect(const std::string& location, int status = 302);

@@ -11,6 +11,11 @@
 
 namespace ulvo::test {
 
+namespace {
+// The peer reports binary data by size and digest: its lines stay small.
+constexpr std::size_t kLineLimit = 64 * 1024 * 1024;
+} // namespace
+
 bool waitUntil(const std::function<bool()>& done, int capMs)
 {
     return QTest::qWaitFor(done, capMs);
@@ -45,7 +50,7 @@ bool SocketPeer::start()
         qWarning() << "SocketPeer: socket.io is missing; run npm ci in" << dir;
         return false;
     }
-    QStringList args{dir + QStringLiteral("/server.js"),
+    QStringList args{dir + QStringLiteral("/") + m_options.script,
                      QStringLiteral("--token"),
                      m_options.token,
                      QStringLiteral("--ping-interval"),
@@ -56,6 +61,7 @@ bool SocketPeer::start()
                      QString::number(m_options.lifetimeSeconds)};
     if (m_options.maxPayload > 0)
         args << QStringLiteral("--max-payload") << QString::number(m_options.maxPayload);
+    args << m_options.extraArgs;
     m_process.setWorkingDirectory(dir);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(node, args);
@@ -101,7 +107,7 @@ void SocketPeer::readOutput()
         if (line.trimmed().isEmpty())
             continue;
         try {
-            m_lines.push_back(json::parse(line));
+            m_lines.push_back(json::parseOrdered(line.toStdString(), kLineLimit));
         } catch (const json::ReadError&) {
             qWarning().noquote() << "SocketPeer:" << QString::fromUtf8(line);
         }

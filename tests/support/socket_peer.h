@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
         int pingTimeoutMs = 20000;
         std::int64_t maxPayload = 0; // 0: the peer's own (raised) limit
         int lifetimeSeconds = 120;   // it quits by itself after this
+        // Another peer of tests/peers (hostile.js), with its own options.
+        QString script = QStringLiteral("server.js");
+        QStringList extraArgs;
     };
 
     SocketPeer();

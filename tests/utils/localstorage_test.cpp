@@ -1,9 +1,11 @@
+#include "base/task.h"
 #include "base/ui/base.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "redux/app_state.h"
 #include "support/console_capture.h"
 #include "support/fake_secret_store.h"
+#include "support/socket_peer.h"
 #include "support/wait_task.h"
 #include "utils/localstorage.h"
 #include "utils/userDetail/ui/getUserDetail.h"
@@ -190,6 +192,40 @@ TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
     EXPECT_TRUE(warnings.front().contains("not kept"));
     EXPECT_FALSE(warnings.front().contains("s3cr3t"));
     EXPECT_EQ(m_secrets->calls, 3);
+}
+
+TEST_F(StoredProfile, AnOlderProfileWithItsTokenInTheFileHasItMovedOnTheFirstRead)
+{
+    const LoginResponseModelResult profile = sample();
+    storeRaw(QString::fromStdString(profile.toJson().dump())); // as an older version wrote it
+    ASSERT_TRUE(fileBytes().contains("s3cr3t"));
+
+    const auto back = test::waitRethrow(getUserData());
+    EXPECT_EQ(back.toJson().dump(), profile.toJson().dump());
+    EXPECT_FALSE(fileBytes().contains("s3cr3t")) << fileBytes().constData();
+    EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"),
+              R"({"id":"17","token":"s3cr3t-t0k3n"})");
+    // From now on the token comes from the credential store.
+    EXPECT_EQ(test::waitRethrow(getUserData()).token, "s3cr3t-t0k3n");
+    EXPECT_FALSE(fileBytes().contains("s3cr3t"));
+}
+
+TEST_F(StoredProfile, AProfileThatDoesNotParseIsNeverQuotedOnTheConsole)
+{
+    for (const char* stored : {R"({"id":"17","name":"Ravi Kumar","token":"s3cr3t-t0k3n)",
+                               R"({"id":"17","name":"Ravi Kumar","token":"s3cr3t"} x)",
+                               R"({"id":"17","name":"Ravi Kumar","user_type":1e999})"}) {
+        test::ConsoleCapture capture;
+        storeRaw(stored);
+        // As the root screen loads it: in a task whose failure reaches the console.
+        fireAndForget([]() -> QCoro::Task<> { co_await getUserData(); }());
+        EXPECT_TRUE(test::waitUntil([&] { return !capture.messages(QtWarningMsg).isEmpty(); }));
+        const QStringList warnings = capture.messages(QtWarningMsg);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings.front().contains("not JSON")) << warnings.front().toStdString();
+        for (const char* quoted : {"Ravi", "s3cr3t", "17", "1e999"})
+            EXPECT_FALSE(warnings.front().contains(quoted)) << warnings.front().toStdString();
+    }
 }
 
 TEST(UserLookups, SignedInMeansANonEmptyIdAndOnlyUserTypeOneIsATeacher)

@@ -230,8 +230,11 @@ TEST(NavbarProfile, ShowsStudentEntriesUntilTheStoredTeacherProfileIsRead)
     ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
     ScopedLayer<SecretStore> secrets{std::make_unique<GatedSecretStore>()};
     auto& gated = secrets.as<GatedSecretStore>();
+    // As the client stores it: the token lives in the credential store, not in the file.
+    auto stored = person(1);
+    stored.token.clear();
     platform<KeyValueStore>().setValue(QString::fromLatin1(kUserProfileKey),
-                                       QString::fromStdString(person(1).toJson().dump()));
+                                       QString::fromStdString(stored.toJson().dump()));
 
     auto store = createAppStore();
     QWidget window;

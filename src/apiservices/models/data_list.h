@@ -6,13 +6,13 @@ namespace ulvo::json {
 
 // Replies built round an optional {"data": [...]} list, sometimes after an optional
 // "message". A reply declares its list as `data`; each item has its own fromJson/toJson.
-template <typename Reply> auto readDataItems(const Json& json)
+template <typename Reply> auto readDataItems(const Value& json)
 {
     using Item = typename decltype(Reply::data)::value_type;
     return optList<Item>(json, "data", &Item::fromJson);
 }
 
-template <typename Reply> Reply readDataList(const Json& json, const char* what)
+template <typename Reply> Reply readDataList(const Value& json, const char* what)
 {
     requireObject(json, what);
     Reply r;
@@ -27,7 +27,7 @@ template <typename Reply> Json writeDataList(const Reply& reply)
     return j;
 }
 
-template <typename Reply> Reply readMessageAndDataList(const Json& json, const char* what)
+template <typename Reply> Reply readMessageAndDataList(const Value& json, const char* what)
 {
     requireObject(json, what);
     Reply r;

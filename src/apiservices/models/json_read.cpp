@@ -9,7 +9,7 @@ namespace ulvo::json {
 
 namespace detail {
 
-const Json* find(const Json& object, const char* key)
+const Value* find(const Value& object, const char* key)
 {
     if (!object.is_object())
         throw ReadError(std::string("expected an object around '") + key + "'");
@@ -19,9 +19,9 @@ const Json* find(const Json& object, const char* key)
     return &*it;
 }
 
-const Json& require(const Json& object, const char* key)
+const Value& require(const Value& object, const char* key)
 {
-    const Json* v = find(object, key);
+    const Value* v = find(object, key);
     if (!v)
         throw ReadError(std::string("missing required field '") + key + "'");
     return *v;
@@ -34,7 +34,7 @@ void wrongType(const char* key, const char* expected)
 
 } // namespace detail
 
-void requireObject(const Json& value, const char* what)
+void requireObject(const Value& value, const char* what)
 {
     if (!value.is_object())
         throw ReadError(std::string(what) + " is not a JSON object");
@@ -42,14 +42,14 @@ void requireObject(const Json& value, const char* what)
 
 namespace {
 
-QString readText(const Json& v, const char* key)
+QString readText(const Value& v, const char* key)
 {
     if (!v.is_string())
         detail::wrongType(key, "a text");
     return QString::fromStdString(v.get_ref<const std::string&>());
 }
 
-bool readFlag(const Json& v, const char* key)
+bool readFlag(const Value& v, const char* key)
 {
     if (!v.is_boolean())
         detail::wrongType(key, "a flag");
@@ -58,7 +58,7 @@ bool readFlag(const Json& v, const char* key)
 
 } // namespace
 
-std::int64_t toWholeNumber(const Json& v, const char* key)
+std::int64_t toWholeNumber(const Value& v, const char* key)
 {
     if (v.is_number_integer() && !v.is_number_unsigned())
         return v.get<std::int64_t>();
@@ -79,33 +79,33 @@ std::int64_t toWholeNumber(const Json& v, const char* key)
     detail::wrongType(key, "a number");
 }
 
-QString optText(const Json& object, const char* key)
+QString optText(const Value& object, const char* key)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     return v ? readText(*v, key) : QString();
 }
 
-std::int64_t optInt(const Json& object, const char* key)
+std::int64_t optInt(const Value& object, const char* key)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     return v ? toWholeNumber(*v, key) : 0;
 }
 
-bool optFlag(const Json& object, const char* key)
+bool optFlag(const Value& object, const char* key)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     return v ? readFlag(*v, key) : false;
 }
 
-QStringList optTextList(const Json& object, const char* key)
+QStringList optTextList(const Value& object, const char* key)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     QStringList items;
     if (!v)
         return items;
     if (!v->is_array())
         detail::wrongType(key, "a list");
-    for (const Json& item : *v) {
+    for (const Value& item : *v) {
         if (!item.is_string())
             detail::wrongType(key, "a list of texts");
         items.push_back(QString::fromStdString(item.get_ref<const std::string&>()));
@@ -113,17 +113,17 @@ QStringList optTextList(const Json& object, const char* key)
     return items;
 }
 
-QString reqText(const Json& object, const char* key)
+QString reqText(const Value& object, const char* key)
 {
     return readText(detail::require(object, key), key);
 }
 
-std::int64_t reqInt(const Json& object, const char* key)
+std::int64_t reqInt(const Value& object, const char* key)
 {
     return toWholeNumber(detail::require(object, key), key);
 }
 
-bool reqFlag(const Json& object, const char* key)
+bool reqFlag(const Value& object, const char* key)
 {
     return readFlag(detail::require(object, key), key);
 }
@@ -136,18 +136,98 @@ Json textList(const QStringList& items)
     return out;
 }
 
-Json parse(const std::string& text)
-{
-    try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ReadError(std::string("not JSON: ") + e.what());
+namespace {
+
+// Builds the tree as nlohmann's own builder does, but stops at the first level too deep, before
+// anything below it is built, and keeps the error's kind and position rather than its text.
+template <typename J> class LimitedBuilder : public nlohmann::detail::json_sax_dom_parser<J> {
+    using Base = nlohmann::detail::json_sax_dom_parser<J>;
+
+public:
+    explicit LimitedBuilder(J& root)
+        : Base(root, false)
+    {
     }
+
+    bool start_object(std::size_t elements) { return deeper() && Base::start_object(elements); }
+    bool end_object()
+    {
+        --m_depth;
+        return Base::end_object();
+    }
+    bool start_array(std::size_t elements) { return deeper() && Base::start_array(elements); }
+    bool end_array()
+    {
+        --m_depth;
+        return Base::end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception& error)
+    {
+        m_errorAt = position;
+        m_outOfRange = error.id == 406; // a number beyond double
+        return Base::parse_error(position, lastToken, error);
+    }
+
+    bool tooDeep() const { return m_tooDeep; }
+    std::size_t errorAt() const { return m_errorAt; }
+    bool outOfRange() const { return m_outOfRange; }
+
+private:
+    bool deeper()
+    {
+        if (++m_depth <= kMaxDepth)
+            return true;
+        m_tooDeep = true;
+        return false;
+    }
+
+    int m_depth = 0;
+    bool m_tooDeep = false;
+    bool m_outOfRange = false;
+    std::size_t m_errorAt = 0;
+};
+
+template <typename J> J parseLimited(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() > maxBytes)
+        throw LimitError("the text is larger than the limit of " + std::to_string(maxBytes) +
+                         " bytes");
+    J root;
+    LimitedBuilder<J> builder(root);
+    bool ok = false;
+    try {
+        ok = J::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json,
+                          true, false);
+    } catch (const nlohmann::json::exception&) {
+        ok = false;
+    }
+    if (builder.tooDeep())
+        throw LimitError("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!ok || builder.is_errored()) {
+        const std::string what =
+            builder.outOfRange() ? "a number out of range" : std::string("a syntax error");
+        throw ReadError("not JSON: " + what + " at byte " + std::to_string(builder.errorAt()));
+    }
+    return root;
 }
 
-Json parse(const QByteArray& text)
+} // namespace
+
+Value parse(std::string_view text, std::size_t maxBytes)
 {
-    return parse(text.toStdString());
+    return parseLimited<Value>(text, maxBytes);
+}
+
+Value parse(const QByteArray& text, std::size_t maxBytes)
+{
+    return parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                 maxBytes);
+}
+
+Json parseOrdered(std::string_view text, std::size_t maxBytes)
+{
+    return parseLimited<Json>(text, maxBytes);
 }
 
 } // namespace ulvo::json

@@ -1,52 +1,79 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ulvo::json {
 
-// Ordered: writers emit their keys in the order they are set, and the backend relies on it.
+// What the client writes: ordered, writers emit their keys in the order they are set, and the
+// backend relies on it.
 using Json = nlohmann::ordered_json;
 
-// A reply that does not match its model: a missing required key, a wrong JSON type, a bad item.
+// What the client reads from outside (replies, frames, stored texts): a map-based tree, so that
+// building and looking up stay n log n whatever the number of keys. Key order is not kept.
+using Value = nlohmann::json;
+
+// A reply that does not match its model: a missing required key, a wrong JSON type, a bad item;
+// or text that is not JSON. The message never quotes the text.
 class ReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Text refused before any tree is built: over its size limit or nested too deep.
+class LimitError : public ReadError {
+public:
+    using ReadError::ReadError;
+};
+
+// Deeper nesting than any real reply or frame; it bounds every recursion over a read tree.
+inline constexpr int kMaxDepth = 256;
+// For texts the client keeps itself (the stored profile and its credential entry).
+inline constexpr std::size_t kLocalTextLimit = 1024 * 1024;
+
+// The one entry point for JSON text from outside: refuses text over `maxBytes` or nested deeper
+// than kMaxDepth with LimitError, anything that is not JSON with ReadError.
+Value parse(std::string_view text, std::size_t maxBytes = kLocalTextLimit);
+Value parse(const QByteArray& text, std::size_t maxBytes = kLocalTextLimit);
+// The same for the client's own texts whose key order is kept when they are written back.
+Json parseOrdered(std::string_view text, std::size_t maxBytes = kLocalTextLimit);
+
 // The value must be a JSON object (every reader takes one).
-void requireObject(const Json& value, const char* what);
+void requireObject(const Value& value, const char* what);
 
 // Optional fields: a missing key or null gives the empty value; any other type fails.
-QString optText(const Json& object, const char* key);
-std::int64_t optInt(const Json& object, const char* key);
-bool optFlag(const Json& object, const char* key);
-QStringList optTextList(const Json& object, const char* key);
+QString optText(const Value& object, const char* key);
+std::int64_t optInt(const Value& object, const char* key);
+bool optFlag(const Value& object, const char* key);
+QStringList optTextList(const Value& object, const char* key);
 
 // Required fields: a missing key or null fails as well.
-QString reqText(const Json& object, const char* key);
-std::int64_t reqInt(const Json& object, const char* key);
-bool reqFlag(const Json& object, const char* key);
+QString reqText(const Value& object, const char* key);
+std::int64_t reqInt(const Value& object, const char* key);
+bool reqFlag(const Value& object, const char* key);
 
 // Any JSON number as a whole number, its fraction cut toward zero; outside 64 bits it fails.
-std::int64_t toWholeNumber(const Json& value, const char* key);
+std::int64_t toWholeNumber(const Value& value, const char* key);
 
 namespace detail {
-const Json* find(const Json& object, const char* key); // null when missing or null
-const Json& require(const Json& object, const char* key);
+const Value* find(const Value& object, const char* key); // null when missing or null
+const Value& require(const Value& object, const char* key);
 [[noreturn]] void wrongType(const char* key, const char* expected);
 } // namespace detail
 
 // A nested record read by Reader (a callable taking the JSON object).
 template <typename T, typename Reader>
-T readRecord(const Json& value, const char* key, Reader reader)
+T readRecord(const Value& value, const char* key, Reader reader)
 {
     if (!value.is_object())
         detail::wrongType(key, "an object");
@@ -54,26 +81,26 @@ T readRecord(const Json& value, const char* key, Reader reader)
 }
 
 template <typename T, typename Reader>
-T optRecord(const Json& object, const char* key, Reader reader)
+T optRecord(const Value& object, const char* key, Reader reader)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     return v ? readRecord<T>(*v, key, reader) : T{};
 }
 
 template <typename T, typename Reader>
-T reqRecord(const Json& object, const char* key, Reader reader)
+T reqRecord(const Value& object, const char* key, Reader reader)
 {
     return readRecord<T>(detail::require(object, key), key, reader);
 }
 
 template <typename T, typename Reader>
-std::vector<T> readList(const Json& value, const char* key, Reader reader)
+std::vector<T> readList(const Value& value, const char* key, Reader reader)
 {
     if (!value.is_array())
         detail::wrongType(key, "a list");
     std::vector<T> items;
     items.reserve(value.size());
-    for (const Json& item : value) {
+    for (const Value& item : value) {
         if (!item.is_object())
             detail::wrongType(key, "a list of objects");
         items.push_back(reader(item));
@@ -82,14 +109,14 @@ std::vector<T> readList(const Json& value, const char* key, Reader reader)
 }
 
 template <typename T, typename Reader>
-std::vector<T> optList(const Json& object, const char* key, Reader reader)
+std::vector<T> optList(const Value& object, const char* key, Reader reader)
 {
-    const Json* v = detail::find(object, key);
+    const Value* v = detail::find(object, key);
     return v ? readList<T>(*v, key, reader) : std::vector<T>{};
 }
 
 template <typename T, typename Reader>
-std::vector<T> reqList(const Json& object, const char* key, Reader reader)
+std::vector<T> reqList(const Value& object, const char* key, Reader reader)
 {
     return readList<T>(detail::require(object, key), key, reader);
 }
@@ -109,9 +136,5 @@ template <typename T> Json recordList(const std::vector<T>& items)
         out.push_back(item.toJson());
     return out;
 }
-
-// Parses JSON text; throws ReadError when it is not JSON.
-Json parse(const QByteArray& text);
-Json parse(const std::string& text);
 
 } // namespace ulvo::json

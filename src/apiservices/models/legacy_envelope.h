@@ -17,7 +17,7 @@ template <typename T> struct IsRecordList<std::vector<T>> : std::true_type {
 // The older backend wraps every answer as {"status", "response_message", "result"}, all three
 // optional. An envelope declares those three members; its result is one record or a list of
 // records, each with its own fromJson/toJson.
-template <typename Envelope> Envelope readLegacyEnvelope(const Json& json, const char* what)
+template <typename Envelope> Envelope readLegacyEnvelope(const Value& json, const char* what)
 {
     requireObject(json, what);
     Envelope r;
@@ -46,7 +46,7 @@ template <typename Envelope> Json writeLegacyEnvelope(const Envelope& e)
 }
 
 // The catalogue lists' items: an id (decimal digits sent as text) and a name, both optional.
-template <typename Item> Item readIdNameItem(const Json& json, const char* what)
+template <typename Item> Item readIdNameItem(const Value& json, const char* what)
 {
     requireObject(json, what);
     Item r;

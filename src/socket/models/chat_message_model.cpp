@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-PeerDetail PeerDetail::fromJson(const json::Json& json)
+PeerDetail PeerDetail::fromJson(const json::Value& json)
 {
     json::requireObject(json, "PeerDetail");
     PeerDetail m;
@@ -19,7 +19,7 @@ json::Json PeerDetail::toJson() const
     return out;
 }
 
-ChatMessageModel ChatMessageModel::fromJson(const json::Json& json)
+ChatMessageModel ChatMessageModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "ChatMessageModel");
     ChatMessageModel m;
@@ -36,7 +36,7 @@ json::Json ChatMessageModel::toJson() const
     return out;
 }
 
-QuestionMessageModel QuestionMessageModel::fromJson(const json::Json& json)
+QuestionMessageModel QuestionMessageModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "QuestionMessageModel");
     QuestionMessageModel m;

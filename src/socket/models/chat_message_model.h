@@ -11,7 +11,7 @@ struct PeerDetail {
     QString id;
     QString name;
 
-    static PeerDetail fromJson(const json::Json& json);
+    static PeerDetail fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -19,7 +19,7 @@ struct ChatMessageModel {
     QString msg;
     PeerDetail peerDetails;
 
-    static ChatMessageModel fromJson(const json::Json& json);
+    static ChatMessageModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -28,7 +28,7 @@ struct QuestionMessageModel {
     QString questionMsg;
     PeerDetail peerDetails;
 
-    static QuestionMessageModel fromJson(const json::Json& json);
+    static QuestionMessageModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-IncreasePollTimeModel IncreasePollTimeModel::fromJson(const json::Json& json)
+IncreasePollTimeModel IncreasePollTimeModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "IncreasePollTimeModel");
     IncreasePollTimeModel m;

@@ -13,7 +13,7 @@ struct IncreasePollTimeModel {
     QString questionId;
     std::int64_t timeIncreaseBy = 0; // seconds
 
-    static IncreasePollTimeModel fromJson(const json::Json& json);
+    static IncreasePollTimeModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-PeerDetailLeaderboard PeerDetailLeaderboard::fromJson(const json::Json& json)
+PeerDetailLeaderboard PeerDetailLeaderboard::fromJson(const json::Value& json)
 {
     json::requireObject(json, "PeerDetailLeaderboard");
     PeerDetailLeaderboard m;
@@ -21,7 +21,7 @@ json::Json PeerDetailLeaderboard::toJson() const
     return out;
 }
 
-LeaderboardModel LeaderboardModel::fromJson(const json::Json& json)
+LeaderboardModel LeaderboardModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LeaderboardModel");
     LeaderboardModel m;
@@ -41,7 +41,7 @@ json::Json LeaderboardModel::toJson() const
     return out;
 }
 
-LeaderBoardAnswerModel LeaderBoardAnswerModel::fromJson(const json::Json& json)
+LeaderBoardAnswerModel LeaderBoardAnswerModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LeaderBoardAnswerModel");
     LeaderBoardAnswerModel m;

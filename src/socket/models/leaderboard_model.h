@@ -13,7 +13,7 @@ struct PeerDetailLeaderboard {
     QString name;
     QString email;
 
-    static PeerDetailLeaderboard fromJson(const json::Json& json);
+    static PeerDetailLeaderboard fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -23,7 +23,7 @@ struct LeaderboardModel {
     std::int64_t correctAnswers = 0;
     PeerDetailLeaderboard peerDetails;
 
-    static LeaderboardModel fromJson(const json::Json& json);
+    static LeaderboardModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -33,7 +33,7 @@ struct LeaderBoardAnswerModel {
     std::int64_t value = 0;
     QString key;
 
-    static LeaderBoardAnswerModel fromJson(const json::Json& json);
+    static LeaderBoardAnswerModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-PeersDataModel PeersDataModel::fromJson(const json::Json& json)
+PeersDataModel PeersDataModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "PeersDataModel");
     PeersDataModel m;

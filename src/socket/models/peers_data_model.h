@@ -20,7 +20,7 @@ struct PeersDataModel {
     bool isVideoBlocked = false;
     bool isVideoEnabled = false;
 
-    static PeersDataModel fromJson(const json::Json& json);
+    static PeersDataModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-PollDataModel PollDataModel::fromJson(const json::Json& json)
+PollDataModel PollDataModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "PollDataModel");
     PollDataModel m;

@@ -18,7 +18,7 @@ struct PollDataModel {
     QString questionId;
     QString type;
 
-    static PollDataModel fromJson(const json::Json& json);
+    static PollDataModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -116,21 +116,21 @@ QuestionMessagePtr ownQuestionMessage(const QString& text)
 
 namespace {
 
-PeerDetail readSender(const json::Json& payload)
+PeerDetail readSender(const json::Value& payload)
 {
     return json::reqRecord<PeerDetail>(payload, "peerDetails", PeerDetail::fromJson);
 }
 
 } // namespace
 
-ChatMessagePtr readServerChatMessage(const json::Json& payload)
+ChatMessagePtr readServerChatMessage(const json::Value& payload)
 {
     json::requireObject(payload, "chat message");
     ChatMessageModel m{json::reqText(payload, "msg"), readSender(payload)};
     return std::make_shared<const ChatMessageModel>(std::move(m));
 }
 
-QuestionMessagePtr readServerQuestionMessage(const json::Json& payload)
+QuestionMessagePtr readServerQuestionMessage(const json::Value& payload)
 {
     json::requireObject(payload, "question message");
     QuestionMessageModel m{json::reqText(payload, "questionMsg"), readSender(payload)};

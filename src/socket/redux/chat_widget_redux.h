@@ -94,8 +94,8 @@ template <typename T> std::vector<T> appendToWindow(const std::vector<T>& list, 
 ChatMessagePtr ownChatMessage(const QString& text);
 QuestionMessagePtr ownQuestionMessage(const QString& text);
 // A received message; both its text and its sender are required (throws json::ReadError).
-ChatMessagePtr readServerChatMessage(const json::Json& payload);
-QuestionMessagePtr readServerQuestionMessage(const json::Json& payload);
+ChatMessagePtr readServerChatMessage(const json::Value& payload);
+QuestionMessagePtr readServerQuestionMessage(const json::Value& payload);
 
 // Thunks, for any root state S with a field `chatWidgetAppState`. Each reads the slice and
 // dispatches in one step.
@@ -116,7 +116,7 @@ template <typename S> Thunk<S> addUserQuestionMessage(QString text)
     };
 }
 
-template <typename S> Thunk<S> addServerChatMessage(json::Json payload)
+template <typename S> Thunk<S> addServerChatMessage(json::Value payload)
 {
     return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
         ChatMessagePtr message;
@@ -131,7 +131,7 @@ template <typename S> Thunk<S> addServerChatMessage(json::Json payload)
     };
 }
 
-template <typename S> Thunk<S> addServerQuestionMessage(json::Json payload)
+template <typename S> Thunk<S> addServerQuestionMessage(json::Value payload)
 {
     return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
         QuestionMessagePtr message;

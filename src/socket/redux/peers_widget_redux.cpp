@@ -7,7 +7,7 @@ namespace ulvo {
 
 namespace {
 
-QString listText(const std::vector<PeerPtr>& list)
+QString listText(const PeerList& list)
 {
     QStringList items;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -20,7 +20,7 @@ void mix(std::size_t& seed, std::size_t value)
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-void mixList(std::size_t& seed, const std::vector<PeerPtr>& list)
+void mixList(std::size_t& seed, const PeerList& list)
 {
     for (const PeerPtr& item : list)
         mix(seed, std::hash<PeerPtr>{}(item));
@@ -64,7 +64,7 @@ PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, c
     return state;
 }
 
-std::vector<PeerPtr> peersMatching(const std::vector<PeerPtr>& peers, const QString& keyword)
+PeerList peersMatching(const PeerList& peers, const QString& keyword)
 {
     const QString needle = keyword.toLower();
     std::vector<PeerPtr> out;
@@ -72,7 +72,7 @@ std::vector<PeerPtr> peersMatching(const std::vector<PeerPtr>& peers, const QStr
         if (peer && peer->name.toLower().contains(needle))
             out.push_back(peer);
     }
-    return out;
+    return PeerList(std::move(out));
 }
 
 } // namespace ulvo

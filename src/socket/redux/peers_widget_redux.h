@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/store.h"
 #include "socket/models/peers_data_model.h"
+#include "socket/redux/peer_list.h"
 
 #include <QString>
 
@@ -12,14 +13,11 @@
 
 namespace ulvo {
 
-// Participants have no value equality: held by pointer, compared by identity.
-using PeerPtr = std::shared_ptr<const PeersDataModel>;
-
 // Everyone in the room, and the teacher's filtered view of them.
 struct PeersWidgetAppState {
-    std::vector<PeerPtr> allPeers; // in order of arrival
+    PeerList allPeers; // in order of arrival
     QString searchKeyword;
-    std::vector<PeerPtr> filteredPeers;
+    PeerList filteredPeers;
 
     bool operator==(const PeersWidgetAppState&) const = default;
     QString toString() const;
@@ -31,10 +29,10 @@ struct UpdateSearchKeyword {
     QString value;
 };
 struct UpdateFilteredPeers {
-    std::vector<PeerPtr> value;
+    PeerList value;
 };
 struct UpdateAllPeers {
-    std::vector<PeerPtr> value;
+    PeerList value;
 };
 } // namespace peers
 
@@ -42,7 +40,7 @@ PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state,
                                              const Action& action);
 
 // The peers whose name contains the keyword, ignoring case, in list order.
-std::vector<PeerPtr> peersMatching(const std::vector<PeerPtr>& peers, const QString& keyword);
+PeerList peersMatching(const PeerList& peers, const QString& keyword);
 
 // Thunks, for any root state S with a field `peersWidgetAppState`.
 
@@ -54,6 +52,29 @@ template <typename S> Thunk<S> filteredPeers()
         if (s.searchKeyword.isEmpty())
             return;
         store->dispatch(peers::UpdateFilteredPeers{peersMatching(s.allPeers, s.searchKeyword)});
+    };
+}
+
+// A peer joined: both lists become the room with the newcomer, unless that id is listed already.
+template <typename S> Thunk<S> addJoinedPeer(PeerPtr peer)
+{
+    return [peer = std::move(peer)](std::shared_ptr<Store<S>> store) {
+        const PeerList& all = store->state().peersWidgetAppState.allPeers;
+        if (!peer || all.containsId(peer->id))
+            return;
+        const PeerList next = all.appended(peer);
+        store->dispatch(peers::UpdateAllPeers{next});
+        store->dispatch(peers::UpdateFilteredPeers{next});
+    };
+}
+
+// A peer left: both lists become the room without that id.
+template <typename S> Thunk<S> removeLeftPeer(QString id)
+{
+    return [id = std::move(id)](std::shared_ptr<Store<S>> store) {
+        const PeerList rest = store->state().peersWidgetAppState.allPeers.without(id);
+        store->dispatch(peers::UpdateAllPeers{rest});
+        store->dispatch(peers::UpdateFilteredPeers{rest});
     };
 }
 

@@ -24,7 +24,7 @@ PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const A
     return state;
 }
 
-Thunk<AppState> addFileToPreviewData(json::Json data)
+Thunk<AppState> addFileToPreviewData(json::Value data)
 {
     return [data = std::move(data)](std::shared_ptr<Store<AppState>> store) {
         const bool usable = data.is_object() && data.contains("files") && data["files"].is_array();

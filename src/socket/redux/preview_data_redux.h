@@ -37,6 +37,6 @@ struct AppState;
 
 // Appends the files of an upload acknowledgement or broadcast (its "data": {"files": [...]}) to
 // the class's files; anything else changes nothing.
-Thunk<AppState> addFileToPreviewData(json::Json data);
+Thunk<AppState> addFileToPreviewData(json::Value data);
 
 } // namespace ulvo

@@ -42,9 +42,17 @@ Thunk<AppState> getStatus(QString msg)
 Thunk<AppState> setTpStreamInitialData()
 {
     return [](std::shared_ptr<Store<AppState>> store) {
+        // An answer for the class just left must not reach the next class's video.
+        playbackLoads().next();
         store->dispatch(tpstream::UpdateAccestId{QString()});
         store->dispatch(tpstream::UpdateVideoResponse{VideoResponseModel{}});
     };
+}
+
+LoadGeneration& playbackLoads()
+{
+    static LoadGeneration generation;
+    return generation;
 }
 
 } // namespace ulvo

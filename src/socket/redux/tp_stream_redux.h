@@ -2,6 +2,7 @@
 
 #include "apiservices/models/tpstream/video_response_model.h"
 #include "base/action.h"
+#include "base/load_latest.h"
 #include "base/record_identity.h"
 #include "base/store.h"
 
@@ -37,7 +38,12 @@ struct AppState;
 
 // The stream status the server reported.
 Thunk<AppState> getStatus(QString msg);
-// Drops the playback answer after a class; the last reported status stays.
+// Drops the playback answer after a class, and any answer still on its way; the last reported
+// status stays.
 Thunk<AppState> setTpStreamInitialData();
+
+// The playback requests of the live video: only the latest may land, and none that was sent
+// before the live video was last reset (the class was left).
+LoadGeneration& playbackLoads();
 
 } // namespace ulvo

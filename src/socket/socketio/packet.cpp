@@ -44,28 +44,30 @@ json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out)
     return value;
 }
 
-bool reconstruct(json::Json& value, const std::vector<QByteArray>& frames)
+// Without recursion: a hostile packet may be as deep as the reader allows.
+bool reconstruct(json::Value& root, const std::vector<QByteArray>& frames)
 {
-    if (value.is_object()) {
-        auto placeholder = value.find("_placeholder");
-        if (placeholder != value.end() && placeholder->is_boolean() && placeholder->get<bool>()) {
-            auto num = value.find("num");
-            if (num == value.end() || !num->is_number_integer() || num->get<std::int64_t>() < 0 ||
-                num->get<std::uint64_t>() >= frames.size())
-                return false;
-            value = bytesToJson(frames[num->get<std::size_t>()]);
-            return true;
+    std::vector<json::Value*> todo{&root};
+    while (!todo.empty()) {
+        json::Value& value = *todo.back();
+        todo.pop_back();
+        if (value.is_object()) {
+            auto placeholder = value.find("_placeholder");
+            if (placeholder != value.end() && placeholder->is_boolean() &&
+                placeholder->get<bool>()) {
+                auto num = value.find("num");
+                if (num == value.end() || !num->is_number_integer() ||
+                    num->get<std::int64_t>() < 0 || num->get<std::uint64_t>() >= frames.size())
+                    return false;
+                const QByteArray& bytes = frames[num->get<std::size_t>()];
+                const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+                value = json::Value::binary(std::vector<std::uint8_t>(begin, begin + bytes.size()));
+                continue;
+            }
         }
-        for (auto& item : value) {
-            if (!reconstruct(item, frames))
-                return false;
-        }
-        return true;
-    }
-    if (value.is_array()) {
-        for (auto& item : value) {
-            if (!reconstruct(item, frames))
-                return false;
+        if (value.is_object() || value.is_array()) {
+            for (auto& item : value)
+                todo.push_back(&item);
         }
     }
     return true;
@@ -115,8 +117,13 @@ bool validData(const Packet& p, std::string* error)
 
 std::optional<EngineOpen> parseOpen(std::string_view text)
 {
-    json::Json j = json::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
+    json::Value j;
+    try {
+        j = json::parse(text);
+    } catch (const json::ReadError&) {
+        return std::nullopt;
+    }
+    if (!j.is_object())
         return std::nullopt;
     const auto whole = [&j](const char* key, bool required) -> std::optional<std::int64_t> {
         auto it = j.find(key);
@@ -135,7 +142,7 @@ std::optional<EngineOpen> parseOpen(std::string_view text)
     return EngineOpen{sid->get<std::string>(), *interval, *timeout, *maxPayload};
 }
 
-EncodedPacket encodePacket(const Packet& packet)
+EncodedPacket encodePacket(const OutgoingPacket& packet)
 {
     EncodedPacket out;
     json::Json data =
@@ -159,8 +166,12 @@ EncodedPacket encodePacket(const Packet& packet)
     return out;
 }
 
-std::optional<Packet> decodePacket(std::string_view text, std::string* error)
+std::optional<Packet> decodePacket(std::string_view text, std::string* error, std::size_t maxBytes)
 {
+    if (text.size() > maxBytes) {
+        fail(error, "larger than the message limit");
+        return std::nullopt;
+    }
     Packet p;
     std::size_t i = 0;
     if (text.empty() || !isDigit(text[0]) || text[0] > '6') {
@@ -208,9 +219,12 @@ std::optional<Packet> decodePacket(std::string_view text, std::string* error)
     }
 
     if (i < text.size()) {
-        p.data = json::Json::parse(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
-                                   nullptr, false);
-        if (p.data.is_discarded()) {
+        try {
+            p.data = json::parse(text.substr(i), maxBytes);
+        } catch (const json::LimitError&) {
+            fail(error, "data nested too deep");
+            return std::nullopt;
+        } catch (const json::ReadError&) {
             fail(error, "data is not JSON");
             return std::nullopt;
         }
@@ -242,13 +256,88 @@ json::Json bytesToJson(const QByteArray& bytes)
     return json::Json::binary(std::vector<std::uint8_t>(begin, begin + bytes.size()));
 }
 
-QByteArray jsonToBytes(const json::Json& value)
+QByteArray jsonToBytes(const json::Value& value)
 {
     if (!value.is_binary())
         return {};
     const auto& bytes = value.get_binary();
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
+}
+
+void PacketDecoder::reset()
+{
+    m_pending.reset();
+    m_frames.clear();
+    m_pendingBytes = 0;
+}
+
+PacketDecoder::Result PacketDecoder::addText(std::string_view text)
+{
+    reset();
+    Result out;
+    std::optional<Packet> packet = decodePacket(text, &out.error, m_maxBytes);
+    if (!packet) {
+        out.status = Status::Dropped;
+        return out;
+    }
+    const bool binary =
+        packet->type == PacketType::BinaryEvent || packet->type == PacketType::BinaryAck;
+    if (binary && packet->attachments > kMaxAttachments) {
+        out.status = Status::Violation;
+        out.error = "a binary packet announces " + std::to_string(packet->attachments) +
+                    " attachments, more than " + std::to_string(kMaxAttachments);
+        return out;
+    }
+    if (binary && packet->attachments > 0) {
+        m_pending = std::move(packet);
+        m_pendingBytes = text.size();
+        out.status = Status::Pending;
+        return out;
+    }
+    // Placeholders mean something only in a packet with attachments.
+    if (packet->type == PacketType::BinaryEvent)
+        packet->type = PacketType::Event;
+    else if (packet->type == PacketType::BinaryAck)
+        packet->type = PacketType::Ack;
+    packet->attachments = 0;
+    out.status = Status::Complete;
+    out.packet = std::move(packet);
+    return out;
+}
+
+PacketDecoder::Result PacketDecoder::addBinary(const QByteArray& frame)
+{
+    Result out;
+    if (!m_pending) {
+        out.status = Status::Dropped;
+        out.error = "a binary frame that no packet announced";
+        return out;
+    }
+    m_pendingBytes += static_cast<std::size_t>(frame.size());
+    if (m_pendingBytes > m_maxBytes) {
+        reset();
+        out.status = Status::Violation;
+        out.error = "a binary packet larger than the message limit of " +
+                    std::to_string(m_maxBytes) + " bytes";
+        return out;
+    }
+    m_frames.push_back(frame);
+    if (m_frames.size() < m_pending->attachments) {
+        out.status = Status::Pending;
+        return out;
+    }
+    Packet packet = std::move(*m_pending);
+    std::vector<QByteArray> frames = std::move(m_frames);
+    reset();
+    if (!reconstructPacket(packet, frames)) {
+        out.status = Status::Dropped;
+        out.error = "a placeholder without its attachment";
+        return out;
+    }
+    out.status = Status::Complete;
+    out.packet = std::move(packet);
+    return out;
 }
 
 } // namespace ulvo::socketio

@@ -12,9 +12,18 @@ namespace ulvo::socketio {
 
 namespace {
 
-json::Json text(const char* reason)
+json::Value text(const char* reason)
 {
-    return json::Json(reason);
+    return json::Value(reason);
+}
+
+std::size_t clampLimit(std::int64_t advertised, std::size_t ceiling)
+{
+    if (advertised <= 0)
+        return std::max(ceiling, kMinMessageLimit);
+    const auto wanted = static_cast<std::uint64_t>(advertised);
+    return static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(wanted, kMinMessageLimit, std::max(ceiling, kMinMessageLimit)));
 }
 
 } // namespace
@@ -64,20 +73,31 @@ void Socket::connect()
         return;
     m_state = State::Connecting;
     m_ws = new QWebSocket;
+    setIncomingLimit(kMinMessageLimit); // until the server's open packet names its own
     m_watchdog = new QTimer;
     m_watchdog->setSingleShot(true);
+    m_connectTimer = new QTimer;
+    m_connectTimer->setSingleShot(true);
     // The websocket and the timer are the connections' context: closing the transport cuts them.
     QObject::connect(m_ws, &QWebSocket::textMessageReceived, m_ws,
                      [this](const QString& frame) { onText(frame); });
     QObject::connect(m_ws, &QWebSocket::binaryMessageReceived, m_ws,
                      [this](const QByteArray& frame) { onBinary(frame); });
-    QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] { onTransportClosed(); });
+    QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] {
+        if (m_ws && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            qWarning().noquote() << "Socket message refused: larger than the limit of"
+                                 << incomingLimit() << "bytes; the connection is closed";
+        onTransportClosed();
+    });
     QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
                      [this](QAbstractSocket::SocketError) {
                          qWarning().noquote() << "Socket connection error:" << m_ws->errorString();
                          onTransportClosed();
                      });
     QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
+    QObject::connect(m_connectTimer, &QTimer::timeout, m_connectTimer,
+                     [this] { onConnectTimeout(); });
+    m_connectTimer->start(m_options.connectTimeout);
     // No ignoreSslErrors: a certificate that does not verify ends the connection.
     m_ws->open(engineUrl());
 }
@@ -88,7 +108,7 @@ void Socket::disconnect()
     if (was == State::Disconnected)
         return;
     if (was == State::Connected) {
-        Packet bye;
+        OutgoingPacket bye;
         bye.type = PacketType::Disconnect;
         bye.nsp = m_nsp;
         send(bye);
@@ -101,11 +121,16 @@ void Socket::disconnect()
         raise(QStringLiteral("disconnect"), {text("io client disconnect")});
 }
 
-void Socket::emitEvent(const QString& event, Args args, AckCallback ack)
+void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
 {
     if (m_state == State::Disconnected)
         return;
-    Packet packet;
+    if (m_state != State::Connected && m_held.size() >= kMaxHeldEmits) {
+        qWarning().noquote() << "Socket emit dropped: already" << kMaxHeldEmits
+                             << "waiting for the connection";
+        return;
+    }
+    OutgoingPacket packet;
     packet.type = PacketType::Event;
     packet.nsp = m_nsp;
     packet.data = json::Json::array();
@@ -122,7 +147,17 @@ void Socket::emitEvent(const QString& event, Args args, AckCallback ack)
         m_held.push_back(std::move(packet));
 }
 
-void Socket::send(const Packet& packet)
+void Socket::setIncomingLimit(std::size_t bytes)
+{
+    m_decoder.setMaxMessageBytes(bytes);
+    // Qt refuses a longer frame or message before buffering it, and closes the connection.
+    if (m_ws) {
+        m_ws->setMaxAllowedIncomingFrameSize(bytes);
+        m_ws->setMaxAllowedIncomingMessageSize(bytes);
+    }
+}
+
+void Socket::send(const OutgoingPacket& packet)
 {
     if (!m_ws)
         return;
@@ -161,9 +196,10 @@ void Socket::onText(const QString& frameText)
             finish("connect_error", {text("bad open packet")});
             return;
         }
+        setIncomingLimit(clampLimit(m_open->maxPayload, m_options.maxMessageBytes));
         m_watchdog->start(static_cast<int>(
             std::min<std::int64_t>(m_open->pingInterval + m_open->pingTimeout, INT_MAX)));
-        Packet hello;
+        OutgoingPacket hello;
         hello.type = PacketType::Connect;
         hello.nsp = m_nsp;
         if (m_options.auth.is_object())
@@ -186,47 +222,37 @@ void Socket::onText(const QString& frameText)
         return; // pong, upgrade and noop mean nothing on a websocket-only client
     }
 
-    std::string error;
-    std::optional<Packet> packet = decodePacket(rest, &error);
-    if (!packet) {
-        qWarning().noquote() << "Socket frame dropped:" << QString::fromStdString(error);
-        return;
-    }
-    if (m_pendingBinary) {
+    if (m_decoder.pending())
         qWarning().noquote() << "Socket: binary packet dropped, its attachments did not follow";
-        m_pendingBinary.reset();
-        m_pendingFrames.clear();
-    }
-    if ((packet->type == PacketType::BinaryEvent || packet->type == PacketType::BinaryAck) &&
-        packet->attachments > 0) {
-        m_pendingBinary = std::move(packet);
-        return;
-    }
-    if (!reconstructPacket(*packet, {})) {
-        qWarning().noquote() << "Socket frame dropped: placeholder without attachment";
-        return;
-    }
-    onPacket(std::move(*packet));
+    handleDecoded(m_decoder.addText(rest));
 }
 
 void Socket::onBinary(const QByteArray& frame)
 {
-    if (!m_pendingBinary) {
-        qWarning().noquote() << "Socket: unexpected binary frame dropped";
+    handleDecoded(m_decoder.addBinary(frame));
+}
+
+void Socket::handleDecoded(PacketDecoder::Result result)
+{
+    switch (result.status) {
+    case PacketDecoder::Status::Pending:
+        return;
+    case PacketDecoder::Status::Dropped:
+        qWarning().noquote() << "Socket frame dropped:" << QString::fromStdString(result.error);
+        return;
+    case PacketDecoder::Status::Violation:
+        qWarning().noquote() << "Socket: the server broke the protocol (" +
+                                    QString::fromStdString(result.error) +
+                                    "); the connection is closed";
+        if (m_state == State::Connected)
+            finish("disconnect", {text("parse error")});
+        else if (m_state == State::Connecting)
+            finish("connect_error", {text("parse error")});
+        return;
+    case PacketDecoder::Status::Complete:
+        onPacket(std::move(*result.packet));
         return;
     }
-    m_pendingFrames.push_back(frame);
-    if (m_pendingFrames.size() < m_pendingBinary->attachments)
-        return;
-    Packet packet = std::move(*m_pendingBinary);
-    std::vector<QByteArray> frames = std::move(m_pendingFrames);
-    m_pendingBinary.reset();
-    m_pendingFrames.clear();
-    if (!reconstructPacket(packet, frames)) {
-        qWarning().noquote() << "Socket frame dropped: placeholder without attachment";
-        return;
-    }
-    onPacket(std::move(packet));
 }
 
 void Socket::onPacket(Packet packet)
@@ -238,9 +264,11 @@ void Socket::onPacket(Packet packet)
         if (m_state != State::Connecting)
             return;
         m_state = State::Connected;
+        if (m_connectTimer)
+            m_connectTimer->stop();
         // Emits made while connecting go out before the "connect" listeners' own.
         while (!m_held.empty() && m_state == State::Connected) {
-            Packet held = std::move(m_held.front());
+            OutgoingPacket held = std::move(m_held.front());
             m_held.pop_front();
             send(held);
         }
@@ -261,8 +289,12 @@ void Socket::onPacket(Packet packet)
     case PacketType::Event: {
         if (m_state != State::Connected || !packet.data.front().is_string())
             return;
-        const QString event = QString::fromStdString(packet.data.front().get<std::string>());
-        Args args(packet.data.begin() + 1, packet.data.end());
+        const QString event =
+            QString::fromStdString(packet.data.front().get_ref<const std::string&>());
+        Args args;
+        args.reserve(packet.data.size() - 1);
+        for (auto it = packet.data.begin() + 1; it != packet.data.end(); ++it)
+            args.push_back(std::move(*it));
         raise(event, args);
         return;
     }
@@ -272,7 +304,11 @@ void Socket::onPacket(Packet packet)
             return;
         AckCallback callback = std::move(it->second);
         m_acks.erase(it);
-        callback(Args(packet.data.begin(), packet.data.end()));
+        Args args;
+        args.reserve(packet.data.size());
+        for (auto& item : packet.data)
+            args.push_back(std::move(item));
+        callback(args);
         return;
     }
     case PacketType::BinaryEvent:
@@ -297,6 +333,15 @@ void Socket::onDeadLink()
         finish("connect_error", {text("ping timeout")});
 }
 
+void Socket::onConnectTimeout()
+{
+    if (m_state != State::Connecting)
+        return;
+    qWarning().noquote() << "Socket: no connection within" << m_options.connectTimeout.count()
+                         << "ms";
+    finish("connect_error", {text("timeout")});
+}
+
 void Socket::finish(const char* event, const Args& args)
 {
     m_state = State::Disconnected;
@@ -314,6 +359,12 @@ void Socket::closeTransport()
         m_watchdog->deleteLater();
         m_watchdog = nullptr;
     }
+    if (m_connectTimer) {
+        m_connectTimer->stop();
+        m_connectTimer->disconnect();
+        m_connectTimer->deleteLater();
+        m_connectTimer = nullptr;
+    }
     if (m_ws) {
         // We may be inside one of its signals: cut it off and let the loop delete it.
         QWebSocket* ws = m_ws;
@@ -322,8 +373,7 @@ void Socket::closeTransport()
         ws->close();
         ws->deleteLater();
     }
-    m_pendingBinary.reset();
-    m_pendingFrames.clear();
+    m_decoder.reset();
 }
 
 void Socket::raise(const QString& event, const Args& args)

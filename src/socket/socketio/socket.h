@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +23,12 @@ class QWebSocket;
 
 namespace ulvo::socketio {
 
+// The smallest message limit the client keeps, whatever the server advertises (socket.io's own
+// default).
+inline constexpr std::size_t kMinMessageLimit = 1024 * 1024;
+// Emits held while connecting, at most; later ones are dropped.
+inline constexpr std::size_t kMaxHeldEmits = 100;
+
 struct SocketOptions {
     // http(s) or ws(s), host and port; https and wss verify the server's certificate.
     QUrl url;
@@ -28,9 +36,16 @@ struct SocketOptions {
     QString nsp = QStringLiteral("/");
     // Sent with CONNECT; null sends none.
     json::Json auth;
+    // A connection not established by then fails with "connect_error" (socket.io's default).
+    std::chrono::milliseconds connectTimeout{20000};
+    // The largest message accepted from the server: its advertised maxPayload, at least
+    // kMinMessageLimit and at most this.
+    std::size_t maxMessageBytes = 16 * 1024 * 1024;
 };
 
-using Args = std::vector<json::Json>;
+// The arguments of a received event or acknowledgement, and of an emit.
+using Args = std::vector<json::Value>;
+using EmitArgs = std::vector<json::Json>;
 using Listener = std::function<void(const Args& args)>;
 using AckCallback = std::function<void(const Args& args)>;
 
@@ -56,22 +71,27 @@ public:
     void disconnect();
 
     // Sent at once when connected; held until CONNECT succeeds while the socket is new or
-    // connecting (and sent before the "connect" listeners run); dropped once disconnected.
-    // Binary values (bytesToJson) travel as attachments.
-    void emitEvent(const QString& event, Args args = {}, AckCallback ack = {});
+    // connecting (and sent before the "connect" listeners run), up to kMaxHeldEmits; dropped
+    // once disconnected. Binary values (bytesToJson) travel as attachments.
+    void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {});
 
     State state() const { return m_state; }
     bool connected() const { return m_state == State::Connected; }
     // The server's limit for one message, from its open packet (0 until then, or when none).
     std::int64_t maxPayload() const { return m_open ? m_open->maxPayload : 0; }
+    // The largest message this socket accepts from the server now.
+    std::size_t incomingLimit() const { return m_decoder.maxMessageBytes(); }
 
 private:
     void onText(const QString& frame);
     void onBinary(const QByteArray& frame);
+    void handleDecoded(PacketDecoder::Result result);
     void onPacket(Packet packet);
     void onTransportClosed();
     void onDeadLink();
-    void send(const Packet& packet);
+    void onConnectTimeout();
+    void send(const OutgoingPacket& packet);
+    void setIncomingLimit(std::size_t bytes);
     void closeTransport();
     // Ends the connection from our side or the server's; raises `event` with `reason`.
     void finish(const char* event, const Args& args);
@@ -83,14 +103,13 @@ private:
     State m_state = State::Idle;
     QWebSocket* m_ws = nullptr;
     QTimer* m_watchdog = nullptr;
+    QTimer* m_connectTimer = nullptr;
     std::optional<EngineOpen> m_open;
     std::vector<std::pair<QString, Listener>> m_listeners;
-    std::deque<Packet> m_held;
+    std::deque<OutgoingPacket> m_held;
     std::map<std::int64_t, AckCallback> m_acks;
     std::int64_t m_nextAckId = 0;
-    // A binary packet waiting for its attachments.
-    std::optional<Packet> m_pendingBinary;
-    std::vector<QByteArray> m_pendingFrames;
+    PacketDecoder m_decoder{kMinMessageLimit};
     // Expires with the socket, so callbacks notice when a listener deleted it.
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

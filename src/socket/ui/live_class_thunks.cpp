@@ -18,14 +18,9 @@ namespace {
 const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
 // The preview and the playback address each fill a root slice that any preview may ask for:
-// the latest request of each wins, and none lands after the screen that asked is gone.
+// the latest request of each wins, and none lands after the screen that asked is gone (nor a
+// playback answer after the class was left: see playbackLoads).
 LoadGeneration& previewLoads()
-{
-    static LoadGeneration generation;
-    return generation;
-}
-
-LoadGeneration& videoUrlLoads()
 {
     static LoadGeneration generation;
     return generation;
@@ -92,7 +87,7 @@ Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId)
 
 Thunk<AppState> getVideoUrlApi(QWidget* context)
 {
-    const LoadTicket ticket = videoUrlLoads().next(context);
+    const LoadTicket ticket = playbackLoads().next(context);
     return asyncThunk<AppState>(
         context, {.toast = kSomeIssue, .what = QStringLiteral("Playback address")},
         [ticket](ThunkScope<AppState> scope) { return loadVideoUrl(std::move(scope), ticket); });

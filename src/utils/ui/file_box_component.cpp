@@ -1,10 +1,129 @@
 #include "utils/ui/file_box_component.h"
 
+#include "apiservices/remote_data_source.h"
+#include "base/task.h"
+#include "utils/extractFileNameFromS3URL.h"
+#include "utils/ui/downloadFile.h"
+#include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/buildgridview/build_grid_view.h"
+#include "widget/popups/pdfviewer/pdf_file_dialog.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
 namespace ulvo {
+
+namespace {
+
+const QColor kChipBorder{0xE0, 0xE0, 0xE0};
+constexpr int kChipRowHeight = 50;
+
+BuildGridView::Shape gridShape(const QString& layout)
+{
+    BuildGridView::Shape shape;
+    shape.wideColumns = layout == u"horizontal" ? 4 : 1;
+    shape.narrowColumns = 1;
+    shape.rowHeight = kChipRowHeight;
+    shape.rowGap = 5;
+    shape.columnGap = 16;
+    return shape;
+}
+
+// Everything taken by value: the chip and its component may be gone before the answer comes.
+QCoro::Task<> requestAndDownload(QPointer<QWidget> context, QString authorization, QString docType,
+                                 QString fileName, QString fileIdText)
+{
+    QString address;
+    try {
+        RemoteDataSourceImpl api;
+        const auto reply = co_await api.getDocumentUrl(fileIdText, docType, authorization);
+        if (!reply.model.status)
+            co_return;
+        address = reply.model.data.getUrl;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
+        co_return;
+    }
+    co_await downloadPdfToFolder(context, address, downloadFileName(fileName, fileIdText));
+}
+
+} // namespace
+
+FileChip::FileChip(LiveClassRoomFile file, QString name, bool download, QWidget* parent)
+    : QWidget(parent)
+    , m_file(std::move(file))
+    , m_name(std::move(name))
+{
+    setObjectName(QStringLiteral("fileChip"));
+    setCursor(Qt::PointingHandCursor);
+
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("fileChipBox"));
+    box->setAttribute(Qt::WA_StyledBackground, true);
+    box->setStyleSheet(QStringLiteral("#fileChipBox { background: white; border: 1px solid %1;"
+                                      " border-radius: 4px; }")
+                           .arg(style::cssColor(kChipBorder)));
+
+    m_label = new ElidedLabel(m_name, 12, style::kDarkGrey, 1, box);
+    m_label->setToolTip(m_name);
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(8, 12, 8, 12);
+    row->setSpacing(0);
+    if (download) {
+        m_download = new QToolButton(box);
+        m_download->setIcon(QIcon(QStringLiteral(":/icons/download.svg")));
+        m_download->setIconSize(QSize(20, 20));
+        m_download->setAutoRaise(true);
+        m_download->setAccessibleName(QStringLiteral("Download file"));
+        m_download->setToolTip(QStringLiteral("Download file"));
+        m_download->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; background: transparent; }"));
+        m_download->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        connect(m_download, &QToolButton::clicked, this, &FileChip::downloadRequested);
+        row->addWidget(m_label, 8);
+        row->addSpacing(16);
+        row->addWidget(m_download, 2, Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        row->addWidget(m_label, 1);
+    }
+
+    // The chip fills its cell's width, with 8 logical pixels of space under it.
+    auto* cell = new QVBoxLayout(this);
+    cell->setContentsMargins(0, 0, 0, 8);
+    cell->addWidget(box);
+}
+
+void FileChip::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void FileChip::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tapped = m_pressed && event->button() == Qt::LeftButton &&
+                        rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (tapped)
+        emit openRequested();
+}
 
 FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString docType,
                                    QString layout, bool download, bool panelViewer, QWidget* parent)
-    : QLabel(parent)
+    : QWidget(parent)
     , m_files(std::move(files))
     , m_docType(std::move(docType))
     , m_layout(std::move(layout))
@@ -12,9 +131,54 @@ FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString
     , m_panelViewer(panelViewer)
 {
     setObjectName(QStringLiteral("FileBoxComponent"));
-    setTextFormat(Qt::PlainText);
-    setText(m_files.empty() ? QStringLiteral("No files or notes for this topic.")
-                            : QStringLiteral("%1 file(s)").arg(m_files.size()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    if (m_files.empty()) {
+        m_empty = new QLabel(QStringLiteral("No files or notes for this topic."), this);
+        m_empty->setTextFormat(Qt::PlainText);
+        m_empty->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        column->addSpacing(16);
+        column->addWidget(m_empty);
+        return;
+    }
+
+    auto build = [this](QWidget*, int index) -> QWidget* {
+        const LiveClassRoomFile& file = m_files[static_cast<std::size_t>(index)];
+        auto* chip = new FileChip(file, extractFileNameFromS3URL(file.key), m_withDownload);
+        const QString docId = QString::number(file.id);
+        connect(chip, &FileChip::openRequested, this,
+                [this, chip, docId] { showPdfViewer(chip, docId, m_docType, m_panelViewer); });
+        connect(chip, &FileChip::downloadRequested, this,
+                [this, chip, docId] { fireAndForget(getPdfUrl(chip, chip->name(), docId)); });
+        return chip;
+    };
+    m_grid = new BuildGridView(this, build, m_files.size(), gridShape(m_layout), this);
+    column->addWidget(m_grid);
+}
+
+int FileBoxComponent::columnCount() const
+{
+    return m_grid ? m_grid->columnCount() : 0;
+}
+
+int FileBoxComponent::chipCount() const
+{
+    return m_grid ? m_grid->cellCount() : 0;
+}
+
+FileChip* FileBoxComponent::chip(int index) const
+{
+    return m_grid ? qobject_cast<FileChip*>(m_grid->cell(index)) : nullptr;
+}
+
+QCoro::Task<> FileBoxComponent::getPdfUrl(QWidget* context, QString fileName,
+                                          QString fileIdText) const
+{
+    return requestAndDownload(context, getUserToken(context), m_docType, std::move(fileName),
+                              std::move(fileIdText));
 }
 
 } // namespace ulvo

@@ -2,18 +2,57 @@
 
 #include "apiservices/models/mycourses/live_class_room_file.h"
 
-#include <QLabel>
+#include <QCoroTask>
 #include <QString>
+#include <QWidget>
 
 #include <vector>
 
+class QLabel;
+class QToolButton;
+
 namespace ulvo {
 
-// Stands in for the grid of file chips until its own view lands: it shows how many files it
-// holds and keeps what it was made with.
-//   `docType`: "live", "solo" or "assignment"; `layout`: "horizontal" or "vertical";
-//   `download`: every chip gets the download icon; `panelViewer`: files open in the side panel.
-class FileBoxComponent : public QLabel {
+class BuildGridView;
+class ElidedLabel;
+
+// One file of a FileBoxComponent: its name, and with `download` its download icon. A tap on the
+// chip (not on the icon) opens the file's viewer; the icon downloads it.
+class FileChip : public QWidget {
+    Q_OBJECT
+public:
+    FileChip(LiveClassRoomFile file, QString name, bool download, QWidget* parent = nullptr);
+
+    const LiveClassRoomFile& file() const { return m_file; }
+    QString name() const { return m_name; }
+    ElidedLabel* nameLabel() const { return m_label; }
+    QToolButton* downloadButton() const { return m_download; } // null without the icon
+
+signals:
+    void openRequested();
+    void downloadRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    LiveClassRoomFile m_file;
+    QString m_name;
+    ElidedLabel* m_label = nullptr;
+    QToolButton* m_download = nullptr;
+    bool m_pressed = false;
+};
+
+// The documents of a live class, a solo class or an assignment as a grid of chips, one per file
+// in list order: four columns for the "horizontal" layout in a wide window, one otherwise, rows
+// 50 logical pixels high. It does not scroll: it sits in its caller's scrolling page. An empty
+// list shows "No files or notes for this topic.". A view without state: callers make a new one
+// for a new list.
+//   `docType`: "live", "solo" or "assignment", sent with a file's id for its address;
+//   `download`: every chip gets the download icon;
+//   `panelViewer`: files open in the side panel (WindowPdfViewerFromUrl), else centred.
+class FileBoxComponent : public QWidget {
     Q_OBJECT
 public:
     FileBoxComponent(std::vector<LiveClassRoomFile> files, QString docType, QString layout,
@@ -25,12 +64,27 @@ public:
     bool download() const { return m_withDownload; }
     bool panelViewer() const { return m_panelViewer; }
 
+    QLabel* emptyText() const { return m_empty; }  // null unless the list is empty
+    BuildGridView* grid() const { return m_grid; } // null for an empty list
+    int columnCount() const;
+    int chipCount() const;
+    FileChip* chip(int index) const;
+
+    // Asks the backend for the file's address (`fileIdText` as docId, this component's docType)
+    // and downloads it into a folder that the user picks (downloadPdfToFolder); the saved name is
+    // `fileName` when it is a plain name, else "document-<id>.pdf". A refused address (status
+    // false) ends it silently; a failed request writes "Error: " and the error to the console.
+    // Never throws; the download goes on after the component is gone.
+    QCoro::Task<> getPdfUrl(QWidget* context, QString fileName, QString fileIdText) const;
+
 private:
     std::vector<LiveClassRoomFile> m_files;
     QString m_docType;
     QString m_layout;
     bool m_withDownload;
     bool m_panelViewer;
+    QLabel* m_empty = nullptr;
+    BuildGridView* m_grid = nullptr;
 };
 
 } // namespace ulvo

@@ -4,6 +4,8 @@
 #include "redux/app_state.h"
 #include "utils/localstorage.h"
 
+#include <QDebug>
+
 namespace ulvo {
 
 QCoro::Task<LoginResponseModelResult> getUserData()
@@ -13,6 +15,13 @@ QCoro::Task<LoginResponseModelResult> getUserData()
         co_return LoginResponseModelResult{};
     LoginResponseModelResult profile =
         LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
+    if (!profile.token.isEmpty()) {
+        // Stored by an older version with the token in the file: the token moves into the
+        // credential store and the file is written again without it.
+        co_await storeData(*stored);
+        qInfo().noquote() << "The stored session token was moved into the credential store.";
+        co_return profile;
+    }
     // The token is kept apart from the profile text.
     const QString token = co_await getStoredToken(profile.id);
     if (!token.isEmpty())

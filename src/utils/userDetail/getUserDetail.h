@@ -10,7 +10,9 @@ namespace ulvo {
 struct AppState;
 
 // The stored profile with its token, or the all-empty profile when nothing or an empty text
-// is stored. Fails (json::ReadError) on a stored text that is not a profile; the text stays.
+// is stored. Fails (json::ReadError, whose message never quotes the text) on a stored text that
+// is not a profile; the text stays. A stored text that still holds its token (an older
+// version's) is stored again, the token going into the credential store.
 QCoro::Task<LoginResponseModelResult> getUserData();
 
 // Lookups over the signed-in user as the root store holds it. An empty id means nobody.

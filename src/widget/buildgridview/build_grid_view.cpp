@@ -5,15 +5,25 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ulvo {
 
 BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
                              std::size_t itemCount, QWidget* parent)
+    : BuildGridView(context, itemBuilder, itemCount, Shape{}, parent)
+{
+}
+
+BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
+                             std::size_t itemCount, Shape shape, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_shape(shape)
 {
+    m_shape.wideColumns = std::max(1, m_shape.wideColumns);
+    m_shape.narrowColumns = std::max(1, m_shape.narrowColumns);
     m_cells.reserve(itemCount);
     for (std::size_t i = 0; i < itemCount; ++i) {
         QWidget* item = itemBuilder ? itemBuilder(context, static_cast<int>(i)) : nullptr;
@@ -30,7 +40,7 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
 int BuildGridView::columnCount() const
 {
     const QWidget* ref = (window() == this && m_context) ? m_context.data() : this;
-    return isWebOrLandScape(ref) ? 3 : 1;
+    return isWebOrLandScape(ref) ? m_shape.wideColumns : m_shape.narrowColumns;
 }
 
 int BuildGridView::rowCount() const
@@ -49,7 +59,7 @@ QWidget* BuildGridView::cell(int index) const
 int BuildGridView::heightFor(int columns) const
 {
     const int rows = (cellCount() + columns - 1) / columns;
-    return rows == 0 ? 0 : rows * kRowHeight + (rows - 1) * kGap;
+    return rows == 0 ? 0 : rows * m_shape.rowHeight + (rows - 1) * m_shape.rowGap;
 }
 
 QSize BuildGridView::sizeHint() const
@@ -81,16 +91,18 @@ void BuildGridView::resizeEvent(QResizeEvent* event)
 void BuildGridView::placeCells()
 {
     const int columns = columnCount();
-    const qreal cellWidth = (width() - kGap * (columns - 1)) / static_cast<qreal>(columns);
+    const int gap = m_shape.columnGap;
+    const qreal cellWidth = (width() - gap * (columns - 1)) / static_cast<qreal>(columns);
     for (int i = 0; i < cellCount(); ++i) {
         QWidget* item = m_cells[static_cast<std::size_t>(i)];
         if (!item)
             continue;
         const int col = i % columns;
         const int row = i / columns;
-        const int left = static_cast<int>(std::lround(col * (cellWidth + kGap)));
-        const int right = static_cast<int>(std::lround(col * (cellWidth + kGap) + cellWidth));
-        item->setGeometry(left, row * (kRowHeight + kGap), std::max(0, right - left), kRowHeight);
+        const int left = static_cast<int>(std::lround(col * (cellWidth + gap)));
+        const int right = static_cast<int>(std::lround(col * (cellWidth + gap) + cellWidth));
+        item->setGeometry(left, row * (m_shape.rowHeight + m_shape.rowGap),
+                          std::max(0, right - left), m_shape.rowHeight);
     }
 }
 

@@ -11,17 +11,27 @@ namespace ulvo {
 
 // The grid of the catalogue pages: 3 columns in a wide window, 1 otherwise; every cell 230
 // logical pixels high, 16 between rows and columns. It does not scroll: it is as high as its
-// rows and sits in its caller's scrolling page.
+// rows and sits in its caller's scrolling page. Other grids (the file chips) give their own shape.
 class BuildGridView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 230;
     static constexpr int kGap = 16;
 
+    struct Shape {
+        int wideColumns = 3; // while the window is wide (isWebOrLandScape)
+        int narrowColumns = 1;
+        int rowHeight = kRowHeight;
+        int rowGap = kGap;
+        int columnGap = kGap;
+    };
+
     using ItemBuilder = std::function<QWidget*(QWidget* context, int index)>;
 
     BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, std::size_t itemCount,
                   QWidget* parent = nullptr);
+    BuildGridView(QWidget* context, const ItemBuilder& itemBuilder, std::size_t itemCount,
+                  Shape shape, QWidget* parent = nullptr);
 
     template <typename Items>
     requires requires(const Items& items) { items.size(); }
@@ -48,6 +58,7 @@ private:
     void onWindowWidth();
 
     QPointer<QWidget> m_context;
+    Shape m_shape;
     std::vector<QPointer<QWidget>> m_cells;
     int m_columns = 0;
 };

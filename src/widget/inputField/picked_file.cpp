@@ -19,6 +19,30 @@ const QColor kNameGrey{0x75, 0x75, 0x75};
 
 } // namespace
 
+FileRow makeFileRow(const QString& name, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("pickedFileRow"));
+    box->setAttribute(Qt::WA_StyledBackground, true);
+    box->setStyleSheet(QStringLiteral("#pickedFileRow { background: %1; border-radius: 4px; }")
+                           .arg(style::cssColor(kRowGrey)));
+    auto* label = new ElidedLabel(name, 12, kNameGrey, 1, box);
+    auto* remove = new QToolButton(box);
+    remove->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
+    remove->setIconSize(QSize(18, 18));
+    remove->setAutoRaise(true);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setAccessibleName(QStringLiteral("Remove ") + name);
+    remove->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(10, 6, 4, 6);
+    line->setSpacing(0);
+    line->addWidget(label, 8);
+    line->addWidget(remove, 2);
+    return {box, label, remove};
+}
+
 PickedFile::PickedFile(std::function<void()> onUpload, std::function<void(const QString&)> onRemove,
                        const QStringList& pickedFileNames, QWidget* parent)
     : QWidget(parent)
@@ -84,7 +108,7 @@ void PickedFile::setPickedFileNames(const QStringList& pickedFileNames)
 void PickedFile::buildRows()
 {
     // A row's own close icon may be the one whose press led here: delete it later.
-    for (const Row& row : m_rows) {
+    for (const FileRow& row : m_rows) {
         m_listLayout->removeWidget(row.box);
         row.box->hide();
         row.box->deleteLater();
@@ -92,31 +116,13 @@ void PickedFile::buildRows()
     m_rows.clear();
 
     for (const QString& name : m_names) {
-        auto* box = new QWidget(m_list);
-        box->setObjectName(QStringLiteral("pickedFileRow"));
-        box->setAttribute(Qt::WA_StyledBackground, true);
-        box->setStyleSheet(QStringLiteral("#pickedFileRow { background: %1; border-radius: 4px; }")
-                               .arg(style::cssColor(kRowGrey)));
-        auto* label = new ElidedLabel(name, 12, kNameGrey, 1, box);
-        auto* remove = new QToolButton(box);
-        remove->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
-        remove->setIconSize(QSize(18, 18));
-        remove->setAutoRaise(true);
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setAccessibleName(QStringLiteral("Remove ") + name);
-        remove->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        connect(remove, &QToolButton::clicked, this, [this, name] {
+        FileRow row = makeFileRow(name, m_list);
+        connect(row.remove, &QToolButton::clicked, this, [this, name] {
             if (m_onRemove)
                 m_onRemove(name);
         });
-
-        auto* line = new QHBoxLayout(box);
-        line->setContentsMargins(10, 6, 4, 6);
-        line->setSpacing(0);
-        line->addWidget(label, 8);
-        line->addWidget(remove, 2);
-        m_listLayout->addWidget(box);
-        m_rows.push_back({box, label, remove});
+        m_listLayout->addWidget(row.box);
+        m_rows.push_back(row);
     }
     m_list->setVisible(!m_rows.empty());
     m_list->adjustSize();

@@ -15,6 +15,16 @@ namespace ulvo {
 
 class ElidedLabel;
 
+// One row of a file list: a light grey box with the name in small grey text, cut with an
+// ellipsis, on eight tenths of the width and a close icon on the other two tenths. The forms'
+// lists of a class's existing files are drawn with it too.
+struct FileRow {
+    QWidget* box;
+    ElidedLabel* name;
+    QToolButton* remove;
+};
+FileRow makeFileRow(const QString& name, QWidget* parent);
+
 // The picked-file list of the upload forms: a "Select Files" button beside an empty field, and
 // one removable row per picked file. It holds no state of its own: the form gives it the names
 // on every render and drops a file from its own state when a row's close icon is pressed.
@@ -36,12 +46,6 @@ public:
     QToolButton* removeButton(int row) const { return m_rows.at(row).remove; }
 
 private:
-    struct Row {
-        QWidget* box;
-        ElidedLabel* name;
-        QToolButton* remove;
-    };
-
     void buildRows();
 
     std::function<void()> m_onUpload;
@@ -51,7 +55,7 @@ private:
     QPushButton* m_select;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
-    std::vector<Row> m_rows;
+    std::vector<FileRow> m_rows;
 };
 
 } // namespace ulvo

@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-AllAssignmentModelData AllAssignmentModelData::fromJson(const json::Json& json)
+AllAssignmentModelData AllAssignmentModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllAssignmentModelData");
     AllAssignmentModelData r;
@@ -22,7 +22,7 @@ json::Json AllAssignmentModelData::toJson() const
     return j;
 }
 
-AllAssignmentResponseModel AllAssignmentResponseModel::fromJson(const json::Json& json)
+AllAssignmentResponseModel AllAssignmentResponseModel::fromJson(const json::Value& json)
 {
     return json::readDataList<AllAssignmentResponseModel>(json, "AllAssignmentResponseModel");
 }

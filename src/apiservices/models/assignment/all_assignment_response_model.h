@@ -12,7 +12,7 @@ namespace ulvo {
 struct AllAssignmentModelData : AssignmentFields {
     std::vector<LiveClassRoomFile> assignmentFiles; // "AssignmentFiles"
 
-    static AllAssignmentModelData fromJson(const json::Json& json);
+    static AllAssignmentModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -20,7 +20,7 @@ struct AllAssignmentModelData : AssignmentFields {
 struct AllAssignmentResponseModel {
     std::vector<AllAssignmentModelData> data;
 
-    static AllAssignmentResponseModel fromJson(const json::Json& json);
+    static AllAssignmentResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-void AssignmentFields::readAssignmentFields(const json::Json& json)
+void AssignmentFields::readAssignmentFields(const json::Value& json)
 {
     id = json::optInt(json, "id");
     subjectId = json::optText(json, "subjectId");

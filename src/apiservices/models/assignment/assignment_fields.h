@@ -22,7 +22,7 @@ struct AssignmentFields {
     QString description;
 
     // All optional; the caller has checked that json is an object.
-    void readAssignmentFields(const json::Json& json);
+    void readAssignmentFields(const json::Value& json);
     // Appends the nine keys to j in their fixed order.
     void writeAssignmentFields(json::Json& j) const;
 };

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-DeleteAssignmentResponseModel DeleteAssignmentResponseModel::fromJson(const json::Json& json)
+DeleteAssignmentResponseModel DeleteAssignmentResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "DeleteAssignmentResponseModel");
     DeleteAssignmentResponseModel r;

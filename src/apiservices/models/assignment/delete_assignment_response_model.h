@@ -10,7 +10,7 @@ namespace ulvo {
 struct DeleteAssignmentResponseModel {
     QString message;
 
-    static DeleteAssignmentResponseModel fromJson(const json::Json& json);
+    static DeleteAssignmentResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

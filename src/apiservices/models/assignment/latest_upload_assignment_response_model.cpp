@@ -5,7 +5,7 @@
 namespace ulvo {
 
 LatestUploadedAssignmentModelData
-LatestUploadedAssignmentModelData::fromJson(const json::Json& json)
+LatestUploadedAssignmentModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LatestUploadedAssignmentModelData");
     LatestUploadedAssignmentModelData r;
@@ -21,7 +21,7 @@ json::Json LatestUploadedAssignmentModelData::toJson() const
 }
 
 LatestUploadedAssignmentResponseModel
-LatestUploadedAssignmentResponseModel::fromJson(const json::Json& json)
+LatestUploadedAssignmentResponseModel::fromJson(const json::Value& json)
 {
     return json::readDataList<LatestUploadedAssignmentResponseModel>(
         json, "LatestUploadedAssignmentResponseModel");

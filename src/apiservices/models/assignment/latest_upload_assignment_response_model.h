@@ -9,7 +9,7 @@ namespace ulvo {
 
 // One recently uploaded assignment, without its files.
 struct LatestUploadedAssignmentModelData : AssignmentFields {
-    static LatestUploadedAssignmentModelData fromJson(const json::Json& json);
+    static LatestUploadedAssignmentModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -17,7 +17,7 @@ struct LatestUploadedAssignmentModelData : AssignmentFields {
 struct LatestUploadedAssignmentResponseModel {
     std::vector<LatestUploadedAssignmentModelData> data;
 
-    static LatestUploadedAssignmentResponseModel fromJson(const json::Json& json);
+    static LatestUploadedAssignmentResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

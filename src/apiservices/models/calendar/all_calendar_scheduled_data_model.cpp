@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-CalendarModel CalendarModel::fromJson(const json::Json& json)
+CalendarModel CalendarModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "CalendarModel");
     CalendarModel r;
@@ -29,7 +29,7 @@ json::Json CalendarModel::toJson() const
     return j;
 }
 
-AllCalendarScheduledDataModel AllCalendarScheduledDataModel::fromJson(const json::Json& json)
+AllCalendarScheduledDataModel AllCalendarScheduledDataModel::fromJson(const json::Value& json)
 {
     return json::readDataList<AllCalendarScheduledDataModel>(json, "AllCalendarScheduledDataModel");
 }

@@ -18,14 +18,14 @@ struct CalendarModel {
     QString start; // ISO 8601 date and time
     QString end;
 
-    static CalendarModel fromJson(const json::Json& json);
+    static CalendarModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
 struct AllCalendarScheduledDataModel {
     std::vector<CalendarModel> data;
 
-    static AllCalendarScheduledDataModel fromJson(const json::Json& json);
+    static AllCalendarScheduledDataModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

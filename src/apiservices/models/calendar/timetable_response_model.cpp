@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-TimeTableDataModel TimeTableDataModel::fromJson(const json::Json& json)
+TimeTableDataModel TimeTableDataModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "TimeTableDataModel");
     TimeTableDataModel r;
@@ -25,7 +25,7 @@ json::Json TimeTableDataModel::toJson() const
     return j;
 }
 
-TimeTableResponseDataModel TimeTableResponseDataModel::fromJson(const json::Json& json)
+TimeTableResponseDataModel TimeTableResponseDataModel::fromJson(const json::Value& json)
 {
     return json::readMessageAndDataList<TimeTableResponseDataModel>(json,
                                                                     "TimeTableResponseDataModel");

@@ -16,7 +16,7 @@ struct TimeTableDataModel {
     QString createdAt;
     QString updatedAt;
 
-    static TimeTableDataModel fromJson(const json::Json& json);
+    static TimeTableDataModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -24,7 +24,7 @@ struct TimeTableResponseDataModel {
     QString message;
     std::vector<TimeTableDataModel> data;
 
-    static TimeTableResponseDataModel fromJson(const json::Json& json);
+    static TimeTableResponseDataModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-ExamPortalResponseModel ExamPortalResponseModel::fromJson(const json::Json& json)
+ExamPortalResponseModel ExamPortalResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "ExamPortalResponseModel");
     ExamPortalResponseModel r;

@@ -10,7 +10,7 @@ namespace ulvo {
 struct ExamPortalResponseModel {
     QString token;
 
-    static ExamPortalResponseModel fromJson(const json::Json& json);
+    static ExamPortalResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-FeedbackModel FeedbackModel::fromJson(const json::Json& json)
+FeedbackModel FeedbackModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "FeedbackModel");
     FeedbackModel r;
@@ -27,7 +27,7 @@ json::Json FeedbackModel::toJson() const
     return j;
 }
 
-AllStudentFeedbackResponseModel AllStudentFeedbackResponseModel::fromJson(const json::Json& json)
+AllStudentFeedbackResponseModel AllStudentFeedbackResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllStudentFeedbackResponseModel");
     AllStudentFeedbackResponseModel r;

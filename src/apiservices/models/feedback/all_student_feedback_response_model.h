@@ -18,7 +18,7 @@ struct FeedbackModel {
     QString createdAt;
     QString updatedAt;
 
-    static FeedbackModel fromJson(const json::Json& json);
+    static FeedbackModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -30,7 +30,7 @@ struct AllStudentFeedbackResponseModel {
     QString message;                 // required
     std::vector<FeedbackModel> data; // required
 
-    static AllStudentFeedbackResponseModel fromJson(const json::Json& json);
+    static AllStudentFeedbackResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -3,7 +3,7 @@
 namespace ulvo {
 
 CreateStudentFeedbackResponseModel
-CreateStudentFeedbackResponseModel::fromJson(const json::Json& json)
+CreateStudentFeedbackResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "CreateStudentFeedbackResponseModel");
     CreateStudentFeedbackResponseModel r;

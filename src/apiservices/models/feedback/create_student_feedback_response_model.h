@@ -12,7 +12,7 @@ struct CreateStudentFeedbackResponseModel {
     QString message;    // required
     FeedbackModel data; // required
 
-    static CreateStudentFeedbackResponseModel fromJson(const json::Json& json);
+    static CreateStudentFeedbackResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-RatingTopicResponseModel RatingTopicResponseModel::fromJson(const json::Json& json)
+RatingTopicResponseModel RatingTopicResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "RatingTopicResponseModel");
     RatingTopicResponseModel r;

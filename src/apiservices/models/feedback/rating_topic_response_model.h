@@ -11,7 +11,7 @@ struct RatingTopicResponseModel {
     bool status = false; // required
     QString data;        // required
 
-    static RatingTopicResponseModel fromJson(const json::Json& json);
+    static RatingTopicResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

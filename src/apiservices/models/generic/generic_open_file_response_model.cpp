@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-GetUrl GetUrl::fromJson(const json::Json& json)
+GetUrl GetUrl::fromJson(const json::Value& json)
 {
     json::requireObject(json, "GetUrl");
     GetUrl r;
@@ -17,7 +17,7 @@ json::Json GetUrl::toJson() const
     return j;
 }
 
-GenericOpenFileResponseModel GenericOpenFileResponseModel::fromJson(const json::Json& json)
+GenericOpenFileResponseModel GenericOpenFileResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "GenericOpenFileResponseModel");
     GenericOpenFileResponseModel r;

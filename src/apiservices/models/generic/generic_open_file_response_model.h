@@ -9,7 +9,7 @@ namespace ulvo {
 struct GetUrl {
     QString getUrl; // required: where the file is fetched from
 
-    static GetUrl fromJson(const json::Json& json);
+    static GetUrl fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -18,7 +18,7 @@ struct GenericOpenFileResponseModel {
     bool status = false; // required
     GetUrl data;         // required
 
-    static GenericOpenFileResponseModel fromJson(const json::Json& json);
+    static GenericOpenFileResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -5,7 +5,7 @@
 namespace ulvo {
 
 AllTopicsForSubjectResponseModelResult
-AllTopicsForSubjectResponseModelResult::fromJson(const json::Json& json)
+AllTopicsForSubjectResponseModelResult::fromJson(const json::Value& json)
 {
     return json::readIdNameItem<AllTopicsForSubjectResponseModelResult>(
         json, "AllTopicsForSubjectResponseModelResult");
@@ -16,7 +16,7 @@ json::Json AllTopicsForSubjectResponseModelResult::toJson() const
     return json::writeIdNameItem(*this);
 }
 
-AllTopicsForSubjectResponseModel AllTopicsForSubjectResponseModel::fromJson(const json::Json& json)
+AllTopicsForSubjectResponseModel AllTopicsForSubjectResponseModel::fromJson(const json::Value& json)
 {
     return json::readLegacyEnvelope<AllTopicsForSubjectResponseModel>(
         json, "AllTopicsForSubjectResponseModel");

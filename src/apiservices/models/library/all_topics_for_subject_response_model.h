@@ -13,7 +13,7 @@ struct AllTopicsForSubjectResponseModelResult {
     QString id; // decimal digits, sent as a JSON string
     QString name;
 
-    static AllTopicsForSubjectResponseModelResult fromJson(const json::Json& json);
+    static AllTopicsForSubjectResponseModelResult fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -23,7 +23,7 @@ struct AllTopicsForSubjectResponseModel {
     QString response_message;
     std::vector<AllTopicsForSubjectResponseModelResult> result;
 
-    static AllTopicsForSubjectResponseModel fromJson(const json::Json& json);
+    static AllTopicsForSubjectResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

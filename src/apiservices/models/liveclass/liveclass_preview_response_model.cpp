@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-LiveClassPreviewResponseModel LiveClassPreviewResponseModel::fromJson(const json::Json& json)
+LiveClassPreviewResponseModel LiveClassPreviewResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LiveClassPreviewResponseModel");
     LiveClassPreviewResponseModel r;

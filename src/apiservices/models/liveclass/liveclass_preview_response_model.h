@@ -9,7 +9,7 @@ namespace ulvo {
 struct LiveClassPreviewResponseModel {
     LecturesDetailResponseModelData data; // required
 
-    static LiveClassPreviewResponseModel fromJson(const json::Json& json);
+    static LiveClassPreviewResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-LoginResponseModelResult LoginResponseModelResult::fromJson(const json::Json& json)
+LoginResponseModelResult LoginResponseModelResult::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LoginResponseModelResult");
     LoginResponseModelResult r;
@@ -37,7 +37,7 @@ json::Json LoginResponseModelResult::toJson() const
     return out;
 }
 
-LoginResponseModel LoginResponseModel::fromJson(const json::Json& json)
+LoginResponseModel LoginResponseModel::fromJson(const json::Value& json)
 {
     return json::readLegacyEnvelope<LoginResponseModel>(json, "LoginResponseModel");
 }

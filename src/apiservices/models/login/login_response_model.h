@@ -21,7 +21,7 @@ struct LoginResponseModelResult {
     std::int64_t paid_status = 0;
     std::int64_t user_type = 0;
 
-    static LoginResponseModelResult fromJson(const json::Json& json);
+    static LoginResponseModelResult fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -31,7 +31,7 @@ struct LoginResponseModel {
     QString response_message;
     LoginResponseModelResult result;
 
-    static LoginResponseModel fromJson(const json::Json& json);
+    static LoginResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -5,7 +5,7 @@
 namespace ulvo {
 
 AllLecturesForCourseResponseModelData
-AllLecturesForCourseResponseModelData::fromJson(const json::Json& json)
+AllLecturesForCourseResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllLecturesForCourseResponseModelData");
     AllLecturesForCourseResponseModelData r;
@@ -27,7 +27,7 @@ json::Json AllLecturesForCourseResponseModelData::toJson() const
 }
 
 AllLecturesForCourseResponseModel
-AllLecturesForCourseResponseModel::fromJson(const json::Json& json)
+AllLecturesForCourseResponseModel::fromJson(const json::Value& json)
 {
     return json::readMessageAndDataList<AllLecturesForCourseResponseModel>(
         json, "AllLecturesForCourseResponseModel");

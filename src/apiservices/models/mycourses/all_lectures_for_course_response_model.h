@@ -17,7 +17,7 @@ struct AllLecturesForCourseResponseModelData : ClassFields {
     std::vector<LiveClassRoomFile> liveClassRoomFiles; // "LiveClassRoomFiles"
     LiveClassRoomDetail liveClassRoomDetail;           // "LiveClassRoomDetail"
 
-    static AllLecturesForCourseResponseModelData fromJson(const json::Json& json);
+    static AllLecturesForCourseResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -26,7 +26,7 @@ struct AllLecturesForCourseResponseModel {
     QString message;
     std::vector<AllLecturesForCourseResponseModelData> data;
 
-    static AllLecturesForCourseResponseModel fromJson(const json::Json& json);
+    static AllLecturesForCourseResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -5,7 +5,7 @@
 namespace ulvo {
 
 AllLecturesForTopicResponseModelData
-AllLecturesForTopicResponseModelData::fromJson(const json::Json& json)
+AllLecturesForTopicResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllLecturesForTopicResponseModelData");
     AllLecturesForTopicResponseModelData r;
@@ -23,7 +23,7 @@ json::Json AllLecturesForTopicResponseModelData::toJson() const
     return j;
 }
 
-AllLecturesForTopicResponseModel AllLecturesForTopicResponseModel::fromJson(const json::Json& json)
+AllLecturesForTopicResponseModel AllLecturesForTopicResponseModel::fromJson(const json::Value& json)
 {
     return json::readMessageAndDataList<AllLecturesForTopicResponseModel>(
         json, "AllLecturesForTopicResponseModel");

@@ -14,7 +14,7 @@ namespace ulvo {
 struct AllLecturesForTopicResponseModelData : ClassFields {
     LiveClassRoomDetail liveClassRoomDetail; // "LiveClassRoomDetail"
 
-    static AllLecturesForTopicResponseModelData fromJson(const json::Json& json);
+    static AllLecturesForTopicResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -23,7 +23,7 @@ struct AllLecturesForTopicResponseModel {
     QString message;
     std::vector<AllLecturesForTopicResponseModelData> data;
 
-    static AllLecturesForTopicResponseModel fromJson(const json::Json& json);
+    static AllLecturesForTopicResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

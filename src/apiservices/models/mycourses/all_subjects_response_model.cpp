@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-AllSubjectsResponseModelResult AllSubjectsResponseModelResult::fromJson(const json::Json& json)
+AllSubjectsResponseModelResult AllSubjectsResponseModelResult::fromJson(const json::Value& json)
 {
     return json::readIdNameItem<AllSubjectsResponseModelResult>(json,
                                                                 "AllSubjectsResponseModelResult");
@@ -15,7 +15,7 @@ json::Json AllSubjectsResponseModelResult::toJson() const
     return json::writeIdNameItem(*this);
 }
 
-AllSubjectsResponseModel AllSubjectsResponseModel::fromJson(const json::Json& json)
+AllSubjectsResponseModel AllSubjectsResponseModel::fromJson(const json::Value& json)
 {
     return json::readLegacyEnvelope<AllSubjectsResponseModel>(json, "AllSubjectsResponseModel");
 }

@@ -13,7 +13,7 @@ struct AllSubjectsResponseModelResult {
     QString id; // decimal digits, sent as a JSON string
     QString name;
 
-    static AllSubjectsResponseModelResult fromJson(const json::Json& json);
+    static AllSubjectsResponseModelResult fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -23,7 +23,7 @@ struct AllSubjectsResponseModel {
     QString response_message;
     std::vector<AllSubjectsResponseModelResult> result;
 
-    static AllSubjectsResponseModel fromJson(const json::Json& json);
+    static AllSubjectsResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-void ClassFields::readClassFields(const json::Json& json)
+void ClassFields::readClassFields(const json::Value& json)
 {
     id = json::optInt(json, "id");
     roomId = json::optText(json, "roomId");

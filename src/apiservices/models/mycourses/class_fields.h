@@ -31,7 +31,7 @@ struct ClassFields {
     QString updatedAt;
 
     // All optional; the caller has checked that json is an object.
-    void readClassFields(const json::Json& json);
+    void readClassFields(const json::Value& json);
     // Appends the eighteen keys to j in their fixed order.
     void writeClassFields(json::Json& j) const;
 };

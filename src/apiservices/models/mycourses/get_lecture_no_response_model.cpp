@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-GetLectureNoResponseModel GetLectureNoResponseModel::fromJson(const json::Json& json)
+GetLectureNoResponseModel GetLectureNoResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "GetLectureNoResponseModel");
     GetLectureNoResponseModel r;

@@ -13,7 +13,7 @@ struct GetLectureNoResponseModel {
     QString message;       // required
     std::int64_t data = 0; // required
 
-    static GetLectureNoResponseModel fromJson(const json::Json& json);
+    static GetLectureNoResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

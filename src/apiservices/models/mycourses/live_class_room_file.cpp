@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-LiveClassRoomFile LiveClassRoomFile::fromJson(const json::Json& json)
+LiveClassRoomFile LiveClassRoomFile::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LiveClassRoomFile");
     LiveClassRoomFile r;

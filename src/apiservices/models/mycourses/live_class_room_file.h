@@ -17,7 +17,7 @@ struct LiveClassRoomFile {
     QString createdAt;
     QString updatedAt;
 
-    static LiveClassRoomFile fromJson(const json::Json& json);
+    static LiveClassRoomFile fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

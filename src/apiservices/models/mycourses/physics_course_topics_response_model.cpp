@@ -5,7 +5,7 @@
 namespace ulvo {
 
 PhysicsCourseTopicsResponseModelResult
-PhysicsCourseTopicsResponseModelResult::fromJson(const json::Json& json)
+PhysicsCourseTopicsResponseModelResult::fromJson(const json::Value& json)
 {
     return json::readIdNameItem<PhysicsCourseTopicsResponseModelResult>(
         json, "PhysicsCourseTopicsResponseModelResult");
@@ -16,7 +16,7 @@ json::Json PhysicsCourseTopicsResponseModelResult::toJson() const
     return json::writeIdNameItem(*this);
 }
 
-PhysicsCourseTopicsResponseModel PhysicsCourseTopicsResponseModel::fromJson(const json::Json& json)
+PhysicsCourseTopicsResponseModel PhysicsCourseTopicsResponseModel::fromJson(const json::Value& json)
 {
     return json::readLegacyEnvelope<PhysicsCourseTopicsResponseModel>(
         json, "PhysicsCourseTopicsResponseModel");

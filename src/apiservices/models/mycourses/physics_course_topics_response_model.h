@@ -13,7 +13,7 @@ struct PhysicsCourseTopicsResponseModelResult {
     QString id; // decimal digits, sent as a JSON string
     QString name;
 
-    static PhysicsCourseTopicsResponseModelResult fromJson(const json::Json& json);
+    static PhysicsCourseTopicsResponseModelResult fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -23,7 +23,7 @@ struct PhysicsCourseTopicsResponseModel {
     QString response_message;
     std::vector<PhysicsCourseTopicsResponseModelResult> result;
 
-    static PhysicsCourseTopicsResponseModel fromJson(const json::Json& json);
+    static PhysicsCourseTopicsResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

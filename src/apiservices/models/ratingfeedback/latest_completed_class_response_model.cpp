@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const json::Json& json)
+LatestCompletedClassesModelData LatestCompletedClassesModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LatestCompletedClassesModelData");
     LatestCompletedClassesModelData r;
@@ -23,7 +23,7 @@ json::Json LatestCompletedClassesModelData::toJson() const
 }
 
 LatestCompletedClassesResponseModel
-LatestCompletedClassesResponseModel::fromJson(const json::Json& json)
+LatestCompletedClassesResponseModel::fromJson(const json::Value& json)
 {
     return json::readDataList<LatestCompletedClassesResponseModel>(
         json, "LatestCompletedClassesResponseModel");

@@ -13,7 +13,7 @@ namespace ulvo {
 struct LatestCompletedClassesModelData : ClassFields {
     LiveClassRoomDetail liveClassRoomDetail; // "LiveClassRoomDetail"
 
-    static LatestCompletedClassesModelData fromJson(const json::Json& json);
+    static LatestCompletedClassesModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -21,7 +21,7 @@ struct LatestCompletedClassesModelData : ClassFields {
 struct LatestCompletedClassesResponseModel {
     std::vector<LatestCompletedClassesModelData> data;
 
-    static LatestCompletedClassesResponseModel fromJson(const json::Json& json);
+    static LatestCompletedClassesResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-RatingDetailModelData RatingDetailModelData::fromJson(const json::Json& json)
+RatingDetailModelData RatingDetailModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "RatingDetailModelData");
     RatingDetailModelData r;
@@ -32,7 +32,7 @@ json::Json RatingDetailModelData::toJson() const
 }
 
 RatingFeedbackRatingDetailResponseModel
-RatingFeedbackRatingDetailResponseModel::fromJson(const json::Json& json)
+RatingFeedbackRatingDetailResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "RatingFeedbackRatingDetailResponseModel");
     RatingFeedbackRatingDetailResponseModel r;

@@ -20,7 +20,7 @@ struct RatingDetailModelData {
     QString createdAt;
     QString updatedAt;
 
-    static RatingDetailModelData fromJson(const json::Json& json);
+    static RatingDetailModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -29,7 +29,7 @@ struct RatingFeedbackRatingDetailResponseModel {
     QString topicId;
     std::vector<RatingDetailModelData> topicDetails;
 
-    static RatingFeedbackRatingDetailResponseModel fromJson(const json::Json& json);
+    static RatingFeedbackRatingDetailResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

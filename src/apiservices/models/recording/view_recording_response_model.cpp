@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-RecordVideoResponseModelData RecordVideoResponseModelData::fromJson(const json::Json& json)
+RecordVideoResponseModelData RecordVideoResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "RecordVideoResponseModelData");
     RecordVideoResponseModelData r;
@@ -26,7 +26,7 @@ json::Json RecordVideoResponseModelData::toJson() const
     return j;
 }
 
-ViewRecordingResponseModel ViewRecordingResponseModel::fromJson(const json::Json& json)
+ViewRecordingResponseModel ViewRecordingResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "ViewRecordingResponseModel");
     ViewRecordingResponseModel r;

@@ -16,7 +16,7 @@ struct RecordVideoResponseModelData : ClassFields {
     std::vector<LiveClassRoomRecordings>
         liveClassRoomRecordings; // "LiveClassRoomRecordings"; playback uses the first
 
-    static RecordVideoResponseModelData fromJson(const json::Json& json);
+    static RecordVideoResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -25,7 +25,7 @@ struct ViewRecordingResponseModel {
     bool status = false;
     RecordVideoResponseModelData data;
 
-    static ViewRecordingResponseModel fromJson(const json::Json& json);
+    static ViewRecordingResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

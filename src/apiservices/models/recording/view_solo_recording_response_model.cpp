@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-RecordSoloVideoResponseModelData RecordSoloVideoResponseModelData::fromJson(const json::Json& json)
+RecordSoloVideoResponseModelData RecordSoloVideoResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "RecordSoloVideoResponseModelData");
     RecordSoloVideoResponseModelData r;
@@ -41,7 +41,7 @@ json::Json RecordSoloVideoResponseModelData::toJson() const
     return j;
 }
 
-ViewSoloRecordingResponseModel ViewSoloRecordingResponseModel::fromJson(const json::Json& json)
+ViewSoloRecordingResponseModel ViewSoloRecordingResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "ViewSoloRecordingResponseModel");
     ViewSoloRecordingResponseModel r;

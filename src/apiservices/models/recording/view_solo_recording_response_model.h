@@ -26,7 +26,7 @@ struct RecordSoloVideoResponseModelData {
     std::vector<LiveClassRoomFile> soloClassRoomFiles;            // "SoloClassRoomFiles"
     std::vector<SoloClassRoomRecordings> soloClassRoomRecordings; // "SoloClassRoomRecordings"
 
-    static RecordSoloVideoResponseModelData fromJson(const json::Json& json);
+    static RecordSoloVideoResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -35,7 +35,7 @@ struct ViewSoloRecordingResponseModel {
     bool status = false;
     RecordSoloVideoResponseModelData data;
 
-    static ViewSoloRecordingResponseModel fromJson(const json::Json& json);
+    static ViewSoloRecordingResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

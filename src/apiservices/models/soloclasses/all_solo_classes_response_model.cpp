@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-AllSoloClassesModelData AllSoloClassesModelData::fromJson(const json::Json& json)
+AllSoloClassesModelData AllSoloClassesModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllSoloClassesModelData");
     AllSoloClassesModelData r;
@@ -37,7 +37,7 @@ json::Json AllSoloClassesModelData::toJson() const
     return j;
 }
 
-AllSoloClassesResponseModel AllSoloClassesResponseModel::fromJson(const json::Json& json)
+AllSoloClassesResponseModel AllSoloClassesResponseModel::fromJson(const json::Value& json)
 {
     return json::readDataList<AllSoloClassesResponseModel>(json, "AllSoloClassesResponseModel");
 }

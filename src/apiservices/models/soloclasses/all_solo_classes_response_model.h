@@ -22,7 +22,7 @@ struct AllSoloClassesModelData {
     std::int64_t id = 0;
     std::int64_t lectureNo = 0;
 
-    static AllSoloClassesModelData fromJson(const json::Json& json);
+    static AllSoloClassesModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -30,7 +30,7 @@ struct AllSoloClassesModelData {
 struct AllSoloClassesResponseModel {
     std::vector<AllSoloClassesModelData> data;
 
-    static AllSoloClassesResponseModel fromJson(const json::Json& json);
+    static AllSoloClassesResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -4,7 +4,7 @@
 
 namespace ulvo {
 
-LatestSoloClassesResponseModel LatestSoloClassesResponseModel::fromJson(const json::Json& json)
+LatestSoloClassesResponseModel LatestSoloClassesResponseModel::fromJson(const json::Value& json)
 {
     return json::readDataList<LatestSoloClassesResponseModel>(json,
                                                               "LatestSoloClassesResponseModel");

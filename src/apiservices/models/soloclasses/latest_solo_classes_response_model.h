@@ -13,7 +13,7 @@ namespace ulvo {
 struct LatestSoloClassesResponseModel {
     std::vector<AllSoloClassesModelData> data;
 
-    static LatestSoloClassesResponseModel fromJson(const json::Json& json);
+    static LatestSoloClassesResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

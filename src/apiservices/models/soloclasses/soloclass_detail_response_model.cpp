@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-SoloResponseModelData SoloResponseModelData::fromJson(const json::Json& json)
+SoloResponseModelData SoloResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "SoloResponseModelData");
     SoloResponseModelData r;
@@ -35,7 +35,7 @@ json::Json SoloResponseModelData::toJson() const
     return j;
 }
 
-SoloClassDetail SoloClassDetail::fromJson(const json::Json& json)
+SoloClassDetail SoloClassDetail::fromJson(const json::Value& json)
 {
     json::requireObject(json, "SoloClassDetail");
     SoloClassDetail r;
@@ -57,7 +57,7 @@ json::Json SoloClassDetail::toJson() const
     return j;
 }
 
-SoloClassDetailResponseModel SoloClassDetailResponseModel::fromJson(const json::Json& json)
+SoloClassDetailResponseModel SoloClassDetailResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "SoloClassDetailResponseModel");
     SoloClassDetailResponseModel r;

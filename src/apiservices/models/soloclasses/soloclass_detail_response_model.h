@@ -24,7 +24,7 @@ struct SoloResponseModelData {
     QString createdAt;
     QString updatedAt;
 
-    static SoloResponseModelData fromJson(const json::Json& json);
+    static SoloResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -34,7 +34,7 @@ struct SoloClassDetail {
     std::vector<LiveClassRoomFile> soloClassRoomFile;
     std::vector<SoloClassRoomRecordings> soloClassRoomRecordings;
 
-    static SoloClassDetail fromJson(const json::Json& json);
+    static SoloClassDetail fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -43,7 +43,7 @@ struct SoloClassDetailResponseModel {
     bool status = false;  // required
     SoloClassDetail data; // required
 
-    static SoloClassDetailResponseModel fromJson(const json::Json& json);
+    static SoloClassDetailResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

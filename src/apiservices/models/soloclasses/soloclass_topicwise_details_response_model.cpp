@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-SoloClassRoomRecordings SoloClassRoomRecordings::fromJson(const json::Json& json)
+SoloClassRoomRecordings SoloClassRoomRecordings::fromJson(const json::Value& json)
 {
     json::requireObject(json, "SoloClassRoomRecordings");
     SoloClassRoomRecordings r;
@@ -33,7 +33,7 @@ json::Json SoloClassRoomRecordings::toJson() const
     return j;
 }
 
-TransformedModelData TransformedModelData::fromJson(const json::Json& json)
+TransformedModelData TransformedModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "TransformedModelData");
     TransformedModelData r;
@@ -59,7 +59,7 @@ json::Json TransformedModelData::toJson() const
 }
 
 SoloclassTopicwiseDetailsResponseModel
-SoloclassTopicwiseDetailsResponseModel::fromJson(const json::Json& json)
+SoloclassTopicwiseDetailsResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "SoloclassTopicwiseDetailsResponseModel");
     SoloclassTopicwiseDetailsResponseModel r;

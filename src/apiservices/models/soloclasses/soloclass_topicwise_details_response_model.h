@@ -23,7 +23,7 @@ struct SoloClassRoomRecordings {
     QString rtmpUrl;   // "rtmp_url"
     QString streamKey; // "stream_key"
 
-    static SoloClassRoomRecordings fromJson(const json::Json& json);
+    static SoloClassRoomRecordings fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -35,7 +35,7 @@ struct TransformedModelData {
     std::vector<SoloClassRoomRecordings> soloClassRoomRecordings; // "SoloClassRoomRecordings"
     std::vector<LiveClassRoomFile> soloClassRoomFiles;            // "SoloClassRoomFiles"
 
-    static TransformedModelData fromJson(const json::Json& json);
+    static TransformedModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -44,7 +44,7 @@ struct SoloclassTopicwiseDetailsResponseModel {
     std::int64_t totalLectures = 0;
     TransformedModelData transformedData;
 
-    static SoloclassTopicwiseDetailsResponseModel fromJson(const json::Json& json);
+    static SoloclassTopicwiseDetailsResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-VideoResponseModel VideoResponseModel::fromJson(const json::Json& json)
+VideoResponseModel VideoResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "VideoResponseModel");
     VideoResponseModel r;

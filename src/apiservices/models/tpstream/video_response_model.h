@@ -11,7 +11,7 @@ struct VideoResponseModel {
     QString playbackUrl; // "playback_url"
     QString code;
 
-    static VideoResponseModel fromJson(const json::Json& json);
+    static VideoResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-AllWeeklyLecturesData AllWeeklyLecturesData::fromJson(const json::Json& json)
+AllWeeklyLecturesData AllWeeklyLecturesData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllWeeklyLecturesData");
     AllWeeklyLecturesData r;
@@ -28,7 +28,7 @@ json::Json AllWeeklyLecturesData::toJson() const
 }
 
 AllLecturesForUpcomingResponseModel
-AllLecturesForUpcomingResponseModel::fromJson(const json::Json& json)
+AllLecturesForUpcomingResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllLecturesForUpcomingResponseModel");
     AllLecturesForUpcomingResponseModel r;

@@ -16,7 +16,7 @@ struct AllWeeklyLecturesData {
     std::vector<AllLecturesForCourseResponseModelData> week;      // "Week"; required
     std::vector<AllLecturesForCourseResponseModelData> completed; // "Completed"; required
 
-    static AllWeeklyLecturesData fromJson(const json::Json& json);
+    static AllWeeklyLecturesData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -24,7 +24,7 @@ struct AllWeeklyLecturesData {
 struct AllLecturesForUpcomingResponseModel {
     AllWeeklyLecturesData data; // required
 
-    static AllLecturesForUpcomingResponseModel fromJson(const json::Json& json);
+    static AllLecturesForUpcomingResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-LiveClassRoomDetail LiveClassRoomDetail::fromJson(const json::Json& json)
+LiveClassRoomDetail LiveClassRoomDetail::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LiveClassRoomDetail");
     LiveClassRoomDetail r;
@@ -37,7 +37,7 @@ json::Json LiveClassRoomDetail::toJson() const
     return j;
 }
 
-LiveClassRoomRecordings LiveClassRoomRecordings::fromJson(const json::Json& json)
+LiveClassRoomRecordings LiveClassRoomRecordings::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LiveClassRoomRecordings");
     LiveClassRoomRecordings r;
@@ -66,7 +66,7 @@ json::Json LiveClassRoomRecordings::toJson() const
     return j;
 }
 
-LeaderBoards LeaderBoards::fromJson(const json::Json& json)
+LeaderBoards LeaderBoards::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LeaderBoards");
     LeaderBoards r;
@@ -97,7 +97,7 @@ json::Json LeaderBoards::toJson() const
     return j;
 }
 
-LecturesDetailResponseModelData LecturesDetailResponseModelData::fromJson(const json::Json& json)
+LecturesDetailResponseModelData LecturesDetailResponseModelData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LecturesDetailResponseModelData");
     LecturesDetailResponseModelData r;
@@ -123,7 +123,7 @@ json::Json LecturesDetailResponseModelData::toJson() const
     return j;
 }
 
-AllLecturesData AllLecturesData::fromJson(const json::Json& json)
+AllLecturesData AllLecturesData::fromJson(const json::Value& json)
 {
     json::requireObject(json, "AllLecturesData");
     AllLecturesData r;
@@ -142,7 +142,7 @@ json::Json AllLecturesData::toJson() const
 }
 
 LectureDetailByRoomIdResponseModel
-LectureDetailByRoomIdResponseModel::fromJson(const json::Json& json)
+LectureDetailByRoomIdResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "LectureDetailByRoomIdResponseModel");
     LectureDetailByRoomIdResponseModel r;

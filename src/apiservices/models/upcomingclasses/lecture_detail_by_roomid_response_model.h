@@ -25,7 +25,7 @@ struct LiveClassRoomDetail {
     QString createdAt;
     QString updatedAt;
 
-    static LiveClassRoomDetail fromJson(const json::Json& json);
+    static LiveClassRoomDetail fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -40,7 +40,7 @@ struct LiveClassRoomRecordings {
     QString rtmpUrl;   // "rtmp_url": where the teacher's encoder streams to
     QString streamKey; // "stream_key"
 
-    static LiveClassRoomRecordings fromJson(const json::Json& json);
+    static LiveClassRoomRecordings fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -56,7 +56,7 @@ struct LeaderBoards {
     QString createdAt;
     QString updatedAt;
 
-    static LeaderBoards fromJson(const json::Json& json);
+    static LeaderBoards fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -67,7 +67,7 @@ struct LecturesDetailResponseModelData : ClassFields {
     std::vector<LiveClassRoomRecordings> liveClassRoomRecordings; // "LiveClassRoomRecordings"
     std::vector<LeaderBoards> leaderBoards;                       // "LeaderBoards"
 
-    static LecturesDetailResponseModelData fromJson(const json::Json& json);
+    static LecturesDetailResponseModelData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -75,7 +75,7 @@ struct AllLecturesData {
     LecturesDetailResponseModelData liveClassRoom; // required
     std::int64_t questionLogCount = 0;             // required
 
-    static AllLecturesData fromJson(const json::Json& json);
+    static AllLecturesData fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 
@@ -84,7 +84,7 @@ struct LectureDetailByRoomIdResponseModel {
     QString message;      // required
     AllLecturesData data; // required
 
-    static LectureDetailByRoomIdResponseModel fromJson(const json::Json& json);
+    static LectureDetailByRoomIdResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

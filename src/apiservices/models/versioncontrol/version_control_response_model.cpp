@@ -2,7 +2,7 @@
 
 namespace ulvo {
 
-VersionControlResponseModel VersionControlResponseModel::fromJson(const json::Json& json)
+VersionControlResponseModel VersionControlResponseModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "VersionControlResponseModel");
     VersionControlResponseModel m;

@@ -14,7 +14,7 @@ struct VersionControlResponseModel {
     QString description;
     QString downloadLink;
 
-    static VersionControlResponseModel fromJson(const json::Json& json);
+    static VersionControlResponseModel fromJson(const json::Value& json);
     json::Json toJson() const;
 };
 

@@ -39,8 +39,16 @@ public:
                          });
     }
 
-    // The document and its bytes are the view's children and go with it.
-    ~QtPdfViewController() override { delete m_view; }
+    // The document and its bytes are the view's children. The document signals as it closes and
+    // the view reacts: it is detached and goes first, or it would call into a view half gone.
+    ~QtPdfViewController() override
+    {
+        if (m_view) {
+            m_view->setDocument(nullptr);
+            delete m_document;
+        }
+        delete m_view;
+    }
 
     void setDelegate(PdfViewDelegate delegate) override { m_delegate = std::move(delegate); }
 

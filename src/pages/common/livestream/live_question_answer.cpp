@@ -1,0 +1,278 @@
+#include "pages/common/livestream/live_question_answer.h"
+
+#include "base/ui/base.h"
+#include "platform/platform.h"
+#include "redux/app_state.h"
+#include "socket/mainsocket.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/inputField/question_option.h"
+#include "widget/popups/dialog_parts.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <limits>
+
+namespace ulvo {
+
+namespace {
+
+constexpr std::chrono::seconds kRound{1};
+
+// Seconds from the server are added without overflowing, and a countdown never goes below 0
+// (it would never reach its end).
+std::int64_t addSeconds(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        sum = b > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return sum < 0 ? 0 : sum;
+}
+
+QLabel* plainLabel(const QString& text, const QString& css, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(css);
+    return label;
+}
+
+QString timeCss()
+{
+    return QStringLiteral("font-size: 14px; font-weight: 600; color: %1;")
+        .arg(style::cssColor(style::kDarkGrey));
+}
+
+} // namespace
+
+LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr extension,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , m_question(question ? std::move(question) : std::make_shared<const PollDataModel>())
+    , m_extension(std::move(extension))
+{
+    setObjectName(QStringLiteral("LiveQuestionAnswer"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#LiveQuestionAnswer { background: white; border-radius: 10px; }"
+                                 "#LiveQuestionAnswer QScrollArea,"
+                                 " #LiveQuestionAnswer #AnswerPhase { background: transparent; }"));
+    setFixedSize(300, 300);
+    updateDropdownItems();
+
+    auto* padding = new QVBoxLayout(this);
+    padding->setContentsMargins(12, 12, 12, 12);
+    auto* phases = new QWidget(this);
+    padding->addWidget(phases);
+    m_phases = new QStackedLayout(phases);
+
+    // Answer phase, scrollable.
+    auto* scroll = new QScrollArea(phases);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* answer = new QWidget;
+    answer->setObjectName(QStringLiteral("AnswerPhase"));
+    auto* column = new QVBoxLayout(answer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    m_answerHeading = new ULVOHeading(headingText(), answer);
+    m_answerTime = plainLabel(QString(), timeCss(), answer);
+    head->addWidget(m_answerHeading, 1);
+    head->addWidget(m_answerTime);
+    column->addLayout(head);
+    column->addSpacing(10);
+    m_submittedText = plainLabel(QStringLiteral("Answer will display after poll ends."),
+                                 QStringLiteral("font-size: 14px;"), answer);
+    m_submittedText->setWordWrap(true);
+    m_submittedText->hide();
+    column->addWidget(m_submittedText);
+    m_answerInput = new QWidget(answer);
+    auto* input = new QVBoxLayout(m_answerInput);
+    input->setContentsMargins(0, 0, 0, 0);
+    input->setSpacing(0);
+    m_options = new QuestionOption(
+        m_question->type, m_question->noOfOptions, m_state.labels,
+        [this](const QStringList& list) { updateCorrectAnswerArray(list); }, m_answerInput);
+    input->addWidget(m_options);
+    input->addSpacing(10);
+    m_submit = new QPushButton(QStringLiteral("Submit"), m_answerInput);
+    m_submit->setCursor(Qt::PointingHandCursor);
+    m_submit->setFixedHeight(39);
+    m_submit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_submit->setStyleSheet(dialog::actionButtonStyle());
+    input->addWidget(m_submit);
+    column->addWidget(m_answerInput);
+    column->addStretch(1);
+    scroll->setWidget(answer);
+    m_phases->addWidget(scroll);
+
+    // Reveal phase.
+    auto* reveal = new QWidget(phases);
+    auto* revealColumn = new QVBoxLayout(reveal);
+    revealColumn->setContentsMargins(0, 0, 0, 0);
+    revealColumn->setSpacing(0);
+    auto* revealHead = new QHBoxLayout;
+    revealHead->addWidget(new ULVOHeading(QStringLiteral("Correct answer is"), reveal), 1);
+    m_revealTime = plainLabel(QString(), timeCss(), reveal);
+    revealHead->addWidget(m_revealTime);
+    revealColumn->addLayout(revealHead);
+    revealColumn->addSpacing(10);
+    m_revealAnswers = plainLabel(m_question->correctAnswers.join(QLatin1Char(',')),
+                                 QStringLiteral("font-size: 14px;"), reveal);
+    m_revealAnswers->setWordWrap(true);
+    revealColumn->addWidget(m_revealAnswers);
+    revealColumn->addStretch(1);
+    m_phases->addWidget(reveal);
+
+    connect(m_submit, &QPushButton::clicked, this, &LiveQuestionAnswer::sendAnswer);
+    render();
+}
+
+void LiveQuestionAnswer::updateDropdownItems()
+{
+    m_state.labels = optionLabels(m_question->type, m_question->noOfOptions);
+}
+
+void LiveQuestionAnswer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_firstFrameAsked)
+        return;
+    m_firstFrameAsked = true;
+    // Right after the card's first frame is up.
+    m_firstFrame = platform<TimerSource>().singleShot(std::chrono::milliseconds(0), this,
+                                                      [this] { onFirstFrame(); });
+}
+
+void LiveQuestionAnswer::onFirstFrame()
+{
+    m_started = true;
+    // An extension that came before this frame is kept on top of the full time.
+    m_state.remaining = addSeconds(addSeconds(m_question->time, kRevealSeconds), m_state.remaining);
+    render();
+    startTimer();
+}
+
+void LiveQuestionAnswer::startTimer()
+{
+    // Before the first frame the countdown has not begun; that frame starts it.
+    if (m_state.running || !m_started)
+        return;
+    m_state.running = true;
+    scheduleRound();
+}
+
+void LiveQuestionAnswer::scheduleRound()
+{
+    m_tick = platform<TimerSource>().singleShot(kRound, this, [this] { round(); });
+}
+
+void LiveQuestionAnswer::round()
+{
+    // Taken off the screen (the class was left or ended): nothing more to do.
+    if (isHidden()) {
+        m_state.running = false;
+        return;
+    }
+    if (m_state.remaining == kRevealSeconds)
+        m_state.reveal = true;
+    if (m_state.remaining != 0) {
+        --m_state.remaining;
+        ++m_elapsed;
+        render();
+        scheduleRound();
+        return;
+    }
+    m_state.running = false;
+    render();
+    // The question leaves the store, and with it this card.
+    if (auto store = findStore<AppState>(this))
+        store->dispatch(cleanQuestionState<AppState>());
+}
+
+void LiveQuestionAnswer::updateTimer(std::int64_t seconds)
+{
+    m_state.remaining = seconds < 0 ? 0 : seconds;
+    render();
+    startTimer();
+}
+
+void LiveQuestionAnswer::setExtension(const IncreasePollTimePtr& extension)
+{
+    if (!extension || extension == m_extension)
+        return;
+    m_extension = extension;
+    if (extension->questionId != m_question->questionId)
+        return;
+    updateTimer(addSeconds(m_state.remaining, extension->timeIncreaseBy));
+}
+
+void LiveQuestionAnswer::updateCorrectAnswerArray(const QStringList& list)
+{
+    m_state.answers = list;
+}
+
+void LiveQuestionAnswer::sendAnswer()
+{
+    if (m_state.answers.isEmpty() || m_state.submitted)
+        return;
+    json::Json answer = json::Json::object();
+    answer["answers"] = json::textList(m_state.answers);
+    answer["noOfOptions"] = m_question->noOfOptions;
+    answer["type"] = json::str(m_question->type);
+    answer["questionId"] = json::str(m_question->questionId);
+    // The whole seconds since the first frame, extensions or not.
+    answer["responseTimeInSeconds"] = m_elapsed;
+    sendAnswerHandler(answer);
+    m_state.submitted = true;
+    render();
+}
+
+QString LiveQuestionAnswer::headingText() const
+{
+    if (m_state.reveal)
+        return QStringLiteral("Correct answer is");
+    return m_question->type == QStringLiteral("tf") ? QStringLiteral("True/False")
+                                                    : m_question->type;
+}
+
+QString LiveQuestionAnswer::timeText() const
+{
+    if (m_state.reveal)
+        return QString::number(m_state.remaining) + QStringLiteral(" s");
+    // Until the first frame the full answering time shows.
+    const std::int64_t shown = m_started ? m_state.remaining - kRevealSeconds : m_question->time;
+    return QString::number(shown) + QStringLiteral(" s");
+}
+
+QString LiveQuestionAnswer::messageText() const
+{
+    if (m_state.reveal)
+        return m_revealAnswers->text();
+    return m_state.submitted ? m_submittedText->text() : QString();
+}
+
+void LiveQuestionAnswer::render()
+{
+    const QString time = timeText();
+    if (m_state.reveal) {
+        m_phases->setCurrentIndex(1);
+        if (m_revealTime->text() != time)
+            m_revealTime->setText(time);
+        return;
+    }
+    m_phases->setCurrentIndex(0);
+    if (m_answerTime->text() != time)
+        m_answerTime->setText(time);
+    m_submittedText->setVisible(m_state.submitted);
+    m_answerInput->setVisible(!m_state.submitted);
+}
+
+} // namespace ulvo

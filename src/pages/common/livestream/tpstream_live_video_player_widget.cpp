@@ -1,0 +1,163 @@
+#include "pages/common/livestream/tpstream_live_video_player_widget.h"
+
+#include "pages/common/livestream/widget/live_colors.h"
+#include "pages/common/livestream/widget/preview_video.h"
+#include "pages/common/recordingplayer/webview_macos.h"
+#include "socket/ui/live_class_thunks.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace ulvo {
+
+namespace {
+
+// Only a web page plays here: any other address keeps the placeholder.
+bool isPlayableAddress(const QString& address)
+{
+    return !address.isEmpty() &&
+           webviewNavigationDecision(address, true, QString()) == NavigationDecision::navigate;
+}
+
+} // namespace
+
+TPStreamVideoPlayer::TPStreamVideoPlayer(QWidget* parent)
+    : StoreScreen<AppState>(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("TPStreamVideoPlayer"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#TPStreamVideoPlayer { background: %1; "
+                                 "border-top-left-radius: 10px; border-top-right-radius: 10px; }")
+                      .arg(style::cssColor(live::kPanelBlue)));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_layout->setContentsMargins(8, 8, 8, 0);
+    m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
+    m_layout->addWidget(m_waiting);
+}
+
+void TPStreamVideoPlayer::attach(const std::shared_ptr<AppStore>& store)
+{
+    store->dispatch(getVideoUrlApi(this));
+    connectStore(
+        store, this, [](const AppState& s) { return s.tpStreamAppState; },
+        [this](const TPStreamAppState& state) { render(state); });
+}
+
+void TPStreamVideoPlayer::render(const TPStreamAppState& state)
+{
+    const QString& address = state.videoResponse.playbackUrl;
+    if (!isPlayableAddress(address)) {
+        if (m_web) {
+            delete m_web;
+            m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
+            m_layout->addWidget(m_waiting);
+        }
+        return;
+    }
+    if (m_web) {
+        // The same page, loaded again only under a new status.
+        m_web->update(address, state.streamStatusChangeTo);
+        return;
+    }
+    delete m_waiting;
+    m_web = new WebviewMacOs(address, state.streamStatusChangeTo, this);
+    m_layout->addWidget(m_web);
+}
+
+AnswerCardLayer::AnswerCardLayer(QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("AnswerCardLayer"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    followCard();
+}
+
+void AnswerCardLayer::setCard(QWidget* card)
+{
+    if (card == m_card)
+        return;
+    delete m_card;
+    m_card = card;
+    if (card) {
+        m_layout->addWidget(card);
+        card->installEventFilter(this);
+    }
+    followCard();
+}
+
+bool AnswerCardLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_card && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        followCard();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnswerCardLayer::followCard()
+{
+    const bool holdsCard = m_card && !m_card->isHidden();
+    setAttribute(Qt::WA_TransparentForMouseEvents, !holdsCard);
+}
+
+TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
+                                                             std::function<void()> changeFullScreen,
+                                                             QWidget* parent)
+    : StoreScreen<AppState>(parent)
+    , m_fullScreen(fullScreen)
+    , m_changeFullScreen(std::move(changeFullScreen))
+{
+    setObjectName(QStringLiteral("TPStreamLiveVideoPlayerWidget"));
+    auto* layers = new QStackedLayout(this);
+    layers->setStackingMode(QStackedLayout::StackAll);
+
+    auto* below = new QWidget(this);
+    m_column = new QVBoxLayout(below);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_player = new TPStreamVideoPlayer(below);
+    m_column->addWidget(m_player, 1);
+    layers->addWidget(below);
+
+    m_answerLayer = new AnswerCardLayer(this);
+    layers->addWidget(m_answerLayer);
+    layers->setCurrentWidget(m_answerLayer); // raised above the video
+}
+
+void TPStreamLiveVideoPlayerWidget::setAnswerCard(QWidget* card)
+{
+    m_answerLayer->setCard(card);
+}
+
+void TPStreamLiveVideoPlayerWidget::attach(const std::shared_ptr<AppStore>& store)
+{
+    m_bottomBar = _buildBottomBar(isTeacherLogin(store->state()));
+    m_column->addWidget(m_bottomBar);
+}
+
+QWidget* TPStreamLiveVideoPlayerWidget::_buildBottomBar(bool isTeacher)
+{
+    auto* bar = new QWidget(m_player->parentWidget());
+    bar->setObjectName(QStringLiteral("LiveVideoBottomBar"));
+    bar->setAttribute(Qt::WA_StyledBackground, true);
+    bar->setFixedHeight(kBottomBarHeight);
+    bar->setProperty("isTeacher", isTeacher);
+    bar->setStyleSheet(
+        QStringLiteral("#LiveVideoBottomBar { background: %1; border-bottom-left-radius: 10px; "
+                       "border-bottom-right-radius: 10px; }")
+            .arg(style::cssColor(live::kPanelBlue)));
+    auto* row = new QHBoxLayout(bar);
+    row->setObjectName(QStringLiteral("LiveVideoControls"));
+    row->setContentsMargins(10, 0, 10, 0);
+    // The class controls of the viewer's role (with m_fullScreen and m_changeFullScreen) go
+    // into this row.
+    return bar;
+}
+
+} // namespace ulvo

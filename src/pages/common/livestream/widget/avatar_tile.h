@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace ulvo {
+
+// A participant's avatar: a light-grey square tile holding a blue square with a short white
+// text (an initial, or "+2" for more participants). The caller gives the tile's side.
+class AvatarTile : public QWidget {
+    Q_OBJECT
+public:
+    AvatarTile(const QString& text, int side, QWidget* parent = nullptr);
+
+    // What a tile shows for a name: its first character (a whole character, also one outside
+    // the basic plane or made of several code points) in upper case; "?" for an empty name.
+    static QString initialOf(const QString& name);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    int side() const { return width(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+};
+
+} // namespace ulvo

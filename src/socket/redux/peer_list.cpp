@@ -1,0 +1,82 @@
+#include "socket/redux/peer_list.h"
+
+#include <utility>
+
+namespace ulvo {
+
+void PeerList::Shared::add(PeerPtr peer)
+{
+    if (peer)
+        firstAt.emplace(peer->id, items.size());
+    items.push_back(std::move(peer));
+}
+
+PeerList::PeerList(std::vector<PeerPtr> peers)
+{
+    if (peers.empty())
+        return;
+    m_shared = std::make_shared<Shared>();
+    for (PeerPtr& peer : peers)
+        m_shared->add(std::move(peer));
+    m_size = m_shared->items.size();
+}
+
+PeerList::PeerList(std::initializer_list<PeerPtr> peers)
+    : PeerList(std::vector<PeerPtr>(peers))
+{
+}
+
+bool PeerList::containsId(const QString& id) const
+{
+    if (!m_shared)
+        return false;
+    const auto it = m_shared->firstAt.find(id);
+    return it != m_shared->firstAt.end() && it->second < m_size;
+}
+
+PeerList PeerList::appended(PeerPtr peer) const
+{
+    PeerList next;
+    if (m_shared && m_shared->items.size() == m_size) {
+        // Nobody has grown this list yet: grow it in place, every list keeps its own prefix.
+        next.m_shared = m_shared;
+    } else {
+        next.m_shared = std::make_shared<Shared>();
+        for (std::size_t i = 0; i < m_size; ++i)
+            next.m_shared->add(m_shared->items[i]);
+    }
+    next.m_shared->add(std::move(peer));
+    next.m_size = m_size + 1;
+    return next;
+}
+
+PeerList PeerList::without(const QString& id) const
+{
+    std::vector<PeerPtr> rest;
+    rest.reserve(m_size);
+    for (const PeerPtr& peer : *this) {
+        if (!peer || peer->id != id)
+            rest.push_back(peer);
+    }
+    return PeerList(std::move(rest));
+}
+
+std::vector<PeerPtr> PeerList::toVector() const
+{
+    return std::vector<PeerPtr>(begin(), end());
+}
+
+bool operator==(const PeerList& a, const PeerList& b)
+{
+    if (a.m_size != b.m_size)
+        return false;
+    if (a.m_shared == b.m_shared || a.m_size == 0)
+        return true;
+    for (std::size_t i = 0; i < a.m_size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace ulvo

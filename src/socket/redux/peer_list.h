@@ -1,0 +1,97 @@
+#pragma once
+
+#include "socket/models/peers_data_model.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <deque>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace ulvo {
+
+// Participants have no value equality: held by pointer, compared by identity.
+using PeerPtr = std::shared_ptr<const PeersDataModel>;
+
+// A read-only list of the room's participants, cheap to copy and to grow: a list made by
+// appending shares its items with the list it came from, and finds an id by hash. A join thus
+// costs the same in a room of 20,000 as in a room of two; a leave or a search reads the list
+// once. Appending to a list whose items others have already grown past copies it first.
+class PeerList {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = PeerPtr;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const PeerPtr*;
+        using reference = const PeerPtr&;
+
+        const_iterator() = default;
+        reference operator*() const { return (*m_items)[m_at]; }
+        pointer operator->() const { return &(*m_items)[m_at]; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        friend class PeerList;
+        const_iterator(const std::deque<PeerPtr>* items, std::size_t at)
+            : m_items(items)
+            , m_at(at)
+        {
+        }
+        const std::deque<PeerPtr>* m_items = nullptr;
+        std::size_t m_at = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = PeerPtr;
+
+    PeerList() = default;
+    PeerList(std::vector<PeerPtr> peers);
+    PeerList(std::initializer_list<PeerPtr> peers);
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const PeerPtr& operator[](std::size_t i) const { return m_shared->items[i]; }
+    const PeerPtr& front() const { return m_shared->items.front(); }
+    const PeerPtr& back() const { return m_shared->items[m_size - 1]; }
+    const_iterator begin() const { return {m_shared ? &m_shared->items : nullptr, 0}; }
+    const_iterator end() const { return {m_shared ? &m_shared->items : nullptr, m_size}; }
+
+    // Whether a peer with this id is listed.
+    bool containsId(const QString& id) const;
+    // This list followed by the peer (no duplicate check).
+    PeerList appended(PeerPtr peer) const;
+    // The peers whose id differs, in their order.
+    PeerList without(const QString& id) const;
+    std::vector<PeerPtr> toVector() const;
+
+    // The same peers (by identity) in the same order.
+    friend bool operator==(const PeerList& a, const PeerList& b);
+
+private:
+    struct Shared {
+        std::deque<PeerPtr> items;                        // never shrinks; lists see a prefix
+        std::unordered_map<QString, std::size_t> firstAt; // each id's first position
+        void add(PeerPtr peer);
+    };
+
+    std::shared_ptr<Shared> m_shared;
+    std::size_t m_size = 0;
+};
+
+} // namespace ulvo

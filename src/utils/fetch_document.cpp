@@ -1,0 +1,110 @@
+#include "utils/fetch_document.h"
+
+#include "apiservices/network_service.h"
+
+#include <QCoroNetworkReply>
+#include <QMetaEnum>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <memory>
+
+namespace ulvo {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+// The error's name only: Qt's error texts carry the address.
+QString errorName(QNetworkReply::NetworkError error)
+{
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return name ? QString::fromLatin1(name) : QString::number(error);
+}
+
+// Connection, redirect, proxy and cancel errors; the others only echo an HTTP status.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+int statusOf(const QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() ? status.toInt() : 0;
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+} // namespace
+
+bool isDocumentAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+}
+
+QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write)
+{
+    if (!isDocumentAddress(address))
+        throw DocumentError("not an https address");
+
+    auto client = createHttpClient();
+    QNetworkRequest request(QUrl(address, QUrl::StrictMode));
+    request.setMaximumRedirectsAllowed(NetworkServiceImpl::maxRedirects);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(client->get(request));
+
+    QString failure;
+    qint64 received = 0;
+    QNetworkReply* r = reply.get();
+    // Takes what has arrived; the body of an error status is read and dropped.
+    auto take = [r, &failure, &received, &write] {
+        const QByteArray chunk = r->readAll();
+        if (!failure.isEmpty() || chunk.isEmpty() || !isSuccess(statusOf(r)))
+            return;
+        received += chunk.size();
+        if (received > kMaxDocumentBytes)
+            failure = QStringLiteral("the document is larger than %1 bytes").arg(kMaxDocumentBytes);
+        else if (!write(chunk))
+            failure = QStringLiteral("the file could not be written");
+        // Aborted from the event loop: an abort here would end this coroutine inside the handler.
+        if (!failure.isEmpty())
+            QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const auto connection = QObject::connect(r, &QNetworkReply::readyRead, r, take);
+    if (!r->isFinished())
+        co_await r;
+    QObject::disconnect(connection);
+    take();
+
+    if (!failure.isEmpty())
+        throw DocumentError(failure.toStdString());
+    const int status = statusOf(r);
+    if (status == 0 || isTransportError(r->error()))
+        throw DocumentError(QStringLiteral("no answer from the server (%1)")
+                                .arg(errorName(r->error()))
+                                .toStdString());
+    if (!isSuccess(status))
+        throw DocumentError(QStringLiteral("HTTP status %1").arg(status).toStdString());
+}
+
+QCoro::Task<QByteArray> fetchDocumentBytes(QString address)
+{
+    QByteArray bytes;
+    co_await fetchDocument(std::move(address), [&bytes](const QByteArray& chunk) {
+        bytes += chunk;
+        return true;
+    });
+    co_return bytes;
+}
+
+} // namespace ulvo

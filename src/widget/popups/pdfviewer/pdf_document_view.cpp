@@ -1,0 +1,160 @@
+#include "widget/popups/pdfviewer/pdf_document_view.h"
+
+#include "base/task.h"
+#include "platform/platform.h"
+#include "platform/ui/pdf_view.h"
+#include "utils/fetch_document.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace ulvo {
+
+namespace {
+
+QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+} // namespace
+
+PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
+    : StoreScreen<AppState>(parent)
+    , m_url(std::move(url))
+    , m_controller(platform<PdfViewPlatform>().createController())
+    , m_controls(new QHBoxLayout)
+    , m_counter(new QLabel(this))
+    , m_zoomIn(iconButton(QStringLiteral(":/icons/zoom_in.svg"), QStringLiteral("Zoom in"), this))
+    , m_zoomOut(
+          iconButton(QStringLiteral(":/icons/zoom_out.svg"), QStringLiteral("Zoom out"), this))
+    , m_watermark(new QLabel(this))
+{
+    m_counter->setTextFormat(Qt::PlainText);
+    m_counter->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    renderCounter();
+
+    m_controls->setContentsMargins(0, 0, 0, 0);
+    m_controls->setSpacing(0);
+    m_controls->addStretch(1);
+    m_controls->addWidget(m_counter);
+    m_controls->addSpacing(10);
+    m_controls->addWidget(m_zoomIn);
+    m_controls->addWidget(m_zoomOut);
+    // Buttons added later (the timetable's delete) go before this closing stretch.
+    m_controls->addStretch(1);
+
+    // The delegate runs only while the controller lives, and the controller dies with us.
+    m_controller->setDelegate(PdfViewDelegate{
+        [this](int pageCount) {
+            m_pageCount = pageCount;
+            renderCounter();
+        },
+        [this](int pageNumber) {
+            m_currentPage = pageNumber;
+            renderCounter();
+        },
+    });
+    m_controller->setPanMode(pan);
+    m_controller->setZoomLevel(1.0);
+
+    // The user's own text: plain, and never in the way of the pointer.
+    m_watermark->setTextFormat(Qt::PlainText);
+    m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_watermark->setAlignment(Qt::AlignCenter);
+    QColor ink = style::kAccentBlue;
+    ink.setAlphaF(0.4);
+    m_watermark->setStyleSheet(QStringLiteral("background: transparent; font-size: 20px;"
+                                              " font-weight: 700; color: %1;")
+                                   .arg(ink.name(QColor::HexArgb)));
+
+    auto* area = new QGridLayout;
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(m_controller->widget(), 0, 0);
+    area->addWidget(m_watermark, 0, 0, Qt::AlignCenter);
+    m_watermark->raise();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addLayout(m_controls);
+    column->addLayout(area, 1);
+
+    connect(m_zoomIn, &QToolButton::clicked, this, &PdfDocumentView::zoomIn);
+    connect(m_zoomOut, &QToolButton::clicked, this, &PdfDocumentView::zoomOut);
+
+    fireAndForget(load(this, m_url));
+}
+
+// The controller takes its view with it, before our children go.
+PdfDocumentView::~PdfDocumentView() = default;
+
+QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
+{
+    QByteArray bytes;
+    try {
+        bytes = co_await fetchDocumentBytes(std::move(url));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
+        co_return;
+    }
+    if (self)
+        self->m_controller->loadDocument(std::move(bytes));
+}
+
+void PdfDocumentView::attach(const std::shared_ptr<AppStore>& store)
+{
+    const LoginResponseModelResult user = getUserDataFromStore(store->state());
+    m_watermark->setText(user.name + QStringLiteral(" - ") + user.email);
+}
+
+QWidget* PdfDocumentView::documentWidget() const
+{
+    return m_controller->widget();
+}
+
+qreal PdfDocumentView::zoomLevel() const
+{
+    return m_controller->zoomLevel();
+}
+
+void PdfDocumentView::zoomIn()
+{
+    setZoom(zoomLevel() + kZoomStep);
+}
+
+void PdfDocumentView::zoomOut()
+{
+    setZoom(zoomLevel() - kZoomStep);
+}
+
+void PdfDocumentView::setZoom(qreal level)
+{
+    m_controller->setZoomLevel(std::clamp(level, kMinZoom, kMaxZoom));
+}
+
+void PdfDocumentView::renderCounter()
+{
+    const QString text = QStringLiteral("Page %1 of %2").arg(m_currentPage).arg(m_pageCount);
+    if (m_counter->text() != text)
+        m_counter->setText(text);
+}
+
+} // namespace ulvo

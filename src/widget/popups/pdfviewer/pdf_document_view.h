@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/ui/base.h"
+#include "redux/app_state.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+namespace ulvo {
+
+class PdfViewController;
+
+// The document view that the file dialogs and the timetable dialog share: a centred row with the
+// page counter and the zoom buttons, and under it the document with the viewer's watermark over
+// it, over the PDF view layer. The document is fetched (https only, fetchDocumentBytes) when the
+// view is made and handed to the layer's controller, which keeps the bytes as long as the document;
+// the watermark (the signed-in user's name and e-mail address) is written when the view first
+// stands in the window.
+class PdfDocumentView : public StoreScreen<AppState> {
+    Q_OBJECT
+public:
+    ~PdfDocumentView() override;
+
+    static constexpr qreal kZoomStep = 0.25;
+    static constexpr qreal kMinZoom = 0.25;
+    static constexpr qreal kMaxZoom = 4.0;
+
+    QString url() const { return m_url; }
+    int currentPage() const { return m_currentPage; } // counted from 1
+    int pageCount() const { return m_pageCount; }
+    qreal zoomLevel() const;
+
+    void zoomIn();
+    void zoomOut();
+
+    QLabel* pageCounter() const { return m_counter; }
+    QToolButton* zoomInButton() const { return m_zoomIn; }
+    QToolButton* zoomOutButton() const { return m_zoomOut; }
+    QLabel* watermark() const { return m_watermark; }
+    // The layer's view of the document.
+    QWidget* documentWidget() const;
+
+protected:
+    // `pan`: a drag moves the page.
+    PdfDocumentView(QString url, bool pan, QWidget* parent);
+
+    void attach(const std::shared_ptr<AppStore>& store) override;
+    QHBoxLayout* controlRow() const { return m_controls; }
+
+private:
+    static QCoro::Task<> load(QPointer<PdfDocumentView> self, QString url);
+    void setZoom(qreal level);
+    void renderCounter();
+
+    QString m_url;
+    int m_currentPage = 1;
+    int m_pageCount = 0;
+    std::unique_ptr<PdfViewController> m_controller;
+    QHBoxLayout* m_controls = nullptr;
+    QLabel* m_counter = nullptr;
+    QToolButton* m_zoomIn = nullptr;
+    QToolButton* m_zoomOut = nullptr;
+    QLabel* m_watermark = nullptr;
+};
+
+} // namespace ulvo

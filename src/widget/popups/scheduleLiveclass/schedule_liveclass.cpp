@@ -1,0 +1,386 @@
+#include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+
+#include "app/navigator.h"
+#include "utils/extractFileNameFromS3URL.h"
+#include "utils/ui/extensions.h"
+#include "widget/button/progress_button.h"
+#include "widget/inputField/dropdown.h"
+#include "widget/inputField/picked_file.h"
+#include "widget/inputField/textfield.h"
+#include "widget/inputField/textfield_suffix.h"
+#include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/popups/dialog_parts.h"
+#include "widget/popups/picker_dialogs.h"
+#include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace sl = scheduleliveclass;
+
+namespace {
+
+// The form's content: asks for 500 by 700 and scrolls when the window gives it less.
+class ContentBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {500, 700}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
+std::vector<DropdownEntry> entriesOf(const std::vector<ChapterTopicModel>& rows)
+{
+    QStringList labels;
+    for (const ChapterTopicModel& row : rows)
+        labels << row.label;
+    return dropdownEntries(labels);
+}
+
+} // namespace
+
+QWidget* ScheduleLiveClass::getScreen(
+    std::int64_t classroomId, bool isEditScreen, QString selectedSubject, QString selectedDate,
+    QString selectedStartTime, QString selectedEndTime, QString selectedChapter,
+    QString selectedTopic, QString selectedClassLevel, QString selectedCourseType,
+    QString lectureNo, QString agenda, QString description, bool isStudentMuted,
+    std::vector<LiveClassRoomFile> previousFiles, std::function<void()> onDone)
+{
+    ScheduleLiveclassAppState initial;
+    initial.classroomId = classroomId;
+    initial.isEditScreen = isEditScreen;
+    initial.selectedSubject = std::move(selectedSubject);
+    initial.selectedDate = std::move(selectedDate);
+    initial.selectedStartTime = std::move(selectedStartTime);
+    initial.selectedEndTime = std::move(selectedEndTime);
+    initial.selectedChapter = std::move(selectedChapter);
+    initial.selectedTopic = std::move(selectedTopic);
+    initial.selectedClassLevel = std::move(selectedClassLevel);
+    initial.selectedCourseType = std::move(selectedCourseType);
+    initial.lectureNo = std::move(lectureNo);
+    initial.agenda = std::move(agenda);
+    initial.description = std::move(description);
+    initial.isStudentMuted = isStudentMuted;
+    initial.previousFiles = std::move(previousFiles);
+
+    auto* form = new ScheduleLiveClass(initial, std::move(onDone));
+    auto* provider = getBaseScreen(scheduleLiveclassStateReducer, std::move(initial), form);
+    provider->setObjectName(QStringLiteral("ScheduleLiveClassDialog"));
+    dialog::makeSurface(provider);
+    return provider;
+}
+
+ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
+                                     std::function<void()> onDone, QWidget* parent)
+    : StoreScreen<ScheduleLiveclassAppState>(parent)
+    , m_onDone(std::move(onDone))
+    , m_isEditScreen(initial.isEditScreen)
+    , m_openedOn(QDate::currentDate())
+    , m_openedAt(QTime::currentTime())
+    , m_shownPrevious(initial.previousFiles)
+{
+    setObjectName(QStringLiteral("ScheduleLiveClass"));
+    style::applySharedStyle(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(16);
+
+    auto* titleRow = new QHBoxLayout;
+    m_title = dialog::title(m_isEditScreen ? QStringLiteral("Update Schedule Class")
+                                           : QStringLiteral("Schedule Class"),
+                            this);
+    m_close = dialog::closeIcon(this);
+    titleRow->addWidget(m_title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(m_close);
+    column->addLayout(titleRow);
+    connect(m_close, &QToolButton::clicked, this, &ScheduleLiveClass::closeDialog);
+
+    m_scroll = new ContentBox(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(m_scroll);
+    auto* fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 4, 8, 4);
+    fields->setSpacing(14);
+
+    m_subject = new Dropdown(
+        entriesOf(subjectList()), initial.selectedSubject, QString(),
+        [this](const QString& label) {
+            dispatch(sl::UpdateLiveClassSelectedSubject{label});
+            dispatch(sl::UpdateLiveClassSelectedClassLevel{QString()});
+            dispatch(getLectureNumber(this));
+        },
+        QStringLiteral("Select Subject..."), body);
+    fields->addWidget(m_subject);
+
+    auto* times = new QHBoxLayout;
+    times->setSpacing(10);
+    const QIcon calendar(QStringLiteral(":/icons/calendar.svg"));
+    const QIcon clock(QStringLiteral(":/icons/clock.svg"));
+    m_date = new TextFieldSuffix(
+        initial.selectedDate, QString(), [this] { selectDate(); }, QStringLiteral("dd/mm/yyyy"),
+        calendar, body);
+    m_startTime = new TextFieldSuffix(
+        initial.selectedStartTime, QString(), [this] { selectStartTime(); },
+        QStringLiteral("--:--"), clock, body);
+    m_endTime = new TextFieldSuffix(
+        initial.selectedEndTime, QString(), [this] { selectEndTime(); }, QStringLiteral("--:--"),
+        clock, body);
+    times->addWidget(m_date, 1);
+    times->addWidget(m_startTime, 1);
+    times->addWidget(m_endTime, 1);
+    fields->addLayout(times);
+
+    m_classLevel = new Dropdown({}, std::nullopt, QString(), {},
+                                QStringLiteral("Select class level..."), body);
+    fields->addWidget(m_classLevel);
+
+    m_physics = new QWidget(body);
+    auto* physics = new QVBoxLayout(m_physics);
+    physics->setContentsMargins(0, 0, 0, 0);
+    physics->setSpacing(14);
+    m_chapter = new Dropdown(entriesOf(chapter()), std::nullopt, QString(), {},
+                             QStringLiteral("Select chapter..."), m_physics);
+    m_topic =
+        new Dropdown({}, std::nullopt, QString(), {}, QStringLiteral("Select topic..."), m_physics);
+    m_courseType = new Dropdown(entriesOf(classType()), std::nullopt, QString(), {},
+                                QStringLiteral("Select course type..."), m_physics);
+    physics->addWidget(m_chapter);
+    physics->addWidget(m_topic);
+    physics->addWidget(m_courseType);
+    fields->addWidget(m_physics);
+
+    m_lecture = new TextFieldDefault(initial.lectureNo, QString(), {}, QStringLiteral("Lecture"),
+                                     false, body);
+    fields->addWidget(m_lecture);
+
+    m_agenda = new TextFieldWithoutSuffix(
+        QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassAgenda{text}); },
+        QStringLiteral("Agenda"), initial.agenda, body);
+    m_description = new TextFieldWithoutSuffix(
+        QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
+        QStringLiteral("Description"), initial.description, body);
+    fields->addWidget(m_agenda);
+    fields->addWidget(m_description);
+
+    m_picked =
+        new PickedFile([this] { uploadFile(); },
+                       [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
+                       initial.pickedFilesName, body);
+    fields->addWidget(m_picked);
+
+    m_previousList = new QWidget(body);
+    m_previousLayout = new QVBoxLayout(m_previousList);
+    m_previousLayout->setContentsMargins(0, 0, 0, 0);
+    m_previousLayout->setSpacing(6);
+    fields->addWidget(m_previousList);
+    fields->addStretch(1);
+    m_scroll->setWidget(body);
+    column->addWidget(m_scroll, 1);
+
+    m_button = new ProgressButton(m_isEditScreen ? QStringLiteral("Update Class")
+                                                 : QStringLiteral("Schedule Class"),
+                                  this, 5);
+    m_button->setStyleSheet(dialog::actionButtonStyle());
+    m_button->setMinimumHeight(44);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_button);
+    buttonRow->addStretch(1);
+    column->addLayout(buttonRow);
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        if (m_button->isLoading())
+            defaultLoaderFunction();
+        else if (m_isEditScreen)
+            updateAssignment();
+        else
+            createAssignment();
+    });
+    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
+    fitButton();
+
+    render(initial);
+    // render() redraws the existing files only when they change: the first rows are made here.
+    renderPreviousFiles(initial);
+}
+
+void ScheduleLiveClass::attach(const std::shared_ptr<ScheduleLiveclassStore>& store)
+{
+    connectStore(
+        store, this, [](const ScheduleLiveclassAppState& s) { return s; },
+        [this](const ScheduleLiveclassAppState& s) { render(s); });
+}
+
+void ScheduleLiveClass::dispatch(const Action& action)
+{
+    baseDispatch<ScheduleLiveclassAppState>(this, action);
+}
+
+void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
+{
+    const bool general = s.selectedSubject == kGeneralSubject;
+    const bool physics = s.selectedSubject == kPhysicsSubject;
+
+    m_subject->setSelectedValue(s.selectedSubject);
+    m_subject->setErrorText(s.selectedSubjectError);
+
+    m_date->setText(s.selectedDate);
+    m_date->setErrorText(s.selectedDateError);
+    m_startTime->setText(s.selectedStartTime);
+    m_startTime->setErrorText(s.selectedStartTimeError);
+    m_endTime->setText(s.selectedEndTime);
+    m_endTime->setErrorText(s.selectedEndTimeError);
+
+    m_classLevel->setEntries(entriesOf(general ? classLevelGeneral() : classLevel()));
+    m_classLevel->setSelectedValue(s.selectedClassLevel);
+    m_classLevel->setErrorText(s.selectedClassLevelError);
+    // A choice that cannot be made gets no callback, and so is shown disabled.
+    if (physics || general)
+        m_classLevel->setOnChange([this](const QString& label) {
+            dispatch(sl::UpdateLiveClassSelectedClassLevel{label});
+            dispatch(getLectureNumber(this));
+        });
+    else
+        m_classLevel->setOnChange({});
+
+    m_physics->setVisible(!general);
+    m_chapter->setSelectedValue(s.selectedChapter);
+    m_chapter->setErrorText(s.selectedChapterError);
+    m_topic->setEntries(entriesOf(s.allTopics.empty() ? topicList() : s.allTopics));
+    m_topic->setSelectedValue(s.selectedTopic);
+    m_topic->setErrorText(s.selectedTopicError);
+    m_courseType->setSelectedValue(s.selectedCourseType);
+    m_courseType->setErrorText(s.selectedCourseTypeError);
+    if (physics) {
+        m_chapter->setOnChange([this](const QString& label) {
+            dispatch(showTopicsforLiveClassByChapter(this, label));
+        });
+        m_topic->setOnChange(
+            [this](const QString& label) { dispatch(sl::UpdateSelectedTopic{label}); });
+        m_courseType->setOnChange([this](const QString& label) {
+            dispatch(sl::UpdateLiveClassSelectedCourseType{label});
+            dispatch(getLectureNumber(this));
+        });
+    } else {
+        m_chapter->setOnChange({});
+        m_topic->setOnChange({});
+        m_courseType->setOnChange({});
+    }
+
+    // The field takes its text once: the number is set here on every render.
+    if (m_lecture->lineEdit()->text() != s.lectureNo)
+        m_lecture->lineEdit()->setText(s.lectureNo);
+
+    m_agenda->setErrorText(s.agendaError);
+    m_description->setErrorText(s.descriptionError);
+    m_picked->setPickedFileNames(s.pickedFilesName);
+    if (!(s.previousFiles == m_shownPrevious)) {
+        m_shownPrevious = s.previousFiles;
+        renderPreviousFiles(s);
+    }
+    m_button->setLoading(s.isClassLoading);
+}
+
+void ScheduleLiveClass::renderPreviousFiles(const ScheduleLiveclassAppState& s)
+{
+    // The pressed close icon may be one of these rows: delete them later.
+    for (const PreviousRow& row : m_previousRows) {
+        m_previousLayout->removeWidget(row.box);
+        row.box->hide();
+        row.box->deleteLater();
+    }
+    m_previousRows.clear();
+    for (const LiveClassRoomFile& file : s.previousFiles) {
+        const QString name = extractFileNameFromS3URL(file.key);
+        FileRow row = makeFileRow(name, m_previousList);
+        const std::int64_t id = file.id;
+        connect(row.remove, &QToolButton::clicked, this,
+                [this, id] { dispatch(sl::RemovePreviousLiveClassFile{id}); });
+        m_previousLayout->addWidget(row.box);
+        m_previousRows.push_back({row.box, name, row.remove});
+    }
+    m_previousList->setVisible(!m_previousRows.empty());
+}
+
+QString ScheduleLiveClass::previousFileName(int row) const
+{
+    return m_previousRows.at(static_cast<std::size_t>(row)).name;
+}
+
+QToolButton* ScheduleLiveClass::previousFileRemove(int row) const
+{
+    return m_previousRows.at(static_cast<std::size_t>(row)).remove;
+}
+
+void ScheduleLiveClass::fitButton()
+{
+    const QWidget* win = window();
+    const int width = win ? win->width() : 0;
+    m_button->setFixedWidth(std::max(100, width * (isWebOrLandScape(this) ? 20 : 50) / 100));
+}
+
+void ScheduleLiveClass::closeDialog()
+{
+    if (Navigator* nav = Navigator::of(this))
+        nav->removeRouteOf(this);
+}
+
+void ScheduleLiveClass::selectDate()
+{
+    QPointer<ScheduleLiveClass> self(this);
+    showPicker(this, new DatePickerDialog(m_openedOn, QDate(2020, 8, 1), QDate(2101, 1, 1),
+                                          [self](QDate day) {
+                                              if (self)
+                                                  self->dispatch(sl::UpdateLiveClassSelectedDate{
+                                                      day.toString(QStringLiteral("yyyy-MM-dd"))});
+                                          }));
+}
+
+void ScheduleLiveClass::selectStartTime()
+{
+    QPointer<ScheduleLiveClass> self(this);
+    showPicker(this, new TimePickerDialog(m_openedAt, [self](QTime time) {
+                   if (self)
+                       self->dispatch(sl::UpdateLiveClassSelectedStartTime{
+                           time.toString(QStringLiteral("HH:mm"))});
+               }));
+}
+
+void ScheduleLiveClass::selectEndTime()
+{
+    QPointer<ScheduleLiveClass> self(this);
+    showPicker(this, new TimePickerDialog(m_openedAt, [self](QTime time) {
+                   if (self)
+                       self->dispatch(sl::UpdateLiveClassSelectedEndTime{
+                           time.toString(QStringLiteral("HH:mm"))});
+               }));
+}
+
+void ScheduleLiveClass::uploadFile()
+{
+    dispatch(pickFilesforliveclass(this));
+}
+
+void ScheduleLiveClass::createAssignment()
+{
+    dispatch(handleCreateLiveClass(this, m_onDone));
+}
+
+void ScheduleLiveClass::updateAssignment()
+{
+    dispatch(handleUpdateLiveClass(this, m_onDone));
+}
+
+} // namespace ulvo

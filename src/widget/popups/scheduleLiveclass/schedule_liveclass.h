@@ -1,0 +1,139 @@
+#pragma once
+
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
+
+#include <QDate>
+#include <QTime>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace ulvo {
+
+class Dropdown;
+class PickedFile;
+class ProgressButton;
+class TextFieldDefault;
+class TextFieldSuffix;
+class TextFieldWithoutSuffix;
+class WindowWidthWatcher;
+
+using ScheduleLiveclassStore = Store<ScheduleLiveclassAppState>;
+
+// The dialog that schedules a live class ("Schedule Class") or changes a scheduled one ("Update
+// Schedule Class"), under a local store of its own. The caller shows it as a dialog:
+//
+//   Navigator::of(this)->showDialog(ScheduleLiveClass::getScreen(0, false, "", ..., {},
+//                                                                [] { refreshUpcoming(); }));
+class ScheduleLiveClass : public StoreScreen<ScheduleLiveclassAppState> {
+    Q_OBJECT
+public:
+    // The form with the given values (a new class: 0, false, eleven empty texts, false, no files)
+    // under a new store. `onDone` runs once the backend has accepted the class.
+    static QWidget* getScreen(std::int64_t classroomId, bool isEditScreen, QString selectedSubject,
+                              QString selectedDate, QString selectedStartTime,
+                              QString selectedEndTime, QString selectedChapter,
+                              QString selectedTopic, QString selectedClassLevel,
+                              QString selectedCourseType, QString lectureNo, QString agenda,
+                              QString description, bool isStudentMuted,
+                              std::vector<LiveClassRoomFile> previousFiles,
+                              std::function<void()> onDone);
+
+    ScheduleLiveClass(const ScheduleLiveclassAppState& initial, std::function<void()> onDone,
+                      QWidget* parent = nullptr);
+
+    // The pickers, on the day and the time at which the form was built.
+    void selectDate();
+    void selectStartTime();
+    void selectEndTime();
+    void uploadFile();
+    void createAssignment();
+    void updateAssignment();
+    // The main button while a request runs: nothing.
+    void defaultLoaderFunction() {}
+
+    // The form's own loads: only the latest lecture number and chapter topics may land.
+    LoadGeneration& lectureNumberLoads() { return m_lectureNumberLoads; }
+    LoadGeneration& topicLoads() { return m_topicLoads; }
+
+    QDate openedOn() const { return m_openedOn; }
+    QTime openedAt() const { return m_openedAt; }
+
+    QLabel* titleLabel() const { return m_title; }
+    QToolButton* closeButton() const { return m_close; }
+    QScrollArea* content() const { return m_scroll; }
+    Dropdown* subjectField() const { return m_subject; }
+    TextFieldSuffix* dateField() const { return m_date; }
+    TextFieldSuffix* startTimeField() const { return m_startTime; }
+    TextFieldSuffix* endTimeField() const { return m_endTime; }
+    Dropdown* classLevelField() const { return m_classLevel; }
+    QWidget* physicsFields() const { return m_physics; }
+    Dropdown* chapterField() const { return m_chapter; }
+    Dropdown* topicField() const { return m_topic; }
+    Dropdown* courseTypeField() const { return m_courseType; }
+    TextFieldDefault* lectureField() const { return m_lecture; }
+    TextFieldWithoutSuffix* agendaField() const { return m_agenda; }
+    TextFieldWithoutSuffix* descriptionField() const { return m_description; }
+    PickedFile* pickedFiles() const { return m_picked; }
+    // One row per kept existing file, in order.
+    int previousFileCount() const { return static_cast<int>(m_previousRows.size()); }
+    QString previousFileName(int row) const;
+    QToolButton* previousFileRemove(int row) const;
+    ProgressButton* mainButton() const { return m_button; }
+
+protected:
+    void attach(const std::shared_ptr<ScheduleLiveclassStore>& store) override;
+
+private:
+    void dispatch(const Action& action);
+    void render(const ScheduleLiveclassAppState& state);
+    void renderPreviousFiles(const ScheduleLiveclassAppState& state);
+    void fitButton();
+    void closeDialog();
+
+    std::function<void()> m_onDone;
+    bool m_isEditScreen;
+    QDate m_openedOn;
+    QTime m_openedAt;
+    LoadGeneration m_lectureNumberLoads;
+    LoadGeneration m_topicLoads;
+    RecList<LiveClassRoomFile> m_shownPrevious;
+
+    QLabel* m_title = nullptr;
+    QToolButton* m_close = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    Dropdown* m_subject = nullptr;
+    TextFieldSuffix* m_date = nullptr;
+    TextFieldSuffix* m_startTime = nullptr;
+    TextFieldSuffix* m_endTime = nullptr;
+    Dropdown* m_classLevel = nullptr;
+    QWidget* m_physics = nullptr;
+    Dropdown* m_chapter = nullptr;
+    Dropdown* m_topic = nullptr;
+    Dropdown* m_courseType = nullptr;
+    TextFieldDefault* m_lecture = nullptr;
+    TextFieldWithoutSuffix* m_agenda = nullptr;
+    TextFieldWithoutSuffix* m_description = nullptr;
+    PickedFile* m_picked = nullptr;
+    QWidget* m_previousList = nullptr;
+    QVBoxLayout* m_previousLayout = nullptr;
+    struct PreviousRow {
+        QWidget* box;
+        QString name;
+        QToolButton* remove;
+    };
+    std::vector<PreviousRow> m_previousRows;
+    ProgressButton* m_button = nullptr;
+    WindowWidthWatcher* m_widthWatcher = nullptr;
+};
+
+} // namespace ulvo

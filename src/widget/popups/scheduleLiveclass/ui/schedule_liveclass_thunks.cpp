@@ -1,0 +1,226 @@
+#include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
+
+#include "apiservices/models/library/all_topic_for_chapter_request_model.h"
+#include "apiservices/models/mycourses/get_lecture_no_request_model.h"
+#include "apiservices/multipart_upload.h"
+#include "apiservices/remote_data_source.h"
+#include "app/navigator.h"
+#include "base/build_settings.h"
+#include "base/load_latest.h"
+#include "base/ui/async_thunk.h"
+#include "platform/file_chooser.h"
+#include "platform/platform.h"
+#include "utils/ui/toaster.h"
+#include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+
+#include <QDebug>
+
+#include <limits>
+
+namespace ulvo {
+
+namespace sl = scheduleliveclass;
+using S = ScheduleLiveclassAppState;
+
+namespace {
+
+QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
+{
+    const S& s = scope.store->state();
+    GetLectureNoRequestModel request;
+    request.classLevel = s.selectedClassLevel;
+    request.classType = s.selectedCourseType;
+    request.subjectName = s.selectedSubject;
+    request.isSoloClass = false;
+    RemoteDataSourceImpl api;
+    const auto reply = co_await loadLatest(
+        std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
+    if (!reply)
+        co_return;
+    const std::int64_t last = reply->model.data;
+    const bool usable =
+        reply->response.statusCode == 200 && last < std::numeric_limits<std::int64_t>::max();
+    scope.store->dispatch(
+        sl::UpdateLiveClassLectureNo{usable ? QString::number(last + 1) : QStringLiteral("0")});
+}
+
+QCoro::Task<> loadChapterTopics(ThunkScope<S> scope, QString chapterLabel, LoadTicket ticket)
+{
+    scope.store->dispatch(sl::UpdateSelectedTopic{QString()});
+    scope.store->dispatch(sl::UpdateLiveClassSelectedChapter{chapterLabel});
+    const ChapterTopicModel* row = findByLabel(chapter(), chapterLabel);
+    if (!row) {
+        if (ticket.isCurrent())
+            scope.store->dispatch(sl::UpdateAllTopics{});
+        co_return;
+    }
+    AllTopicsForChapterRequestModel request;
+    request.secret_key = BuildSettings::current().legacySecretKey;
+    request.chapter_id = row->value;
+    RemoteDataSourceImpl api;
+    const auto reply =
+        co_await loadLatest(std::move(ticket), api.getAllTopicsByChapter(std::move(request)));
+    if (!reply)
+        co_return;
+    std::vector<ChapterTopicModel> topics;
+    if (reply->response.statusCode == 201 && reply->model.status) {
+        for (const auto& topic : reply->model.result)
+            topics.push_back({topic.id, topic.name});
+    }
+    scope.store->dispatch(sl::UpdateAllTopics{std::move(topics)});
+}
+
+QCoro::Task<> pickFiles(ThunkScope<S> scope)
+{
+    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
+    if (choice.cancelled()) {
+        qInfo().noquote() << "User canceled the picker";
+        co_return;
+    }
+    if (choice.failed()) {
+        qWarning().noquote() << "Error picking file: " + choice.error;
+        co_return;
+    }
+    QStringList names;
+    for (const PlatformFile& file : choice.files)
+        names << file.name;
+    scope.store->dispatch(sl::UpdateLiveClassPickedFiles{choice.files});
+    scope.store->dispatch(sl::UpdateLiveClassPickedFilesName{names});
+}
+
+// Closes the form's own route if it is still open; never another one.
+void closeForm(const QPointer<QWidget>& form)
+{
+    if (!form)
+        return;
+    if (Navigator* nav = Navigator::of(form))
+        nav->removeRouteOf(form);
+}
+
+QCoro::Task<> sendLiveClass(ThunkScope<S> scope, LiveClassRequestKind kind,
+                            std::function<void()> onDone)
+{
+    const auto store = scope.store;
+    store->dispatch(sl::UpdateIsClassLoading{true});
+    LiveClassRequest request = buildLiveClassRequest(store->state(), kind);
+    if (request.error) {
+        store->dispatch(*request.error);
+        co_return;
+    }
+    MultipartUpload upload = std::move(*request.upload);
+    upload.authorization = scope.authorization();
+
+    UploadOutcome outcome;
+    try {
+        outcome = co_await uploadMultipart(std::move(upload));
+    } catch (const UnreadableFileError& e) {
+        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+        store->dispatch(sl::UpdateIsClassLoading{false});
+        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+        co_return;
+    }
+    if (!outcome.succeeded()) {
+        store->dispatch(sl::UpdateIsClassLoading{false});
+        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
+        co_return;
+    }
+
+    const bool accepted = outcome.statusCode == 200;
+    if (kind == LiveClassRequestKind::Create) {
+        if (accepted) {
+            if (onDone)
+                onDone();
+            showToast(scope.widget.data(), QStringLiteral("Class Scheduled successfully"),
+                      ToastKind::Success);
+        } else {
+            showToast(scope.widget.data(), QStringLiteral("Please try again"), ToastKind::Warning);
+        }
+        closeForm(scope.widget);
+        store->dispatch(sl::UpdateIsClassLoading{false});
+        co_return;
+    }
+    if (accepted && onDone)
+        onDone();
+    store->dispatch(sl::UpdateIsClassLoading{false});
+    closeForm(scope.widget);
+    if (accepted)
+        showToast(scope.widget.data(), QStringLiteral("Class updated successfully"),
+                  ToastKind::Success);
+    else
+        showToast(scope.widget.data(), QStringLiteral("Please try again"), ToastKind::Warning);
+}
+
+Thunk<S> sendThunk(QWidget* context, LiveClassRequestKind kind, std::function<void()> onDone,
+                   QString otherFailure)
+{
+    ThunkFailure failure{.toast = std::move(otherFailure),
+                         .kind = ToastKind::Error,
+                         .clearLoading = sl::UpdateIsClassLoading{false},
+                         .what = kind == LiveClassRequestKind::Create
+                                     ? QStringLiteral("Scheduling the class")
+                                     : QStringLiteral("Updating the class")};
+    return asyncThunk<S>(context, std::move(failure),
+                         [kind, onDone = std::move(onDone)](ThunkScope<S> scope) {
+                             return sendLiveClass(std::move(scope), kind, onDone);
+                         });
+}
+
+} // namespace
+
+Thunk<S> getLectureNumber(ScheduleLiveClass* form)
+{
+    QPointer<ScheduleLiveClass> guard(form);
+    return [guard](std::shared_ptr<Store<S>> store) {
+        try {
+            if (canAskLectureNumber(store->state()))
+                store->dispatch(getLectureNumberAPI(guard.data()));
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "ERROR" << e.what();
+        }
+    };
+}
+
+Thunk<S> getLectureNumberAPI(ScheduleLiveClass* form)
+{
+    if (!form)
+        return [](std::shared_ptr<Store<S>>) {};
+    const LoadTicket ticket = form->lectureNumberLoads().next(form);
+    return asyncThunk<S>(
+        form,
+        {.clearLoading = sl::UpdateLiveClassLectureNo{QStringLiteral("0")},
+         .what = QStringLiteral("Lecture number")},
+        [ticket](ThunkScope<S> scope) { return askLectureNumber(std::move(scope), ticket); });
+}
+
+Thunk<S> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapterLabel)
+{
+    if (!form)
+        return [](std::shared_ptr<Store<S>>) {};
+    const LoadTicket ticket = form->topicLoads().next(form);
+    return asyncThunk<S>(
+        form, {.clearLoading = sl::UpdateAllTopics{}, .what = QStringLiteral("Chapter topics")},
+        [ticket, chapterLabel](ThunkScope<S> scope) {
+            return loadChapterTopics(std::move(scope), chapterLabel, ticket);
+        });
+}
+
+Thunk<S> pickFilesforliveclass(QWidget* context)
+{
+    return asyncThunk<S>(context, {.what = QStringLiteral("Picking files")},
+                         [](ThunkScope<S> scope) { return pickFiles(std::move(scope)); });
+}
+
+Thunk<S> handleCreateLiveClass(QWidget* context, std::function<void()> onDone)
+{
+    return sendThunk(context, LiveClassRequestKind::Create, std::move(onDone),
+                     QStringLiteral("Please try again"));
+}
+
+Thunk<S> handleUpdateLiveClass(QWidget* context, std::function<void()> onDone)
+{
+    return sendThunk(context, LiveClassRequestKind::Update, std::move(onDone),
+                     QStringLiteral("Some issue, please try again"));
+}
+
+} // namespace ulvo

@@ -1,0 +1,162 @@
+// A backend that lies, bloats or redirects: every answer ends as an ApiError or a read model,
+// memory stays bounded by the reply limit, and the sign-in body never leaves its origin.
+#include "apiservices/remote_data_source.h"
+#include "support/fake_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ulvo {
+namespace {
+
+using test::BackendHosts;
+using test::CannedReply;
+using test::FakeBackend;
+using Kind = ApiError::Kind;
+
+std::string nested(int depth)
+{
+    return R"({"data":)" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+DeviceLoginRequestModel signIn()
+{
+    DeviceLoginRequestModel r;
+    r.secret_key = QStringLiteral("service-k3y");
+    r.email = QStringLiteral("asha@example.com");
+    r.password = QStringLiteral("pa55word");
+    r.device_os = QStringLiteral("Linux");
+    return r;
+}
+
+class HostileBackend : public ::testing::Test {
+protected:
+    // The calendar's reply is a plain {"data": [...]} list.
+    test::Outcome<ServiceReply<AllCalendarScheduledDataModel>> calendar()
+    {
+        RemoteDataSourceImpl source;
+        return test::awaitOutcome(source.getAllCalendarData(QStringLiteral("Token t")));
+    }
+
+    void serveCalendar(CannedReply reply)
+    {
+        backend.on("GET", "/schedule-live-class/get-all-calender-data", std::move(reply));
+    }
+
+    FakeBackend backend;
+    BackendHosts hosts{backend};
+};
+
+TEST_F(HostileBackend, EveryBadBodyFailsAsAnApiErrorThatDoesNotQuoteIt)
+{
+    struct Case {
+        std::string body;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {R"({"data":[],"n":1e400})", Kind::NotJson},
+        {R"({"data":[{"id":-1e999}]})", Kind::NotJson},
+        {R"({"data":[{"title":"\ud800"}]})", Kind::NotJson},
+        {R"({"data":[{"id":18446744073709551616}]})", Kind::Read}, // beyond 64 bits
+        {R"({"data":[{"id":"secret-text"}]})", Kind::Read},
+        {R"({"data":{"secret-text":1}})", Kind::Read},
+        {nested(50000), Kind::TooLarge},
+        {nested(257), Kind::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 60));
+        serveCalendar(CannedReply{200, "application/json", c.body, {}});
+        const auto out = calendar();
+        ASSERT_TRUE(out.error) << out.otherError;
+        EXPECT_EQ(out.error->kind(), c.kind) << out.error->what();
+        const std::string message = out.error->what();
+        for (const char* quoted : {"1e400", "1e999", "secret-text", "[[[", "ud800", "1844674"})
+            EXPECT_EQ(message.find(quoted), std::string::npos) << message;
+    }
+    // Nesting up to the limit is read as usual.
+    serveCalendar(
+        CannedReply{200, "application/json", R"({"data":[],"x":)" + nested(254) + "}", {}});
+    const auto deep = calendar();
+    EXPECT_TRUE(deep.value) << (deep.error ? deep.error->what() : deep.otherError);
+}
+
+TEST_F(HostileBackend, BodiesOverTheLimitAreRefusedWhileTheyArrive)
+{
+    const std::uint64_t limit = BuildSettings::current().httpReplyLimit;
+    ASSERT_EQ(limit, 32u * 1024 * 1024);
+    struct Case {
+        std::uint64_t bytes;
+        bool chunked;
+    };
+    for (const Case c : {Case{1024ull * 1024 * 1024, false}, Case{200ull * 1024 * 1024, true},
+                         Case{limit + 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.bytes << (c.chunked ? " chunked" : ""));
+        CannedReply huge;
+        // With a parameter the fake server sends it as it is, not compressed.
+        huge.contentType = "application/json; charset=utf-8";
+        huge.streamedBytes = c.bytes;
+        huge.chunked = c.chunked;
+        serveCalendar(huge);
+        const auto out = calendar();
+        ASSERT_TRUE(out.error) << out.otherError;
+        EXPECT_EQ(out.error->kind(), Kind::TooLarge) << out.error->what();
+        EXPECT_TRUE(out.error->body().isEmpty());
+    }
+    // The same refusal for an error status: its body travels with the error otherwise.
+    CannedReply failing;
+    failing.status = 500;
+    failing.contentType = "application/json; charset=utf-8";
+    failing.streamedBytes = 200ull * 1024 * 1024;
+    failing.chunked = true;
+    serveCalendar(failing);
+    const auto out = calendar();
+    ASSERT_TRUE(out.error);
+    EXPECT_EQ(out.error->kind(), Kind::TooLarge);
+}
+
+TEST_F(HostileBackend, EightyThousandKeysAreReadLikeAnyReply)
+{
+    std::string body = R"({"data":[{"id":4,"title":"Optics")";
+    for (int i = 0; i < 80000; ++i)
+        body += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    body += "}]}";
+    ASSERT_GT(body.size(), 1000000u);
+    serveCalendar(CannedReply{200, "application/json", body, {}});
+    const auto out = calendar();
+    ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
+    ASSERT_EQ(out.value->model.data.size(), 1u);
+    EXPECT_EQ(out.value->model.data[0].id, 4);
+    EXPECT_EQ(out.value->response.data["data"][0].size(), 80002u);
+}
+
+TEST_F(HostileBackend, TheSignInBodyNeverFollowsARedirectToAnotherOrigin)
+{
+    FakeBackend elsewhere;
+    elsewhere.on("POST", "/steal", CannedReply::json({{"status", true}}, 201));
+    elsewhere.on("GET", "/steal", CannedReply::json({{"status", true}}, 201));
+    for (int status : {307, 308, 301, 302, 303}) {
+        SCOPED_TRACE(status);
+        backend.on("POST", "/webservices/apis/login_app",
+                   CannedReply::redirect(elsewhere.baseUrl().toStdString() + "/steal", status));
+        RemoteDataSourceImpl source;
+        const auto out = test::awaitOutcome(source.deviceLogin(signIn()));
+        ASSERT_TRUE(out.error) << out.otherError;
+        EXPECT_EQ(out.error->kind(), Kind::Redirect);
+        EXPECT_EQ(std::string(out.error->what()).find("pa55word"), std::string::npos);
+    }
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+
+    // Within the origin a 307 still carries the body on.
+    backend.on("POST", "/webservices/apis/login_app",
+               CannedReply::redirect("/webservices/apis/login_app2", 307));
+    backend.on("POST", "/webservices/apis/login_app2", CannedReply::json({{"status", true}}, 201));
+    RemoteDataSourceImpl source;
+    const auto same = test::awaitOutcome(source.deviceLogin(signIn()));
+    ASSERT_TRUE(same.value) << (same.error ? same.error->what() : same.otherError);
+    EXPECT_EQ(backend.lastRequest().json["password"], "pa55word");
+}
+
+} // namespace
+} // namespace ulvo

@@ -1,0 +1,328 @@
+#include "app/main_scaffold.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
+#include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "pages/common/livestream/widget/joined_peer_widget.h"
+#include "pages/common/livestream/widget/preview_video.h"
+#include "socket/mainsocket_fixture.h"
+#include "support/fake_clipboard.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/style/elided_label.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using json::Json;
+using test::waitUntil;
+
+const std::string kPreviewPath = "/schedule-live-class/get-details/room-1";
+
+Json peerObject(const std::string& id, const std::string& name, bool teacher = false)
+{
+    return Json{{"id", id}, {"name", name}, {"socketId", "s-" + id}, {"isTeacher", teacher}};
+}
+
+Json classRecord(const std::string& roomId = "room-1")
+{
+    return Json{{"data",
+                 {{"id", 5},
+                  {"roomId", roomId},
+                  {"scheduledStartTime", "09:30:00"},
+                  {"scheduledEndTime", "14:45:00"},
+                  {"mentorName", "Dr. Rao"},
+                  {"classStatus", "ONGOING"},
+                  {"LiveClassRoomDetail",
+                   {{"topicName", "newton's LAWS"},
+                    {"description", "Forces & <b>motion</b>"},
+                    {"agenda", "Inertia\r\nForce\r\nAction\r\nReaction\r\nFriction\r\nQuiz"}}},
+                  {"LiveClassRoomRecordings",
+                   {{{"tpStreamId", "tp-1"},
+                     {"rtmp_url", "rtmp://live.example/app"},
+                     {"stream_key", "sk-secret-123"}}}}}}};
+}
+
+// The class preview pushed above the home page, as a class card's tap pushes it, with the
+// class record and the live-class server at the test peer.
+class PreviewScreenTest : public test::LiveClassTest {
+protected:
+    LiveClassPreviewScreen* openPreview(const QString& roomId = QStringLiteral("room-1"))
+    {
+        auto* screen = new LiveClassPreviewScreen(roomId);
+        pushWithoutAnimation(window->navigator(), screen);
+        test::settleEvents();
+        return screen;
+    }
+
+    // Waits until the class's socket has joined the preview.
+    bool previewJoined()
+    {
+        return waitUntil([&] { return log->contains(typeid(peers::UpdateAllPeers)); });
+    }
+
+    int linesWith(const char* key) const
+    {
+        int n = 0;
+        for (const Json& l : peer.lines())
+            n += l.contains(key) ? 1 : 0;
+        return n;
+    }
+
+    int recordRequests(const std::string& path = kPreviewPath) const
+    {
+        int n = 0;
+        for (const Json& l : peer.lines())
+            n += l.contains("http") && l.value("path", "") == path ? 1 : 0;
+        return n;
+    }
+
+    QString toastKindOfLast() const
+    {
+        const auto labels = ToastHost::of(window->app)->visibleToasts();
+        return labels.empty() ? QString() : labels.back()->property("kind").toString();
+    }
+
+    test::ScopedLayer<Clipboard> clipboardLayer{std::make_unique<test::FakeClipboard>()};
+    test::FakeClipboard& clipboard() { return clipboardLayer.as<test::FakeClipboard>(); }
+};
+
+TEST_F(PreviewScreenTest, ShowsTheEmptyRecordUntilTheClassArrivesThenItsFacts)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord(), true));
+    test::ConsoleCapture console;
+    LiveClassPreviewScreen* screen = openPreview();
+    LiveClassPreviowWidget* column = screen->detailColumn();
+    EXPECT_TRUE(console.contains(QStringLiteral("enter liveclass preview")));
+    EXPECT_TRUE(console.contains(QStringLiteral("enter preview page preview")));
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+    EXPECT_EQ(screen->video()->text(), QStringLiteral("Live Streaming..."));
+    EXPECT_EQ(column->heading()->title(), QStringLiteral("Live Session"));
+
+    // The first preview of a run: the empty record.
+    EXPECT_EQ(column->topicLabel()->text(), QString());
+    EXPECT_EQ(column->timeLabel()->text(), QStringLiteral("No Data - No Data"));
+    EXPECT_EQ(column->mentorLabel()->text(), QString());
+    EXPECT_EQ(column->descriptionLabel()->text(), QString());
+    EXPECT_TRUE(column->agenda()->showsNoData());
+    EXPECT_TRUE(column->credentials()->isHidden()); // a student
+    EXPECT_TRUE(column->joinedPeers()->mentors()->showsEmptyText());
+
+    ASSERT_TRUE(peer.releaseHttp("GET", kPreviewPath));
+    ASSERT_TRUE(previewJoined());
+    EXPECT_EQ(column->topicLabel()->text(), QStringLiteral("Newton's laws"));
+    EXPECT_EQ(column->timeLabel()->text(), QStringLiteral("09:30 AM - 02:45 PM"));
+    EXPECT_EQ(column->mentorLabel()->text(), QStringLiteral("Dr. Rao"));
+    EXPECT_EQ(column->descriptionLabel()->text(), QStringLiteral("Forces & <b>motion</b>"));
+    EXPECT_EQ(column->descriptionLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(column->agenda()->shownLines(),
+              (QStringList{"Inertia", "Force", "Action", "Reaction"}));
+    EXPECT_TRUE(column->credentials()->isHidden()) << "a student has no credential rows";
+    EXPECT_EQ(column->rtmpText()->text(), QString());
+    EXPECT_EQ(column->streamKeyText()->text(), QString());
+
+    // Nobody in the room yet.
+    JoinedPeerWidget* peers = column->joinedPeers();
+    EXPECT_TRUE(peers->mentors()->showsEmptyText());
+    EXPECT_EQ(peers->mentors()->emptyText(), QStringLiteral("No mentors joined..."));
+    EXPECT_TRUE(peers->students()->showsEmptyText());
+    EXPECT_EQ(peers->students()->emptyText(), QStringLiteral("No students joined..."));
+    EXPECT_EQ(peer.received("join_room_preview"),
+              std::vector<Json>{Json::array({Json{{"roomId", "room-1"}}})});
+    EXPECT_EQ(screen->video()->text(), QStringLiteral("Live Streaming..."));
+}
+
+TEST_F(PreviewScreenTest, ATeachersCredentialRowsCopyWithTheToastEvenWhenEmpty)
+{
+    store->dispatch(userdata::UpdateUserData{user(1)});
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    test::ConsoleCapture console;
+    LiveClassPreviowWidget* column = openPreview()->detailColumn();
+    ASSERT_TRUE(previewJoined());
+    ASSERT_FALSE(column->credentials()->isHidden());
+    EXPECT_EQ(column->rtmpText()->text(), QStringLiteral("rtmp://live.example/app"));
+    EXPECT_EQ(column->streamKeyText()->text(), QStringLiteral("sk-secret-123"));
+    EXPECT_EQ(column->rtmpText()->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(column->rtmpText(), Qt::LeftButton);
+    EXPECT_EQ(clipboard().content, QStringLiteral("rtmp://live.example/app"));
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Text copied to clipboard!")});
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("success"));
+    QTest::mouseClick(column->streamKeyText(), Qt::LeftButton);
+    EXPECT_EQ(clipboard().content, QStringLiteral("sk-secret-123"));
+    EXPECT_EQ(clipboard().writes, 2);
+
+    // A class without a recording entry: both rows empty, and a tap still copies and says so.
+    const std::string bare = "/schedule-live-class/get-details/room-2";
+    Json record = classRecord("room-2");
+    record["data"].erase("LiveClassRoomRecordings");
+    ASSERT_TRUE(peer.serveHttp("GET", bare, 200, record));
+    log->clear();
+    LiveClassPreviowWidget* second = openPreview(QStringLiteral("room-2"))->detailColumn();
+    ASSERT_TRUE(previewJoined());
+    ASSERT_FALSE(second->credentials()->isHidden());
+    EXPECT_EQ(second->rtmpText()->text(), QString());
+    EXPECT_EQ(second->streamKeyText()->text(), QString());
+    const int before = toasts().size();
+    QTest::mouseClick(second->streamKeyText(), Qt::LeftButton);
+    EXPECT_EQ(clipboard().writes, 3);
+    EXPECT_EQ(clipboard().content, QString());
+    EXPECT_EQ(toasts().size(), before + 1);
+    EXPECT_EQ(toasts().back(), QStringLiteral("Text copied to clipboard!"));
+
+    for (const QString& line : console.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("sk-secret"))) << line.toStdString();
+}
+
+TEST_F(PreviewScreenTest, ThePeerStripsFollowTheRoom)
+{
+    const Json inRoom = Json::array({
+        peerObject("s1", "asha"),
+        peerObject("t1", "meera", true),
+        peerObject("s2", "bala"),
+        peerObject("s3", "chan"),
+        peerObject("t2", "nikhil", true),
+        peerObject("s4", "dev"),
+        peerObject("s5", "esha"),
+    });
+    ASSERT_TRUE(peer.setReply("join_room_preview", Json{{"success", true}, {"peers", inRoom}}));
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    JoinedPeerWidget* panel = openPreview()->detailColumn()->joinedPeers();
+    ASSERT_TRUE(previewJoined());
+    EXPECT_EQ(panel->mentors()->tileTexts(), (QStringList{"M", "N"}));
+    EXPECT_EQ(panel->students()->tileTexts(), (QStringList{"A", "B", "C", "+2"}));
+    EXPECT_FALSE(panel->mentors()->showsEmptyText());
+
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("peer_leave"),
+                               Json::array({Json{{"peerLeaved", peerObject("s2", "bala")}}})));
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
+                               Json::array({Json{{"peer", peerObject("t3", "om", true)}}})));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(panel->students()->tileTexts(), (QStringList{"A", "C", "D", "+1"}));
+    EXPECT_EQ(panel->mentors()->tileTexts(), (QStringList{"M", "N", "O"}));
+}
+
+TEST_F(PreviewScreenTest, TwoQuickTapsJoinOnceWithTheSlicesRoomAndPushOneClassScreen)
+{
+    // The record names the room as the server knows it; the page was opened with another id.
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord("class-77")));
+    LiveClassPreviewScreen* screen = openPreview();
+    ASSERT_TRUE(previewJoined());
+    QPushButton* join = screen->detailColumn()->joinButton();
+    EXPECT_EQ(join->text(), QStringLiteral("Join class"));
+    EXPECT_EQ(join->height(), 39);
+    QTest::mouseClick(join, Qt::LeftButton);
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    ASSERT_TRUE(barrier());
+
+    const auto joins = peer.received("join_room");
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0][0]["roomId"], "class-77");
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 1);
+    const auto& routes = window->navigator()->routes();
+    ASSERT_GE(routes.size(), 2u);
+    EXPECT_TRUE(routes[routes.size() - 2].widget->findChild<LiveClassPreviewScreen*>() == screen)
+        << "the class screen lies right above the preview";
+}
+
+TEST_F(PreviewScreenTest, ARefusedJoinShowsTheServersTextAndStaysForAnotherTry)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    ASSERT_TRUE(peer.setReply("join_room", Json{{"success", false}, {"errMsg", "Class is full"}}));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return toasts().contains(QStringLiteral("Class is full")); }));
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+    EXPECT_TRUE(join->isEnabled());
+
+    ASSERT_TRUE(peer.setReply("join_room", Json{{"success", true},
+                                                {"selfDetails", peerObject("7", "Asha")},
+                                                {"leaderBoardData", Json::array()}}));
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    EXPECT_EQ(peer.received("join_room").size(), 2u);
+}
+
+TEST_F(PreviewScreenTest, JoinBeforeTheRecordHasArrivedSendsNothing)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord(), true));
+    LiveClassPreviewScreen* screen = openPreview();
+    ASSERT_TRUE(
+        peer.waitForLine([](const Json& l) { return l.value("path", "") == kPreviewPath; }));
+    QTest::mouseClick(screen->detailColumn()->joinButton(), Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_TRUE(peer.releaseHttp("GET", kPreviewPath));
+    ASSERT_TRUE(previewJoined());
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(peer.receivedEventNames(), std::vector<std::string>{"join_room_preview"});
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+}
+
+TEST_F(PreviewScreenTest, ARecordWith201WarnsAndOpensNoSocket)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 201, classRecord()));
+    LiveClassPreviowWidget* column = openPreview()->detailColumn();
+    ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Some issue, please try again")});
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("warning"));
+    EXPECT_EQ(column->mentorLabel()->text(), QString());
+    QTest::mouseClick(column->joinButton(), Qt::LeftButton);
+    test::settleEvents();
+    EXPECT_EQ(linesWith("connection"), 0);
+    EXPECT_EQ(linesWith("engineConnection"), 0);
+}
+
+TEST_F(PreviewScreenTest, ResizingAcross600MovesTheSameColumnWithoutLoadingAgain)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    QPointer<LiveClassPreviewScreen> screen = openPreview();
+    ASSERT_TRUE(previewJoined());
+    QPointer<LiveClassPreviowWidget> column = screen->detailColumn();
+    EXPECT_TRUE(screen->isWideArrangement());
+    EXPECT_EQ(screen->video()->height(), 700);
+    // 7 parts of the width to the video, 3 to the column.
+    EXPECT_NEAR(double(screen->video()->width()) / column->width(), 7.0 / 3.0, 0.1);
+
+    window->resize(500);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->isWideArrangement());
+    EXPECT_EQ(screen->video()->height(), 200);
+    EXPECT_EQ(screen->detailColumn(), column.data());
+    EXPECT_GE(column->y(), screen->video()->geometry().bottom()) << "the column under the video";
+    window->resize(1000);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isWideArrangement());
+    EXPECT_EQ(screen->detailColumn(), column.data());
+    EXPECT_EQ(column->mentorLabel()->text(), QStringLiteral("Dr. Rao"));
+
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(recordRequests(), 1);
+    EXPECT_EQ(linesWith("connection"), 1);
+    EXPECT_EQ(peer.received("join_room_preview").size(), 1u);
+}
+
+TEST_F(PreviewScreenTest, ARecordArrivingAfterTheUserLeftOpensNoConnection)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord(), true));
+    test::ConsoleCapture console;
+    openPreview();
+    ASSERT_TRUE(
+        peer.waitForLine([](const Json& l) { return l.value("path", "") == kPreviewPath; }));
+    ASSERT_TRUE(window->navigator()->popPage()); // back to the home page
+    test::settleEvents();
+    ASSERT_TRUE(peer.releaseHttp("GET", kPreviewPath));
+    ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
+    test::settleEvents();
+    EXPECT_TRUE(store->state().previewDataAppState.previewData.mentorName.isEmpty());
+    EXPECT_EQ(linesWith("connection"), 0);
+    EXPECT_TRUE(toasts().isEmpty());
+}
+
+} // namespace
+} // namespace ulvo

@@ -1,0 +1,76 @@
+#include "socket/redux/peer_list.h"
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+PeerPtr peer(const char* id)
+{
+    PeersDataModel p;
+    p.id = QString::fromLatin1(id);
+    p.name = QStringLiteral("Peer ") + p.id;
+    return std::make_shared<const PeersDataModel>(p);
+}
+
+std::vector<QString> ids(const PeerList& list)
+{
+    std::vector<QString> out;
+    for (const PeerPtr& p : list)
+        out.push_back(p->id);
+    return out;
+}
+
+TEST(PeerList, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
+{
+    const PeerList a{peer("1")};
+    const PeerList b = a.appended(peer("2"));
+    const PeerList c = a.appended(peer("3")); // a second branch from the same list
+    const PeerList d = b.appended(peer("4"));
+    EXPECT_EQ(ids(a), (std::vector<QString>{"1"}));
+    EXPECT_EQ(ids(b), (std::vector<QString>{"1", "2"}));
+    EXPECT_EQ(ids(c), (std::vector<QString>{"1", "3"}));
+    EXPECT_EQ(ids(d), (std::vector<QString>{"1", "2", "4"}));
+    EXPECT_TRUE(b.containsId("2"));
+    EXPECT_FALSE(a.containsId("2"));
+    EXPECT_FALSE(c.containsId("2"));
+    EXPECT_FALSE(b.containsId("4"));
+    EXPECT_TRUE(c.containsId("3"));
+    EXPECT_TRUE(PeerList().appended(peer("5")).containsId("5"));
+}
+
+TEST(PeerList, LeavingKeepsTheOrderAndEqualityIsByIdentity)
+{
+    const PeerList all = PeerList{peer("1"), peer("2"), peer("1"), peer("3")};
+    const PeerList rest = all.without("1");
+    EXPECT_EQ(ids(rest), (std::vector<QString>{"2", "3"}));
+    EXPECT_FALSE(rest.containsId("1"));
+    EXPECT_EQ(ids(all.without("9")), ids(all));
+
+    EXPECT_EQ(all, PeerList(all.toVector()));            // the same records
+    EXPECT_NE(PeerList{peer("1")}, PeerList{peer("1")}); // equal values, other records
+    EXPECT_NE(all, rest);
+    EXPECT_EQ(PeerList(), PeerList(std::vector<PeerPtr>{}));
+}
+
+TEST(PeerList, AListReadWhileItsSourceGrowsStaysValid)
+{
+    PeerList room{peer("0")};
+    const PeerList early = room;
+    std::size_t seen = 0;
+    for (const PeerPtr& p : early) {
+        // Growing the shared items many times over must not disturb the walk.
+        for (int i = 1; i <= 5000; ++i)
+            room = room.appended(peer(std::to_string(i).c_str()));
+        EXPECT_EQ(p->id, "0");
+        ++seen;
+    }
+    EXPECT_EQ(seen, 1u);
+    EXPECT_EQ(room.size(), 5001u);
+    EXPECT_EQ(room.back()->id, "5000");
+    EXPECT_TRUE(room.containsId("4999"));
+    EXPECT_FALSE(early.containsId("1"));
+}
+
+} // namespace
+} // namespace ulvo
