@@ -456,7 +456,7 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
                 qWarning().noquote() << "Join acknowledgement dropped:" << e.what();
                 return;
             }
-            const PeerList all = store->state().peersWidgetAppState.allPeers.appended(self);
+            const PeerRoster all = store->state().peersWidgetAppState.allPeers.appended(self);
             store->dispatch(peers::UpdateAllPeers{all});
             store->dispatch(peers::UpdateFilteredPeers{all});
         }

@@ -13,7 +13,7 @@ PeerPtr peer(const char* id)
     return std::make_shared<const PeersDataModel>(p);
 }
 
-std::vector<QString> ids(const PeerList& list)
+std::vector<QString> ids(const PeerRoster& list)
 {
     std::vector<QString> out;
     for (const PeerPtr& p : list)
@@ -21,12 +21,12 @@ std::vector<QString> ids(const PeerList& list)
     return out;
 }
 
-TEST(PeerList, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
+TEST(PeerRoster, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
 {
-    const PeerList a{peer("1")};
-    const PeerList b = a.appended(peer("2"));
-    const PeerList c = a.appended(peer("3")); // a second branch from the same list
-    const PeerList d = b.appended(peer("4"));
+    const PeerRoster a{peer("1")};
+    const PeerRoster b = a.appended(peer("2"));
+    const PeerRoster c = a.appended(peer("3")); // a second branch from the same list
+    const PeerRoster d = b.appended(peer("4"));
     EXPECT_EQ(ids(a), (std::vector<QString>{"1"}));
     EXPECT_EQ(ids(b), (std::vector<QString>{"1", "2"}));
     EXPECT_EQ(ids(c), (std::vector<QString>{"1", "3"}));
@@ -36,27 +36,27 @@ TEST(PeerList, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
     EXPECT_FALSE(c.containsId("2"));
     EXPECT_FALSE(b.containsId("4"));
     EXPECT_TRUE(c.containsId("3"));
-    EXPECT_TRUE(PeerList().appended(peer("5")).containsId("5"));
+    EXPECT_TRUE(PeerRoster().appended(peer("5")).containsId("5"));
 }
 
-TEST(PeerList, LeavingKeepsTheOrderAndEqualityIsByIdentity)
+TEST(PeerRoster, LeavingKeepsTheOrderAndEqualityIsByIdentity)
 {
-    const PeerList all = PeerList{peer("1"), peer("2"), peer("1"), peer("3")};
-    const PeerList rest = all.without("1");
+    const PeerRoster all = PeerRoster{peer("1"), peer("2"), peer("1"), peer("3")};
+    const PeerRoster rest = all.without("1");
     EXPECT_EQ(ids(rest), (std::vector<QString>{"2", "3"}));
     EXPECT_FALSE(rest.containsId("1"));
     EXPECT_EQ(ids(all.without("9")), ids(all));
 
-    EXPECT_EQ(all, PeerList(all.toVector()));            // the same records
-    EXPECT_NE(PeerList{peer("1")}, PeerList{peer("1")}); // equal values, other records
+    EXPECT_EQ(all, PeerRoster(all.toVector()));              // the same records
+    EXPECT_NE(PeerRoster{peer("1")}, PeerRoster{peer("1")}); // equal values, other records
     EXPECT_NE(all, rest);
-    EXPECT_EQ(PeerList(), PeerList(std::vector<PeerPtr>{}));
+    EXPECT_EQ(PeerRoster(), PeerRoster(std::vector<PeerPtr>{}));
 }
 
-TEST(PeerList, AListReadWhileItsSourceGrowsStaysValid)
+TEST(PeerRoster, AListReadWhileItsSourceGrowsStaysValid)
 {
-    PeerList room{peer("0")};
-    const PeerList early = room;
+    PeerRoster room{peer("0")};
+    const PeerRoster early = room;
     std::size_t seen = 0;
     for (const PeerPtr& p : early) {
         // Growing the shared items many times over must not disturb the walk.

@@ -4,14 +4,14 @@
 
 namespace ulvo {
 
-void PeerList::Shared::add(PeerPtr peer)
+void PeerRoster::Shared::add(PeerPtr peer)
 {
     if (peer)
         firstAt.emplace(peer->id, items.size());
     items.push_back(std::move(peer));
 }
 
-PeerList::PeerList(std::vector<PeerPtr> peers)
+PeerRoster::PeerRoster(std::vector<PeerPtr> peers)
 {
     if (peers.empty())
         return;
@@ -21,12 +21,12 @@ PeerList::PeerList(std::vector<PeerPtr> peers)
     m_size = m_shared->items.size();
 }
 
-PeerList::PeerList(std::initializer_list<PeerPtr> peers)
-    : PeerList(std::vector<PeerPtr>(peers))
+PeerRoster::PeerRoster(std::initializer_list<PeerPtr> peers)
+    : PeerRoster(std::vector<PeerPtr>(peers))
 {
 }
 
-bool PeerList::containsId(const QString& id) const
+bool PeerRoster::containsId(const QString& id) const
 {
     if (!m_shared)
         return false;
@@ -34,9 +34,9 @@ bool PeerList::containsId(const QString& id) const
     return it != m_shared->firstAt.end() && it->second < m_size;
 }
 
-PeerList PeerList::appended(PeerPtr peer) const
+PeerRoster PeerRoster::appended(PeerPtr peer) const
 {
-    PeerList next;
+    PeerRoster next;
     if (m_shared && m_shared->items.size() == m_size) {
         // Nobody has grown this list yet: grow it in place, every list keeps its own prefix.
         next.m_shared = m_shared;
@@ -50,7 +50,7 @@ PeerList PeerList::appended(PeerPtr peer) const
     return next;
 }
 
-PeerList PeerList::without(const QString& id) const
+PeerRoster PeerRoster::without(const QString& id) const
 {
     std::vector<PeerPtr> rest;
     rest.reserve(m_size);
@@ -58,15 +58,15 @@ PeerList PeerList::without(const QString& id) const
         if (!peer || peer->id != id)
             rest.push_back(peer);
     }
-    return PeerList(std::move(rest));
+    return PeerRoster(std::move(rest));
 }
 
-std::vector<PeerPtr> PeerList::toVector() const
+std::vector<PeerPtr> PeerRoster::toVector() const
 {
     return std::vector<PeerPtr>(begin(), end());
 }
 
-bool operator==(const PeerList& a, const PeerList& b)
+bool operator==(const PeerRoster& a, const PeerRoster& b)
 {
     if (a.m_size != b.m_size)
         return false;

@@ -21,7 +21,7 @@ using PeerPtr = std::shared_ptr<const PeersDataModel>;
 // appending shares its items with the list it came from, and finds an id by hash. A join thus
 // costs the same in a room of 20,000 as in a room of two; a leave or a search reads the list
 // once. Appending to a list whose items others have already grown past copies it first.
-class PeerList {
+class PeerRoster {
 public:
     class const_iterator {
     public:
@@ -48,7 +48,7 @@ public:
         bool operator==(const const_iterator& other) const { return m_at == other.m_at; }
 
     private:
-        friend class PeerList;
+        friend class PeerRoster;
         const_iterator(const std::deque<PeerPtr>* items, std::size_t at)
             : m_items(items)
             , m_at(at)
@@ -60,9 +60,9 @@ public:
     using iterator = const_iterator;
     using value_type = PeerPtr;
 
-    PeerList() = default;
-    PeerList(std::vector<PeerPtr> peers);
-    PeerList(std::initializer_list<PeerPtr> peers);
+    PeerRoster() = default;
+    PeerRoster(std::vector<PeerPtr> peers);
+    PeerRoster(std::initializer_list<PeerPtr> peers);
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -75,13 +75,13 @@ public:
     // Whether a peer with this id is listed.
     bool containsId(const QString& id) const;
     // This list followed by the peer (no duplicate check).
-    PeerList appended(PeerPtr peer) const;
+    PeerRoster appended(PeerPtr peer) const;
     // The peers whose id differs, in their order.
-    PeerList without(const QString& id) const;
+    PeerRoster without(const QString& id) const;
     std::vector<PeerPtr> toVector() const;
 
     // The same peers (by identity) in the same order.
-    friend bool operator==(const PeerList& a, const PeerList& b);
+    friend bool operator==(const PeerRoster& a, const PeerRoster& b);
 
 private:
     struct Shared {

@@ -7,7 +7,7 @@ namespace ulvo {
 
 namespace {
 
-QString listText(const PeerList& list)
+QString listText(const PeerRoster& list)
 {
     QStringList items;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -20,7 +20,7 @@ void mix(std::size_t& seed, std::size_t value)
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-void mixList(std::size_t& seed, const PeerList& list)
+void mixList(std::size_t& seed, const PeerRoster& list)
 {
     for (const PeerPtr& item : list)
         mix(seed, std::hash<PeerPtr>{}(item));
@@ -64,7 +64,7 @@ PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, c
     return state;
 }
 
-PeerList peersMatching(const PeerList& peers, const QString& keyword)
+PeerRoster peersMatching(const PeerRoster& peers, const QString& keyword)
 {
     const QString needle = keyword.toLower();
     std::vector<PeerPtr> out;
@@ -72,7 +72,7 @@ PeerList peersMatching(const PeerList& peers, const QString& keyword)
         if (peer && peer->name.toLower().contains(needle))
             out.push_back(peer);
     }
-    return PeerList(std::move(out));
+    return PeerRoster(std::move(out));
 }
 
 } // namespace ulvo

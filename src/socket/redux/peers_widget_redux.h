@@ -15,9 +15,9 @@ namespace ulvo {
 
 // Everyone in the room, and the teacher's filtered view of them.
 struct PeersWidgetAppState {
-    PeerList allPeers; // in order of arrival
+    PeerRoster allPeers; // in order of arrival
     QString searchKeyword;
-    PeerList filteredPeers;
+    PeerRoster filteredPeers;
 
     bool operator==(const PeersWidgetAppState&) const = default;
     QString toString() const;
@@ -29,10 +29,10 @@ struct UpdateSearchKeyword {
     QString value;
 };
 struct UpdateFilteredPeers {
-    PeerList value;
+    PeerRoster value;
 };
 struct UpdateAllPeers {
-    PeerList value;
+    PeerRoster value;
 };
 } // namespace peers
 
@@ -40,7 +40,7 @@ PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state,
                                              const Action& action);
 
 // The peers whose name contains the keyword, ignoring case, in list order.
-PeerList peersMatching(const PeerList& peers, const QString& keyword);
+PeerRoster peersMatching(const PeerRoster& peers, const QString& keyword);
 
 // Thunks, for any root state S with a field `peersWidgetAppState`.
 
@@ -59,10 +59,10 @@ template <typename S> Thunk<S> filteredPeers()
 template <typename S> Thunk<S> addJoinedPeer(PeerPtr peer)
 {
     return [peer = std::move(peer)](std::shared_ptr<Store<S>> store) {
-        const PeerList& all = store->state().peersWidgetAppState.allPeers;
+        const PeerRoster& all = store->state().peersWidgetAppState.allPeers;
         if (!peer || all.containsId(peer->id))
             return;
-        const PeerList next = all.appended(peer);
+        const PeerRoster next = all.appended(peer);
         store->dispatch(peers::UpdateAllPeers{next});
         store->dispatch(peers::UpdateFilteredPeers{next});
     };
@@ -72,7 +72,7 @@ template <typename S> Thunk<S> addJoinedPeer(PeerPtr peer)
 template <typename S> Thunk<S> removeLeftPeer(QString id)
 {
     return [id = std::move(id)](std::shared_ptr<Store<S>> store) {
-        const PeerList rest = store->state().peersWidgetAppState.allPeers.without(id);
+        const PeerRoster rest = store->state().peersWidgetAppState.allPeers.without(id);
         store->dispatch(peers::UpdateAllPeers{rest});
         store->dispatch(peers::UpdateFilteredPeers{rest});
     };

@@ -98,7 +98,13 @@ void JoinedPeerWidget::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
         store, this, [](const AppState& s) { return s.peersWidgetAppState.allPeers; },
-        [this](const std::vector<PeerPtr>& peers) { render(peers); });
+        [this](const PeerRoster& peers) {
+            std::vector<PeerPtr> list;
+            list.reserve(peers.size());
+            for (const PeerPtr& peer : peers)
+                list.push_back(peer);
+            render(list);
+        });
 }
 
 void JoinedPeerWidget::render(const std::vector<PeerPtr>& peers)
