@@ -10,7 +10,7 @@
 #include "socket/socketio/socket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
-#include "widget/popups/rating_feedback_popup.h"
+#include "widget/popups/rating/rating.h"
 
 #include <QCoreApplication>
 #include <QDebug>

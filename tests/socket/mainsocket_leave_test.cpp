@@ -1,6 +1,6 @@
 #include "app/main_scaffold.h"
 #include "socket/mainsocket_fixture.h"
-#include "widget/popups/rating_feedback_popup.h"
+#include "widget/popups/rating/rating.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,13 @@ protected:
         return window->navigator()->findChild<RatingFeedbackPopup*>();
     }
 
+    // The topic the rating dialog on screen rates (its store's), or -1 without one.
+    std::int64_t ratedTopic() const
+    {
+        const auto store = popup() ? findStore<RatingAppState>(popup()) : nullptr;
+        return store ? store->state().feedbackId : -1;
+    }
+
     std::size_t pageRoutes() const
     {
         std::size_t n = 0;
@@ -112,7 +119,7 @@ TEST_F(MainSocketLeave, OwnLeaveResetsAtOnceSendsLeaveBeforeDisconnectAndGoesHom
 
     ASSERT_TRUE(waitUntil([&] { return popup() != nullptr; }));
     test::settleEvents();
-    EXPECT_EQ(popup()->topicId(), 12);
+    EXPECT_EQ(ratedTopic(), 12);
     EXPECT_EQ(pageRoutes(), pagesBefore + 1);
     EXPECT_EQ(topPageScreen(), QStringLiteral("HomeScreen"));
     // The acknowledgement reset nothing a second time.
@@ -244,7 +251,7 @@ TEST_F(MainSocketLeave, AcknowledgementDecidesTheRatingPopup)
         test::settleEvents();
         if (c.topic) {
             ASSERT_NE(popup(), nullptr);
-            EXPECT_EQ(popup()->topicId(), *c.topic);
+            EXPECT_EQ(ratedTopic(), *c.topic);
             window->navigator()->removeRouteOf(popup());
             test::settleEvents();
         } else {

@@ -2,7 +2,6 @@
 #include "socket/mainsocket_fixture.h"
 #include "widget/navbar/navbar.h"
 #include "widget/navbar/navbar_mobile.h"
-#include "widget/popups/rating_feedback_popup.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
 
 #include <QPushButton>
@@ -64,7 +63,7 @@ protected:
     bool hasSuggestionDialog() const
     {
         for (QWidget* d : dialogs())
-            if (qobject_cast<StudentSuggestion*>(d))
+            if (d && d->findChild<StudentSuggestion*>())
                 return true;
         return false;
     }

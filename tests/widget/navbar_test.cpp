@@ -172,7 +172,14 @@ protected:
 
     QString pageName() const
     {
-        return frame() && frame()->page() ? frame()->page()->objectName() : QString();
+        QWidget* page = frame() ? frame()->page() : nullptr;
+        // A page with a store of its own stands alone under its store's provider.
+        if (page && page->objectName().isEmpty()) {
+            const auto inner = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            if (inner.size() == 1)
+                page = inner.front();
+        }
+        return page ? page->objectName() : QString();
     }
 
     void press(QAbstractButton* button)
@@ -391,7 +398,7 @@ TEST_F(NavBarsTest, StudentSuggestionWithoutAClassOpensTheDialogOverTheCurrentPa
         EXPECT_EQ(state().navbarAppState.selectedButton, key);
         ASSERT_EQ(routes().size(), 2u);
         EXPECT_EQ(routes().back().kind, RouteKind::Dialog);
-        EXPECT_TRUE(qobject_cast<StudentSuggestion*>(routes().back().content.data()));
+        EXPECT_TRUE(routes().back().content->findChild<StudentSuggestion*>());
         EXPECT_EQ(frame()->page(), page.data());
         EXPECT_EQ(pageName(), QStringLiteral("CalendarScreen"));
     }

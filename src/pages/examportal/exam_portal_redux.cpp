@@ -2,6 +2,8 @@
 
 #include "base/text_form.h"
 
+#include <QUrl>
+
 namespace ulvo {
 
 QString ExamPortalAppState::toString() const
@@ -22,9 +24,23 @@ ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const
         next.name = a->value;
     else if (const auto* a = action.action_cast<examportal::UpdateContact>())
         next.contact = a->value;
+    else if (action.is<examportal::ResetExamPortal>())
+        next = ExamPortalAppState{};
     else
         return state;
     return next;
+}
+
+QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl)
+{
+    // Every reserved character is encoded: "&", "#", "=" and "+" (a blank to some servers) in a
+    // name would otherwise split or change the value.
+    const auto component = [](const QString& value) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    };
+    return baseUrl + QStringLiteral("/?token=") + component(state.token) +
+           QStringLiteral("&isDark=false&name=") + component(state.name) +
+           QStringLiteral("&contact=") + component(state.contact);
 }
 
 } // namespace ulvo

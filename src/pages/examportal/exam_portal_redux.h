@@ -26,8 +26,14 @@ struct UpdateName {
 struct UpdateContact {
     QString value;
 };
+// Empties the slice: the session that the values belong to has ended.
+struct ResetExamPortal {};
 } // namespace examportal
 
 ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const Action& action);
+
+// The portal's address for the slice: the base address, then the queries token, isDark,
+// name and contact in this order, each value percent-encoded as one query component.
+QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl);
 
 } // namespace ulvo

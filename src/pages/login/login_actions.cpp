@@ -115,9 +115,7 @@ void resetSession(const std::shared_ptr<AppStore>& store)
     // No running thunk may act for the signed-out user: the token goes with the user slice, and
     // the exam portal must never open with that user's token, name or number.
     store->dispatch(userdata::UpdateUserData{LoginResponseModelResult{}});
-    store->dispatch(examportal::UpdateToken{QString()});
-    store->dispatch(examportal::UpdateName{QString()});
-    store->dispatch(examportal::UpdateContact{QString()});
+    store->dispatch(examportal::ResetExamPortal{});
 }
 
 Thunk<AppState> signOut(QWidget* context)

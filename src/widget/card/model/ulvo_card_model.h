@@ -55,4 +55,24 @@ inline const ULVOCardModel& physicsCard()
     return card;
 }
 
+// The built-in Mathematics and Chemistry cards that follow the Physics card in the subject strips.
+inline const ULVOCardModel& mathematicsCard()
+{
+    static const ULVOCardModel card{
+        QStringLiteral("2"), QStringLiteral("Mathematics"), QStringLiteral("Upcoming"),
+        QStringLiteral(
+            "Build your problem-solving skills in Mathematics, from algebra and geometry to "
+            "trigonometry and calculus, with worked examples and practice for every step.")};
+    return card;
+}
+
+inline const ULVOCardModel& chemistryCard()
+{
+    static const ULVOCardModel card{
+        QStringLiteral("3"), QStringLiteral("Chemistry"), QStringLiteral("Upcoming"),
+        QStringLiteral("Discover how matter changes in Chemistry: chemical reactions, the periodic "
+                       "table, chemical bonding and the structure of atoms and molecules.")};
+    return card;
+}
+
 } // namespace ulvo

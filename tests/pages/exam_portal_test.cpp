@@ -1,0 +1,225 @@
+#include "base/build_settings.h"
+#include "pages/examportal/exam_portal.h"
+#include "pages/examportal/exam_portal_redux.h"
+#include "support/console_capture.h"
+#include "support/fake_web_view.h"
+#include "support/signed_in_window.h"
+#include "support/socket_peer.h"
+
+#include <QLabel>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ulvo {
+namespace {
+
+using test::CannedReply;
+using test::FakeWebViewPlatform;
+using test::waitUntil;
+
+const QString kPortal = QStringLiteral("https://exam.example");
+const std::string kTokenPath = "/generic/get-exam-token";
+
+using QueryItems = QList<QPair<QString, QString>>;
+
+QueryItems queryOf(const QUrl& url)
+{
+    return QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+}
+
+class ExamPortalTest : public ::testing::Test {
+protected:
+    ExamPortalTest()
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.examPortalUrl = kPortal;
+        m_previous = BuildSettings::setCurrent(settings);
+    }
+    ~ExamPortalTest() override { BuildSettings::setCurrent(m_previous); }
+
+    FakeWebViewPlatform& web() { return layer.as<FakeWebViewPlatform>(); }
+    ExamPortalPlayer* open() { return win.push(new ExamPortalPlayer); }
+    const ExamPortalAppState& slice() const { return win.w.store->state().examPortalAppState; }
+    void answerToken(const char* token)
+    {
+        win.backend.on("GET", kTokenPath, CannedReply::json({{"token", token}}));
+    }
+
+    test::ScopedLayer<WebViewPlatform> layer{std::make_unique<FakeWebViewPlatform>()};
+    test::SignedInWindow win;
+
+private:
+    BuildSettings m_previous;
+};
+
+TEST(ExamPortalAddress, EncodesEachValueAsOneQueryComponent)
+{
+    const ExamPortalAppState state{QStringLiteral("a+b/c"), QStringLiteral("A & B#=+ é"),
+                                   QString()};
+    EXPECT_EQ(examPortalAddress(state, kPortal),
+              QStringLiteral("https://exam.example/?token=a%2Bb%2Fc&isDark=false"
+                             "&name=A%20%26%20B%23%3D%2B%20%C3%A9&contact="));
+}
+
+TEST(ExamPortalSlice, TheResetEmptiesItAndOtherActionsLeaveIt)
+{
+    const ExamPortalAppState full{QStringLiteral("t"), QStringLiteral("Asha"),
+                                  QStringLiteral("98")};
+    EXPECT_EQ(examPortalStateReducer(full, examportal::ResetExamPortal{}), ExamPortalAppState{});
+    EXPECT_EQ(examPortalStateReducer(full, login::UpdateEmailId{QStringLiteral("x")}), full);
+}
+
+TEST_F(ExamPortalTest, OpensThePortalWithTokenIsDarkNameAndContactInOrderEachAsOneValue)
+{
+    const std::vector<QString> names = {
+        QStringLiteral("Asha Rao"), QStringLiteral("Tom & Jerry"), QStringLiteral("No #1"),
+        QStringLiteral("a=b"),      QStringLiteral("C++ fan"),     QStringLiteral("Zoë 李"),
+    };
+    answerToken("t0k+/=");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto user = test::signedInUser(0, name);
+        user.mobile = QStringLiteral("+91 98&7");
+        win.signOut(); // the portal of the one before must not show
+        win.signIn(user);
+        const int before = web().created();
+        open();
+        ASSERT_TRUE(waitUntil([&] { return web().created() == before + 1; }));
+        ASSERT_EQ(web().last()->loads.size(), 1u);
+        const QUrl loaded = web().last()->loads.front();
+        EXPECT_EQ(loaded.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(loaded.host(), QStringLiteral("exam.example"));
+        EXPECT_EQ(loaded.path(), QStringLiteral("/"));
+        const QueryItems expected = {
+            {"token", "t0k+/="}, {"isDark", "false"}, {"name", name}, {"contact", "+91 98&7"}};
+        EXPECT_EQ(queryOf(loaded), expected);
+        EXPECT_EQ(win.backend.lastRequest().header("Authorization"), "Token tok-7");
+        win.w.navigator()->pop();
+        test::settleEvents();
+    }
+}
+
+TEST_F(ExamPortalTest, AnEmptyNameKeepsTheWaitingTextAfterTheAnswer)
+{
+    answerToken("t0k");
+    win.signIn(test::signedInUser(0, QString()));
+    ExamPortalPlayer* page = open();
+    ASSERT_TRUE(waitUntil([&] { return slice().token == QStringLiteral("t0k"); }));
+    test::settleEvents();
+    EXPECT_TRUE(page->waitingLabel()->isVisible());
+    EXPECT_EQ(page->waitingLabel()->text(), QStringLiteral("Please wait to load exam portal..."));
+    EXPECT_EQ(page->webView(), nullptr);
+    EXPECT_EQ(web().created(), 0);
+}
+
+TEST_F(ExamPortalTest, AFailedFirstRequestToastsAndKeepsWaiting)
+{
+    for (int status : {500, 401, 404}) {
+        SCOPED_TRACE(status);
+        win.backend.on("GET", kTokenPath, CannedReply::json({{"token", "never"}}, status));
+        ExamPortalPlayer* page = open();
+        ASSERT_TRUE(waitUntil([&] { return !win.toasts().isEmpty(); }));
+        EXPECT_EQ(win.toastsWithKind(), QStringList{"error: Some issue, please try again"});
+        EXPECT_TRUE(page->waitingLabel()->isVisible());
+        EXPECT_EQ(slice(), ExamPortalAppState{});
+        EXPECT_EQ(web().created(), 0);
+        win.w.navigator()->pop();
+        win.clock.as<ManualTimerSource>().advance(ToastHost::kLifetime);
+        test::settleEvents();
+    }
+}
+
+TEST_F(ExamPortalTest, ALaterOpeningShowsTheStoredPortalAtOnceAndANewTokenDoesNotReloadIt)
+{
+    answerToken("first");
+    open();
+    ASSERT_TRUE(waitUntil([&] { return web().created() == 1; }));
+    win.w.navigator()->pop();
+    test::settleEvents();
+
+    auto held = win.backend.hold("GET", kTokenPath);
+    ExamPortalPlayer* page = open();
+    ASSERT_TRUE(held->waitForArrivals(1));
+    ASSERT_EQ(web().created(), 2) << "shown with the stored values while the request runs";
+    EXPECT_FALSE(page->waitingLabel()->isVisible());
+    EXPECT_EQ(queryOf(web().last()->loads.front()).front().second, QStringLiteral("first"));
+
+    held->release(0, CannedReply::json({{"token", "second"}}));
+    ASSERT_TRUE(waitUntil([&] { return slice().token == QStringLiteral("second"); }));
+    test::settleEvents();
+    EXPECT_EQ(web().created(), 2);
+    EXPECT_EQ(web().last()->loads.size(), 1u) << "the portal keeps the page it opened";
+}
+
+TEST_F(ExamPortalTest, AnAnswerForAUserWhoSignedOutIsDropped)
+{
+    struct Case {
+        const char* what;
+        bool anotherUser;
+        CannedReply reply;
+    };
+    const std::vector<Case> cases = {
+        {"signed out", false, CannedReply::json({{"token", "late"}})},
+        {"another user signed in", true, CannedReply::json({{"token", "late"}})},
+        {"a failure after the sign-out", false, CannedReply::json({}, 500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win.signIn(test::signedInUser());
+        test::ConsoleCapture console;
+        auto held = win.backend.hold("GET", kTokenPath);
+        open();
+        ASSERT_TRUE(held->waitForArrivals(1));
+        win.signOut();
+        if (c.anotherUser) {
+            auto other = test::signedInUser(0, QStringLiteral("Ravi"));
+            other.id = QStringLiteral("8");
+            other.token = QStringLiteral("tok-8");
+            win.signIn(other);
+        }
+        held->release(0, c.reply);
+        ASSERT_TRUE(waitUntil([&] { return console.contains("the user has signed out"); }));
+        test::settleEvents();
+        EXPECT_EQ(slice(), ExamPortalAppState{});
+        EXPECT_EQ(web().created(), 0);
+        EXPECT_TRUE(win.toasts().isEmpty());
+        win.w.navigator()->pop();
+        test::settleEvents();
+    }
+}
+
+TEST_F(ExamPortalTest, NoConsoleLineHoldsTheTokenTheNameOrTheNumber)
+{
+    test::ConsoleCapture console;
+    auto user = test::signedInUser(0, QStringLiteral("Zebulon"));
+    user.mobile = QStringLiteral("5550001");
+    win.signIn(user);
+    answerToken("SECRET-EXAM-TOKEN");
+    open();
+    ASSERT_TRUE(waitUntil([&] { return web().created() == 1; }));
+    auto* page = web().last();
+    const QUrl portal = page->loads.front();
+    page->requestNavigation(portal);
+    page->startPage(portal);
+    page->finishPage(portal);
+    page->changeUrl(portal);
+    page->failHttp(500);
+    EXPECT_FALSE(slice().toString().contains(QStringLiteral("SECRET-EXAM-TOKEN")));
+    win.w.navigator()->pop();
+    win.backend.on("GET", kTokenPath, CannedReply::json({{"token", "SECRET-EXAM-TOKEN"}}, 500));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return !win.toasts().isEmpty(); }));
+
+    ASSERT_FALSE(console.messages().isEmpty());
+    for (const QString& line : console.messages()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("SECRET-EXAM-TOKEN"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("Zebulon"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("5550001"))) << line.toStdString();
+    }
+}
+
+} // namespace
+} // namespace ulvo
