@@ -170,7 +170,8 @@ TEST_F(StudentDashboard, SeeAllAndViewDetailsPushTheirPages)
     QTest::mouseClick(panel->seeAllButton(), Qt::LeftButton);
     test::settleEvents();
     ASSERT_EQ(w.navigator()->routes().size(), 3u);
-    EXPECT_TRUE(qobject_cast<AssignmentScreen*>(topPage()));
+    ASSERT_TRUE(topPage());
+    EXPECT_TRUE(topPage()->findChild<AssignmentScreen*>());
     w.navigator()->pop();
     test::settleEvents();
 
