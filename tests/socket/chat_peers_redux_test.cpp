@@ -1,10 +1,10 @@
 #include "socket/redux/chat_widget_redux.h"
 #include "socket/redux/peers_widget_redux.h"
 #include "socket/redux/ui/navigate_to_room.h"
+#include "support/wait.h"
 
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -379,7 +379,7 @@ TEST(NavigateToRoom, RunsTheJoinWithTheStoreRoomAndContext)
     };
     store->dispatch(navigateToRoom<RootState>(&preview, QStringLiteral("room-7"), join));
     EXPECT_EQ(log, std::vector<QString>{"join room-7"});
-    ASSERT_TRUE(QTest::qWaitFor([&log] { return log.size() == 2; }, 5000));
+    ASSERT_TRUE(test::waitUntil([&log] { return log.size() == 2; }));
     EXPECT_EQ(log[1], "pushed above preview");
     EXPECT_TRUE(store->state().chatWidgetAppState.isClassEnded);
 }
