@@ -203,9 +203,6 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
 {
     const Json payload = Json::parse(R"({"questionId":"q1","timeIncreaseBy":10})");
     ChatWidgetAppState s;
-    EXPECT_EQ(s, ChatWidgetAppState{});
-    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(s),
-              std::hash<ChatWidgetAppState>{}(ChatWidgetAppState{}));
     const auto once = chatMessageStateReducer(
         s, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
                IncreasePollTimeModel::fromJson(payload))});
@@ -214,6 +211,16 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
                   IncreasePollTimeModel::fromJson(payload))});
     EXPECT_NE(once, s);
     EXPECT_NE(twice, once);
+
+    // Slices built apart that hold the same records are equal and hash alike.
+    const auto message = ownChatMessage("hi");
+    const ChatWidgetAppState a =
+        chatMessageStateReducer(twice, chat::UpdateChatMessages{{message}});
+    const ChatWidgetAppState b =
+        chatMessageStateReducer(chatMessageStateReducer(s, chat::UpdateChatMessages{{message}}),
+                                chat::UpdateIncreasePollTimeModel{twice.increasePollTimeModel});
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(a), std::hash<ChatWidgetAppState>{}(b));
 
     // A record that is handed in empty-handed still leaves a usable poll.
     EXPECT_NE(chatMessageStateReducer(s, chat::UpdatePollData{nullptr}).pollData, nullptr);
