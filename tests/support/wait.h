@@ -14,6 +14,10 @@ inline constexpr std::chrono::milliseconds kQuietInterval{250};
 
 // Runs the event loop until `done` holds or `cap` passed; true when it held.
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds cap = kWaitCap);
+inline bool waitUntil(const std::function<bool()>& done, int capMs)
+{
+    return waitUntil(done, std::chrono::milliseconds(capMs));
+}
 
 // Runs the event loop for `interval`; true when `holds` held all along (it returns at once when
 // it stops holding). For checks that something did not happen.
