@@ -258,7 +258,7 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
     ASSERT_TRUE(reminder);
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
-    EXPECT_EQ(backend.requestCount(), 0u); // empty address
+    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; })); // empty address
     QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(

@@ -7,7 +7,7 @@
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/process_maps.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
