@@ -29,7 +29,7 @@ public:
         int lifetimeSeconds = 120;   // it quits by itself after this
         // Another peer of tests/peers (hostile.js), with its own options.
         QString script = QStringLiteral("server.js");
-        QStringList extraArgs;
+        QStringList extraArgs{};
     };
 
     SocketPeer();
