@@ -40,8 +40,8 @@ struct DialogOptions {
     bool insetAtEveryWidth = false;
     // UnderAnchor: the widget the dialog hangs from, and where its top-left corner goes relative
     // to the widget's top-left corner (default: right under the widget). Kept inside the window.
-    QPointer<QWidget> anchor;
-    std::optional<QPoint> anchorOffset;
+    QPointer<QWidget> anchor{};
+    std::optional<QPoint> anchorOffset{};
     // False: a clear barrier (a menu); it still catches the taps outside.
     bool dimmed = true;
 };

@@ -58,8 +58,9 @@ TEST(ListReplies, WriteTheirKeysInOrderAndKeepEveryItem)
         ASSERT_EQ(out["data"].size(), 2u);
         EXPECT_EQ(out["data"][0]["id"], 1);
         EXPECT_EQ(out["data"][1]["id"], 0);
-        if (c.hasMessage)
+        if (c.hasMessage) {
             EXPECT_EQ(out["message"], "found");
+        }
     }
 }
 
@@ -70,8 +71,9 @@ TEST(ListReplies, MissingOrNullFieldsGiveTheEmptyReply)
         for (const char* in : {R"({})", R"({"message": null, "data": null})"}) {
             const Json out = c.readAndWrite(Json::parse(in));
             EXPECT_EQ(out["data"], Json::array());
-            if (c.hasMessage)
+            if (c.hasMessage) {
                 EXPECT_EQ(out["message"], "");
+            }
         }
     }
 }
@@ -83,8 +85,9 @@ TEST(ListReplies, RefuseWrongTypes)
         for (const char* bad : {R"([])", R"({"data": {}})", R"({"data": [1]})",
                                 R"({"data": [null]})", R"({"data": [{"id": "1"}]})"})
             EXPECT_THROW(c.readAndWrite(Json::parse(bad)), json::ReadError) << bad;
-        if (c.hasMessage)
+        if (c.hasMessage) {
             EXPECT_THROW(c.readAndWrite(Json::parse(R"({"message": 1})")), json::ReadError);
+        }
     }
 }
 

@@ -57,8 +57,9 @@ TEST_F(RequestTemplate, SendsAuthorizationOnlyAsHandedInAndNeverToTheLegacyHost)
         ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
         const auto sent = backend.lastRequest();
         ASSERT_EQ(sent.hasHeader("Authorization"), c.expected.has_value());
-        if (c.expected)
+        if (c.expected) {
             EXPECT_EQ(sent.header("Authorization"), *c.expected);
+        }
     }
 }
 

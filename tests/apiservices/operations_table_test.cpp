@@ -402,12 +402,14 @@ TEST_F(BackendOperations, EachSendsItsRequestAndReadsItsReply)
         EXPECT_EQ(sent.method, op.method);
         EXPECT_EQ(sent.target, op.target);
         EXPECT_EQ(sent.hasHeader("Authorization"), op.authorization.has_value());
-        if (op.authorization)
+        if (op.authorization) {
             EXPECT_EQ(sent.header("Authorization"), *op.authorization);
+        }
         EXPECT_EQ(sent.body, op.body);
         EXPECT_EQ(sent.hasHeader("Content-Type"), !op.body.empty());
-        if (!op.body.empty())
+        if (!op.body.empty()) {
             EXPECT_EQ(sent.header("Content-Type"), "application/json");
+        }
     }
 }
 

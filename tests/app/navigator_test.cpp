@@ -1,4 +1,5 @@
 #include "app/navigator.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,9 +100,8 @@ TEST_F(NavigatorTest, AnimatedPushEndsWithOnlyTheNewPageShown)
     QSignalSpy spy(&nav, &Navigator::routesChanged);
     nav.push(page("next"), Transition::BottomToTop);
     EXPECT_EQ(spy.count(), 1);
-    for (int i = 0; i < 200 && shown(nav) != QStringLiteral("next"); ++i)
-        QTest::qWait(10); // the slide takes 200 ms
-    EXPECT_EQ(shown(nav), QStringLiteral("next"));
+    // The slide takes 200 ms.
+    ASSERT_TRUE(test::waitUntil([&] { return shown(nav) == QStringLiteral("next"); }));
     EXPECT_EQ(nav.currentPage()->pos(), QPoint(0, 0));
 }
 

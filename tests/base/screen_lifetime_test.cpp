@@ -1,6 +1,7 @@
 #include "base/store.h"
 #include "base/task.h"
 #include "base/ui/base.h"
+#include "support/wait.h"
 
 #include <QCoroTimer>
 #include <QLabel>
@@ -59,9 +60,9 @@ TEST(ScreenLifetime, ScreenClosedWhileItsThunkAwaitsIsHarmless)
         delete screen; // the user leaves the screen before the answer comes
     }
     EXPECT_FALSE(weakStore.expired()); // the running step still holds the store
-    QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(100)));
+    // ...and lets it go when it ends.
+    ASSERT_TRUE(test::waitUntil([&] { return weakStore.expired(); }));
     EXPECT_TRUE(finished);
-    EXPECT_TRUE(weakStore.expired()); // and lets it go when it ends
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "base/build_settings.h"
 #include "data/hardcoded/topic_list.h"
+#include "utils/class_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,51 @@
 namespace ulvo {
 namespace {
 
-QStringList labels(const std::vector<ChapterTopicModel>& rows)
+struct NamedList {
+    const char* name;
+    const std::vector<ChapterTopicModel>& (*rows)();
+};
+
+const NamedList kLists[] = {
+    {"subjectList", subjectList}, {"soloClassSubjectList", soloClassSubjectList},
+    {"chapter", chapter},         {"topicList", topicList},
+    {"classType", classType},     {"pollList", pollList},
+    {"classLevel", classLevel},   {"classLevelGeneral", classLevelGeneral},
+};
+
+// The forms show the labels and look the chosen row up again by its label before they send its
+// value: a label given twice would send the other row's value, and a row that moved would leave
+// the form pointing at nothing.
+TEST(FixedLists, EveryShownLabelLeadsBackToItsOwnRow)
 {
-    QStringList out;
-    for (const auto& r : rows)
-        out << r.value + QStringLiteral("=") + r.label;
-    return out;
+    for (const NamedList& list : kLists) {
+        SCOPED_TRACE(list.name);
+        const auto& rows = list.rows();
+        EXPECT_FALSE(rows.empty());
+        for (const ChapterTopicModel& row : rows) {
+            EXPECT_FALSE(row.label.isEmpty()) << row.value.toStdString();
+            EXPECT_EQ(findByLabel(list.rows(), row.label), &row) << row.label.toStdString();
+        }
+    }
 }
 
-TEST(FixedLists, QuestionTypesAndGeneralLevelsInOrder)
+// The scheduling form offers and sends each configured programme code itself; the class lists
+// then show the code's configured label.
+TEST(FixedLists, ClassLevelsAreTheConfiguredProgrammeCodesAndShowTheirLabels)
 {
-    EXPECT_EQ(labels(pollList()), (QStringList{"poll=Poll", "mcq=MCQ", "tf=True/False"}));
-    EXPECT_EQ(labels(classLevelGeneral()), (QStringList{"General_Discussion=General_Discussion",
-                                                        "PTM_Discussion=PTM_Discussion"}));
-    EXPECT_EQ(&pollList(), &pollList()); // built once
-}
-
-TEST(FixedLists, ClassLevelsAreTheConfiguredProgrammeCodes)
-{
-    QStringList expected;
-    for (const auto& [code, label] : BuildSettings::current().classLevels)
-        expected << code + QStringLiteral("=") + code;
-    EXPECT_EQ(labels(classLevel()), expected);
-    EXPECT_EQ(classLevel().size(), 4u);
+    const auto& configured = BuildSettings::current().classLevels;
+    const auto& rows = classLevel();
+    ASSERT_EQ(rows.size(), configured.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value, configured[i].first);
+        EXPECT_EQ(rows[i].label, configured[i].first);
+        EXPECT_EQ(ClassLevel::getValueFromName(rows[i].value), configured[i].second);
+    }
+    // Of the general subject's levels only the discussion has a label in the class lists.
+    ASSERT_EQ(classLevelGeneral().size(), 2u);
+    EXPECT_EQ(ClassLevel::getValueFromName(classLevelGeneral()[0].value),
+              QStringLiteral("General_Discussion"));
+    EXPECT_TRUE(ClassLevel::getValueFromName(classLevelGeneral()[1].value).isEmpty());
 }
 
 TEST(FixedLists, TopicListHoldsTheFiftyOneTopicsByLabelWithTheirBlanks)
@@ -61,7 +84,6 @@ TEST(FixedLists, TopicListHoldsTheFiftyOneTopicsByLabelWithTheirBlanks)
     EXPECT_EQ(blanks, 32);
     for (const auto& r : rows)
         EXPECT_EQ(r.label, r.label.toUpper());
-    EXPECT_EQ(&topicList(), &topicList());
 }
 
 TEST(FixedLists, CourseTypesSendTheirLabels)

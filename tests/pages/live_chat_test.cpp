@@ -206,9 +206,10 @@ TEST_F(LiveChatTest, WithoutASocketAMessageIsListedAndNothingLeaves)
     QTest::keyClick(chat->input(), Qt::Key_Return);
     EXPECT_EQ(listed(chat), (Listed{{"You", "hello"}}));
     EXPECT_TRUE(chat->input()->text().isEmpty());
-    test::settleEvents();
-    EXPECT_TRUE(chatSent().empty());
-    EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("connection"); }), -1);
+    EXPECT_TRUE(test::holdsFor([&] {
+        return chatSent().empty() &&
+               lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
+    }));
 }
 
 TEST_F(LiveChatTest, NoItemGivesWayToTheListAndANewMessageScrollsToTheEnd)

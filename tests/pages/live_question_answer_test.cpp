@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         LiveClassTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(connectTo());
         ASSERT_TRUE(join());
         auto* video = new QWidget;

@@ -4,7 +4,7 @@
 #include "platform/device_info.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -62,20 +62,22 @@ protected:
     }
 
     // Types the form and presses "Login"; waits for the request to end.
-    void signIn(const QString& email, const QString& password)
+    ::testing::AssertionResult signIn(const QString& email, const QString& password)
     {
         auto* s = screen();
         QTest::keyClicks(s->emailField(), email);
         QTest::keyClicks(s->passwordField(), password);
         QTest::mouseClick(s->loginButton(), Qt::LeftButton);
-        waitForSignIn();
+        return waitForSignIn();
     }
 
     // The press marks the form as loading at once; the answer clears the mark.
-    void waitForSignIn()
+    ::testing::AssertionResult waitForSignIn()
     {
-        EXPECT_TRUE(test::waitUntil([this] { return !w.store->state().loginState.isLoading; }));
+        if (!test::waitUntil([this] { return !w.store->state().loginState.isLoading; }))
+            return ::testing::AssertionFailure() << "the sign-in did not end";
         test::settleEvents();
+        return ::testing::AssertionSuccess();
     }
 
     QStringList toasts() const { return ToastHost::of(&w.window)->visibleTexts(); }
@@ -93,7 +95,7 @@ TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
 {
     backend.on("POST", kLoginPath,
                CannedReply::json({{"status", true}, {"result", profileJson()}}, 201));
-    signIn(QStringLiteral("a@b.c"), QStringLiteral("p\"w\\d"));
+    ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QStringLiteral("p\"w\\d")));
 
     // The home page that follows sends its start-up checks after the sign-in request.
     const auto req = backend.requests().front();
@@ -153,7 +155,7 @@ TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)
         w.store->dispatch(login::UpdateEmailId{QString()});
         screen()->emailField()->clear();
         screen()->passwordField()->clear();
-        signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+        ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"))) << c.name;
         EXPECT_TRUE(toasts().contains(QString::fromLatin1(c.toast))) << c.name;
         EXPECT_FALSE(w.store->state().loginState.isLoading) << c.name;
         EXPECT_EQ(w.store->state().loginState.password, QStringLiteral("pw")) << c.name;
@@ -168,7 +170,7 @@ TEST_F(SignInTest, RefusedConnectionShowsTheErrorAndClearsTheSpinner)
     auto settings = BuildSettings::current();
     settings.legacyBaseUrl = QStringLiteral("http://127.0.0.1:1"); // nothing listens there
     BuildSettings::setCurrent(settings);
-    signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+    ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QStringLiteral("pw")));
     EXPECT_TRUE(toasts().contains(QStringLiteral("Error logging in")));
     EXPECT_FALSE(w.store->state().loginState.isLoading);
 }
@@ -202,7 +204,7 @@ TEST_F(SignInTest, ReturnInEitherFieldPressesLogin)
     for (QLineEdit* field : {screen()->emailField(), screen()->passwordField()}) {
         const std::size_t before = backend.requestCount();
         QTest::keyClick(field, Qt::Key_Return);
-        waitForSignIn();
+        ASSERT_TRUE(waitForSignIn());
         EXPECT_EQ(backend.requestCount(), before + 1);
     }
     EXPECT_EQ(backend.lastRequest().json["password"], "pw");
@@ -210,13 +212,13 @@ TEST_F(SignInTest, ReturnInEitherFieldPressesLogin)
 
 TEST_F(SignInTest, EmptyFieldsSendNothing)
 {
-    signIn(QStringLiteral("a@b.c"), QString());
-    EXPECT_EQ(backend.requestCount(), 0u);
+    ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QString()));
+    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Please add credentials")});
     screen()->emailField()->clear();
     w.store->dispatch(login::UpdateEmailId{QString()});
-    signIn(QString(), QStringLiteral(" "));
-    EXPECT_EQ(backend.requestCount(), 0u);
+    ASSERT_TRUE(signIn(QString(), QStringLiteral(" ")));
+    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
 }
 
 TEST_F(SignInTest, EyeButtonTogglesThePasswordOnePressAtATime)
@@ -256,7 +258,7 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
     ASSERT_TRUE(reminder);
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
-    EXPECT_EQ(backend.requestCount(), 0u); // empty address
+    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; })); // empty address
     QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(
@@ -297,7 +299,7 @@ TEST_F(SignInTest, SignOutForgetsTheProfileAndShowsTheSignInFormAlone)
 {
     backend.on("POST", kLoginPath,
                CannedReply::json({{"status", true}, {"result", profileJson()}}, 201));
-    signIn(QStringLiteral("a@b.c"), QStringLiteral("pw"));
+    ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QStringLiteral("pw")));
     ASSERT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
     w.store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
     w.store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});

@@ -4,6 +4,7 @@
 #include "pages/onboarding/page_strip.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>
@@ -28,20 +29,22 @@ const std::string kVersionPath = "/generic/get-version-update";
 class OnboardingTest : public ::testing::Test {
 protected:
     // Onboarding alone on the stack, as the narrow window's splash leaves it.
-    void open(bool versionAccepted = true)
+    ::testing::AssertionResult open(bool versionAccepted = true)
     {
         backend.on("POST", kVersionPath, CannedReply::json({{"status", versionAccepted}}));
         screen = new OnboardingScreen;
         QSignalSpy ended(screen.data(), &OnboardingScreen::checksEnded);
         replaceStackWithoutFrame(w.navigator(), screen);
         test::settleEvents();
-        ASSERT_TRUE(ended.count() > 0 || ended.wait(10000));
+        if (ended.count() == 0 && !ended.wait(10000))
+            return ::testing::AssertionFailure() << "the start-up checks did not end";
         test::settleEvents();
+        return ::testing::AssertionSuccess();
     }
 
     bool waitForIndex(int index)
     {
-        return QTest::qWaitFor(
+        return test::waitUntil(
             [&] { return screen->currentIndex() == index && !screen->pageStrip()->isMoving(); },
             3000);
     }
@@ -62,12 +65,13 @@ protected:
     }
 
     // A mouse drag that starts on the page's title, deep inside the strip.
-    void drag(int dx)
+    ::testing::AssertionResult drag(int dx)
     {
         PageStrip* strip = screen->pageStrip();
         QWidget* page = strip->page(strip->currentIndex());
         QWidget* grip = page->findChildren<QLabel*>().value(1);
-        ASSERT_TRUE(grip);
+        if (!grip)
+            return ::testing::AssertionFailure() << "the page has nothing to drag";
         // Fixed on the screen: the grip moves away with its page under the pointer.
         const QPoint start = grip->mapToGlobal(grip->rect().center());
         auto send = [grip](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -79,6 +83,7 @@ protected:
         for (int step = 1; step <= 10; ++step)
             send(QEvent::MouseMove, start + QPoint(dx * step / 10, 0), Qt::LeftButton);
         send(QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::NoButton);
+        return ::testing::AssertionSuccess();
     }
 
     ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
@@ -92,7 +97,7 @@ protected:
 
 TEST_F(OnboardingTest, ShowsTheThreePagesWithTheirTextsExactly)
 {
-    open();
+    ASSERT_TRUE(open());
     const auto& pages = screen->pages();
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].value(QStringLiteral("image")),
@@ -119,7 +124,7 @@ TEST_F(OnboardingTest, ShowsTheThreePagesWithTheirTextsExactly)
 
 TEST_F(OnboardingTest, SendsTheVersionCheckAlone)
 {
-    open();
+    ASSERT_TRUE(open());
     ASSERT_EQ(backend.requestCount(), 1u);
     EXPECT_EQ(backend.lastRequest().rawPath, kVersionPath);
     EXPECT_EQ(backend.lastRequest().json.dump(), R"({"version":"1.0.2","deviceName":"MACOS"})");
@@ -128,7 +133,7 @@ TEST_F(OnboardingTest, SendsTheVersionCheckAlone)
 
 TEST_F(OnboardingTest, NextTurnsThePagesAndOnTheLastOneOpensTheSignInForm)
 {
-    open();
+    ASSERT_TRUE(open());
     QTest::mouseClick(screen->nextButton(), Qt::LeftButton);
     EXPECT_EQ(screen->currentIndex(), 0); // it changes when the move settles
     ASSERT_TRUE(waitForIndex(1));
@@ -143,11 +148,11 @@ TEST_F(OnboardingTest, NextTurnsThePagesAndOnTheLastOneOpensTheSignInForm)
 
 TEST_F(OnboardingTest, TheIndexFollowsDragsAndSwipes)
 {
-    open();
+    ASSERT_TRUE(open());
     const int width = screen->pageStrip()->width();
-    drag(-width / 3);
+    ASSERT_TRUE(drag(-width / 3));
     ASSERT_TRUE(waitForIndex(1));
-    drag(-width / 50); // too short to turn: it snaps back
+    ASSERT_TRUE(drag(-width / 50)); // too short to turn: it snaps back
     ASSERT_TRUE(waitForIndex(1));
     EXPECT_DOUBLE_EQ(screen->pageStrip()->position(), 1.0);
 
@@ -172,7 +177,7 @@ TEST_F(OnboardingTest, TheIndexFollowsDragsAndSwipes)
 
 TEST_F(OnboardingTest, BackDoesNothingOnTheFirstPageAndReturnsFromTheSecond)
 {
-    open();
+    ASSERT_TRUE(open());
     QTest::mouseClick(screen->backButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_FALSE(screen->pageStrip()->isMoving());
@@ -187,7 +192,7 @@ TEST_F(OnboardingTest, BackDoesNothingOnTheFirstPageAndReturnsFromTheSecond)
 
 TEST_F(OnboardingTest, SkipFromTheFirstPageLeavesTheSignInFormAlone)
 {
-    open();
+    ASSERT_TRUE(open());
     QTest::mouseClick(screen->skipButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_TRUE(signInAlone());
@@ -196,7 +201,7 @@ TEST_F(OnboardingTest, SkipFromTheFirstPageLeavesTheSignInFormAlone)
 
 TEST_F(OnboardingTest, TheVersionDialogBlocksIt)
 {
-    open(false);
+    ASSERT_TRUE(open(false));
     ASSERT_EQ(w.navigator()->routes().size(), 2u);
     EXPECT_EQ(w.navigator()->topContent()->objectName(), QStringLiteral("VersionControlPopup"));
     // A click where "Skip" is lands on the barrier.

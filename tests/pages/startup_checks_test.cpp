@@ -3,6 +3,7 @@
 #include "pages/login/login_screen.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
 #include "widget/popups/isVersionUpdate/version_control_popup.h"
@@ -52,7 +53,7 @@ public:
     }
     bool waitFor(const QString& text) const
     {
-        return QTest::qWaitFor([&] { return s_lines.contains(text); }, 10000);
+        return test::waitUntil([&] { return s_lines.contains(text); }, 10000);
     }
 
 private:
@@ -265,7 +266,7 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
     ASSERT_TRUE(expired);
     EXPECT_EQ(expired->title(), QStringLiteral("Token Expired"));
     QTest::mouseClick(expired->okButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitUntil(
         [&] { return routeNames() == QStringList{QStringLiteral("LoginScreen")}; }, 5000));
     EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
     EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
@@ -427,7 +428,7 @@ TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
     });
     answerToken(false);
     QPointer<HomeScreen> home = openHome(signedIn());
-    if (!QTest::qWaitFor([&] { return arrived.load(); }, 5000)) {
+    if (!test::waitUntil([&] { return arrived.load(); }, 5000)) {
         release.set_value();
         FAIL() << "the version check never arrived";
     }
@@ -436,9 +437,8 @@ TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
     EXPECT_TRUE(home.isNull());
     release.set_value();
     ASSERT_TRUE(console.waitFor(QStringLiteral("Start-up check answered after its screen closed")));
-    test::settleEvents();
+    EXPECT_TRUE(test::holdsFor([&] { return checkCount() == 1; })); // no token check
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("LoginScreen")});
-    EXPECT_EQ(checkCount(), 1u); // no token check either
 }
 
 } // namespace

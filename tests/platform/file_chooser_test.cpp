@@ -5,6 +5,7 @@
 #include "support/fake_clipboard.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_url_launcher.h"
+#include "support/wait.h"
 #include "support/wait_task.h"
 #include "support/window_fixture.h"
 
@@ -58,9 +59,7 @@ protected:
         request.directory = dir.path();
         QCoro::Task<FileChoice> task = chooser.choose(request);
         QFileDialog* dialog = nullptr;
-        for (int i = 0; i < 500 && !(dialog = openDialog()); ++i)
-            QTest::qWait(10);
-        if (!dialog) {
+        if (!test::waitUntil([&dialog] { return (dialog = openDialog()) != nullptr; })) {
             ADD_FAILURE() << "no file dialog shown";
             return FileChoice::failure(QStringLiteral("test"));
         }
@@ -74,7 +73,12 @@ protected:
     static void typeAndAccept(QFileDialog* dialog, const QString& names)
     {
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(edit);
+        if (!edit) {
+            // Closed all the same, so the pick ends and the test fails on its outcome.
+            ADD_FAILURE() << "the dialog has no file name field";
+            dialog->reject();
+            return;
+        }
         edit->setText(names);
         accept(dialog);
     }
@@ -97,9 +101,8 @@ TEST_F(FileChooserTest, OpensWithoutBlockingTheEventLoop)
     const FileChoice choice = run(request, [&](QFileDialog* dialog) {
         EXPECT_TRUE(dialog->isModal());
         const int atOpen = ticks;
-        for (int i = 0; i < 500 && ticks < atOpen + 5; ++i)
-            QTest::qWait(5);
-        EXPECT_GE(ticks, atOpen + 5) << "the timer kept firing while the dialog was open";
+        EXPECT_TRUE(test::waitUntil([&] { return ticks >= atOpen + 5; }))
+            << "the timer stopped while the dialog was open";
         typeAndAccept(dialog, QStringLiteral("\"a.pdf\" \"b.PDF\""));
     });
     ASSERT_TRUE(choice.picked()) << choice.error.toStdString();

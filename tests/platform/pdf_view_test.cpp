@@ -1,6 +1,6 @@
 #include "platform/ui/pdf_view.h"
 #include "support/process_maps.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractScrollArea>

@@ -7,7 +7,7 @@
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/process_maps.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
@@ -142,8 +142,9 @@ TEST_F(RealWebView, SendsSafariAndNeverRequestsTheBlockedPrefixButLetsItPassInsi
     for (const auto& r : backend.requests()) {
         EXPECT_EQ(r.header("User-Agent"), "Safari") << r.target;
         EXPECT_NE(r.path.rfind("/blocked/", 0), 0u) << "requested " << r.target;
-        if (r.path == "/ua")
+        if (r.path == "/ua") {
             EXPECT_EQ(r.query.find("v")->second, "Safari");
+        }
     }
     const QStringList lines = capture.messages();
     EXPECT_FALSE(lines.contains(QStringLiteral("Page started loading: ") + blockedPrefix() +
@@ -161,9 +162,11 @@ TEST_F(RealWebView, SendsSafariAndNeverRequestsTheBlockedPrefixButLetsItPassInsi
         logged(QStringLiteral("Page finished loading: ") + base() + QStringLiteral("/query")));
     EXPECT_TRUE(capture.messages().contains(QStringLiteral("Allowing navigation to ") + base() +
                                             QStringLiteral("/query")));
-    for (const auto& r : backend.requests())
-        if (r.path == "/query")
+    for (const auto& r : backend.requests()) {
+        if (r.path == "/query") {
             EXPECT_EQ(r.query.find("next")->second, blocked + "watch");
+        }
+    }
     EXPECT_TRUE(waitUntil([&] { return requestsTo("/framed") == 1; }, 20000))
         << "a data: frame is allowed";
     EXPECT_TRUE(capture.messages().contains(QStringLiteral("Allowing navigation to data:")));

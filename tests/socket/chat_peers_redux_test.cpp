@@ -1,10 +1,10 @@
 #include "socket/redux/chat_widget_redux.h"
 #include "socket/redux/peers_widget_redux.h"
 #include "socket/redux/ui/navigate_to_room.h"
+#include "support/wait.h"
 
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -203,9 +203,6 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
 {
     const Json payload = Json::parse(R"({"questionId":"q1","timeIncreaseBy":10})");
     ChatWidgetAppState s;
-    EXPECT_EQ(s, ChatWidgetAppState{});
-    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(s),
-              std::hash<ChatWidgetAppState>{}(ChatWidgetAppState{}));
     const auto once = chatMessageStateReducer(
         s, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
                IncreasePollTimeModel::fromJson(payload))});
@@ -214,6 +211,16 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
                   IncreasePollTimeModel::fromJson(payload))});
     EXPECT_NE(once, s);
     EXPECT_NE(twice, once);
+
+    // Slices built apart that hold the same records are equal and hash alike.
+    const auto message = ownChatMessage("hi");
+    const ChatWidgetAppState a =
+        chatMessageStateReducer(twice, chat::UpdateChatMessages{{message}});
+    const ChatWidgetAppState b =
+        chatMessageStateReducer(chatMessageStateReducer(s, chat::UpdateChatMessages{{message}}),
+                                chat::UpdateIncreasePollTimeModel{twice.increasePollTimeModel});
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::hash<ChatWidgetAppState>{}(a), std::hash<ChatWidgetAppState>{}(b));
 
     // A record that is handed in empty-handed still leaves a usable poll.
     EXPECT_NE(chatMessageStateReducer(s, chat::UpdatePollData{nullptr}).pollData, nullptr);
@@ -379,7 +386,7 @@ TEST(NavigateToRoom, RunsTheJoinWithTheStoreRoomAndContext)
     };
     store->dispatch(navigateToRoom<RootState>(&preview, QStringLiteral("room-7"), join));
     EXPECT_EQ(log, std::vector<QString>{"join room-7"});
-    ASSERT_TRUE(QTest::qWaitFor([&log] { return log.size() == 2; }, 5000));
+    ASSERT_TRUE(test::waitUntil([&log] { return log.size() == 2; }));
     EXPECT_EQ(log[1], "pushed above preview");
     EXPECT_TRUE(store->state().chatWidgetAppState.isClassEnded);
 }

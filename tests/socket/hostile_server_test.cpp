@@ -24,6 +24,12 @@ struct Raised {
 
 class HostileServer : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        if (!SocketPeer::unavailableReason().isEmpty())
+            GTEST_SKIP() << SocketPeer::unavailableReason().toStdString();
+    }
+
     bool startPeer(const QString& handshake = QStringLiteral("full"),
                    std::int64_t maxPayload = 1000000)
     {
@@ -178,7 +184,7 @@ TEST_F(HostileServer, EightyThousandKeysInAFrameAreReadLikeAnyOther)
 
 TEST_F(HostileServer, AHandshakeThatNeverCompletesFailsAfterTheTimeoutAndDropsHeldEmits)
 {
-    for (const QString handshake : {QStringLiteral("none"), QStringLiteral("open")}) {
+    for (const QString& handshake : {QStringLiteral("none"), QStringLiteral("open")}) {
         SCOPED_TRACE(handshake.toStdString());
         raised.clear();
         ASSERT_TRUE(startPeer(handshake));
@@ -195,9 +201,11 @@ TEST_F(HostileServer, AHandshakeThatNeverCompletesFailsAfterTheTimeoutAndDropsHe
         EXPECT_EQ(count("connect"), 0);
         ASSERT_TRUE(waitForClientGone());
         // The held emits went with the connection: not one reached the server.
-        for (const Json& line : peer->lines())
-            if (line.contains("got"))
+        for (const Json& line : peer->lines()) {
+            if (line.contains("got")) {
                 EXPECT_NE(line["got"].get<std::string>().rfind("42", 0), 0u) << line.dump();
+            }
+        }
         // Later emits are dropped at once.
         socket->emitEvent(QStringLiteral("chat_msg_to_server"), {Json{{"msg", "late"}}});
     }
@@ -217,9 +225,11 @@ TEST_F(HostileServer, TheLiveClassGivesUpAHandshakeAfterItsBuildSettingsTimeout)
     ASSERT_TRUE(waitUntil([&] { return consoleLines("no connection within 300 ms") == 1; }));
     ASSERT_TRUE(waitForClientGone());
     EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
-    for (const Json& line : peer->lines())
-        if (line.contains("got"))
+    for (const Json& line : peer->lines()) {
+        if (line.contains("got")) {
             EXPECT_NE(line["got"].get<std::string>().rfind("42", 0), 0u) << line.dump();
+        }
+    }
 
     // Nothing is left to leave: only the video slices are reset.
     leaveRoomHandler(store, LeaveReason::CallerMoves);

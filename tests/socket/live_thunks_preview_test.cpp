@@ -225,7 +225,7 @@ TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
     for (const std::vector<QString>& ids : {std::vector<QString>{}, std::vector<QString>{""}}) {
         preview(ids);
         window.store->dispatch(getVideoUrlApi(window.app));
-        EXPECT_EQ(backend.requestCount(), 0u);
+        EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
     }
     preview({QStringLiteral("tp-404")});
     window.store->dispatch(getVideoUrlApi(window.app));

@@ -173,8 +173,9 @@ TEST_F(MainSocketEvents, ClientEventsArriveAsTheServerExpects)
               std::vector<Json>{Json::array({Json{{"peerSocketId", "sock-9"}, {"peerId", "p9"}}})});
     // None of them asked for an acknowledgement.
     for (const Json& l : peer.lines())
-        if (l.contains("got") && l["got"] != "join_room_preview")
+        if (l.contains("got") && l["got"] != "join_room_preview") {
             EXPECT_FALSE(l["ack"].get<bool>()) << l.dump();
+        }
 }
 
 TEST_F(MainSocketEvents, AcknowledgedPollRunsTheCountdownAndUploadAddsFiles)

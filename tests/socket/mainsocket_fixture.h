@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -82,6 +83,8 @@ class LiveClassTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (!SocketPeer::unavailableReason().isEmpty())
+            GTEST_SKIP() << SocketPeer::unavailableReason().toStdString();
         ASSERT_TRUE(peer.start());
         BuildSettings settings = BuildSettings::current();
         settings.apiBaseUrl = peer.url().toString();
@@ -101,7 +104,8 @@ protected:
             initializeSocketConnections(store, QString(), QString());
         window.reset();
         settleEvents();
-        BuildSettings::setCurrent(m_previous);
+        if (m_previous)
+            BuildSettings::setCurrent(std::move(*m_previous));
     }
 
     LoginResponseModelResult user(std::int64_t userType = 0) const
@@ -216,7 +220,7 @@ protected:
     std::shared_ptr<AppStore> store;
 
 private:
-    BuildSettings m_previous;
+    std::optional<BuildSettings> m_previous; // set once SetUp got that far
     int m_barriers = 0;
 };
 

@@ -41,18 +41,23 @@ std::vector<std::string> resetWithHome()
 class MainSocketLeave : public LiveClassTest {
 protected:
     // A joined class with something in every live slice.
-    void joinWithContent()
+    ::testing::AssertionResult joinWithContent()
     {
-        ASSERT_TRUE(connectTo());
-        ASSERT_TRUE(join());
-        ASSERT_TRUE(peer.emitToAll(
-            QStringLiteral("chat_msg_from_server"),
-            Json::array({Json{{"msg", "hi"}, {"peerDetails", {{"id", "p2"}, {"name", "M"}}}}})));
-        ASSERT_TRUE(barrier());
+        if (!connectTo())
+            return ::testing::AssertionFailure() << "the preview was not joined";
+        if (!join())
+            return ::testing::AssertionFailure() << "the class screen did not open";
+        if (!peer.emitToAll(QStringLiteral("chat_msg_from_server"),
+                            Json::array({Json{{"msg", "hi"},
+                                              {"peerDetails", {{"id", "p2"}, {"name", "M"}}}}})) ||
+            !barrier())
+            return ::testing::AssertionFailure() << "the chat message did not arrive";
         store->dispatch(tpstream::UpdateAccestId{QStringLiteral("asset-1")});
         store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
-        ASSERT_FALSE(store->state().peersWidgetAppState.allPeers.empty());
+        if (store->state().peersWidgetAppState.allPeers.empty())
+            return ::testing::AssertionFailure() << "nobody is listed in the class";
         log->clear();
+        return ::testing::AssertionSuccess();
     }
 
     void expectLiveSlicesEmpty()
@@ -101,7 +106,7 @@ protected:
 
 TEST_F(MainSocketLeave, OwnLeaveResetsAtOnceSendsLeaveBeforeDisconnectAndGoesHome)
 {
-    joinWithContent();
+    ASSERT_TRUE(joinWithContent());
     const std::size_t pagesBefore = pageRoutes();
     leaveRoomHandler(store, LeaveReason::OwnLeave);
     // Before any event runs: the slices are reset and the caller may still make its move.
@@ -128,7 +133,7 @@ TEST_F(MainSocketLeave, OwnLeaveResetsAtOnceSendsLeaveBeforeDisconnectAndGoesHom
 
 TEST_F(MainSocketLeave, CallerThatMovesItselfGetsNoHomePageAndKeepsItsSelection)
 {
-    joinWithContent();
+    ASSERT_TRUE(joinWithContent());
     const std::size_t pagesBefore = pageRoutes();
     leaveRoomHandler(store, LeaveReason::CallerMoves);
     EXPECT_EQ(log->names(), kReset);
@@ -142,7 +147,7 @@ TEST_F(MainSocketLeave, CallerThatMovesItselfGetsNoHomePageAndKeepsItsSelection)
 
 TEST_F(MainSocketLeave, LeavingSocketIgnoresEventsEmittersAndASecondLeave)
 {
-    joinWithContent();
+    ASSERT_TRUE(joinWithContent());
     // The server talks on before it acknowledges: none of it may refill the reset slices.
     ASSERT_TRUE(peer.setReply(
         "leave_room",
@@ -157,7 +162,7 @@ TEST_F(MainSocketLeave, LeavingSocketIgnoresEventsEmittersAndASecondLeave)
     log->clear();
     leaveRoomHandler(store, LeaveReason::OwnLeave);
     ASSERT_TRUE(waitForPeerDisconnect());
-    test::settleEvents();
+    EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; })); // isFeedback was true
 
     EXPECT_EQ(peer.received("leave_room").size(), 1u);
     EXPECT_TRUE(peer.received("chat_msg_to_server").empty());
@@ -165,27 +170,25 @@ TEST_F(MainSocketLeave, LeavingSocketIgnoresEventsEmittersAndASecondLeave)
     EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
     // The second leave found no room: only the recording and solo playback were reset.
     EXPECT_EQ(log->names(), (std::vector<std::string>(7, "other")));
-    EXPECT_EQ(popup(), nullptr); // isFeedback was true
 }
 
 TEST_F(MainSocketLeave, WithoutAcknowledgementItDisconnectsAfterItsWait)
 {
-    joinWithContent();
+    ASSERT_TRUE(joinWithContent());
     ASSERT_TRUE(peer.setReply("leave_room", nullptr));
     leaveRoomHandler(store, LeaveReason::CallerMoves);
     ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
-    EXPECT_EQ(peerDisconnects(), 0);
+    EXPECT_TRUE(test::holdsFor([&] { return peerDisconnects() == 0; }));
     time().advance(kLeaveAckWait);
     ASSERT_TRUE(waitForPeerDisconnect());
-    test::settleEvents();
-    EXPECT_EQ(popup(), nullptr);
+    EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; }));
 }
 
 TEST_F(MainSocketLeave, RemovalAndEndOfClassLeaveAndGoHome)
 {
     for (const char* event : {"kick_out_from_class_from_server", "END_MEET_FROM_SERVER"}) {
         SCOPED_TRACE(event);
-        joinWithContent();
+        ASSERT_TRUE(joinWithContent());
         store->dispatch(chat::UpdateIsClassEnded{true});
         const int disconnects = peerDisconnects();
         const std::size_t pagesBefore = pageRoutes();
@@ -248,14 +251,13 @@ TEST_F(MainSocketLeave, AcknowledgementDecidesTheRatingPopup)
         const int disconnects = peerDisconnects();
         leaveRoomHandler(store, LeaveReason::CallerMoves);
         ASSERT_TRUE(waitForPeerDisconnect(disconnects + 1));
-        test::settleEvents();
         if (c.topic) {
-            ASSERT_NE(popup(), nullptr);
+            ASSERT_TRUE(waitUntil([&] { return popup() != nullptr; }));
             EXPECT_EQ(ratedTopic(), *c.topic);
             window->navigator()->removeRouteOf(popup());
             test::settleEvents();
         } else {
-            EXPECT_EQ(popup(), nullptr);
+            EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; }));
         }
     }
 }
@@ -276,7 +278,7 @@ TEST_F(MainSocketLeave, LeaveWhileConnectingClosesTheHalfOpenConnection)
 TEST_F(MainSocketLeave, LeaveAfterADropResetsAndGoesHome)
 {
     test::ConsoleCapture capture;
-    joinWithContent();
+    ASSERT_TRUE(joinWithContent());
     const std::size_t pagesBefore = pageRoutes();
     ASSERT_TRUE(peer.disconnectAll());
     ASSERT_TRUE(waitUntil([&] { return capture.messages().contains("Disconnected from socket"); }));
@@ -294,10 +296,9 @@ TEST_F(MainSocketLeave, NoRoomResetsOnlyTheRecordingAndSoloPlayback)
     log->clear();
     const std::size_t pagesBefore = pageRoutes();
     leaveRoomHandler(store, LeaveReason::OwnLeave);
-    test::settleEvents();
+    EXPECT_TRUE(test::holdsFor([&] { return pageRoutes() == pagesBefore; }));
     EXPECT_EQ(log->names(), (std::vector<std::string>(7, "other")));
     EXPECT_EQ(store->state().chatWidgetAppState.chatMessages.size(), 1u);
-    EXPECT_EQ(pageRoutes(), pagesBefore);
 }
 
 using MainSocketEndMeet = LiveClassTest;

@@ -74,10 +74,18 @@ QByteArray randomBytes(qsizetype size)
 
 class SocketClient : public ::testing::Test {
 protected:
-    void startPeer(SocketPeer::Options options = {})
+    void SetUp() override
+    {
+        if (!SocketPeer::unavailableReason().isEmpty())
+            GTEST_SKIP() << SocketPeer::unavailableReason().toStdString();
+    }
+
+    ::testing::AssertionResult startPeer(SocketPeer::Options options = {})
     {
         m_peer = std::make_unique<SocketPeer>(std::move(options));
-        ASSERT_TRUE(m_peer->start());
+        if (!m_peer->start())
+            return ::testing::AssertionFailure() << "the socket.io peer did not start";
+        return ::testing::AssertionSuccess();
     }
 
     std::unique_ptr<Socket> makeSocket(const QString& token)
@@ -91,11 +99,14 @@ protected:
         return socket;
     }
 
+    // A socket connected to the peer; null when it did not connect.
     std::unique_ptr<Socket> connected()
     {
+        const int before = m_events.count(QStringLiteral("connect"));
         auto socket = makeSocket(m_peer->token());
         socket->connect();
-        EXPECT_TRUE(m_events.waitFor(QStringLiteral("connect")));
+        if (!m_events.waitFor(QStringLiteral("connect"), before + 1))
+            return nullptr;
         return socket;
     }
 
@@ -123,8 +134,9 @@ protected:
 
 TEST_F(SocketClient, ConnectsWithTheAuthMapItIsGiven)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     EXPECT_TRUE(socket->connected());
     const auto line = m_peer->waitForLine([](const Json& l) { return l.contains("connection"); });
     ASSERT_TRUE(line);
@@ -134,7 +146,7 @@ TEST_F(SocketClient, ConnectsWithTheAuthMapItIsGiven)
 
 TEST_F(SocketClient, RefusedAuthRaisesConnectErrorAndClosesTheConnection)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = makeSocket(QStringLiteral("wrong"));
     socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "held")});
     socket->connect();
@@ -151,7 +163,7 @@ TEST_F(SocketClient, RefusedAuthRaisesConnectErrorAndClosesTheConnection)
 
 TEST_F(SocketClient, NoServerRaisesConnectError)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     const QUrl gone = m_peer->url();
     m_peer->stop();
     SocketOptions options;
@@ -165,8 +177,9 @@ TEST_F(SocketClient, NoServerRaisesConnectError)
 
 TEST_F(SocketClient, EventsTravelBothWaysAndListenersRunInOrder)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     std::vector<std::string> order;
     socket->on(QStringLiteral("tpstream_streaming_status_from_server"), [&order](const Args& args) {
         order.push_back("first " + args.at(0).value("msg", ""));
@@ -190,8 +203,9 @@ TEST_F(SocketClient, EventsTravelBothWaysAndListenersRunInOrder)
 
 TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     Json poll = Json::object();
     poll["correctAnswers"] = Json::array({"A"});
     poll["noOfOptions"] = 4;
@@ -221,8 +235,9 @@ TEST_F(SocketClient, EachAcknowledgementReachesItsOwnCallback)
 
 TEST_F(SocketClient, BinaryUploadArrivesByteExact)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     const QByteArray pdf = randomBytes(2 * 1024 * 1024 + 17); // past socket.io's default limit
     Json file = Json::object();
     file["name"] = "notes.pdf";
@@ -250,8 +265,9 @@ TEST_F(SocketClient, BinaryUploadArrivesByteExact)
 
 TEST_F(SocketClient, BinaryFromTheServerArrivesByteExact)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     const QByteArray bytes = randomBytes(300 * 1024);
     QByteArray received;
     socket->on(QStringLiteral("file_from_server"),
@@ -273,7 +289,7 @@ TEST_F(SocketClient, BinaryFromTheServerArrivesByteExact)
 
 TEST_F(SocketClient, EmitsHeldWhileConnectingGoOutBeforeTheConnectListenersOwn)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = makeSocket(m_peer->token());
     socket->on(QStringLiteral("connect"), [&socket](const Args&) {
         socket->emitEvent(QStringLiteral("join_room_preview"), {object("roomId", "room-1")});
@@ -293,8 +309,9 @@ TEST_F(SocketClient, EmitsHeldWhileConnectingGoOutBeforeTheConnectListenersOwn)
 
 TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 {
-    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
+    ASSERT_TRUE(startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500}));
     auto socket = connected();
+    ASSERT_TRUE(socket);
     // The server drops a client that misses a pong, and eight pings outlast our own dead-link
     // window (interval + timeout) more than once.
     ASSERT_TRUE(m_peer->waitForLine([](const Json& l) { return l.value("heartbeat", 0) >= 8; }));
@@ -305,8 +322,9 @@ TEST_F(SocketClient, PongsKeepAShortPingConnectionAlive)
 
 TEST_F(SocketClient, ASilentServerRaisesDisconnect)
 {
-    startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500});
+    ASSERT_TRUE(startPeer({.pingIntervalMs = 150, .pingTimeoutMs = 500}));
     auto socket = connected();
+    ASSERT_TRUE(socket);
     ASSERT_TRUE(m_peer->silence());
     ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
     EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), "ping timeout");
@@ -315,11 +333,12 @@ TEST_F(SocketClient, ASilentServerRaisesDisconnect)
 
 TEST_F(SocketClient, LocalDisconnectRaisesDisconnectOnceAndDropsLaterEmits)
 {
-    startPeer();
+    ASSERT_TRUE(startPeer());
     auto socket = connected();
+    ASSERT_TRUE(socket);
     socket->emitEvent(QStringLiteral("leave_room"), {""});
     socket->disconnect();
-    EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+    ASSERT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
     EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), "io client disconnect");
     socket->disconnect();
     bool acked = false;
@@ -336,6 +355,7 @@ TEST_F(SocketClient, LocalDisconnectRaisesDisconnectOnceAndDropsLaterEmits)
 
     // A second client's round trip orders the server's view: nothing more came from the first.
     auto other = connected();
+    ASSERT_TRUE(other);
     ASSERT_TRUE(echo(*other, "barrier"));
     EXPECT_FALSE(acked);
     EXPECT_EQ(m_peer->received(QStringLiteral("echo")).size(), 1u);
@@ -352,8 +372,9 @@ TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
          {Case{"disconnect", "io server disconnect"}, Case{"close", "transport close"}}) {
         SCOPED_TRACE(c.command);
         m_events = Recorder();
-        startPeer();
+        ASSERT_TRUE(startPeer());
         auto socket = connected();
+        ASSERT_TRUE(socket);
         ASSERT_TRUE(m_peer->run(Json{{"cmd", c.command}}));
         ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
         EXPECT_EQ(m_events.first(QStringLiteral("disconnect"))->args.at(0), c.reason);
@@ -362,6 +383,7 @@ TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
         socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "dropped")});
 
         auto other = connected();
+        ASSERT_TRUE(other);
         ASSERT_TRUE(echo(*other, "barrier"));
         EXPECT_EQ(engineConnections(), 2);
         EXPECT_TRUE(m_peer->received(QStringLiteral("chat_msg_to_server")).empty());
@@ -371,8 +393,9 @@ TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
 
 TEST_F(SocketClient, AMessageOverTheServersLimitIsNotSentAndTheConnectionStays)
 {
-    startPeer({.maxPayload = 4096});
+    ASSERT_TRUE(startPeer({.maxPayload = 4096}));
     auto socket = connected();
+    ASSERT_TRUE(socket);
     EXPECT_EQ(socket->maxPayload(), 4096);
     bool acked = false;
     socket->emitEvent(QStringLiteral("echo"), {std::string(5000, 'x')},

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTest>
 
 #include <csignal>
 #include <sys/types.h>
@@ -14,11 +13,28 @@ namespace ulvo::test {
 namespace {
 // The peer reports binary data by size and digest: its lines stay small.
 constexpr std::size_t kLineLimit = 64 * 1024 * 1024;
+const char* const kInstallPeer = "in the source tree run: cd tests/peers && npm ci";
 } // namespace
 
-bool waitUntil(const std::function<bool()>& done, int capMs)
+const QString& SocketPeer::unavailableReason()
 {
-    return QTest::qWaitFor(done, capMs);
+    static const QString reason = [] {
+        const QString dir = QStringLiteral(ULVO_TEST_PEERS_DIR);
+        if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+            return QStringLiteral("The socket.io test peer needs node, which is not installed "
+                                  "(bash scripts/install-deps.sh installs it); then %1.")
+                .arg(QLatin1String(kInstallPeer));
+        if (!QFileInfo::exists(dir + QStringLiteral("/node_modules/socket.io")))
+            return QStringLiteral("The socket.io test peer is not installed: %1.")
+                .arg(QLatin1String(kInstallPeer));
+        SocketPeer probe(Options{.lifetimeSeconds = 10});
+        if (!probe.launch())
+            return QStringLiteral("The socket.io test peer (node %1/server.js) did not start; "
+                                  "to reinstall it, %2.")
+                .arg(dir, QLatin1String(kInstallPeer));
+        return QString();
+    }();
+    return reason;
 }
 
 SocketPeer::SocketPeer()
@@ -40,16 +56,17 @@ SocketPeer::~SocketPeer()
 
 bool SocketPeer::start()
 {
+    if (!unavailableReason().isEmpty()) {
+        qWarning().noquote() << "SocketPeer:" << unavailableReason();
+        return false;
+    }
+    return launch();
+}
+
+bool SocketPeer::launch()
+{
     const QString dir = QStringLiteral(ULVO_TEST_PEERS_DIR);
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty()) {
-        qWarning() << "SocketPeer: node is not installed";
-        return false;
-    }
-    if (!QFileInfo::exists(dir + QStringLiteral("/node_modules/socket.io"))) {
-        qWarning() << "SocketPeer: socket.io is missing; run npm ci in" << dir;
-        return false;
-    }
     QStringList args{dir + QStringLiteral("/") + m_options.script,
                      QStringLiteral("--token"),
                      m_options.token,
@@ -115,7 +132,8 @@ void SocketPeer::readOutput()
 }
 
 std::optional<json::Json>
-SocketPeer::waitForLine(const std::function<bool(const json::Json&)>& match, int capMs)
+SocketPeer::waitForLine(const std::function<bool(const json::Json&)>& match,
+                        std::chrono::milliseconds cap)
 {
     std::optional<json::Json> found;
     std::size_t checked = 0;
@@ -129,7 +147,7 @@ SocketPeer::waitForLine(const std::function<bool(const json::Json&)>& match, int
             }
             return m_process.state() == QProcess::NotRunning;
         },
-        capMs);
+        cap);
     return found;
 }
 

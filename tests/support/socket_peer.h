@@ -1,22 +1,20 @@
 #pragma once
 
 #include "apiservices/models/json_read.h"
+#include "support/wait.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace ulvo::test {
-
-// Runs the event loop until `done` holds or `capMs` passed; true when it held. The cap only
-// keeps a broken test from hanging.
-bool waitUntil(const std::function<bool()>& done, int capMs = 10000);
 
 // The live-class server stand-in (tests/peers/server.js, a real socket.io 4 server) in its own
 // node process on 127.0.0.1. Everything it sees comes back as JSON lines; commands make it emit,
@@ -31,7 +29,7 @@ public:
         int lifetimeSeconds = 120;   // it quits by itself after this
         // Another peer of tests/peers (hostile.js), with its own options.
         QString script = QStringLiteral("server.js");
-        QStringList extraArgs;
+        QStringList extraArgs{};
     };
 
     SocketPeer();
@@ -40,7 +38,13 @@ public:
     SocketPeer(const SocketPeer&) = delete;
     SocketPeer& operator=(const SocketPeer&) = delete;
 
-    // Starts node and waits for the port; false (with the reason on the console) otherwise.
+    // Empty when the peer can run here, else why not and the command that mends it. Found out
+    // once per test program, by starting a peer. Tests that need one skip themselves when this
+    // is not empty; the test SocketTestPeer.CanStart then fails with it, once.
+    static const QString& unavailableReason();
+
+    // Starts node and waits for the port; false (with the reason on the console) otherwise, at
+    // once when the peer cannot run here.
     bool start();
     void stop();
 
@@ -70,11 +74,12 @@ public:
     std::vector<json::Json> received(const QString& event) const;
     // Waits for a line that satisfies `match` (already seen ones count) and returns it.
     std::optional<json::Json> waitForLine(const std::function<bool(const json::Json&)>& match,
-                                          int capMs = 10000);
+                                          std::chrono::milliseconds cap = kWaitCap);
     // Names of the client events received, in order.
     std::vector<std::string> receivedEventNames() const;
 
 private:
+    bool launch();
     void readOutput();
 
     Options m_options;

@@ -38,6 +38,8 @@ public:
     void SetUp() override
     {
         DocumentsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(folder.isValid());
         signIn(1);
     }

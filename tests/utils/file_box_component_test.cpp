@@ -75,8 +75,9 @@ TEST(FileBoxGrid, ColumnsFollowTheLayoutAndTheWindowWidth)
         EXPECT_EQ(box->grid()->height(), rows * 50 + (rows - 1) * 5);
         EXPECT_EQ(box->height(), box->grid()->height());
         EXPECT_EQ(box->chip(0)->height(), 50);
-        if (rows > 1)
+        if (rows > 1) {
             EXPECT_EQ(box->chip(c.columns)->y(), 55);
+        }
         if (c.columns == 4) {
             // 16 between columns; the cells share the width.
             EXPECT_EQ(box->chip(1)->x() - box->chip(0)->geometry().right() - 1, 16);

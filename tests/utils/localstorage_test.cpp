@@ -5,7 +5,7 @@
 #include "redux/app_state.h"
 #include "support/console_capture.h"
 #include "support/fake_secret_store.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/wait_task.h"
 #include "utils/localstorage.h"
 #include "utils/userDetail/ui/getUserDetail.h"

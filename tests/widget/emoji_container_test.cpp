@@ -5,7 +5,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/fake_secret_store.h"
-#include "support/socket_peer.h"
+#include "support/wait.h"
 #include "support/wait_task.h"
 #include "support/window_fixture.h"
 #include "utils/emoji_recents.h"

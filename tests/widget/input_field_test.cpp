@@ -28,13 +28,15 @@ using testing::TestWindow;
 
 class DigitsField : public ::testing::Test {
 protected:
-    void build(const QString& text)
+    ::testing::AssertionResult build(const QString& text)
     {
         field = window.add(new TextFieldDefault(
             text, {}, [this](const QString& t) { reports << t; }, QStringLiteral("Enter"), true));
         window.addStretch();
-        ASSERT_TRUE(window.show());
+        if (!window.show())
+            return ::testing::AssertionFailure() << "the window did not become active";
         field->lineEdit()->setFocus();
+        return ::testing::AssertionSuccess();
     }
 
     TestWindow window{400};
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(DigitsField, TypedTextKeepsItsDigitsAndReportsTheWholeText)
 {
-    build(QStringLiteral("12"));
+    ASSERT_TRUE(build(QStringLiteral("12")));
     QLineEdit* edit = field->lineEdit();
     edit->setCursorPosition(1);
     QTest::keyClicks(edit, QStringLiteral("a-. 3"));
@@ -56,7 +58,7 @@ TEST_F(DigitsField, TypedTextKeepsItsDigitsAndReportsTheWholeText)
 
 TEST_F(DigitsField, PastedTextKeepsItsDigitsWhereTheCursorWas)
 {
-    build(QStringLiteral("90"));
+    ASSERT_TRUE(build(QStringLiteral("90")));
     QLineEdit* edit = field->lineEdit();
     edit->setCursorPosition(1);
     QApplication::clipboard()->setText(QStringLiteral("12a-3"));
@@ -68,7 +70,7 @@ TEST_F(DigitsField, PastedTextKeepsItsDigitsWhereTheCursorWas)
 
 TEST_F(DigitsField, PasteIntoEmptyFieldAndDeletingTheLastDigitReportsEmptyText)
 {
-    build({});
+    ASSERT_TRUE(build({}));
     QLineEdit* edit = field->lineEdit();
     QApplication::clipboard()->setText(QStringLiteral("12a-3"));
     QTest::keySequence(edit, QKeySequence::Paste);
@@ -248,15 +250,17 @@ protected:
     }
 
     // Opens the list and clicks the row, as a user does.
-    void pick(int row)
+    ::testing::AssertionResult pick(int row)
     {
         QComboBox* box = dropdown->comboBox();
         box->showPopup();
         QAbstractItemView* view = box->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        if (!QTest::qWaitForWindowExposed(view->window()))
+            return ::testing::AssertionFailure() << "the list did not open";
         const QRect rect = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
         QApplication::processEvents();
+        return ::testing::AssertionSuccess();
     }
 
     TestWindow window{400};
@@ -269,13 +273,13 @@ TEST_F(DropdownPick, NoneSelectedShowsTheHintAndEachPickReportsItsValueOnce)
     EXPECT_TRUE(dropdown->showsHint());
     EXPECT_EQ(dropdown->shownText(), QStringLiteral("Select Subject..."));
 
-    pick(1);
+    ASSERT_TRUE(pick(1));
     EXPECT_EQ(picks, QStringList{QStringLiteral("GENERAL")});
     EXPECT_EQ(dropdown->shownText(), QStringLiteral("GENERAL"));
 
     // The form's render sets the value: nothing is reported for that.
     dropdown->setSelectedValue(QStringLiteral("GENERAL"));
-    pick(0);
+    ASSERT_TRUE(pick(0));
     EXPECT_EQ(picks, (QStringList{QStringLiteral("GENERAL"), QStringLiteral("PHYSICS")}));
 }
 

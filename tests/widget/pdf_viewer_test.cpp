@@ -32,8 +32,9 @@ protected:
         settleEvents();
         auto* viewer = qobject_cast<PdfFileDialog*>(navigator()->content(id));
         EXPECT_TRUE(viewer);
-        if (viewer)
+        if (viewer) {
             EXPECT_EQ(viewer->routeId(), id);
+        }
         return viewer;
     }
     // The viewer with its document loaded.
@@ -41,8 +42,9 @@ protected:
     {
         EXPECT_TRUE(eventually([&] { return viewer->documentView() != nullptr; }));
         PdfViewerFromUrlPoint* view = viewer->documentView();
-        if (view)
+        if (view) {
             EXPECT_TRUE(eventually([&] { return view->pageCount() == pages; }));
+        }
         return view;
     }
     // Each dialog closes only once its answer is in, so that no request is left in flight.

@@ -21,7 +21,7 @@ using testing::TestWindow;
 // A form's state as the upload forms hold it: the picked names, rendered into the list.
 class PickedFileForm : public ::testing::Test {
 protected:
-    void build(QStringList names, int width = 500)
+    ::testing::AssertionResult build(QStringList names, int width = 500)
     {
         m_window = std::make_unique<TestWindow>(width);
         m_names = std::move(names);
@@ -37,7 +37,9 @@ protected:
                                             },
                                             m_names));
         m_window->addStretch();
-        ASSERT_TRUE(m_window->show());
+        if (!m_window->show())
+            return ::testing::AssertionFailure() << "the window did not become active";
+        return ::testing::AssertionSuccess();
     }
 
     QStringList shownNames() const
@@ -58,7 +60,7 @@ protected:
 
 TEST_F(PickedFileForm, EmptyShowsOnlyTheFieldAndTheButton)
 {
-    build({});
+    ASSERT_TRUE(build({}));
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_EQ(list->field()->placeholderText(), QStringLiteral("Files to upload"));
     EXPECT_EQ(list->selectButton()->text(), QStringLiteral("Select Files"));
@@ -72,7 +74,7 @@ TEST_F(PickedFileForm, EmptyShowsOnlyTheFieldAndTheButton)
 
 TEST_F(PickedFileForm, TheButtonRunsTheFormsPickAndTheFieldDoesNothing)
 {
-    build({});
+    ASSERT_TRUE(build({}));
     QTest::mouseClick(list->selectButton(), Qt::LeftButton);
     EXPECT_EQ(uploads, 1);
 
@@ -89,7 +91,7 @@ TEST_F(PickedFileForm, TheButtonRunsTheFormsPickAndTheFieldDoesNothing)
 
 TEST_F(PickedFileForm, RowsFollowTheNamesInOrderAndGrowTheList)
 {
-    build({QStringLiteral("a.pdf"), QStringLiteral("b.pdf")});
+    ASSERT_TRUE(build({QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}));
     EXPECT_EQ(shownNames(), (QStringList{"a.pdf", "b.pdf"}));
     const int twoRows = list->height();
 
@@ -116,7 +118,8 @@ TEST_F(PickedFileForm, RowsFollowTheNamesInOrderAndGrowTheList)
 
 TEST_F(PickedFileForm, TheCloseIconRemovesThatNameThroughTheForm)
 {
-    build({QStringLiteral("notes.pdf"), QStringLiteral("sheet.pdf"), QStringLiteral("key.pdf")});
+    ASSERT_TRUE(build(
+        {QStringLiteral("notes.pdf"), QStringLiteral("sheet.pdf"), QStringLiteral("key.pdf")}));
     QTest::mouseClick(list->removeButton(1), Qt::LeftButton);
     QApplication::processEvents(); // the pressed row goes after its click
     EXPECT_EQ(removed, QStringList{"sheet.pdf"});
@@ -125,7 +128,7 @@ TEST_F(PickedFileForm, TheCloseIconRemovesThatNameThroughTheForm)
 
 TEST_F(PickedFileForm, TwoFilesOfOneNameGiveTwoRowsThatBothPassTheName)
 {
-    build({QStringLiteral("same.pdf"), QStringLiteral("same.pdf")});
+    ASSERT_TRUE(build({QStringLiteral("same.pdf"), QStringLiteral("same.pdf")}));
     ASSERT_EQ(list->rowCount(), 2);
     rebuildOnRemove = false;
     QTest::mouseClick(list->removeButton(1), Qt::LeftButton);
@@ -143,7 +146,7 @@ TEST_F(PickedFileForm, ALongNameIsCutWithAnEllipsisOnEightTenthsOfTheRow)
 {
     const QString longName =
         QStringLiteral("a-very-long-file-name-").repeated(12) + QStringLiteral("end.pdf");
-    build({longName}, 420);
+    ASSERT_TRUE(build({longName}, 420));
     ElidedLabel* label = list->nameLabel(0);
     const QStringList lines = label->displayedLines();
     ASSERT_EQ(lines.size(), 1); // cut, not wrapped

@@ -416,8 +416,9 @@ TEST_F(ScheduleForm, EveryOutcomeOfCreateAndUpdateAsThePartSays)
             }
             if (std::string(c.name) == "a file that cannot be read" ||
                 std::string(c.name) == "a request that cannot be made" ||
-                std::string(c.name) == "no answer")
+                std::string(c.name) == "no answer") {
                 EXPECT_EQ(backend.requestCount(), sent);
+            }
         }
     }
     EXPECT_EQ(nav->topContent(), page);

@@ -27,8 +27,9 @@ public:
         settleEvents();
         auto* dialog = qobject_cast<ViewTimetable*>(navigator()->content(id));
         EXPECT_TRUE(dialog);
-        if (dialog)
+        if (dialog) {
             EXPECT_EQ(dialog->routeId(), id);
+        }
         return dialog;
     }
     void answerTimetables(const nlohmann::ordered_json& data, int status = 200)

@@ -17,8 +17,8 @@ class ProgressButton;
 
 // What a yes-or-no question shows and how it may be closed.
 struct ConfirmRequest {
-    QString title; // may be empty (a title row with the close icon only)
-    QString text;  // the question, shown as plain text
+    QString title{}; // may be empty (a title row with the close icon only)
+    QString text{};  // the question, shown as plain text
     QString noLabel = QStringLiteral("No");
     QString yesLabel = QStringLiteral("Yes");
     // A tap outside and Escape close it too. "No" and the close icon always do.
