@@ -257,14 +257,17 @@ TEST_F(UpcomingPanels, ButtonsFollowTheRoleAndTheCategoryInBothForms)
                 ASSERT_TRUE(card);
                 EXPECT_EQ(card->statusButton() != nullptr, expected[i].status);
                 EXPECT_EQ(card->editButton() != nullptr, expected[i].edit);
-                if (card->statusButton())
+                if (card->statusButton()) {
                     EXPECT_EQ(card->statusButton()->isTeacher(), teacher);
-                if (card->editButton())
+                }
+                if (card->editButton()) {
                     EXPECT_EQ(card->editButton()->iconSize(), QSize(16, 16));
+                }
             }
             EXPECT_EQ(panel->scheduleClassButton() != nullptr, teacher);
-            if (teacher)
+            if (teacher) {
                 EXPECT_EQ(panel->scheduleClassButton()->text(), QStringLiteral("Schedule Class"));
+            }
             w.navigator()->pop();
             test::settleEvents();
         }
@@ -316,10 +319,12 @@ TEST_F(UpcomingPanels, FinishedOpensTheRecordingAnyOtherStatusThePreview)
             QWidget* page = topPage();
             ASSERT_TRUE(page);
             EXPECT_EQ(page->objectName(), QString::fromLatin1(c.page));
-            if (auto* recording = qobject_cast<RecordingPlayerDesktopScreen*>(page))
+            if (auto* recording = qobject_cast<RecordingPlayerDesktopScreen*>(page)) {
                 EXPECT_EQ(recording->classId(), QString::fromLatin1(c.value));
-            if (auto* preview = qobject_cast<LiveClassPreviewScreen*>(page))
+            }
+            if (auto* preview = qobject_cast<LiveClassPreviewScreen*>(page)) {
                 EXPECT_EQ(preview->detailColumn()->roomId(), QString::fromLatin1(c.value));
+            }
             w.navigator()->pop();
             test::settleEvents();
         }
