@@ -37,6 +37,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Its height is fixed by its place, not by how its texts wrap.
+    bool hasHeightForWidth() const override { return false; }
 
 private:
     qreal preferredWidth() const;

@@ -140,7 +140,7 @@ void TopicOrLectureWidget::updateState(LecturesWidgetAppState state)
 
 void TopicOrLectureWidget::showBody()
 {
-    for (QWidget* old : {static_cast<QWidget*>(m_grid.data()), static_cast<QWidget*>(m_empty)}) {
+    for (QWidget* old : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_empty)}) {
         if (!old)
             continue;
         m_column->removeWidget(old);

@@ -63,8 +63,8 @@ private:
 
     QVBoxLayout* m_column = nullptr;
     SearchHeader* m_header = nullptr;
-    QPointer<BuildGridView> m_grid;
-    QPointer<QLabel> m_empty;
+    BuildGridView* m_grid = nullptr;
+    QLabel* m_empty = nullptr;
     ComingSoonView* m_soon = nullptr;
 };
 
