@@ -235,14 +235,15 @@ TEST_F(SoloClassDetails, TheStripNamesTheTopicFromTheLibraryAndAllFromACourse)
         SoloClassDetailsScreen* screen = open(kList[0], c.fromLibrary);
         ASSERT_TRUE(screen && screen->strip());
         EXPECT_EQ(screen->strip()->heading()->title(), c.heading);
-        EXPECT_EQ(screen->strip()->height() > SoloAlllectureWidget::kBoxHeight, true);
-        ASSERT_EQ(screen->strip()->cards().size(), 2);
-        EXPECT_EQ(screen->strip()->cards()[1]->card(), kList[1]);
+        EXPECT_EQ(screen->strip()->box()->height(), SoloAlllectureWidget::kBoxHeight);
+        EXPECT_FALSE(screen->strip()->emptyText()->isVisible());
+        ASSERT_EQ(screen->strip()->lectureCards().size(), 2);
+        EXPECT_EQ(screen->strip()->lectureCards()[1]->card(), kList[1]);
         win.w.navigator()->popPage();
         settleEvents();
     }
     SoloClassDetailsScreen* empty = open(kList[0], true, {});
-    ASSERT_TRUE(empty->strip()->emptyText());
+    EXPECT_TRUE(empty->strip()->emptyText()->isVisible());
     EXPECT_EQ(empty->strip()->emptyText()->text(), "No items");
 }
 
@@ -257,7 +258,7 @@ TEST_F(SoloClassDetails, AStripTapStacksAFramedPageAndPoppingReturnsTheEarlierOn
     SoloDetailWidget* firstPanel = first->detailPanel();
     const std::size_t routes = win.routes().size();
 
-    QTest::mouseClick(first->strip()->cards()[1]->viewDetailsButton(), Qt::LeftButton);
+    QTest::mouseClick(first->strip()->lectureCards()[1]->viewDetailsButton(), Qt::LeftButton);
     settleEvents();
     ASSERT_EQ(win.routes().size(), routes + 1);
     SoloClassDetailsScreen* second = topScreen();
@@ -268,8 +269,8 @@ TEST_F(SoloClassDetails, AStripTapStacksAFramedPageAndPoppingReturnsTheEarlierOn
     EXPECT_TRUE(second->fromLibrary());
     // The strip now names the tapped class's topic and still lists the same classes.
     EXPECT_EQ(second->strip()->heading()->title(), "Solo Recording (Waves)");
-    ASSERT_EQ(second->strip()->cards().size(), 2);
-    EXPECT_EQ(second->strip()->cards()[0]->card(), kList[0]);
+    ASSERT_EQ(second->strip()->lectureCards().size(), 2);
+    EXPECT_EQ(second->strip()->lectureCards()[0]->card(), kList[0]);
     EXPECT_EQ(second->detailPanel()->heading()->title(), "Details : ( Waves )");
 
     const std::size_t requests = win.backend.requestCount();

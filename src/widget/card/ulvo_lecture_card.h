@@ -13,11 +13,15 @@ namespace ulvo {
 
 class ElidedLabel;
 
-// Stands in for the lecture card until its own card lands: the card's name and its
-// "View Details" action, in a white card as wide as a ULVOCard.
+// The card of one lecture or solo class: its name with the date at the right, the topic and the
+// class level, its description and "View Details". As wide as a ULVOCard; 230 logical pixels
+// high unless its place says otherwise (a lower strip makes it lower). Never shows the status or
+// the ids.
 class ULVOLectureCard : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 230;
+
     using OnTap = std::function<void(QWidget* context, const LectureCardModel& card)>;
 
     ULVOLectureCard(QWidget* context, const LectureCardModel& card, OnTap onTap,
@@ -25,16 +29,28 @@ public:
 
     const LectureCardModel& card() const { return m_card; }
     ElidedLabel* nameLabel() const { return m_name; }
+    ElidedLabel* dateLabel() const { return m_date; }
+    ElidedLabel* topicLabel() const { return m_topic; }
+    ElidedLabel* levelLabel() const { return m_level; }
+    ElidedLabel* descriptionLabel() const { return m_description; }
     QPushButton* viewDetailsButton() const { return m_viewDetails; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Its height is fixed by its place, not by how its texts wrap.
+    bool hasHeightForWidth() const override { return false; }
 
 private:
+    qreal preferredWidth() const;
+
     QPointer<QWidget> m_context;
     LectureCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;
+    ElidedLabel* m_date;
+    ElidedLabel* m_topic;
+    ElidedLabel* m_level;
+    ElidedLabel* m_description;
     QPushButton* m_viewDetails;
 };
 

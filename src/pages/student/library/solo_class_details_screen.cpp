@@ -26,6 +26,18 @@ bool SoloClassDetailsScreen::dispatch(const QWidget* context, const Action& acti
     return baseDispatch<SoloDetailAppState>(context, action);
 }
 
+LectureCardModel SoloClassDetailsScreen::card() const
+{
+    const auto store = findStore<SoloDetailAppState>(this);
+    return store ? store->state().selectedItem : LectureCardModel{};
+}
+
+std::vector<LectureCardModel> SoloClassDetailsScreen::lectures() const
+{
+    const auto store = findStore<SoloDetailAppState>(this);
+    return store ? store->state().allSoloLecture : std::vector<LectureCardModel>{};
+}
+
 SoloClassDetailsScreen::SoloClassDetailsScreen(bool fromLibrary)
     : m_fromLibrary(fromLibrary)
 {

@@ -30,6 +30,9 @@ public:
     static bool dispatch(const QWidget* context, const Action& action);
 
     bool fromLibrary() const { return m_fromLibrary; }
+    // The card and the list the page was opened with (empty outside its store).
+    LectureCardModel card() const;
+    std::vector<LectureCardModel> lectures() const;
     SoloAlllectureWidget* strip() const { return m_strip; }    // null until first shown
     SoloDetailWidget* detailPanel() const { return m_detail; } // null until first shown
 

@@ -4,71 +4,33 @@
 #include "app/navigator.h"
 #include "pages/student/library/solo_class_details_screen.h"
 #include "widget/card/ulvo_lecture_card.h"
-#include "widget/heading/ulvo_heading.h"
-#include "widget/style/ulvo_style.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace ulvo {
 
 SoloAlllectureWidget::SoloAlllectureWidget(std::vector<LectureCardModel> lectures,
                                            const QString& topicName, bool fromLibrary,
                                            QWidget* parent)
-    : QFrame(parent)
+    : CardStrip(QStringLiteral("Solo Recording (") +
+                    (fromLibrary ? topicName : QStringLiteral("all")) + u')',
+                kBoxHeight, parent)
     , m_lectures(std::move(lectures))
-    , m_heading(new ULVOHeading(QStringLiteral("Solo Recording (") +
-                                    (fromLibrary ? topicName : QStringLiteral("all")) + u')',
-                                this))
 {
     setObjectName(QStringLiteral("SoloAlllectureWidget"));
-    style::makeContentPanel(this);
-    auto* column = new QVBoxLayout(this);
-    const int m = style::kPanelMargin;
-    column->setContentsMargins(m, m, m, m);
-    column->setSpacing(0);
-    column->addWidget(m_heading);
-    column->addSpacing(16);
-
-    auto* box = new QWidget(this);
-    box->setFixedHeight(kBoxHeight);
-    auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(box);
-
-    if (m_lectures.empty()) {
-        m_empty = new QLabel(QStringLiteral("No items"), box);
-        m_empty->setTextFormat(Qt::PlainText);
-        m_empty->setAlignment(Qt::AlignCenter);
-        boxLayout->addWidget(m_empty);
-        return;
-    }
-    m_list = new QScrollArea(box);
-    m_list->setObjectName(QStringLiteral("soloLectureStrip"));
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setWidgetResizable(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* strip = new QWidget;
-    strip->setObjectName(QStringLiteral("soloLectureCards"));
-    m_list->setStyleSheet(QStringLiteral("#soloLectureStrip, #soloLectureStrip > QWidget, "
-                                         "#soloLectureCards { background: transparent; }"));
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    std::vector<QWidget*> cards;
+    cards.reserve(m_lectures.size());
     for (const LectureCardModel& lecture : m_lectures)
-        row->addWidget(new ULVOLectureCard(
-            this, lecture, [this](QWidget*, const LectureCardModel& card) { open(card); }, strip));
-    row->addStretch(1);
-    m_list->setWidget(strip);
-    boxLayout->addWidget(m_list);
+        cards.push_back(new ULVOLectureCard(
+            this, lecture, [this](QWidget*, const LectureCardModel& card) { open(card); }));
+    setCards(cards);
 }
 
-QList<ULVOLectureCard*> SoloAlllectureWidget::cards() const
+QList<ULVOLectureCard*> SoloAlllectureWidget::lectureCards() const
 {
-    return m_list ? m_list->widget()->findChildren<ULVOLectureCard*>() : QList<ULVOLectureCard*>{};
+    QList<ULVOLectureCard*> out;
+    for (QWidget* card : cards())
+        if (auto* lecture = qobject_cast<ULVOLectureCard*>(card))
+            out << lecture;
+    return out;
 }
 
 void SoloAlllectureWidget::open(const LectureCardModel& card)
