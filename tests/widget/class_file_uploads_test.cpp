@@ -33,10 +33,8 @@ public:
     UploadClassFile* open(const QString& id = QStringLiteral("7"),
                           const QString& kind = QStringLiteral("solo"))
     {
-        DialogOptions options;
-        options.placement = DialogPlacement::RightEdge;
         QWidget* screen = UploadClassFile::getScreen(id, kind, [this] { ++done; });
-        route = nav()->showDialog(screen, options);
+        route = nav()->showDialog(screen, UploadClassFile::dialogOptions());
         settleEvents();
         dialog = screen->findChild<UploadClassFile*>();
         store = findStore<UploadClassFileAppState>(dialog);

@@ -32,6 +32,14 @@ QWidget* UploadClassFile::getScreen(QString classroomId, QString classtype,
     return provider;
 }
 
+DialogOptions UploadClassFile::dialogOptions()
+{
+    DialogOptions options;
+    options.dismissible = true;
+    options.placement = DialogPlacement::RightEdge;
+    return options;
+}
+
 UploadClassFile::UploadClassFile(std::function<void()> onDone, QWidget* parent)
     : StoreScreen<UploadClassFileAppState>(parent)
     , m_onDone(std::move(onDone))

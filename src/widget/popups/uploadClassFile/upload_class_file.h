@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/navigator.h"
 #include "base/ui/base.h"
 #include "widget/popups/uploadClassFile/upload_class_file_redux.h"
 
@@ -20,11 +21,10 @@ class WindowWidthWatcher;
 using UploadClassFileStore = Store<UploadClassFileAppState>;
 
 // The "Upload File" dialog that adds a PDF file to a live or solo class, under a local store of
-// its own. The caller shows it against the window's right edge:
+// its own. The caller shows it with its options:
 //
-//   DialogOptions options;
-//   options.placement = DialogPlacement::RightEdge;
-//   nav->showDialog(UploadClassFile::getScreen(classId, "live", [this] { refresh(); }), options);
+//   nav->showDialog(UploadClassFile::getScreen(classId, "live", [this] { refresh(); }),
+//                   UploadClassFile::dialogOptions());
 class UploadClassFile : public StoreScreen<UploadClassFileAppState> {
     Q_OBJECT
 public:
@@ -33,6 +33,10 @@ public:
     static QWidget* getScreen(QString classroomId, QString classtype, std::function<void()> onDone);
 
     explicit UploadClassFile(std::function<void()> onDone, QWidget* parent = nullptr);
+
+    // Dismissible, against the window's right edge from the top to the bottom; no margin to the
+    // window's edges at 600 logical pixels and less.
+    static DialogOptions dialogOptions();
 
     // What a successful upload runs.
     const std::function<void()>& onDone() const { return m_onDone; }
