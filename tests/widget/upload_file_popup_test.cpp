@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UploadCase{"scan.zzqx", nullptr}), // a name the lookup does not know
     [](const auto& info) { return info.param.mimetype.is_null() ? "UnknownType" : "Pdf"; });
 
-TEST_F(UploadFilePopupTest, TheSlicesPickOutlivesCancelsAndClosingAndANewPickReplacesIt)
+TEST_F(UploadFilePopupTest, ThePickOutlivesACancelAFailureAndClosingAndANewPickReplacesIt)
 {
     ASSERT_TRUE(connectTo());
     UploadFilePopup* popup = openPopup();
@@ -192,6 +192,14 @@ TEST_F(UploadFilePopupTest, TheSlicesPickOutlivesCancelsAndClosingAndANewPickRep
         test::ConsoleCapture console;
         pickThrough(panel);
         EXPECT_TRUE(console.contains(QStringLiteral("User canceled the picker")));
+    }
+    {
+        test::ConsoleCapture console;
+        chooser().answerFailure(QStringLiteral("no window to show it in"));
+        QTest::mouseClick(panel->field(), Qt::LeftButton);
+        test::settleEvents();
+        EXPECT_TRUE(
+            console.contains(QStringLiteral("Error picking file: no window to show it in")));
     }
     EXPECT_EQ(panel->field()->text(), QStringLiteral("first.pdf"));
     EXPECT_EQ(slice().pickedFiles,
