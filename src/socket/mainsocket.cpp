@@ -562,6 +562,12 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& u
                       }));
 }
 
+std::int64_t liveMessageLimit()
+{
+    const socketio::Socket* socket = liveSocket();
+    return socket ? socket->maxPayload() : 0;
+}
+
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
 {
     socketio::Socket* socket = liveSocket();

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace ulvo {
@@ -89,6 +90,9 @@ void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
 void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload);
+// The largest message the live connection's server takes (its maxPayload, in bytes); 0 while
+// there is no live connection or its server has named none yet.
+std::int64_t liveMessageLimit();
 // The teacher ends the class; the acknowledgement closes the confirmation dialog `dialog` of
 // the application's navigator.
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog);
