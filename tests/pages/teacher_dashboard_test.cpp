@@ -37,13 +37,18 @@ const std::string kLatestCompleted = "/generic/latest-completed-live-classroom";
 
 Json assignment(int id, const char* topic)
 {
-    return {{"id", id},         {"topicId", "36"},          {"topicName", topic},
-            {"subjectId", "1"}, {"instructorName", "R. Sen"}, {"description", "Read it"}};
+    return {{"id", id},
+            {"topicId", "36"},
+            {"topicName", topic},
+            {"subjectId", "1"},
+            {"instructorName", "R. Sen"},
+            {"description", "Read it"}};
 }
 Json soloRoom(int id, const char* topic, const char* topicId = "12")
 {
-    return {{"id", id},        {"topicId", topicId}, {"topic", topic}, {"mentorName", "R. Sen"},
-            {"agenda", ""},    {"description", "Solo notes"}};
+    return {{"id", id},       {"topicId", topicId},
+            {"topic", topic}, {"mentorName", "R. Sen"},
+            {"agenda", ""},   {"description", "Solo notes"}};
 }
 Json completedClass(int id, const char* topic, const char* topicId)
 {
@@ -85,14 +90,12 @@ TEST_F(TeacherDashboardTest, EachCardLoadsItsRowsInOrder)
     win.backend.on("GET", kLatestAssignments,
                    list(Json::array({assignment(3, ""), assignment(4, "THERMODYNAMICS")})));
     win.backend.on("GET", kLatestSolo, list(Json::array({soloRoom(7, "kinematics")}), 201));
-    win.backend.on("GET", kLatestCompleted,
-                   list(Json::array({completedClass(9, "OPTICS", "36")})));
+    win.backend.on("GET", kLatestCompleted, list(Json::array({completedClass(9, "OPTICS", "36")})));
 
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
     ASSERT_TRUE(uploads);
     ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
-    EXPECT_EQ(titles<LatestAssignmentCard>(uploads),
-              (QStringList{"General", "Thermodynamics"}));
+    EXPECT_EQ(titles<LatestAssignmentCard>(uploads), (QStringList{"General", "Thermodynamics"}));
     const auto rows = uploads->rowCards<LatestAssignmentCard>();
     EXPECT_EQ(rows[0]->record().id, QStringLiteral("3"));
     EXPECT_EQ(win.backend.lastRequest().header("Authorization"), "Token tok-7");
@@ -166,22 +169,20 @@ TEST_F(TeacherDashboardTest, ACreatedAssignmentReloadsTheUploadsCard)
     int calls = 0;
     win.backend.on("GET", kLatestAssignments, [&calls](const test::RecordedRequest&) {
         ++calls;
-        return calls == 1 ? list(Json::array())
-                          : list(Json::array({assignment(5, "Optics")}));
+        return calls == 1 ? list(Json::array()) : list(Json::array({assignment(5, "Optics")}));
     });
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));
     QTest::mouseClick(uploads->headerButton(), Qt::LeftButton);
     test::settleEvents();
     ASSERT_EQ(win.routes().size(), 3u);
-    auto* form = win.w.navigator()->routes().back().content->findChild<AddAssignment*>();
-    if (!form)
-        form = qobject_cast<AddAssignment*>(win.w.navigator()->routes().back().content);
+    auto* form = win.routes().back().content->findChild<AddAssignment*>();
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->assignmentId(), 0);
-    EXPECT_FALSE(form->isEditScreen());
-    EXPECT_TRUE(form->selectedSubject().isEmpty());
-    EXPECT_TRUE(form->previousFiles().empty());
+    const AddAssignmentAppState given = findStore<AddAssignmentAppState>(form)->state();
+    EXPECT_EQ(given.assignmentId, 0);
+    EXPECT_FALSE(given.isEditScreen);
+    EXPECT_TRUE(given.selectedSubject.isEmpty());
+    EXPECT_TRUE(given.previousFiles.empty());
     form->onCreated()();
     ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
     EXPECT_EQ(titles<LatestAssignmentCard>(uploads), QStringList{"Optics"});
@@ -190,10 +191,10 @@ TEST_F(TeacherDashboardTest, ACreatedAssignmentReloadsTheUploadsCard)
 TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
 {
     win.backend.on("GET", kLatestSolo, list(Json::array({soloRoom(7, "KINEMATICS", "12")})));
-    win.backend.on("GET", kLatestCompleted,
-                   list(Json::array({completedClass(1, "ALTERNATING CURRENT", "36"),
-                                     completedClass(2, "X", "x7"),
-                                     completedClass(3, "Y", "9999")})));
+    win.backend.on(
+        "GET", kLatestCompleted,
+        list(Json::array({completedClass(1, "ALTERNATING CURRENT", "36"),
+                          completedClass(2, "X", "x7"), completedClass(3, "Y", "9999")})));
     auto* solo = open<Soloclasses>(Soloclasses::getScreen());
     ASSERT_TRUE(waitUntil([&] { return !solo->showsNoItem(); }));
     const std::size_t base = win.routes().size();
