@@ -1,0 +1,81 @@
+#include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
+
+#include "pages/student/assignment/widget/assignment_subject_topic.h"
+#include "utils/ui/extensions.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/searchbox/search_box.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace ulvo {
+
+ChapterDetailWidget::ChapterDetailWidget(ULVOCard::OnTap onPressed,
+                                         std::vector<ULVOCardModel> topics,
+                                         const ULVOCardModel& chapter, QWidget* parent)
+    : QWidget(parent)
+    , m_onPressed(std::move(onPressed))
+    , m_topics(std::move(topics))
+{
+    setObjectName(QStringLiteral("ChapterDetailWidget"));
+    style::makeContentPanel(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(style::kPanelMargin, style::kPanelMargin, style::kPanelMargin,
+                               style::kPanelMargin);
+    column->setSpacing(16);
+
+    m_header = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_header->setSpacing(10);
+    m_heading = new ULVOHeading(chapter.name, this);
+    m_search = searchBox(this, [this](const QString& query) { filterWithQuery(query); });
+    m_search->setParent(this);
+    m_header->addWidget(m_heading, 1);
+    m_header->addWidget(m_search);
+    column->addLayout(m_header);
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_body);
+
+    new WindowWidthWatcher(this, [this] { arrangeForWidth(); });
+    showTopics(m_topics);
+}
+
+void ChapterDetailWidget::arrangeForWidth()
+{
+    // The search box beside the heading in a wide window, under it otherwise.
+    m_header->setDirection(isWebOrLandScape(this) ? QBoxLayout::LeftToRight
+                                                  : QBoxLayout::TopToBottom);
+}
+
+void ChapterDetailWidget::filterWithQuery(const QString& query)
+{
+    showTopics(cardsNamed(m_topics, query));
+}
+
+void ChapterDetailWidget::showTopics(std::vector<ULVOCardModel> topics)
+{
+    m_shown = std::move(topics);
+    for (QWidget* old : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_empty)}) {
+        if (!old)
+            continue;
+        m_body->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    m_grid = nullptr;
+    m_empty = nullptr;
+    if (m_shown.empty()) {
+        m_empty = new QLabel(QStringLiteral("No items"), this);
+        m_empty->setTextFormat(Qt::PlainText);
+        m_empty->setAlignment(Qt::AlignCenter);
+        m_body->addWidget(m_empty);
+    } else {
+        m_grid = new AssignmentSubjectTopic(m_shown, m_onPressed, this);
+        m_body->addWidget(m_grid);
+    }
+}
+
+} // namespace ulvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "widget/card/model/ulvo_card_model.h"
+#include "widget/card/ulvo_card.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+
+namespace ulvo {
+
+class AssignmentSubjectTopic;
+class SearchBox;
+class ULVOHeading;
+
+// A chapter's topic cards under the chapter's name, with a search on the topic name, in a
+// content panel. The search narrows what is shown and never changes the given topics; "No
+// items" when nothing is shown. Its search text and shown list live and end with the view.
+class ChapterDetailWidget : public QWidget {
+    Q_OBJECT
+public:
+    ChapterDetailWidget(ULVOCard::OnTap onPressed, std::vector<ULVOCardModel> topics,
+                        const ULVOCardModel& chapter, QWidget* parent = nullptr);
+
+    const std::vector<ULVOCardModel>& shown() const { return m_shown; }
+    ULVOHeading* heading() const { return m_heading; }
+    SearchBox* searchField() const { return m_search; }
+    AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while nothing is shown
+    QLabel* emptyText() const { return m_empty; }
+
+private:
+    void filterWithQuery(const QString& query);
+    void showTopics(std::vector<ULVOCardModel> topics);
+    void arrangeForWidth();
+
+    ULVOCard::OnTap m_onPressed;
+    std::vector<ULVOCardModel> m_topics; // as given
+    std::vector<ULVOCardModel> m_shown;
+    QBoxLayout* m_header = nullptr;
+    ULVOHeading* m_heading = nullptr;
+    SearchBox* m_search = nullptr;
+    QBoxLayout* m_body = nullptr;
+    AssignmentSubjectTopic* m_grid = nullptr;
+    QLabel* m_empty = nullptr;
+};
+
+} // namespace ulvo
