@@ -21,7 +21,11 @@ QString formatTime(const QString& time)
 
 QString formatDate(const QString& date)
 {
-    static const QString invalid = QStringLiteral("Invalid date format");
+    return readDate(date).value_or(QStringLiteral("Invalid date format"));
+}
+
+std::optional<QString> readDate(const QString& date)
+{
     // Date (extended or basic form), then an optional time with fraction, then an optional zone.
     static const QRegularExpression pattern(
         QStringLiteral("^(\\d{4})-?(\\d{2})-?(\\d{2})"
@@ -29,18 +33,18 @@ QString formatDate(const QString& date)
                        "(?:([Zz])|([+-])(\\d{2})(?::?(\\d{2}))?)?)?$"));
     const QRegularExpressionMatch m = pattern.match(date);
     if (!m.hasMatch())
-        return invalid;
+        return std::nullopt;
     // The basic form has no dashes at all; a half-dashed date is not ISO 8601.
     const bool dashed = date.size() > 4 && date.at(4) == u'-';
     if (dashed != (date.size() > 7 && date.at(7) == u'-'))
-        return invalid;
+        return std::nullopt;
 
     const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     const int hours = m.captured(4).toInt();
     const int minutes = m.captured(5).toInt();
     const int seconds = m.captured(6).toInt();
     if (!day.isValid() || hours > 23 || minutes > 59 || seconds > 59)
-        return invalid;
+        return std::nullopt;
 
     const bool utc = !m.captured(7).isEmpty();
     const bool offset = !m.captured(8).isEmpty();
@@ -52,7 +56,7 @@ QString formatDate(const QString& date)
         const int oh = m.captured(9).toInt();
         const int om = m.captured(10).toInt();
         if (oh > 23 || om > 59)
-            return invalid;
+            return std::nullopt;
         offsetSeconds = (oh * 3600 + om * 60) * (m.captured(8) == u'-' ? -1 : 1);
     }
     // Wall time at the given offset, shifted to UTC; never through the local zone.
