@@ -380,10 +380,9 @@ TEST_F(NavBarsTest, HomeIsForTheBarsProfileAndTheCardPagesGetThePhysicsCard)
 
     openAs(person(1), 500);
     pressEntry("Library");
-    auto* courses = qobject_cast<MyCoursesScreen*>(frame()->page());
+    auto* courses = frame()->page()->findChild<MyCoursesScreen*>();
     ASSERT_TRUE(courses);
-    EXPECT_EQ(courses->card(), physicsCard());
-    EXPECT_EQ(courses->card().id, QStringLiteral("1"));
+    EXPECT_EQ(findStore<MyCoursesAppState>(courses)->state().selectedItem, physicsCard());
 }
 
 TEST_F(NavBarsTest, StudentSuggestionWithoutAClassOpensTheDialogOverTheCurrentPage)

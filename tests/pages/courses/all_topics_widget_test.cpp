@@ -3,11 +3,13 @@
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/buildgridview/build_grid_view.h"
+#include "widget/card/coming_soon_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/searchbox/search_box.h"
 #include "widget/style/elided_label.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,18 +127,14 @@ TEST_F(AllTopicWidgetTest,
         EXPECT_EQ(request.json.dump(), R"({"secret_key":"legacy-key","subject_id":"1"})");
         EXPECT_FALSE(request.hasHeader("Authorization"));
         if (*c.picture) {
-            EXPECT_TRUE(m_grid->showsComingSoon());
-            auto* picture = m_grid->findChild<QLabel*>(QStringLiteral("ComingSoonPicture"));
-            ASSERT_TRUE(picture);
-            EXPECT_FALSE(picture->pixmap().isNull());
-            EXPECT_EQ(picture->pixmap().toImage(), QPixmap(QString::fromUtf8(c.picture)).toImage());
-            bool soon = false;
-            for (const QLabel* l : m_grid->findChildren<QLabel*>())
-                soon = soon || l->text() == QStringLiteral("Coming Soon");
-            EXPECT_TRUE(soon);
+            ComingSoonView* soon = m_grid->comingSoon();
+            ASSERT_TRUE(soon);
+            EXPECT_EQ(soon->picture(), QString::fromUtf8(c.picture));
+            EXPECT_FALSE(QPixmap(soon->picture()).isNull());
+            EXPECT_EQ(soon->text()->text(), QStringLiteral("Coming Soon"));
             EXPECT_TRUE(test::holdsFor([&] { return !m_grid->topicGrid(); }));
         } else {
-            EXPECT_FALSE(m_grid->showsComingSoon());
+            EXPECT_FALSE(m_grid->comingSoon());
             EXPECT_TRUE(waitUntil([&] { return shown().size() == 4; }));
         }
         win.w.navigator()->pop();

@@ -91,11 +91,8 @@ protected:
     }
     void tapChapter(int index)
     {
-        QTest::mouseClick(m_page->chapterStrip()
-                              ->cards()
-                              .at(static_cast<std::size_t>(index))
-                              ->viewDetailsButton(),
-                          Qt::LeftButton);
+        ULVOCard* card = m_page->chapterStrip()->chapterCards().at(static_cast<std::size_t>(index));
+        QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
         test::settleEvents();
     }
     void search(const QString& text)
@@ -128,10 +125,10 @@ TEST_F(ChapterDetailTest, ShowsEveryChapterInTheStripAndTheChaptersTopicsAsCards
     openWithTopics();
     ChapterWidget* strip = m_page->chapterStrip();
     EXPECT_EQ(strip->heading()->title(), QStringLiteral("Physics"));
-    ASSERT_EQ(strip->cards().size(), 2u);
-    EXPECT_EQ(strip->cards()[0]->card(), kOptics);
-    EXPECT_EQ(strip->cards()[1]->card(), kMechanics);
-    EXPECT_EQ(strip->strip()->height(), ChapterWidget::kStripHeight);
+    ASSERT_EQ(strip->chapterCards().size(), 2u);
+    EXPECT_EQ(strip->chapterCards()[0]->card(), kOptics);
+    EXPECT_EQ(strip->chapterCards()[1]->card(), kMechanics);
+    EXPECT_EQ(strip->box()->height(), ChapterWidget::kStripHeight);
     EXPECT_EQ(grid()->heading()->title(), QStringLiteral("Optics"));
 
     const auto requests = topicRequests();
@@ -212,7 +209,7 @@ TEST_F(ChapterDetailTest, AChapterInTheStripReloadsThePageInPlaceAndClearsTheSea
     EXPECT_EQ(topicRequests().back().json.dump(),
               R"({"secret_key":"legacy-key","chapter_id":"5"})");
     // The strip keeps every chapter.
-    EXPECT_EQ(m_page->chapterStrip()->cards().size(), 2u);
+    EXPECT_EQ(m_page->chapterStrip()->chapterCards().size(), 2u);
 }
 
 TEST_F(ChapterDetailTest, TheAnswerToAnOlderChapterIsDropped)

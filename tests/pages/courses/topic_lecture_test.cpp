@@ -3,8 +3,10 @@
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
+#include "widget/card/ulvo_lecture_card.h"
 #include "widget/heading/ulvo_heading.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,7 +64,10 @@ protected:
         return m_page;
     }
     TopicOrLectureWidget* lectures() const { return m_page->lectureGrid(); }
-    QStringList shownLectures() const { return namesOf(lectures()->lectures()); }
+    QStringList shownLectures() const
+    {
+        return namesOf(lectures()->state().filteredLectureForSelectedCourse);
+    }
     std::optional<test::RecordedRequest> lastRequestTo(const std::string& path) const
     {
         std::optional<test::RecordedRequest> found;
@@ -80,9 +85,11 @@ protected:
     }
     void tapTopic(int index)
     {
-        QTest::mouseClick(
-            m_page->topicStrip()->cards().at(static_cast<std::size_t>(index))->viewDetailsButton(),
-            Qt::LeftButton);
+        QTest::mouseClick(m_page->topicStrip()
+                              ->chapterCards()
+                              .at(static_cast<std::size_t>(index))
+                              ->viewDetailsButton(),
+                          Qt::LeftButton);
         test::settleEvents();
     }
     void openWithLectures()
@@ -90,7 +97,8 @@ protected:
         win.backend.on("GET", lecturesPath("1"),
                        lecturesReply(Json::array({lecture(7, 1), lecture(9, 10)})));
         ASSERT_TRUE(open());
-        ASSERT_TRUE(waitUntil([&] { return lectures()->lectures().size() == 2; }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return lectures()->state().filteredLectureForSelectedCourse.size() == 2; }));
     }
 
     test::SignedInWindow win;
@@ -101,12 +109,13 @@ TEST_F(TopicLectureTest, ListsTheTopicsRegularLecturesUnderTheStripOfTheChapters
 {
     openWithLectures();
     EXPECT_EQ(m_page->topicStrip()->heading()->title(), QStringLiteral("Physics"));
-    ASSERT_EQ(m_page->topicStrip()->cards().size(), 2u);
-    EXPECT_EQ(m_page->topicStrip()->cards()[1]->card(), kVectors);
+    ASSERT_EQ(m_page->topicStrip()->chapterCards().size(), 2u);
+    EXPECT_EQ(m_page->topicStrip()->chapterCards()[1]->card(), kVectors);
     EXPECT_EQ(lectures()->title(), QStringLiteral("Topic (Kinematics)"));
-    EXPECT_TRUE(lectures()->topics().empty());
+    EXPECT_TRUE(lectures()->state().allTopicsForSelectedCourse.empty());
     EXPECT_EQ(shownLectures(), QStringList({"Lecture 1", "Lecture 10"}));
-    const LectureCardModel& first = lectures()->lectures()[0];
+    EXPECT_EQ(lectures()->lectureCards().size(), 2u);
+    const LectureCardModel& first = lectures()->state().filteredLectureForSelectedCourse[0];
     EXPECT_EQ(first.id, QStringLiteral("7"));
     EXPECT_EQ(first.roomId, QStringLiteral("room-7"));
     EXPECT_EQ(first.scheduledDate, QStringLiteral("05/03/2024"));
@@ -135,8 +144,10 @@ TEST_F(TopicLectureTest, AnyAnswerButAReadableListEmptiesTheGridWithoutAMessage)
         tapTopic(1);
         EXPECT_TRUE(waitUntil([&] {
             return lectures()->title() == QStringLiteral("Topic (Vectors)") &&
-                   lectures()->lectures().empty();
+                   lectures()->state().filteredLectureForSelectedCourse.empty();
         }));
+        ASSERT_TRUE(lectures()->emptyText());
+        EXPECT_EQ(lectures()->emptyText()->text(), QStringLiteral("No items"));
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         test::settleEvents();
@@ -153,7 +164,7 @@ TEST_F(TopicLectureTest, ATopicInTheStripReloadsTheLecturesInPlace)
     EXPECT_EQ(win.routes().size(), routes);
     EXPECT_EQ(lectures()->title(), QStringLiteral("Topic (Vectors)"));
     EXPECT_EQ(requestsTo(lecturesPath("44")), 1u);
-    EXPECT_EQ(m_page->topicStrip()->cards().size(), 2u);
+    EXPECT_EQ(m_page->topicStrip()->chapterCards().size(), 2u);
 }
 
 TEST_F(TopicLectureTest, TheAnswerToAnOlderTopicIsDropped)

@@ -11,13 +11,14 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
 class QVBoxLayout;
 
 namespace ulvo {
 
 class AssignmentSubjectTopic;
+class ComingSoonView;
 class SearchBox;
+class SearchHeader;
 class ULVOHeading;
 
 // The searchable grid of the subject's topics under the embedding page's title; a tapped topic
@@ -42,9 +43,9 @@ public:
 
     const QString& title() const { return m_title; }
     const OnPressed& onPressed() const { return m_onPressed; }
-    bool showsComingSoon() const { return m_comingSoon; }
-    ULVOHeading* heading() const { return m_heading; }
-    SearchBox* searchField() const { return m_search; }
+    ComingSoonView* comingSoon() const { return m_soon; } // null unless the subject is to come
+    ULVOHeading* heading() const;
+    SearchBox* searchField() const;
     AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while coming soon
 
 protected:
@@ -57,10 +58,8 @@ private:
 
     QString m_title;
     OnPressed m_onPressed;
-    bool m_comingSoon = false;
-    QBoxLayout* m_header = nullptr;
-    ULVOHeading* m_heading = nullptr;
-    SearchBox* m_search = nullptr;
+    SearchHeader* m_header = nullptr;
+    ComingSoonView* m_soon = nullptr;
     QVBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
     std::optional<bool> m_wide;

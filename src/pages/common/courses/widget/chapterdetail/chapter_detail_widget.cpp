@@ -1,11 +1,8 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
 
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
-#include "utils/ui/extensions.h"
-#include "widget/heading/ulvo_heading.h"
-#include "widget/searchbox/search_box.h"
+#include "widget/searchbox/search_header.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -26,28 +23,25 @@ ChapterDetailWidget::ChapterDetailWidget(ULVOCard::OnTap onPressed,
                                style::kPanelMargin);
     column->setSpacing(16);
 
-    m_header = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_header->setSpacing(10);
-    m_heading = new ULVOHeading(chapter.name, this);
-    m_search = searchBox(this, [this](const QString& query) { filterWithQuery(query); });
-    m_search->setParent(this);
-    m_header->addWidget(m_heading, 1);
-    m_header->addWidget(m_search);
-    column->addLayout(m_header);
+    m_header = new SearchHeader(
+        chapter.name, [this](const QString& query) { filterWithQuery(query); }, this);
+    column->addWidget(m_header);
 
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_body);
 
-    new WindowWidthWatcher(this, [this] { arrangeForWidth(); });
     showTopics(m_topics);
 }
 
-void ChapterDetailWidget::arrangeForWidth()
+ULVOHeading* ChapterDetailWidget::heading() const
 {
-    // The search box beside the heading in a wide window, under it otherwise.
-    m_header->setDirection(isWebOrLandScape(this) ? QBoxLayout::LeftToRight
-                                                  : QBoxLayout::TopToBottom);
+    return m_header->heading();
+}
+
+SearchBox* ChapterDetailWidget::searchField() const
+{
+    return m_header->searchField();
 }
 
 void ChapterDetailWidget::filterWithQuery(const QString& query)

@@ -14,6 +14,7 @@ namespace ulvo {
 
 class AssignmentSubjectTopic;
 class SearchBox;
+class SearchHeader;
 class ULVOHeading;
 
 // A chapter's topic cards under the chapter's name, with a search on the topic name, in a
@@ -26,22 +27,20 @@ public:
                         const ULVOCardModel& chapter, QWidget* parent = nullptr);
 
     const std::vector<ULVOCardModel>& shown() const { return m_shown; }
-    ULVOHeading* heading() const { return m_heading; }
-    SearchBox* searchField() const { return m_search; }
+    SearchHeader* header() const { return m_header; }
+    ULVOHeading* heading() const;
+    SearchBox* searchField() const;
     AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while nothing is shown
     QLabel* emptyText() const { return m_empty; }
 
 private:
     void filterWithQuery(const QString& query);
     void showTopics(std::vector<ULVOCardModel> topics);
-    void arrangeForWidth();
 
     ULVOCard::OnTap m_onPressed;
     std::vector<ULVOCardModel> m_topics; // as given
     std::vector<ULVOCardModel> m_shown;
-    QBoxLayout* m_header = nullptr;
-    ULVOHeading* m_heading = nullptr;
-    SearchBox* m_search = nullptr;
+    SearchHeader* m_header = nullptr;
     QBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
     QLabel* m_empty = nullptr;
