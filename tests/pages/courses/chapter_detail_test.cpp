@@ -242,14 +242,14 @@ TEST_F(ChapterDetailTest, TheWindowTurningNarrowOrWideLoadsAgain)
 TEST_F(ChapterDetailTest, AReloadKeepsThePageScrolledWhereItWas)
 {
     Json many = Json::array();
-    for (int id = 1; id <= 12; ++id)
+    for (int id = 1; id <= 30; ++id)
         many.push_back({{"id", std::to_string(id)}, {"name", "Topic " + std::to_string(id)}});
     win.backend.on("POST", kTopicsPath, topicsReply(many));
     ASSERT_TRUE(open());
-    ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 12; }));
+    ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 30; }));
     auto* scroll = m_page->findChild<QScrollArea*>(QStringLiteral("UpcomingContentPage"));
     ASSERT_TRUE(scroll);
-    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 100);
+    ASSERT_TRUE(waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 1000; }));
     scroll->verticalScrollBar()->setValue(100);
     tapChapter(1);
     ASSERT_TRUE(
