@@ -290,6 +290,13 @@ void disconnectPreviousSocket()
 
 } // namespace
 
+LiveClassNotices& LiveClassNotices::instance()
+{
+    // Never destroyed, like the room it tells about.
+    static auto* notices = new LiveClassNotices;
+    return *notices;
+}
+
 void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const QString& roomId,
                                  const QString& token)
 {
@@ -602,6 +609,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
                                                                [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
             pushHomeLater();
+        emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
     qInfo().noquote() << "Socket not connected. Resetting streams.";
@@ -614,6 +622,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         if (ownMove)
             pushHomeLater();
+        emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());
