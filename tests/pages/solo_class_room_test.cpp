@@ -162,13 +162,15 @@ protected:
     }
 
     // The end question over the page, after a tap on "End".
-    ConfirmDialog* askToEnd(Soloclassroomscreen* page)
+    LeaveSoloClassPopup* askToEnd(Soloclassroomscreen* page)
     {
         tap(page->endButton());
-        auto* dialog = qobject_cast<ConfirmDialog*>(nav()->topContent());
-        if (dialog)
-            endRoute = dialog->routeId();
-        return dialog;
+        auto* popup = qobject_cast<LeaveSoloClassPopup*>(nav()->topContent());
+        if (popup) {
+            endRoute = nav()->routes().back().id;
+            EXPECT_EQ(popup->soloClassRoomId(), page->soloClassRoomId());
+        }
+        return popup;
     }
 
     test::ScopedLayer<Clipboard> clipboard{std::make_unique<test::FakeClipboard>()};
@@ -418,7 +420,7 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
     EXPECT_FALSE(first->description()->credentialRows()->isVisibleTo(first->description()));
     EXPECT_TRUE(first->description()->topicLabel()->text().isEmpty());
     EXPECT_EQ(waitingTextOf(first), QStringLiteral("Waiting..."));
-    ConfirmDialog* question = askToEnd(first);
+    LeaveSoloClassPopup* question = askToEnd(first);
     ASSERT_TRUE(question);
     tap(question->yesButton());
     EXPECT_FALSE(nav()->contains(endRoute));
@@ -453,9 +455,13 @@ TEST_F(SoloRoom, NoAndTheCloseIconLeaveTheRecordingRunning)
     const std::function<void(ConfirmDialog*)> closers[] = {
         [](ConfirmDialog* d) { tap(d->noButton()); },
         [](ConfirmDialog* d) { tap(d->closeButton()); },
+        [this](ConfirmDialog*) {
+            QTest::mouseClick(nav()->topWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+            settleEvents();
+        },
     };
     for (const auto& close : closers) {
-        ConfirmDialog* question = askToEnd(page);
+        LeaveSoloClassPopup* question = askToEnd(page);
         ASSERT_TRUE(question);
         EXPECT_TRUE(question->title().isEmpty());
         EXPECT_EQ(question->text(), QStringLiteral("Are you sure you want to end the lecture?"));
@@ -472,7 +478,7 @@ TEST_F(SoloRoom, YesStopsTheRecordingOnceAndOpensANewHomeOverTheRoom)
 {
     auto* page = openLoaded("17", room({{"tp-1", kRtmp, kKey}}));
     auto held = win->backend.hold("GET", kStop + "tp-1");
-    ConfirmDialog* question = askToEnd(page);
+    LeaveSoloClassPopup* question = askToEnd(page);
     ASSERT_TRUE(question);
     tap(question->yesButton());
     ASSERT_TRUE(held->waitForArrivals(1));
@@ -518,7 +524,7 @@ TEST_F(SoloRoom, AStopThatIsRefusedOrFailsClosesOnlyThePopupOrNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         win->backend.on("GET", kStop + "tp-1", c.reply);
-        ConfirmDialog* question = askToEnd(page);
+        LeaveSoloClassPopup* question = askToEnd(page);
         ASSERT_TRUE(question);
         tap(question->yesButton());
         ASSERT_TRUE(waitUntil([this] { return !win->toasts().isEmpty(); }));

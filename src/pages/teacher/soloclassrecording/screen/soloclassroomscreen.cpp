@@ -79,7 +79,7 @@ Soloclassroomscreen::Soloclassroomscreen(QString soloClassRoomId, QWidget* paren
     row->addLayout(column, 4);
 
     connect(m_end, &QPushButton::clicked, this,
-            [this] { LeaveSoloClassPopup::show(this, m_roomId); });
+            [this] { LeaveSoloClassPopup::open(this, m_roomId); });
 }
 
 } // namespace ulvo
