@@ -264,11 +264,11 @@ TEST_F(SoloForm, TheNumberIsTheAnswerPlusOneAndTheTopicsComeOnlyWithA201)
         SCOPED_TRACE(c.name);
         win.backend.on("POST", kLectureNo, c.number);
         win.backend.on("POST", kAllTopics, c.topics);
-        const auto before = requestsTo(kAllTopics).size();
         open();
+        // Every answer, a failure too, gives a new list.
+        const RecList<ChapterTopicModel> initial = state().allTopics;
         ASSERT_TRUE(waitUntil([this] { return !state().lectureNo.isEmpty(); }));
-        ASSERT_TRUE(waitUntil([&] { return requestsTo(kAllTopics).size() > before; }));
-        settleEvents(10);
+        ASSERT_TRUE(waitUntil([&] { return !(state().allTopics == initial); }));
         EXPECT_EQ(form->lectureField()->text(), c.shown);
         EXPECT_EQ(state().allTopics.size(), c.topicCount);
         EXPECT_EQ(form->topicField()->entries().size(), c.topicCount);
