@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,16 @@ QString formatTime(const QString& time);
 // one the date as written. "Invalid date format" when the text does not read.
 QString formatDate(const QString& date);
 
-// The same reading, with nothing for a text that does not read: for callers that treat such a
-// date as a failure.
-std::optional<QString> readDate(const QString& date);
+// An ISO 8601 date or date-time as read by the same rules as formatDate.
+struct IsoDateTime {
+    // With a zone (Z or an offset) the instant in UTC; without one the local time as written.
+    QDateTime value;
+    bool zoned = false;
+    // The calendar date as the value reads it: the UTC date when zoned, else the written date.
+    QDate date;
+};
+
+// Empty when the text is not an ISO 8601 date or date-time.
+std::optional<IsoDateTime> readIsoDateTime(const QString& text);
 
 } // namespace ulvo

@@ -341,7 +341,7 @@ TEST_F(TopicListsTest, SoloClassesAreCardsWithTheirTopicAndOpenTheirPageFromTheL
     QTest::mouseClick(list->cards().at(0)->viewDetailsButton(), Qt::LeftButton);
     test::settleEvents();
     auto* frame = qobject_cast<MainScaffold*>(win.w.navigator()->topContent());
-    auto* solo = frame ? qobject_cast<SoloClassDetailsScreen*>(frame->page()) : nullptr;
+    auto* solo = frame ? frame->page()->findChild<SoloClassDetailsScreen*>() : nullptr;
     ASSERT_TRUE(solo);
     EXPECT_EQ(solo->card().id, QStringLiteral("43"));
     EXPECT_TRUE(solo->fromLibrary());

@@ -711,7 +711,7 @@ TEST_F(TopicOrLectureTest, AChallengeTitleInAnyCaseOpensTheSoloClassPageFromACou
     search(grid, "optics");
     QTest::mouseClick(grid->lectureCards().at(0)->viewDetailsButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* solo = qobject_cast<SoloClassDetailsScreen*>(topPage());
+    auto* solo = topPage()->findChild<SoloClassDetailsScreen*>(); // inside its store
     ASSERT_TRUE(solo);
     EXPECT_EQ(solo->card().name, QStringLiteral("Lecture 3"));
     EXPECT_FALSE(solo->fromLibrary());

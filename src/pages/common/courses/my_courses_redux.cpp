@@ -110,12 +110,13 @@ const std::vector<QString>& chapterDescriptions()
 LectureCardModel lectureCardOf(const ClassFields& record, const LiveClassRoomDetail& detail,
                                QString id)
 {
-    const std::optional<QString> date = readDate(record.scheduledDate);
+    const std::optional<IsoDateTime> date = readIsoDateTime(record.scheduledDate);
     if (!date)
         throw json::ReadError("A lecture's scheduled date does not read as a date");
     return LectureCardModel(std::move(id), record.roomId,
                             QStringLiteral("Lecture ") + QString::number(detail.lectureNo),
-                            QString(), detail.description, detail.topicName, *date,
+                            QString(), detail.description, detail.topicName,
+                            date->date.toString(QStringLiteral("dd/MM/yyyy")),
                             ClassLevel::getValueFromName(record.classLevel));
 }
 

@@ -1,34 +1,56 @@
 #pragma once
 
-#include "widget/card/model/lecture_card_model.h"
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "pages/student/library/solo_class_details_redux.h"
+#include "pages/student/library/widget/solo_all_lecture_widget.h"
+#include "pages/student/library/widget/solo_detail_widget.h"
 
-#include <QLabel>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
+class QVBoxLayout;
+
 namespace ulvo {
 
-// Stands in for the solo class details page until its own screen lands: it shows its name and
-// keeps what it was opened with.
-class SoloClassDetailsScreen : public QLabel {
+// The solo class details page under a store of its own: the strip of the list it was opened
+// with (SoloAlllectureWidget), a 16-pixel gap and the class's panel (SoloDetailWidget), in the
+// content-and-panel row. It loads the class when first shown and again whenever the window's
+// arrangement switches at 600 logical pixels; the panel follows every answer.
+class SoloClassDetailsScreen : public StoreScreen<SoloDetailAppState> {
     Q_OBJECT
 public:
-    // The page of the solo class `card`; `fromLibrary` says where it was opened from, `lectures`
-    // is the list its strip shows.
+    // The page of `card` under a new store; `fromLibrary` decides the strip's heading, `list`
+    // is the strip.
     static QWidget* getScreen(const LectureCardModel& card, bool fromLibrary,
-                              const std::vector<LectureCardModel>& lectures);
+                              std::vector<LectureCardModel> list);
+    // Into the nearest store of this page's state above the context.
+    static bool dispatch(const QWidget* context, const Action& action);
 
-    const LectureCardModel& card() const { return m_card; }
     bool fromLibrary() const { return m_fromLibrary; }
-    const std::vector<LectureCardModel>& lectures() const { return m_lectures; }
+    // The card and the list the page was opened with (empty outside its store).
+    LectureCardModel card() const;
+    std::vector<LectureCardModel> lectures() const;
+    SoloAlllectureWidget* strip() const { return m_strip; }    // null until first shown
+    SoloDetailWidget* detailPanel() const { return m_detail; } // null until first shown
+
+protected:
+    void attach(const std::shared_ptr<Store<SoloDetailAppState>>& store) override;
 
 private:
-    SoloClassDetailsScreen(LectureCardModel card, bool fromLibrary,
-                           std::vector<LectureCardModel> lectures);
+    explicit SoloClassDetailsScreen(bool fromLibrary);
+    void load();
+    void render(const SoloClassDetail& detail);
 
-    LectureCardModel m_card;
     bool m_fromLibrary;
-    std::vector<LectureCardModel> m_lectures;
+    std::weak_ptr<Store<SoloDetailAppState>> m_store;
+    QVBoxLayout* m_column;
+    QPointer<SoloAlllectureWidget> m_strip;
+    QPointer<SoloDetailWidget> m_detail;
+    LoadGeneration m_loads;
+    bool m_wide = false;
 };
 
 } // namespace ulvo

@@ -29,13 +29,14 @@ TopicLectureAppState topicLectureReducer(const TopicLectureAppState& state, cons
 
 LectureCardModel lectureCardFromTopicLecture(const AllLecturesForTopicResponseModelData& lecture)
 {
-    const std::optional<QString> day = readDate(lecture.scheduledDate);
+    const std::optional<IsoDateTime> day = readIsoDateTime(lecture.scheduledDate);
     if (!day)
         throw json::ReadError("scheduledDate is not a date");
     const LiveClassRoomDetail& detail = lecture.liveClassRoomDetail;
     return LectureCardModel(QString::number(lecture.id), lecture.roomId,
                             QStringLiteral("Lecture ") + QString::number(detail.lectureNo),
-                            QString(), detail.description, detail.topicName, *day,
+                            QString(), detail.description, detail.topicName,
+                            day->date.toString(QStringLiteral("dd/MM/yyyy")),
                             ClassLevel::getValueFromName(lecture.classLevel));
 }
 
