@@ -699,10 +699,11 @@ TEST_F(TopicOrLectureTest, ATapPassesWhatTheSearchShowsToThePageItOpens)
     search(topics, "optics");
     QTest::mouseClick(topics->topicCards().at(0)->viewDetailsButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* chapter = qobject_cast<ChapterDetailScreen*>(topPage());
+    auto* chapter = topPage() ? topPage()->findChild<ChapterDetailScreen*>() : nullptr;
     ASSERT_TRUE(chapter);
-    EXPECT_EQ(chapter->chapter(), m_topics[1]);
-    EXPECT_EQ(namesOf(chapter->allChapters()), (QStringList{"Optics", "Modern optics"}));
+    const ChapterDetailAppState& opened = findStore<ChapterDetailAppState>(chapter)->state();
+    EXPECT_EQ(opened.selectedchapter, m_topics[1]);
+    EXPECT_EQ(namesOf(opened.allChapter), (QStringList{"Optics", "Modern optics"}));
 }
 
 TEST_F(TopicOrLectureTest, AChallengeTitleInAnyCaseOpensTheSoloClassPageFromACourse)

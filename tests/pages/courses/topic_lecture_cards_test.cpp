@@ -11,7 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-AllLecturesForTopicResponseModelData lecture(const Json& fields)
+AllLecturesForTopicResponseModelData lecture(const Json& fields = Json::object())
 {
     Json record = {
         {"id", 41},
@@ -41,7 +41,7 @@ private:
 
 TEST_F(TopicLectureCards, ALectureBecomesItsCard)
 {
-    const LectureCardModel card = lectureCardFromTopicLecture(lecture({}));
+    const LectureCardModel card = lectureCardFromTopicLecture(lecture());
     EXPECT_EQ(card,
               LectureCardModel(QStringLiteral("41"), QStringLiteral("room-41"),
                                QStringLiteral("Lecture 12"), QString(),
