@@ -48,6 +48,7 @@ const std::string kLecturesPath = "/lecture/get-lecture-by-topic-name/12/both";
 const std::string kSoloPath = "/solo-lecture/get-soloclass-for-topicbasedrecording/12";
 const std::string kDetailPath = "/lecture/get-lecture-by-id/room-5";
 const std::string kAssignmentsPath = "/assignment/get-all-assignments-topic-id";
+const std::string kSubjectTopicsPath = "/webservices/apis/subject_wise_topics";
 
 template <typename Card> QStringList namesOf(const std::vector<Card>& cards)
 {
@@ -125,7 +126,8 @@ protected:
     }
     AllTopicWidget* grid(LibraryScreen* page) const
     {
-        return qobject_cast<AllTopicWidget*>(page->topicGrid());
+        // The grid stands under its own store.
+        return page->topicGrid() ? page->topicGrid()->findChild<AllTopicWidget*>() : nullptr;
     }
 
     test::SignedInWindow win;
@@ -149,7 +151,10 @@ TEST_F(LibraryScreenTest, OpensOnItsSubjectWithTheFourSubjectCards)
     EXPECT_EQ(stateOf<LibraryAppState>(page).libraryUlvoCardModels, librarySubjects());
     ASSERT_TRUE(grid(page));
     EXPECT_EQ(grid(page)->title(), QStringLiteral("Library (Physics)"));
-    EXPECT_EQ(page->findChildren<AllTopicWidget*>().size(), 1u) << "one grid, one request";
+    EXPECT_EQ(page->findChildren<AllTopicWidget*>().size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kSubjectTopicsPath) == 1; }));
+    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(win, kSubjectTopicsPath) == 1; }))
+        << "one grid, one request";
     EXPECT_TRUE(page->findChild<ContentWithUpcomingPanel*>()->panel());
 }
 
@@ -587,10 +592,12 @@ TEST_F(LectureDetailsTest, ATeacherUploadsAndDownloadsAndAnUploadReloadsBothLoad
     QTest::mouseClick(panel()->uploadButton(), Qt::LeftButton);
     test::settleEvents();
     ASSERT_EQ(win.routes().back().kind, RouteKind::Dialog);
-    auto* upload = qobject_cast<UploadClassFile*>(win.routes().back().content.data());
+    QWidget* dialog = win.routes().back().content.data();
+    auto* upload = dialog ? dialog->findChild<UploadClassFile*>() : nullptr;
     ASSERT_TRUE(upload);
-    EXPECT_EQ(upload->classroomId(), QStringLiteral("5"));
-    EXPECT_EQ(upload->classtype(), QStringLiteral("live"));
+    const auto& form = findStore<UploadClassFileAppState>(upload)->state();
+    EXPECT_EQ(form.classroomId, QStringLiteral("5"));
+    EXPECT_EQ(form.classtype, QStringLiteral("live"));
 
     // A finished upload brings the new file list and assignments.
     Json record = detailRecord();

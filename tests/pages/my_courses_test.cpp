@@ -688,9 +688,9 @@ TEST_F(TopicOrLectureTest, ATapPassesWhatTheSearchShowsToThePageItOpens)
     test::settleEvents();
     auto* details = topPage()->findChild<LibraryLectureDetailsScreen*>();
     ASSERT_TRUE(details);
-    const auto& opened = findStore<LectureDetailAppState>(details)->state();
-    EXPECT_EQ(opened.selectedItem.name, QStringLiteral("Lecture 10"));
-    EXPECT_EQ(namesOf(opened.allLectureDetailsCardModel),
+    const auto& lecture = findStore<LectureDetailAppState>(details)->state();
+    EXPECT_EQ(lecture.selectedItem.name, QStringLiteral("Lecture 10"));
+    EXPECT_EQ(namesOf(lecture.allLectureDetailsCardModel),
               (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
     win.w.navigator()->pop();
     test::settleEvents();

@@ -249,7 +249,8 @@ TEST_F(ChapterDetailTest, AReloadKeepsThePageScrolledWhereItWas)
     ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 12; }));
     auto* scroll = m_page->findChild<QScrollArea*>(QStringLiteral("UpcomingContentPage"));
     ASSERT_TRUE(scroll);
-    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 100);
+    // The scroll range follows once the new grid has been laid out.
+    ASSERT_TRUE(waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 100; }));
     scroll->verticalScrollBar()->setValue(100);
     tapChapter(1);
     ASSERT_TRUE(

@@ -56,6 +56,7 @@ public:
 
     void openPanel();
 
+    const QString& roomId() const { return m_roomId; }
     QToolButton* addButton() const { return m_add; }
     // The open panel, null while none is open.
     UploadFilePanel* panel() const { return m_panel.data(); }

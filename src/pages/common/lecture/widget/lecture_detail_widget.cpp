@@ -204,7 +204,8 @@ void LectureDetailWidget::openUpload()
     Navigator* nav = Navigator::of(this);
     if (!nav)
         return;
-    nav->showDialog(UploadClassFile::getScreen(m_classId, QStringLiteral("live"), m_onUpdate));
+    nav->showDialog(UploadClassFile::getScreen(m_classId, QStringLiteral("live"), m_onUpdate),
+                    UploadClassFile::dialogOptions());
 }
 
 } // namespace ulvo
