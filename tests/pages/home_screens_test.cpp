@@ -210,9 +210,9 @@ TEST_F(HomeScreensTest, ALibraryCardOpensTheLibraryPageForThatSubject)
     ASSERT_EQ(w->navigator()->routes().size(), 2u);
     auto* frame = qobject_cast<MainScaffold*>(w->navigator()->topContent());
     ASSERT_TRUE(frame);
-    auto* library = qobject_cast<LibraryScreen*>(frame->page());
+    auto* library = frame->page()->findChild<LibraryScreen*>();
     ASSERT_TRUE(library);
-    EXPECT_EQ(library->card().name, QStringLiteral("Physics"));
+    EXPECT_EQ(findStore<LibraryAppState>(library)->state().selectedItem, physicsCard());
 }
 
 } // namespace

@@ -686,10 +686,12 @@ TEST_F(TopicOrLectureTest, ATapPassesWhatTheSearchShowsToThePageItOpens)
     search(grid, "lecture 1");
     QTest::mouseClick(grid->lectureCards().at(2)->viewDetailsButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* details = qobject_cast<LibraryLectureDetailsScreen*>(topPage());
+    auto* details = topPage()->findChild<LibraryLectureDetailsScreen*>();
     ASSERT_TRUE(details);
-    EXPECT_EQ(details->card().name, QStringLiteral("Lecture 10"));
-    EXPECT_EQ(namesOf(details->lectures()), (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
+    const auto& lecture = findStore<LectureDetailAppState>(details)->state();
+    EXPECT_EQ(lecture.selectedItem.name, QStringLiteral("Lecture 10"));
+    EXPECT_EQ(namesOf(lecture.allLectureDetailsCardModel),
+              (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
     win.w.navigator()->pop();
     test::settleEvents();
 

@@ -374,9 +374,9 @@ TEST_F(NavBarsTest, HomeIsForTheBarsProfileAndTheCardPagesGetThePhysicsCard)
     EXPECT_EQ(home->profile().user_type, 0);
 
     pressEntry("Library");
-    auto* library = qobject_cast<LibraryScreen*>(frame()->page());
+    auto* library = frame()->page()->findChild<LibraryScreen*>();
     ASSERT_TRUE(library);
-    EXPECT_EQ(library->card(), physicsCard());
+    EXPECT_EQ(findStore<LibraryAppState>(library)->state().selectedItem, physicsCard());
 
     openAs(person(1), 500);
     pressEntry("Library");

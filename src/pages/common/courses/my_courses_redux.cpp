@@ -13,6 +13,7 @@
 #include "utils/format_time.h"
 
 #include <array>
+#include <optional>
 
 namespace ulvo {
 
@@ -66,7 +67,7 @@ MyCoursesAppState myCoursesStateReducer(const MyCoursesAppState& state, const Ac
     return next;
 }
 
-Thunk<MyCoursesAppState> updateEmptyTopicsForSelectedCourse(QWidget*)
+Thunk<MyCoursesAppState> mycourses::updateEmptyTopicsForSelectedCourse(QWidget*)
 {
     return [](std::shared_ptr<Store<MyCoursesAppState>> store) {
         store->dispatch(mycourses::UpdateAllLectureForSelectedCourse{});
@@ -109,12 +110,13 @@ const std::vector<QString>& chapterDescriptions()
 LectureCardModel lectureCardOf(const ClassFields& record, const LiveClassRoomDetail& detail,
                                QString id)
 {
-    const QString date = formatDate(record.scheduledDate);
-    if (date == QStringLiteral("Invalid date format"))
+    const std::optional<IsoDateTime> date = readIsoDateTime(record.scheduledDate);
+    if (!date)
         throw json::ReadError("A lecture's scheduled date does not read as a date");
     return LectureCardModel(std::move(id), record.roomId,
                             QStringLiteral("Lecture ") + QString::number(detail.lectureNo),
-                            QString(), detail.description, detail.topicName, date,
+                            QString(), detail.description, detail.topicName,
+                            date->date.toString(QStringLiteral("dd/MM/yyyy")),
                             ClassLevel::getValueFromName(record.classLevel));
 }
 

@@ -45,8 +45,12 @@ struct UpdateAllLectureForSelectedCourse {
 
 MyCoursesAppState myCoursesStateReducer(const MyCoursesAppState& state, const Action& action);
 
+namespace mycourses {
+
 // Empties the lectures, then the chapters.
 Thunk<MyCoursesAppState> updateEmptyTopicsForSelectedCourse(QWidget* context);
+
+} // namespace mycourses
 
 // What a course's name asks the backend for: the first routing word the lower-cased name
 // contains gives the lectures of a class type and level; else "challenge" all solo classes,

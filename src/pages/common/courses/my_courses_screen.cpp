@@ -44,7 +44,8 @@ void MyCoursesScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& c
 {
     for (QWidget* w = context; w; w = w->parentWidget()) {
         if (auto* page = qobject_cast<MyCoursesScreen*>(w)) {
-            dispatch(page, showTopicsForCourse(page, card, page->m_courseLoads.next(page)));
+            dispatch(page,
+                     mycourses::showTopicsForCourse(page, card, page->m_courseLoads.next(page)));
             return;
         }
     }
@@ -56,7 +57,7 @@ void MyCoursesScreen::attach(const std::shared_ptr<Store<MyCoursesAppState>>& st
         store, this, [](const MyCoursesAppState& s) { return s; },
         [this](const MyCoursesAppState& s) { render(s); });
     m_wide = isWebOrLandScape(this);
-    store->dispatch(initialFetchTopics(this, m_courseLoads.next(this)));
+    store->dispatch(mycourses::initialFetchTopics(this, m_courseLoads.next(this)));
     // Each switch of the arrangement loads the course again.
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
@@ -67,7 +68,7 @@ void MyCoursesScreen::onWindowWidth()
     if (wide == m_wide)
         return;
     m_wide = wide;
-    dispatch(this, initialFetchTopics(this, m_courseLoads.next(this)));
+    dispatch(this, mycourses::initialFetchTopics(this, m_courseLoads.next(this)));
 }
 
 void MyCoursesScreen::render(const MyCoursesAppState& state)

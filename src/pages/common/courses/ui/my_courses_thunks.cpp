@@ -20,7 +20,7 @@ QCoro::Task<> loadLectures(CourseStore store, CourseRoute route, QString token, 
     if (!reply)
         co_return;
     if (reply->response.statusCode != 200) {
-        store->dispatch(updateEmptyTopicsForSelectedCourse(nullptr));
+        store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
         co_return;
     }
     std::vector<LectureCardModel> cards;
@@ -39,7 +39,7 @@ QCoro::Task<> loadSoloClasses(CourseStore store, QString token, LoadTicket ticke
     if (reply->response.statusCode != 200) {
         // The lists stay, unless they belong to the course shown before.
         if (switched)
-            store->dispatch(updateEmptyTopicsForSelectedCourse(nullptr));
+            store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
         co_return;
     }
     std::vector<LectureCardModel> cards;
@@ -58,7 +58,7 @@ QCoro::Task<> loadChapters(CourseStore store, LoadTicket ticket)
     if (!reply)
         co_return;
     if (reply->response.statusCode != 201 || !reply->model.status) {
-        store->dispatch(updateEmptyTopicsForSelectedCourse(nullptr));
+        store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
         co_return;
     }
     std::vector<ULVOCardModel> cards;
@@ -88,19 +88,21 @@ QCoro::Task<> loadCourse(ThunkScope<MyCoursesAppState> scope, ULVOCardModel card
             break;
         case CourseRoute::Kind::None:
             if (ticket.isCurrent())
-                store->dispatch(updateEmptyTopicsForSelectedCourse(nullptr));
+                store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
             break;
         }
     } catch (...) {
         // Only a current load throws (a stale one is dropped): the lists of the course shown
         // before must not stand under this course's title.
         if (switched)
-            store->dispatch(updateEmptyTopicsForSelectedCourse(nullptr));
+            store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
         throw;
     }
 }
 
 } // namespace
+
+namespace mycourses {
 
 Thunk<MyCoursesAppState> initialFetchTopics(QWidget* context, LoadTicket ticket)
 {
@@ -120,5 +122,7 @@ Thunk<MyCoursesAppState> showTopicsForCourse(QWidget* context, ULVOCardModel car
             return loadCourse(std::move(scope), card, ticket);
         });
 }
+
+} // namespace mycourses
 
 } // namespace ulvo

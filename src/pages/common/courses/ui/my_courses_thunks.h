@@ -8,6 +8,8 @@ class QWidget;
 
 namespace ulvo {
 
+namespace mycourses {
+
 // Loads the page's own course (the state's `selectedItem`) again.
 Thunk<MyCoursesAppState> initialFetchTopics(QWidget* context, LoadTicket ticket);
 
@@ -18,5 +20,7 @@ Thunk<MyCoursesAppState> initialFetchTopics(QWidget* context, LoadTicket ticket)
 // change of course. No toast. Only the answer of the page's newest course load lands.
 Thunk<MyCoursesAppState> showTopicsForCourse(QWidget* context, ULVOCardModel card,
                                              LoadTicket ticket);
+
+} // namespace mycourses
 
 } // namespace ulvo
