@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/store.h"
+#include "base/ui/ancestor.h"
 
 #include <QDebug>
 #include <QEvent>
