@@ -227,6 +227,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // style::installApplicationStyle(app);
+    style::installApplicationStyle(app);
     return bench::runAll(argc, argv);
 }

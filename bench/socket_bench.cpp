@@ -133,7 +133,7 @@ Json uploadOf(int bytes)
 }
 
 // Our client: one connection per batch; each round trip is built and sent as the live class
-// sends it (the upload's arguments copied from the caller's record).
+// sends it.
 void clientBatch(benchmark::State& state, bool upload)
 {
     Server* s = server();
@@ -159,7 +159,10 @@ void clientBatch(benchmark::State& state, bool upload)
         bool answered = false;
         const auto ack = [&answered](const Args&) { answered = true; };
         if (upload) {
-            socket.emitEvent(QStringLiteral("upload_file_to_server"), {record}, ack);
+            // As sendFileHandler takes it: the caller's record copied once, then moved.
+            EmitArgs args;
+            args.push_back(record);
+            socket.emitEvent(QStringLiteral("upload_file_to_server"), std::move(args), ack);
         } else {
             Json small = Json::object();
             small["n"] = 1;

@@ -73,7 +73,7 @@ void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
-void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload);
+void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
 // The teacher ends the class; the acknowledgement closes the confirmation dialog `dialog` of
 // the application's navigator.
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog);
