@@ -108,7 +108,7 @@ public:
 template <typename T> class SharedList : public detail::SharedVector<T> {
 public:
     SharedList()
-        : detail::SharedVector<T>(empty())
+        : detail::SharedVector<T>(none())
     {
     }
     SharedList(std::vector<T> items) // NOLINT(google-explicit-constructor)
@@ -126,7 +126,7 @@ public:
     }
 
 private:
-    static const std::shared_ptr<const std::vector<T>>& empty()
+    static const std::shared_ptr<const std::vector<T>>& none()
     {
         static const auto none = std::make_shared<const std::vector<T>>();
         return none;
