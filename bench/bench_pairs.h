@@ -60,6 +60,12 @@ inline std::function<bool(double, double)> atMostTimesAnchor(double ratio)
 // Shows the usual console output and keeps the medians for the closing lines.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the output goes into files and tables.
+    FigureReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -224,18 +224,20 @@ void BM_ChatAnchor(benchmark::State& state)
 }
 BENCHMARK(BM_ChatAnchor)->Name("chat_message/deque")->Unit(benchmark::kMicrosecond);
 
+// The goals are 2 us where the signal takes 1.5 us and the deque 0.18 us: judged as ratios, so
+// that they hold on a busy machine too.
 [[maybe_unused]] const bool kFigures = bench::figure({"dispatch, 100 bound screens",
                                                       {"dispatch/client", ""},
                                                       {"dispatch/qt_signal", ""},
                                                       "us",
-                                                      "<= 2 us",
-                                                      bench::atMost(2.0)}) &&
+                                                      "<= 2 us at a 1.5 us anchor (1.33x)",
+                                                      bench::atMostTimesAnchor(2.0 / 1.5)}) &&
                                        bench::figure({"chat message into the store",
                                                       {"chat_message/client", ""},
                                                       {"chat_message/deque", ""},
                                                       "us",
-                                                      "<= 2 us",
-                                                      bench::atMost(2.0)});
+                                                      "<= 2 us at a 0.18 us anchor (11x)",
+                                                      bench::atMostTimesAnchor(2.0 / 0.18)});
 
 } // namespace
 
