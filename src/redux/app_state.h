@@ -2,7 +2,6 @@
 
 #include "base/action.h"
 #include "base/store.h"
-#include "pages/common/livestream/upload_liveclass_file_redux.h"
 #include "pages/common/recordingplayer/recording_player_redux.h"
 #include "pages/common/upcomingclasses/upcoming_class_widget_redux.h"
 #include "pages/examportal/exam_portal_redux.h"
@@ -15,6 +14,7 @@
 #include "socket/redux/preview_data_redux.h"
 #include "socket/redux/tp_stream_redux.h"
 #include "widget/navbar/navbar_redux.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file_redux.h"
 
 #include <QString>
 

@@ -290,6 +290,13 @@ void disconnectPreviousSocket()
 
 } // namespace
 
+LiveClassNotices& LiveClassNotices::instance()
+{
+    // Never destroyed, like the room it tells about.
+    static auto* notices = new LiveClassNotices;
+    return *notices;
+}
+
 void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const QString& roomId,
                                  const QString& token)
 {
@@ -558,6 +565,12 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload)
                       }));
 }
 
+std::int64_t liveMessageLimit()
+{
+    const socketio::Socket* socket = liveSocket();
+    return socket ? socket->maxPayload() : 0;
+}
+
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
 {
     socketio::Socket* socket = liveSocket();
@@ -605,6 +618,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
                                                                [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
             pushHomeLater();
+        emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
     qInfo().noquote() << "Socket not connected. Resetting streams.";
@@ -617,6 +631,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         if (ownMove)
             pushHomeLater();
+        emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());

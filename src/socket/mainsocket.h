@@ -7,11 +7,13 @@
 #include "socket/models/poll_data_model.h"
 
 #include <QCoroTask>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace ulvo {
@@ -27,6 +29,20 @@ enum class LeaveReason {
     OwnLeave,    // the student's own "Leave"
     Removed,     // the teacher removed this student
     ClassEnded,  // the class has ended
+};
+
+// Tells the class's screens that its room was left (any reason), so that what they opened over
+// the class (its dialogs) closes with it.
+class LiveClassNotices : public QObject {
+    Q_OBJECT
+public:
+    static LiveClassNotices& instance();
+
+signals:
+    void roomLeft(ulvo::LeaveReason reason);
+
+private:
+    LiveClassNotices() = default;
 };
 
 // How long a leave waits for the server's acknowledgement before it disconnects anyway.
@@ -74,6 +90,9 @@ void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
 void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
+// The largest message the live connection's server takes (its maxPayload, in bytes); 0 while
+// there is no live connection or its server has named none yet.
+std::int64_t liveMessageLimit();
 // The teacher ends the class; the acknowledgement closes the confirmation dialog `dialog` of
 // the application's navigator.
 void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog);
@@ -81,7 +100,8 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 // Leaves the current live room, if any; never waited for by its callers. The live-class slices
 // are reset at once; the socket disconnects when the server acknowledges or after
 // kLeaveAckWait. Only a leave of the room's own making pushes the home page. True when a room
-// was left (its connection open or still being set up), false when there was none to leave.
+// was left (its connection open or still being set up), false when there was none to leave; a
+// room left is told through LiveClassNotices::roomLeft.
 bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
 
 // Pushes the home page for the profile onto the application's navigator.

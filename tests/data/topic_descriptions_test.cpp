@@ -28,6 +28,13 @@ TEST(TopicDescriptions, OneEntryPerTopicOfTheFixedListInItsOrder)
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), table.size()); // each topic its own text
+    const std::vector<int> keys{36, 37, 44, 18, 32, 7,  5,  43, 3,  33, 24, 11, 35, 51, 31, 13, 10,
+                                53, 4,  46, 9,  16, 23, 1,  14, 49, 54, 34, 2,  41, 52, 39, 48, 19,
+                                40, 25, 26, 8,  17, 42, 30, 50, 22, 12, 27, 28, 15, 21, 29, 6,  38};
+    std::vector<int> ids;
+    for (const TopicDescription& entry : table)
+        ids.push_back(entry.id);
+    EXPECT_EQ(ids, keys);
     EXPECT_EQ(&topicDescriptionTable(), &topicDescriptionTable());
 }
 

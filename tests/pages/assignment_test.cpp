@@ -308,15 +308,16 @@ TEST_F(AssignmentTopicTest, EditOpensTheFormForPhysicsAndDeleteTheConfirmationBo
     QTest::mouseClick(list()->cards().front()->editButton(), Qt::LeftButton);
     test::settleEvents();
     ASSERT_EQ(win.routes().back().kind, RouteKind::Dialog);
-    auto* edit = qobject_cast<AddAssignment*>(win.routes().back().content.data());
+    auto* edit = win.routes().back().content->findChild<AddAssignment*>();
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->assignmentId(), 1);
-    EXPECT_TRUE(edit->isEditScreen());
-    EXPECT_EQ(edit->selectedSubject(), QStringLiteral("PHYSICS"));
-    EXPECT_EQ(edit->selectedTopic(), QStringLiteral("Kinematics"));
-    EXPECT_EQ(edit->description(), QStringLiteral("Problems 1-5"));
-    ASSERT_EQ(edit->previousFiles().size(), 1u);
-    EXPECT_EQ(edit->previousFiles().front().key, QStringLiteral("a/b/sheet.pdf"));
+    const AddAssignmentAppState given = findStore<AddAssignmentAppState>(edit)->state();
+    EXPECT_EQ(given.assignmentId, 1);
+    EXPECT_TRUE(given.isEditScreen);
+    EXPECT_EQ(given.selectedSubject, QStringLiteral("PHYSICS"));
+    EXPECT_EQ(given.selectedTopic, QStringLiteral("Kinematics"));
+    EXPECT_EQ(given.description, QStringLiteral("Problems 1-5"));
+    ASSERT_EQ(given.previousFiles.size(), 1u);
+    EXPECT_EQ(given.previousFiles.front().key, QStringLiteral("a/b/sheet.pdf"));
     edit->onCreated()();
     test::settleEvents();
     EXPECT_EQ(loads(), 1u) << "creating is not this list's business";
@@ -327,9 +328,9 @@ TEST_F(AssignmentTopicTest, EditOpensTheFormForPhysicsAndDeleteTheConfirmationBo
 
     QTest::mouseClick(list()->cards().back()->deleteButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* remove = qobject_cast<DeleteAssignemnt*>(win.routes().back().content.data());
+    auto* remove = win.routes().back().content->findChild<DeleteAssignemnt*>();
     ASSERT_TRUE(remove);
-    EXPECT_EQ(remove->assignmentId(), 2);
+    EXPECT_EQ(findStore<DeleteAssignmentAppState>(remove)->state().assignmentId, 2);
     remove->onDone()();
     ASSERT_TRUE(waitUntil([&] { return loads() == 3; }));
 }
@@ -339,7 +340,7 @@ TEST_F(AssignmentTopicTest, ARefreshAfterThePageClosedDoesNothing)
     openWithTwo(1);
     QTest::mouseClick(list()->cards().front()->editButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* edit = qobject_cast<AddAssignment*>(win.routes().back().content.data());
+    auto* edit = win.routes().back().content->findChild<AddAssignment*>();
     ASSERT_TRUE(edit);
     const std::function<void()> refresh = edit->onUpdated();
     win.w.navigator()->removeRoute(win.routes().back().id);

@@ -192,9 +192,11 @@ TEST_F(HomeScreensTest, ViewDetailsPushesTheCoursePageOverTheHomePage)
         auto* above = qobject_cast<MainScaffold*>(routes[1].content.data());
         ASSERT_TRUE(below && above) << type;
         EXPECT_TRUE(qobject_cast<HomeScreen*>(below->page())) << type;
-        auto* course = qobject_cast<MyCoursesScreen*>(above->page());
+        auto* course = above->page()->findChild<MyCoursesScreen*>();
         ASSERT_TRUE(course) << type;
-        EXPECT_EQ(course->card(), physicsCard()) << type;
+        EXPECT_EQ(findStore<MyCoursesAppState>(course)->state().selectedItem,
+                  myCoursesCatalogue().front())
+            << type;
     }
 }
 
@@ -208,9 +210,9 @@ TEST_F(HomeScreensTest, ALibraryCardOpensTheLibraryPageForThatSubject)
     ASSERT_EQ(w->navigator()->routes().size(), 2u);
     auto* frame = qobject_cast<MainScaffold*>(w->navigator()->topContent());
     ASSERT_TRUE(frame);
-    auto* library = qobject_cast<LibraryScreen*>(frame->page());
+    auto* library = frame->page()->findChild<LibraryScreen*>();
     ASSERT_TRUE(library);
-    EXPECT_EQ(library->card().name, QStringLiteral("Physics"));
+    EXPECT_EQ(findStore<LibraryAppState>(library)->state().selectedItem, physicsCard());
 }
 
 } // namespace

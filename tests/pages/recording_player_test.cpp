@@ -333,11 +333,10 @@ TEST_F(RecordingPages, ATeacherUploadsClassFilesAndTheUploadReloadsThePage)
     details->uploadButton()->click();
     settleEvents();
     auto* upload = window->navigator()->topContent()->findChild<UploadClassFile*>();
-    if (!upload)
-        upload = qobject_cast<UploadClassFile*>(window->navigator()->topContent());
     ASSERT_TRUE(upload);
-    EXPECT_EQ(upload->classroomId(), QStringLiteral("5"));
-    EXPECT_EQ(upload->classtype(), QStringLiteral("live"));
+    const UploadClassFileAppState given = findStore<UploadClassFileAppState>(upload)->state();
+    EXPECT_EQ(given.classroomId, QStringLiteral("5"));
+    EXPECT_EQ(given.classtype, QStringLiteral("live"));
 
     ASSERT_TRUE(upload->onDone());
     upload->onDone()();

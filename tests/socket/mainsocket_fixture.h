@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace ulvo::test {
@@ -81,6 +82,13 @@ inline std::shared_ptr<AppStore> recordingStore(const std::shared_ptr<ActionLog>
 // store, with the API host (and so the live-class server) at the peer.
 class LiveClassTest : public ::testing::Test {
 protected:
+    LiveClassTest() = default;
+    // A peer of other options (a small message limit, say).
+    explicit LiveClassTest(SocketPeer::Options options)
+        : peer(std::move(options))
+    {
+    }
+
     void SetUp() override
     {
         if (!SocketPeer::unavailableReason().isEmpty())

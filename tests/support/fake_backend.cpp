@@ -294,6 +294,9 @@ std::vector<RecordedPart> wireParts(const std::string& bytes, const std::string&
     return parts;
 }
 
+// Whether the request being served on this server thread reached the canned replies.
+thread_local bool t_answered = false;
+
 RecordedRequest record(const httplib::Request& req, const std::optional<std::string>& sentBytes)
 {
     RecordedRequest r;
@@ -333,6 +336,7 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
         m_server->http = std::make_unique<httplib::Server>();
     }
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+        t_answered = true;
         std::optional<std::string> sent;
         if (m_server->tap)
             sent = m_server->tap->sentOn(req.remote_port);
@@ -381,6 +385,20 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
     http.Put(".*", handle);
     http.Patch(".*", handle);
     http.Delete(".*", handle);
+    // The server's multipart parser refuses a form without parts ("--boundary--"), which the
+    // client sends for an upload with nothing picked: such a request is answered as any other.
+    http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        t_answered = false;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    const httplib::Server::HandlerWithResponse partless = [handle](const httplib::Request& req,
+                                                                   httplib::Response& res) {
+        if (t_answered || res.status != 400 || !req.is_multipart_form_data())
+            return httplib::Server::HandlerResponse::Unhandled;
+        handle(req, res);
+        return httplib::Server::HandlerResponse::Handled;
+    };
+    http.set_error_handler(partless);
     // One request per connection: no idle connection keeps the server from stopping.
     http.set_keep_alive_max_count(1);
     const int innerPort = http.bind_to_any_port("127.0.0.1");

@@ -1,4 +1,5 @@
 #include "base/build_settings.h"
+#include "support/pinned_zone.h"
 #include "utils/capitalize.h"
 #include "utils/class_constants.h"
 #include "utils/extensions.h"
@@ -9,9 +10,6 @@
 #include <QDateTime>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 
 namespace ulvo {
 namespace {
@@ -53,29 +51,6 @@ TEST(TimeTexts, FormatTimeAndConvertTime)
     }
 }
 
-// Pins the process's time zone for one block.
-class PinnedZone {
-public:
-    explicit PinnedZone(const char* tz)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~PinnedZone()
-    {
-        if (m_old.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", m_old.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string m_old;
-};
-
 TEST(TimeTexts, FormatDateIgnoresTheLocalZone)
 {
     struct Case {
@@ -110,7 +85,7 @@ TEST(TimeTexts, FormatDateIgnoresTheLocalZone)
     // Far apart zones: a pass through local time would move the late and early cases.
     const QDateTime lateUtc(QDate(2024, 3, 7), QTime(23, 30), Qt::UTC);
     for (const char* zone : {"XST-13", "YST+11"}) {
-        PinnedZone pin(zone);
+        test::PinnedZone pin(zone);
         SCOPED_TRACE(zone);
         // The pin is in force: the same instant falls on different local dates.
         EXPECT_EQ(lateUtc.toLocalTime().date().day(), zone[0] == 'X' ? 8 : 7);
@@ -118,6 +93,40 @@ TEST(TimeTexts, FormatDateIgnoresTheLocalZone)
             SCOPED_TRACE(c.in);
             EXPECT_EQ(formatDate(c.in), c.out);
         }
+    }
+}
+
+TEST(TimeTexts, ReadIsoDateTimeTellsWhetherAZoneWasGiven)
+{
+    struct Case {
+        const char* in;
+        bool zoned;
+        QDateTime value; // UTC for a zoned text, local wall time otherwise
+        QDate date;
+    };
+    const QDate may1(2024, 5, 1);
+    const Case cases[] = {
+        {"2024-05-01T23:30:00Z", true, QDateTime(may1, QTime(23, 30), Qt::UTC), may1},
+        {"2024-05-02T01:30:00.250+02:00", true, QDateTime(may1, QTime(23, 30, 0, 250), Qt::UTC),
+         may1},
+        {"2024-05-01T23:30:00-02:00", true, QDateTime(QDate(2024, 5, 2), QTime(1, 30), Qt::UTC),
+         QDate(2024, 5, 2)},
+        {"2024-05-01T23:30:00", false, QDateTime(may1, QTime(23, 30), Qt::LocalTime), may1},
+        {"2024-05-01", false, QDateTime(may1, QTime(0, 0), Qt::LocalTime), may1},
+    };
+    test::PinnedZone pin("XST-13");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        const std::optional<IsoDateTime> read = readIsoDateTime(c.in);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->zoned, c.zoned);
+        EXPECT_EQ(read->value, c.value);
+        EXPECT_EQ(read->value.timeSpec(), c.zoned ? Qt::UTC : Qt::LocalTime);
+        EXPECT_EQ(read->date, c.date);
+    }
+    for (const char* bad : {"", "2024-05-01T24:00:00", "1 May 2024", "2024-05-01T10:00+25:00"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(readIsoDateTime(bad));
     }
 }
 

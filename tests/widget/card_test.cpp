@@ -1,13 +1,16 @@
 #include "widget_window.h"
 
 #include "widget/buildgridview/build_grid_view.h"
+#include "widget/card/card_strip.h"
 #include "widget/card/model/lecture_card_model.h"
 #include "widget/card/ulvo_card.h"
+#include "widget/card/ulvo_lecture_card.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -267,6 +270,91 @@ TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
     BuildGridView none(
         window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{0});
     EXPECT_EQ(none.sizeHint().height(), 0);
+}
+
+// ---- ULVOLectureCard -----------------------------------------------------------------------
+
+const LectureCardModel kLecture(QStringLiteral("7"), QStringLiteral("room-7"),
+                                QStringLiteral("Lecture 3"), QStringLiteral("hidden status"),
+                                QStringLiteral("Vectors and their sums"),
+                                QStringLiteral("Kinematics"), QStringLiteral("05/01/2025"),
+                                QStringLiteral("Level Alpha"));
+
+TEST(ULVOLectureCard, ShowsNameDateTopicLevelAndDescriptionButNeitherStatusNorIds)
+{
+    TestWindow window(1000);
+    auto* card = window.add(new ULVOLectureCard(nullptr, kLecture, {}));
+    window.addStretch();
+    ASSERT_TRUE(window.show());
+    EXPECT_EQ(card->nameLabel()->text(), QStringLiteral("Lecture 3"));
+    EXPECT_EQ(card->dateLabel()->text(), QStringLiteral("05/01/2025"));
+    EXPECT_EQ(card->topicLabel()->text(), QStringLiteral("Kinematics"));
+    EXPECT_EQ(card->levelLabel()->text(), QStringLiteral("Level Alpha"));
+    EXPECT_EQ(card->descriptionLabel()->text(), QStringLiteral("Vectors and their sums"));
+    EXPECT_EQ(card->descriptionLabel()->maxLines(), 3);
+    // The date stands at the right end of the name's row.
+    EXPECT_LE(std::abs(card->dateLabel()->geometry().center().y() -
+                       card->nameLabel()->geometry().center().y()),
+              1);
+    EXPECT_GT(card->dateLabel()->x(), card->nameLabel()->x());
+    EXPECT_EQ(card->height(), 230);
+    EXPECT_EQ(card->width(), 200);
+    for (const ElidedLabel* label : card->findChildren<ElidedLabel*>()) {
+        for (const char* hidden : {"hidden status", "7", "room-7"})
+            EXPECT_NE(label->text(), QString::fromUtf8(hidden));
+    }
+    window.resize(500);
+    EXPECT_EQ(card->sizeHint().width(), 300);
+}
+
+TEST(ULVOLectureCard, ViewDetailsCallsOnTapWithTheContextAndTheLecture)
+{
+    TestWindow window(1000);
+    QWidget context;
+    std::vector<std::pair<QWidget*, LectureCardModel>> taps;
+    auto* card = window.add(
+        new ULVOLectureCard(&context, kLecture, [&taps](QWidget* ctx, const LectureCardModel& c) {
+            taps.emplace_back(ctx, c);
+        }));
+    ASSERT_TRUE(window.show());
+    QTest::mouseClick(card->nameLabel(), Qt::LeftButton);
+    EXPECT_TRUE(taps.empty());
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].first, &context);
+    EXPECT_EQ(taps[0].second, kLecture);
+}
+
+// ---- CardStrip -----------------------------------------------------------------------------
+
+TEST(CardStrip, ShowsNoItemsOrTheCardsSixteenApartAtTheBoxHeight)
+{
+    TestWindow window(1000);
+    auto* strip = window.add(new CardStrip(QStringLiteral("Physics (  )"), 220));
+    window.addStretch();
+    ASSERT_TRUE(window.show());
+    EXPECT_EQ(strip->heading()->title(), QStringLiteral("Physics (  )"));
+    EXPECT_EQ(strip->box()->height(), 220);
+    EXPECT_TRUE(strip->emptyText()->isVisible());
+    EXPECT_EQ(strip->emptyText()->text(), QStringLiteral("No items"));
+
+    std::vector<QWidget*> cards;
+    for (int i = 0; i < 8; ++i)
+        cards.push_back(new ULVOLectureCard(nullptr, kLecture, {}));
+    strip->setCards(cards);
+    QApplication::processEvents();
+    EXPECT_FALSE(strip->emptyText()->isVisible());
+    ASSERT_EQ(strip->cards().size(), 8u);
+    EXPECT_EQ(cards[1]->x() - cards[0]->geometry().right() - 1, 16);
+    // A lecture card takes the lower strip's height, less its scroll bar.
+    EXPECT_LE(cards[0]->height(), 220);
+    EXPECT_GE(cards[0]->height(), 200);
+    EXPECT_EQ(cards[0]->y(), 0);
+
+    strip->setCards({});
+    QApplication::processEvents();
+    EXPECT_TRUE(strip->cards().empty());
+    EXPECT_TRUE(strip->emptyText()->isVisible());
 }
 
 } // namespace

@@ -374,16 +374,15 @@ TEST_F(NavBarsTest, HomeIsForTheBarsProfileAndTheCardPagesGetThePhysicsCard)
     EXPECT_EQ(home->profile().user_type, 0);
 
     pressEntry("Library");
-    auto* library = qobject_cast<LibraryScreen*>(frame()->page());
+    auto* library = frame()->page()->findChild<LibraryScreen*>();
     ASSERT_TRUE(library);
-    EXPECT_EQ(library->card(), physicsCard());
+    EXPECT_EQ(findStore<LibraryAppState>(library)->state().selectedItem, physicsCard());
 
     openAs(person(1), 500);
     pressEntry("Library");
-    auto* courses = qobject_cast<MyCoursesScreen*>(frame()->page());
+    auto* courses = frame()->page()->findChild<MyCoursesScreen*>();
     ASSERT_TRUE(courses);
-    EXPECT_EQ(courses->card(), physicsCard());
-    EXPECT_EQ(courses->card().id, QStringLiteral("1"));
+    EXPECT_EQ(findStore<MyCoursesAppState>(courses)->state().selectedItem, physicsCard());
 }
 
 TEST_F(NavBarsTest, StudentSuggestionWithoutAClassOpensTheDialogOverTheCurrentPage)

@@ -1,5 +1,5 @@
 #include "support/documents_fixture.h"
-#include "widget/popups/deleteTimetable/delete_timetable_popup.h"
+#include "widget/popups/deleteTimetable/delete_timetable.h"
 #include "widget/popups/pdfviewer/pdf_timetable.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
 
@@ -89,7 +89,7 @@ TEST_F(Timetables, OneDocumentPerRecordInTheServersOrderWithDeleteForATeacherOnl
     }
 }
 
-TEST_F(Timetables, DeleteOpensThePlaceholderWithTheTimetableAndTheViewersRoute)
+TEST_F(Timetables, DeleteAsksAboutThatTimetableAboveTheViewer)
 {
     signIn(1);
     serveDocument("/tt/a.pdf", test::makePdf(1));

@@ -1,25 +1,29 @@
 #include "widget/popups/dialog_parts.h"
 
+#include "utils/ui/extensions.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace ulvo::dialog {
 
 namespace {
 
-class SizedBox : public QWidget {
+template <typename Base> class SizedBox : public Base {
 public:
     SizedBox(QSize hint, QWidget* parent)
-        : QWidget(parent)
+        : Base(parent)
         , m_hint(hint)
     {
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        setFixedHeight(hint.height());
-        setMaximumWidth(hint.width());
+        this->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        this->setFixedHeight(hint.height());
+        this->setMaximumWidth(hint.width());
     }
     QSize sizeHint() const override { return m_hint; }
     QSize minimumSizeHint() const override { return {0, m_hint.height()}; }
@@ -71,6 +75,13 @@ QString actionButtonStyle()
                           "QPushButton:disabled { background: #3C8DBC; color: white; }");
 }
 
+int formButtonWidth(const QWidget* context)
+{
+    const QWidget* win = context ? context->window() : nullptr;
+    const int width = win ? win->width() : 0;
+    return std::max(100, width * (isWebOrLandScape(context) ? 20 : 50) / 100);
+}
+
 QPushButton* actionButton(const QString& label, QWidget* parent)
 {
     auto* button = new QPushButton(label, parent);
@@ -83,7 +94,16 @@ QPushButton* actionButton(const QString& label, QWidget* parent)
 
 QWidget* sizedBox(QSize hint, QWidget* parent)
 {
-    return new SizedBox(hint, parent);
+    return new SizedBox<QWidget>(hint, parent);
+}
+
+QScrollArea* scrollingBox(QSize hint, QWidget* parent)
+{
+    auto* box = new SizedBox<QScrollArea>(hint, parent);
+    box->setWidgetResizable(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
 }
 
 } // namespace ulvo::dialog

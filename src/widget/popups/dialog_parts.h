@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace ulvo::dialog {
@@ -26,8 +27,16 @@ QToolButton* closeIcon(QWidget* parent);
 QPushButton* actionButton(const QString& label, QWidget* parent);
 QString actionButtonStyle();
 
+// The width of a form dialog's main button: 20% of the window's width while it is wider than
+// 600 logical pixels, 50% otherwise, and never under 100.
+int formButtonWidth(const QWidget* context);
+
 // A box of `hint`'s size that narrows (never grows, never changes height) in a narrow window;
 // its layout holds the content.
 QWidget* sizedBox(QSize hint, QWidget* parent);
+
+// The same box for content that may outgrow it (a list of picked files): it scrolls vertically.
+// Give it its content with setWidget.
+QScrollArea* scrollingBox(QSize hint, QWidget* parent);
 
 } // namespace ulvo::dialog

@@ -92,6 +92,16 @@ QPushButton[ulvoRole="highlightTextButton"]:hover { background: rgba(60, 141, 18
 QPushButton[ulvoRole="highlightTextButton"]:pressed { background: rgba(60, 141, 188, 48); }
 
 QFrame[ulvoRole="panel"] { background: %6; border: none; border-radius: 16px; }
+QPushButton[ulvoRole="linkButton"],
+QPushButton[ulvoRole="linkButton"]:hover,
+QPushButton[ulvoRole="linkButton"]:pressed {
+    background: transparent; border: none; color: black; font-size: 14px; padding: 4px 8px;
+}
+QPushButton[ulvoRole="inkLinkButton"],
+QPushButton[ulvoRole="inkLinkButton"]:hover,
+QPushButton[ulvoRole="inkLinkButton"]:pressed {
+    background: transparent; border: none; color: #2C3329; font-size: 14px; padding: 4px 8px;
+}
 )")
         .arg(grey, blue, red, dark, accent, panel);
 }

@@ -20,6 +20,7 @@ struct FeedbackModel {
 
     static FeedbackModel fromJson(const json::Value& json);
     json::Json toJson() const;
+    bool operator==(const FeedbackModel&) const = default;
 };
 
 // One page of suggestions; every key is required.

@@ -1,8 +1,13 @@
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 
-#include "widget/heading/ulvo_heading.h"
+#include "pages/common/alltopicswidget/ui/all_topics_widget_thunks.h"
+#include "pages/student/assignment/widget/assignment_subject_topic.h"
+#include "utils/ui/extensions.h"
+#include "widget/card/coming_soon_view.h"
+#include "widget/searchbox/search_header.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace ulvo {
@@ -12,21 +17,88 @@ AllTopicWidget::AllTopicWidget(QString title, OnPressed onPressed)
     , m_onPressed(std::move(onPressed))
 {
     setObjectName(QStringLiteral("AllTopicWidget"));
+    style::makeContentPanel(this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
+    column->setContentsMargins(style::kPanelMargin, style::kPanelMargin, style::kPanelMargin,
+                               style::kPanelMargin);
     column->setSpacing(16);
-    column->addWidget(new ULVOHeading(m_title, this));
-    if (m_title.contains(u"Mathematics") || m_title.contains(u"Chemistry")) {
-        auto* soon = new QLabel(QStringLiteral("Coming Soon"), this);
-        soon->setTextFormat(Qt::PlainText);
-        soon->setStyleSheet(QStringLiteral("font-size: 20px;"));
-        column->addWidget(soon, 0, Qt::AlignHCenter);
+
+    m_header = new SearchHeader(
+        m_title, [this](const QString& query) { filterWithQuery(this, query); }, this);
+    column->addWidget(m_header);
+
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_body);
+    if (ComingSoonView::isComingSoon(m_title)) {
+        m_soon = new ComingSoonView(m_title, this);
+        m_body->addWidget(m_soon);
     }
+
+    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
 
 QWidget* AllTopicWidget::getScreen(QString title, OnPressed onPressed)
 {
-    return new AllTopicWidget(std::move(title), std::move(onPressed));
+    return getBaseScreen<AllTopicsWidgetAppState>(
+        allTopicWidgetStateReducer, AllTopicsWidgetAppState{},
+        new AllTopicWidget(std::move(title), std::move(onPressed)));
+}
+
+void AllTopicWidget::filterWithQuery(QWidget* context, const QString& query)
+{
+    baseDispatch<AllTopicsWidgetAppState>(context, filterWithQueryText(query));
+}
+
+AllTopicWidget* AllTopicWidget::of(const QWidget* context)
+{
+    for (const QWidget* w = context; w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<const AllTopicWidget*>(w))
+            return const_cast<AllTopicWidget*>(grid);
+    }
+    return nullptr;
+}
+
+void AllTopicWidget::attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store)
+{
+    m_wide = isWebOrLandScape(this);
+    connectStore(
+        store, this, [](const AllTopicsWidgetAppState& s) { return s; },
+        [this](const AllTopicsWidgetAppState& s) { render(s); });
+    store->dispatch(initialFetchSubjectTopic(this));
+}
+
+ULVOHeading* AllTopicWidget::heading() const
+{
+    return m_header->heading();
+}
+
+SearchBox* AllTopicWidget::searchField() const
+{
+    return m_header->searchField();
+}
+
+void AllTopicWidget::onWindowWidth()
+{
+    const bool wide = isWebOrLandScape(this);
+    if (!isAttached() || !m_wide || wide == *m_wide)
+        return;
+    m_wide = wide;
+    baseDispatch<AllTopicsWidgetAppState>(this, initialFetchSubjectTopic(this));
+}
+
+void AllTopicWidget::render(const AllTopicsWidgetAppState& state)
+{
+    if (m_soon)
+        return; // the topics load, but the subject shows "Coming Soon"
+    // A new grid each time: it shows the topics the state holds now.
+    if (m_grid) {
+        m_body->removeWidget(m_grid);
+        m_grid->hide();
+        m_grid->deleteLater();
+    }
+    m_grid = new AssignmentSubjectTopic(state.filterSubjectTopics, m_onPressed, this);
+    m_body->addWidget(m_grid);
 }
 
 } // namespace ulvo

@@ -1,8 +1,8 @@
 #include "pages/common/livestream/live_chat.h"
 
-#include "app/navigator.h"
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
+#include "pages/common/livestream/ui/class_dialog.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/emoji_container.h"
 #include "widget/style/ulvo_style.h"
@@ -19,19 +19,6 @@
 namespace ulvo {
 
 namespace {
-
-// The one way this panel opens a dialog over the class.
-Navigator::RouteId showClassDialog(QWidget* context, QWidget* content)
-{
-    Navigator* nav = Navigator::of(context);
-    if (!nav) {
-        delete content;
-        return 0;
-    }
-    DialogOptions options;
-    options.dismissible = true;
-    return nav->showDialog(content, options);
-}
 
 QToolButton* iconButton(const QString& icon, const QString& name, QWidget* parent)
 {
@@ -183,7 +170,7 @@ void LiveChat::openEmojiPicker()
     // The field keeps its focus state across the dialog.
     if (m_input->hasFocus())
         connect(picker, &QObject::destroyed, m_input, [input = m_input] { input->setFocus(); });
-    showClassDialog(this, picker);
+    showClassDialog(this, picker, DialogOptions{.dismissible = true});
     picker->setFocus();
 }
 

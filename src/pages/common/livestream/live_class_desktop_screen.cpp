@@ -1,16 +1,78 @@
 #include "pages/common/livestream/live_class_desktop_screen.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "pages/common/livestream/live_chat_section_widget.h"
+#include "pages/common/livestream/peer_list_widget.h"
+#include "pages/common/livestream/tpstream_live_video_player_widget.h"
+
+#include <QHBoxLayout>
 
 namespace ulvo {
 
 LiveClassDesktopScreen::LiveClassDesktopScreen(QWidget* parent)
     : QWidget(parent)
+    , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("LiveClassDesktopScreen"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Live class"), this), 0, Qt::AlignCenter);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#LiveClassDesktopScreen { background: white; }"));
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(0);
+    build();
+}
+
+LiveChatSectionWidget* LiveClassDesktopScreen::leftColumn() const
+{
+    return m_left;
+}
+
+TPStreamLiveVideoPlayerWidget* LiveClassDesktopScreen::videoView() const
+{
+    return m_video;
+}
+
+PeerListWidget* LiveClassDesktopScreen::sidebar() const
+{
+    return m_sidebar;
+}
+
+void LiveClassDesktopScreen::_changeFullScreen()
+{
+    m_fullScreen = !m_fullScreen;
+    // The switch is pressed inside the video view: the old regions go once it has returned.
+    discard(m_left);
+    discard(m_video);
+    discard(m_sidebar);
+    while (QLayoutItem* item = m_row->takeAt(0))
+        delete item;
+    build();
+}
+
+void LiveClassDesktopScreen::discard(QWidget* region)
+{
+    if (!region)
+        return;
+    m_row->removeWidget(region);
+    region->hide();
+    region->deleteLater();
+}
+
+void LiveClassDesktopScreen::build()
+{
+    m_video = new TPStreamLiveVideoPlayerWidget(
+        m_fullScreen, [this] { _changeFullScreen(); }, this);
+    if (m_fullScreen) {
+        m_left = nullptr;
+        m_sidebar = nullptr;
+        m_row->addWidget(m_video, 1);
+        return;
+    }
+    m_left = new LiveChatSectionWidget(this);
+    m_sidebar = new PeerListWidget(this);
+    m_row->addWidget(m_left, 2);
+    m_row->addSpacing(16);
+    m_row->addWidget(m_video, 7);
+    m_row->addSpacing(20);
+    m_row->addWidget(m_sidebar, 0);
 }
 
 } // namespace ulvo

@@ -1,15 +1,41 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+class QHBoxLayout;
 
 namespace ulvo {
 
-// The in-class page, pushed over the preview once the class is joined. Its video, chat, polls
-// and peers come with their own screens.
+class LiveChatSectionWidget;
+class PeerListWidget;
+class TPStreamLiveVideoPlayerWidget;
+
+// The in-class page, pushed over the preview once the class is joined: the left column (class
+// details and tabbed panels), the live video with its controls, and the participant sidebar.
+// Full screen shows the video alone; each switch builds the regions anew, so the sidebar comes
+// back collapsed, the panels on "Chats", and the video asks for a fresh playback address.
 class LiveClassDesktopScreen : public QWidget {
     Q_OBJECT
 public:
     explicit LiveClassDesktopScreen(QWidget* parent = nullptr);
+
+    void _changeFullScreen();
+    bool isFullScreen() const { return m_fullScreen; }
+
+    LiveChatSectionWidget* leftColumn() const; // null in full screen
+    TPStreamLiveVideoPlayerWidget* videoView() const;
+    PeerListWidget* sidebar() const; // null in full screen
+
+private:
+    void build();
+    void discard(QWidget* region);
+
+    bool m_fullScreen = false;
+    QHBoxLayout* m_row;
+    QPointer<LiveChatSectionWidget> m_left;
+    QPointer<TPStreamLiveVideoPlayerWidget> m_video;
+    QPointer<PeerListWidget> m_sidebar;
 };
 
 } // namespace ulvo

@@ -1,18 +1,16 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "pages/common/livestream/widget/copyable_text.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
 #include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/preview_video.h"
-#include "platform/clipboard.h"
-#include "platform/platform.h"
 #include "socket/mainsocket.h"
 #include "socket/redux/ui/navigate_to_room.h"
 #include "socket/ui/live_class_thunks.h"
 #include "utils/capitalize.h"
 #include "utils/format_time.h"
 #include "utils/ui/extensions.h"
-#include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
@@ -24,12 +22,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -68,28 +64,6 @@ void setTextIfChanged(QLabel* label, const QString& text)
     if (label->text() != text)
         label->setText(text);
 }
-
-// A text that copies itself when tapped; long addresses and keys wrap anywhere.
-class CopyableText : public ElidedLabel {
-public:
-    CopyableText(std::function<void(const QString&)> onTap, QWidget* parent)
-        : ElidedLabel(QString(), 12, style::kDarkGrey, kCredentialLines, parent)
-        , m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onTap(text());
-        ElidedLabel::mouseReleaseEvent(event);
-    }
-
-private:
-    std::function<void(const QString&)> m_onTap;
-};
 
 QWidget* credentialRow(const QString& icon, const QString& name, ElidedLabel* text, QWidget* parent)
 {
@@ -141,9 +115,10 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     credentials->setContentsMargins(0, 0, 0, 0);
     credentials->setSpacing(6);
     const auto copy = [this](const QString& text) { copyTextToClipboard(text); };
-    m_rtmp = new CopyableText(copy, m_credentials);
+    // Long addresses and keys wrap anywhere.
+    m_rtmp = new CopyableText(kCredentialLines, copy, m_credentials);
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
-    m_streamKey = new CopyableText(copy, m_credentials);
+    m_streamKey = new CopyableText(kCredentialLines, copy, m_credentials);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
     credentials->addWidget(credentialRow(QStringLiteral(":/icons/link.svg"),
                                          QStringLiteral("RTMP address"), m_rtmp, m_credentials));
@@ -216,8 +191,7 @@ void LiveClassPreviowWidget::navigateToRoomScreen(const QString& roomId)
 
 void LiveClassPreviowWidget::copyTextToClipboard(const QString& text)
 {
-    platform<Clipboard>().setText(text);
-    showToast(this, QStringLiteral("Text copied to clipboard!"), ToastKind::Success);
+    ulvo::copyTextToClipboard(this, text);
 }
 
 LiveClassPreviewScreen::LiveClassPreviewScreen(QString roomId, QWidget* parent)

@@ -1,5 +1,8 @@
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 
+#include "pages/common/livestream/action_button_widget.h"
+#include "pages/common/livestream/live_question_answer.h"
+#include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/preview_video.h"
 #include "pages/common/recordingplayer/webview_macos.h"
@@ -80,14 +83,15 @@ AnswerCardLayer::AnswerCardLayer(QWidget* parent)
     followCard();
 }
 
-void AnswerCardLayer::setCard(QWidget* card)
+void AnswerCardLayer::setCard(QWidget* card, Qt::Alignment alignment, QMargins margins)
 {
     if (card == m_card)
         return;
     delete m_card;
     m_card = card;
+    m_layout->setContentsMargins(margins);
     if (card) {
-        m_layout->addWidget(card);
+        m_layout->addWidget(card, 0, alignment);
         card->installEventFilter(this);
     }
     followCard();
@@ -95,15 +99,30 @@ void AnswerCardLayer::setCard(QWidget* card)
 
 bool AnswerCardLayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_card && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        followCard();
+    if (watched == m_card) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            followCard();
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void AnswerCardLayer::followCard()
 {
-    const bool holdsCard = m_card && !m_card->isHidden();
+    const bool holdsCard = m_card && !m_card->isHidden() && !m_card->geometry().isEmpty();
     setAttribute(Qt::WA_TransparentForMouseEvents, !holdsCard);
+    // Only the card's own area takes the mouse: the controls beside it stay in reach.
+    if (holdsCard)
+        setMask(QRegion(m_card->geometry()));
+    else
+        clearMask();
 }
 
 TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
@@ -128,11 +147,13 @@ TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
     m_answerLayer = new AnswerCardLayer(this);
     layers->addWidget(m_answerLayer);
     layers->setCurrentWidget(m_answerLayer); // raised above the video
+    setAnswerCard(new PollViewWidget, Qt::AlignRight | Qt::AlignBottom, QMargins(0, 0, 10, 10));
 }
 
-void TPStreamLiveVideoPlayerWidget::setAnswerCard(QWidget* card)
+void TPStreamLiveVideoPlayerWidget::setAnswerCard(QWidget* card, Qt::Alignment alignment,
+                                                  QMargins margins)
 {
-    m_answerLayer->setCard(card);
+    m_answerLayer->setCard(card, alignment, margins);
 }
 
 void TPStreamLiveVideoPlayerWidget::attach(const std::shared_ptr<AppStore>& store)
@@ -155,8 +176,7 @@ QWidget* TPStreamLiveVideoPlayerWidget::_buildBottomBar(bool isTeacher)
     auto* row = new QHBoxLayout(bar);
     row->setObjectName(QStringLiteral("LiveVideoControls"));
     row->setContentsMargins(10, 0, 10, 0);
-    // The class controls of the viewer's role (with m_fullScreen and m_changeFullScreen) go
-    // into this row.
+    row->addWidget(new ActionButtonWidget(isTeacher, m_fullScreen, m_changeFullScreen, bar));
     return bar;
 }
 

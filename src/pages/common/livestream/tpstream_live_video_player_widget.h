@@ -39,15 +39,17 @@ private:
     QPointer<WebviewMacOs> m_web;
 };
 
-// The layer over the live video that holds the students' answer card. The mouse goes through
-// it to the video and the controls while it holds no card or its card is hidden.
+// The layer over the live video that holds the students' answer card. It takes the mouse only
+// over its card: elsewhere, and while it holds no card or its card is hidden or empty, the mouse
+// goes through it to the video and the controls.
 class AnswerCardLayer : public QWidget {
     Q_OBJECT
 public:
     explicit AnswerCardLayer(QWidget* parent = nullptr);
 
-    // Takes the card (null: none); a previous card is deleted.
-    void setCard(QWidget* card);
+    // Takes the card (null: none); a previous card is deleted. The card fills the layer, or with
+    // an alignment keeps its own size there, within `margins` of the layer's edges.
+    void setCard(QWidget* card, Qt::Alignment alignment = {}, QMargins margins = {});
     QWidget* card() const { return m_card; }
 
 protected:
@@ -61,7 +63,8 @@ private:
 };
 
 // The middle of the in-class screen: the video panel above the control bar (one card with
-// rounded corners), and over both the students' answer card. Made anew for each switch of full
+// rounded corners, the bar holding the ActionButtonWidget), and over both the students' answer
+// card. Made anew for each switch of full
 // screen, which asks for a fresh playback address.
 class TPStreamLiveVideoPlayerWidget : public StoreScreen<AppState> {
     Q_OBJECT
@@ -80,8 +83,9 @@ public:
     // (it depends on the viewer's role), null before.
     QWidget* bottomBar() const { return m_bottomBar; }
     AnswerCardLayer* answerCardLayer() const { return m_answerLayer; }
-    // Puts the students' answer card over the video (null removes it).
-    void setAnswerCard(QWidget* card);
+    // Puts the students' answer card over the video (null removes it); see AnswerCardLayer.
+    // The view starts with the PollViewWidget there, 10 pixels from the right and bottom edges.
+    void setAnswerCard(QWidget* card, Qt::Alignment alignment = {}, QMargins margins = {});
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;

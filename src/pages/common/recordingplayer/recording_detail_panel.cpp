@@ -152,10 +152,8 @@ void RecordingDetailPanel::openUpload()
     Navigator* nav = Navigator::of(this);
     if (!nav)
         return;
-    DialogOptions options;
-    options.dismissible = true;
-    options.placement = DialogPlacement::RightEdge;
-    nav->showDialog(UploadClassFile::getScreen(m_classId, m_kind, m_onUpdate), options);
+    nav->showDialog(UploadClassFile::getScreen(m_classId, m_kind, m_onUpdate),
+                    UploadClassFile::dialogOptions());
 }
 
 void RecordingDetailPanel::paintEvent(QPaintEvent*)

@@ -17,11 +17,19 @@ constexpr qreal kRadius = 16;
 } // namespace
 
 TPStreamRecordedPlayer::TPStreamRecordedPlayer(QString playbackUrl, QWidget* parent)
+    : TPStreamRecordedPlayer(std::move(playbackUrl), QStringLiteral("waiting..."),
+                             QMargins(16, 16, 16, 0), parent)
+{
+}
+
+TPStreamRecordedPlayer::TPStreamRecordedPlayer(QString playbackUrl, QString waitingText,
+                                               QMargins inset, QWidget* parent)
     : QWidget(parent)
+    , m_waitingText(std::move(waitingText))
     , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("TPStreamRecordedPlayer"));
-    m_layout->setContentsMargins(16, 16, 16, 0);
+    m_layout->setContentsMargins(inset);
     m_layout->setSpacing(0);
     setPlaybackUrl(std::move(playbackUrl));
 }
@@ -33,7 +41,7 @@ void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
         delete m_webView;
         m_webView = nullptr;
         if (!m_placeholder) {
-            m_placeholder = new PreviewVideo(QStringLiteral("waiting..."), this);
+            m_placeholder = new PreviewVideo(m_waitingText, this);
             m_layout->addWidget(m_placeholder);
         }
         return;

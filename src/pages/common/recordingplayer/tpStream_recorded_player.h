@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,9 @@ class TPStreamRecordedPlayer : public QWidget {
     Q_OBJECT
 public:
     explicit TPStreamRecordedPlayer(QString playbackUrl, QWidget* parent = nullptr);
+    // The same box with its own waiting text and inset (the solo class room's player).
+    TPStreamRecordedPlayer(QString playbackUrl, QString waitingText, QMargins inset,
+                           QWidget* parent = nullptr);
 
     // The page was built again with this address.
     void setPlaybackUrl(QString playbackUrl);
@@ -31,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString m_waitingText;
     QString m_playbackUrl;
     QVBoxLayout* m_layout;
     PreviewVideo* m_placeholder = nullptr; // exactly one of the two stands

@@ -1,17 +1,86 @@
 #include "pages/student/library/library_screen.h"
 
+#include "app/main_scaffold.h"
+#include "pages/common/alltopicswidget/all_topics_widget.h"
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "pages/student/library/library_lecture_screen.h"
+#include "pages/student/library/library_soloclass_screen.h"
+#include "pages/student/library/library_subject.h"
+
+#include <QVBoxLayout>
+
 namespace ulvo {
 
-LibraryScreen::LibraryScreen(ULVOCardModel card)
-    : m_card(std::move(card))
+namespace {
+
+void onSubjectPressed(QWidget* context, const ULVOCardModel& subject)
 {
-    setObjectName(QStringLiteral("LibraryScreen"));
-    setText(objectName());
+    LibraryScreen::dispatch(context, library::initialSelectedTopics(subject));
 }
 
-QWidget* LibraryScreen::getScreen(const ULVOCardModel& card)
+void openSoloClasses(QWidget* context, const ULVOCardModel& topic)
 {
-    return new LibraryScreen(card);
+    pushWithoutAnimation(context, LibrarySoloclassScreen::getScreen(topic));
+}
+
+void openLectures(QWidget* context, const ULVOCardModel& topic)
+{
+    pushWithoutAnimation(context, LibraryLectureScreen::getScreen(topic));
+}
+
+} // namespace
+
+LibraryScreen::LibraryScreen()
+{
+    setObjectName(QStringLiteral("LibraryScreen"));
+    auto* content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(24);
+    m_content->setAlignment(Qt::AlignTop);
+    m_subjects = new LibrarySubject(&onSubjectPressed, content);
+    m_content->addWidget(m_subjects);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(upcomingContentPage(content));
+}
+
+QWidget* LibraryScreen::getScreen(const ULVOCardModel& subject)
+{
+    LibraryAppState initial;
+    initial.selectedItem = subject;
+    return getBaseScreen<LibraryAppState>(libraryStateReducer, std::move(initial),
+                                          new LibraryScreen);
+}
+
+void LibraryScreen::dispatch(QWidget* context, const Action& action)
+{
+    baseDispatch<LibraryAppState>(context, action);
+}
+
+void LibraryScreen::attach(const std::shared_ptr<Store<LibraryAppState>>& store)
+{
+    // Before the first render, so that the first grid is the only one (each grid loads).
+    store->dispatch(library::UpdateLibrarySubjects{librarySubjects()});
+    connectStore(
+        store, this, [](const LibraryAppState& s) { return s; },
+        [this](const LibraryAppState& s) { render(s); });
+}
+
+void LibraryScreen::render(const LibraryAppState& state)
+{
+    // A new grid for every change: it loads its topics and starts with an empty search.
+    if (m_grid) {
+        m_content->removeWidget(m_grid);
+        m_grid->hide();
+        m_grid->deleteLater();
+    }
+    const bool soloClasses = state.selectedItem.name == kTopicBasedRecording;
+    m_grid = AllTopicWidget::getScreen(QStringLiteral("Library (") + state.selectedItem.name +
+                                           QStringLiteral(")"),
+                                       soloClasses ? &openSoloClasses : &openLectures);
+    m_content->addWidget(m_grid);
 }
 
 } // namespace ulvo

@@ -1,23 +1,39 @@
 #pragma once
 
-#include "widget/card/model/ulvo_card_model.h"
+#include "base/ui/base.h"
+#include "pages/student/library/library_redux.h"
 
-#include <QLabel>
+class QVBoxLayout;
 
 namespace ulvo {
 
-// Stands in for the library page until its own screen lands: it shows its name.
-class LibraryScreen : public QLabel {
+class LibrarySubject;
+
+// The library page: the subject panel over the topic grid of the chosen subject, titled
+// "Library (<subject>)", beside the upcoming-classes panel in a wide window. A subject card
+// switches the page in place; a topic opens its solo class list under "Topic Based Recording"
+// and its lecture list under any other subject.
+class LibraryScreen : public StoreScreen<LibraryAppState> {
     Q_OBJECT
 public:
-    static QWidget* getScreen(const ULVOCardModel& card);
+    // The page on `subject` under a new store of its own.
+    static QWidget* getScreen(const ULVOCardModel& subject);
+    // Dispatches into the store of the page that holds `context`.
+    static void dispatch(QWidget* context, const Action& action);
 
-    const ULVOCardModel& card() const { return m_card; }
+    LibrarySubject* subjectPanel() const { return m_subjects; }
+    QWidget* topicGrid() const { return m_grid; }
+
+protected:
+    void attach(const std::shared_ptr<Store<LibraryAppState>>& store) override;
 
 private:
-    explicit LibraryScreen(ULVOCardModel card);
+    LibraryScreen();
+    void render(const LibraryAppState& state);
 
-    ULVOCardModel m_card;
+    QVBoxLayout* m_content = nullptr;
+    LibrarySubject* m_subjects = nullptr;
+    QWidget* m_grid = nullptr;
 };
 
 } // namespace ulvo

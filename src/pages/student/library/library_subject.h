@@ -4,14 +4,26 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace ulvo {
 
-// Stands in for the library strip until its own screen lands: its name and the Physics card, whose
-// "View Details" calls onPressed.
+class CardStrip;
+
+// The library panel "Library": the four subject cards in a horizontal list 230 logical pixels
+// high. "View Details" calls `onPressed` with the card.
 class LibrarySubject : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kStripHeight = 230;
+
     explicit LibrarySubject(ULVOCard::OnTap onPressed, QWidget* parent = nullptr);
+
+    CardStrip* strip() const { return m_strip; }
+    std::vector<ULVOCard*> cards() const;
+
+private:
+    CardStrip* m_strip;
 };
 
 } // namespace ulvo

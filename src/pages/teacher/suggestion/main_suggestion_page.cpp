@@ -1,16 +1,52 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 
+#include "pages/teacher/suggestion/suggestion_page.h"
+#include "pages/teacher/suggestion/ui/suggestion_thunks.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 namespace ulvo {
 
-MainSuggestionPage::MainSuggestionPage()
+void getpreviousornextFeedback(QWidget* context, int page)
 {
-    setObjectName(QStringLiteral("MainSuggestionPage"));
-    setText(objectName());
+    baseDispatch<SuggestionAppState>(context, suggestion::getAllFeedback(context, page));
+}
+
+void deleteFeedback(QWidget* context, std::int64_t id)
+{
+    baseDispatch<SuggestionAppState>(context, suggestion::deleteAssignment(context, id));
 }
 
 QWidget* MainSuggestionPage::getScreen()
 {
-    return new MainSuggestionPage;
+    return getBaseScreen<SuggestionAppState>(suggestionStateReducer, SuggestionAppState{},
+                                             new MainSuggestionPage);
+}
+
+MainSuggestionPage::MainSuggestionPage()
+    : m_table(new DataTableExampleApp({}, 0, 1, &getpreviousornextFeedback, &deleteFeedback))
+{
+    setObjectName(QStringLiteral("MainSuggestionPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#MainSuggestionPage { background: white; }"));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("suggestionScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(m_table);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 32, 32, 32);
+    column->addWidget(scroll);
+}
+
+void MainSuggestionPage::attach(const std::shared_ptr<Store<SuggestionAppState>>& store)
+{
+    connectStore(store, this, [this](const SuggestionAppState& s) {
+        m_table->setData(s.data, s.totalPages, s.page);
+    });
+    store->dispatch(suggestion::getAllFeedback(this, 1, nextLoad()));
 }
 
 } // namespace ulvo

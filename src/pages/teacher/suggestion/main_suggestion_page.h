@@ -1,17 +1,40 @@
 #pragma once
 
-#include <QLabel>
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "pages/teacher/suggestion/suggestion_redux.h"
+
+#include <QWidget>
+
+#include <cstdint>
 
 namespace ulvo {
 
-// Stands in for the teacher's suggestions page until its own screen lands: it shows its name.
-class MainSuggestionPage : public QLabel {
+class DataTableExampleApp;
+
+// The teacher's page of student suggestions under a store of its own; page 1 loads when the
+// page is first shown.
+class MainSuggestionPage : public StoreScreen<SuggestionAppState> {
     Q_OBJECT
 public:
     static QWidget* getScreen();
 
+    DataTableExampleApp* suggestionTable() const { return m_table; }
+    // A page load of this page: every older one goes stale.
+    LoadTicket nextLoad() { return m_loads.next(this); }
+
+protected:
+    void attach(const std::shared_ptr<Store<SuggestionAppState>>& store) override;
+
 private:
     MainSuggestionPage();
+
+    DataTableExampleApp* m_table;
+    LoadGeneration m_loads;
 };
+
+// The table's handlers: into the store of the page above `context`.
+void getpreviousornextFeedback(QWidget* context, int page);
+void deleteFeedback(QWidget* context, std::int64_t id);
 
 } // namespace ulvo

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace ulvo {
 
 // The card of a course, subject, chapter or topic. Cards are built by the client from backend
@@ -42,6 +44,21 @@ struct ULVOCardModel {
         return j;
     }
 };
+
+// The cards whose name contains `query`, ignoring letter case, in order; every card for an
+// empty query. The searches of the topic grids.
+inline std::vector<ULVOCardModel> cardsNamed(const std::vector<ULVOCardModel>& cards,
+                                             const QString& query)
+{
+    if (query.isEmpty())
+        return cards;
+    const QString needle = query.toLower();
+    std::vector<ULVOCardModel> found;
+    for (const ULVOCardModel& card : cards)
+        if (card.name.toLower().contains(needle))
+            found.push_back(card);
+    return found;
+}
 
 // The built-in Physics card that the navigation bars and the assignment page start on.
 inline const ULVOCardModel& physicsCard()

@@ -1,25 +1,210 @@
 #include "widget/popups/assignmentPopup/add_assignment.h"
 
+#include "app/navigator.h"
+#include "data/hardcoded/topic_list.h"
+#include "widget/button/progress_button.h"
+#include "widget/inputField/dropdown.h"
+#include "widget/inputField/picked_file.h"
+#include "widget/inputField/previous_file_list.h"
+#include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/popups/assignmentPopup/ui/add_assignment_thunks.h"
+#include "widget/popups/dialog_parts.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 namespace ulvo {
+
+namespace aa = addassignment;
+
+namespace {
+
+const QString kPhysics = QStringLiteral("PHYSICS");
+
+// The dialog's fields: 500 by 400, scrolling when their content or the window asks for it.
+class ContentBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {500, 400}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
+std::vector<DropdownEntry> entriesOf(const std::vector<ChapterTopicModel>& rows)
+{
+    QStringList labels;
+    for (const ChapterTopicModel& row : rows)
+        labels << row.label;
+    return dropdownEntries(labels);
+}
+
+} // namespace
 
 QWidget* AddAssignment::getScreen(std::int64_t assignmentId, bool isEditScreen,
                                   QString selectedSubject, QString selectedTopic,
                                   QString description, std::vector<LiveClassRoomFile> previousFiles,
                                   std::function<void()> onUpdated, std::function<void()> onCreated)
 {
-    auto* d = new AddAssignment;
-    d->setObjectName(QStringLiteral("AddAssignment"));
-    d->setText(d->objectName());
-    d->setMinimumSize(300, 120);
-    d->m_assignmentId = assignmentId;
-    d->m_isEditScreen = isEditScreen;
-    d->m_selectedSubject = std::move(selectedSubject);
-    d->m_selectedTopic = std::move(selectedTopic);
-    d->m_description = std::move(description);
-    d->m_previousFiles = std::move(previousFiles);
-    d->m_onUpdated = std::move(onUpdated);
-    d->m_onCreated = std::move(onCreated);
-    return d;
+    AddAssignmentAppState initial;
+    initial.assignmentId = assignmentId;
+    initial.isEditScreen = isEditScreen;
+    initial.selectedSubject = std::move(selectedSubject);
+    initial.selectedTopic = std::move(selectedTopic);
+    initial.description = std::move(description);
+    initial.previousFiles = std::move(previousFiles);
+
+    auto* dialog = new AddAssignment(initial, std::move(onUpdated), std::move(onCreated));
+    auto* provider = getBaseScreen(addAssignmentStateReducer, std::move(initial), dialog);
+    provider->setObjectName(QStringLiteral("AddAssignmentDialog"));
+    provider->setFocusProxy(dialog);
+    dialog::makeSurface(provider);
+    return provider;
+}
+
+AddAssignment::AddAssignment(const AddAssignmentAppState& initial, std::function<void()> onUpdated,
+                             std::function<void()> onCreated, QWidget* parent)
+    : StoreScreen<AddAssignmentAppState>(parent)
+    , m_onUpdated(std::move(onUpdated))
+    , m_onCreated(std::move(onCreated))
+    , m_isEditScreen(initial.isEditScreen)
+    , m_shownPrevious(initial.previousFiles)
+{
+    setObjectName(QStringLiteral("AddAssignment"));
+    style::applySharedStyle(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(16);
+
+    auto* titleRow = new QHBoxLayout;
+    m_title = dialog::title(QStringLiteral("Assignment"), this);
+    m_close = dialog::closeIcon(this);
+    titleRow->addWidget(m_title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(m_close);
+    column->addLayout(titleRow);
+    // Closing never waits for a request: its answer then closes nothing.
+    connect(m_close, &QToolButton::clicked, this, &AddAssignment::closeDialog);
+
+    m_scroll = new ContentBox(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(m_scroll);
+    auto* fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 4, 8, 4);
+    fields->setSpacing(16);
+
+    m_subject = new Dropdown(
+        entriesOf(subjectList()), initial.selectedSubject, QString(),
+        [this](const QString& label) { dispatch(aa::UpdateSelectedSubject{label}); },
+        QStringLiteral("Select Subject..."), body);
+    fields->addWidget(m_subject);
+
+    m_topic = new Dropdown(entriesOf(topicList()), initial.selectedTopic, QString(), {},
+                           QStringLiteral("Select topic..."), body);
+    fields->addWidget(m_topic);
+
+    m_description = new TextFieldWithoutSuffix(
+        QString(), [this](const QString& text) { dispatch(aa::UpdateDescription{text}); },
+        QStringLiteral("Description"), initial.description, body);
+    fields->addWidget(m_description);
+
+    m_picked = new PickedFile([this] { dispatch(aa::pickFiles(this)); },
+                              [this](const QString& name) { dispatch(aa::RemoveFileAction{name}); },
+                              initial.pickedFilesName, body);
+    fields->addWidget(m_picked);
+
+    m_fileError = new QLabel(body);
+    m_fileError->setTextFormat(Qt::PlainText);
+    m_fileError->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px;").arg(style::cssColor(style::kErrorRed)));
+    // An empty line keeps its height while no error is shown.
+    m_fileError->setMinimumHeight(m_fileError->fontMetrics().height());
+    fields->addWidget(m_fileError);
+
+    m_previous = new PreviousFileList(
+        [this](std::int64_t id) { dispatch(aa::RemovePreviousAssignmentFile{id}); }, body);
+    fields->addWidget(m_previous);
+    fields->addStretch(1);
+    m_scroll->setWidget(body);
+    column->addWidget(m_scroll, 1);
+
+    m_button = new ProgressButton(
+        m_isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send"), this, 5);
+    m_button->setStyleSheet(dialog::actionButtonStyle());
+    m_button->setMinimumHeight(44);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_button);
+    buttonRow->addStretch(1);
+    column->addLayout(buttonRow);
+    // The button ignores presses while its request runs.
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        if (m_isEditScreen)
+            dispatch(aa::handleUpdate(this, m_onUpdated));
+        else
+            dispatch(aa::handleCreate(this, m_onCreated));
+    });
+    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
+    fitButton();
+
+    render(initial);
+    // render() redraws the stored files only when they change: the first rows are made here.
+    m_previous->setFiles(initial.previousFiles);
+}
+
+void AddAssignment::attach(const std::shared_ptr<AddAssignmentStore>& store)
+{
+    connectStore(
+        store, this, [](const AddAssignmentAppState& s) { return s; },
+        [this](const AddAssignmentAppState& s) { render(s); });
+}
+
+void AddAssignment::dispatch(const Action& action)
+{
+    baseDispatch<AddAssignmentAppState>(this, action);
+}
+
+void AddAssignment::render(const AddAssignmentAppState& s)
+{
+    m_subject->setSelectedValue(s.selectedSubject);
+    m_subject->setErrorText(s.selectedSubjectError);
+    // A topic the fixed list does not hold (an edited assignment's) shows the hint.
+    m_topic->setSelectedValue(s.selectedTopic);
+    m_topic->setErrorText(s.selectedTopicError);
+    // Topics are physics topics: without a change callback the field is disabled.
+    if (s.selectedSubject == kPhysics)
+        m_topic->setOnChange(
+            [this](const QString& label) { dispatch(aa::UpdateSelectedTopic{label}); });
+    else
+        m_topic->setOnChange({});
+    // The field keeps what the user types; only its message follows the state.
+    m_description->setErrorText(s.descriptionError);
+    m_picked->setPickedFileNames(s.pickedFilesName);
+    const QString fileError = s.fileError ? QStringLiteral("Please select file") : QString();
+    if (m_fileError->text() != fileError)
+        m_fileError->setText(fileError);
+    if (!(s.previousFiles == m_shownPrevious)) {
+        m_shownPrevious = s.previousFiles;
+        m_previous->setFiles(s.previousFiles);
+    }
+    m_button->setLoading(s.isAssignmentLoading);
+}
+
+void AddAssignment::fitButton()
+{
+    m_button->setFixedWidth(dialog::formButtonWidth(this));
+}
+
+void AddAssignment::closeDialog()
+{
+    if (Navigator* nav = Navigator::of(this))
+        nav->removeRouteOf(this);
 }
 
 } // namespace ulvo

@@ -2,7 +2,7 @@
 
 #include "app/navigator.h"
 #include "utils/userDetail/getUserDetail.h"
-#include "widget/popups/deleteTimetable/delete_timetable_popup.h"
+#include "widget/popups/deleteTimetable/delete_timetable.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

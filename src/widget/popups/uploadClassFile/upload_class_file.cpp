@@ -1,23 +1,120 @@
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 
+#include "app/navigator.h"
+#include "widget/button/progress_button.h"
+#include "widget/inputField/picked_file.h"
+#include "widget/popups/dialog_parts.h"
+#include "widget/popups/uploadClassFile/ui/upload_class_file_thunks.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 namespace ulvo {
 
-UploadClassFile::UploadClassFile(QString classroomId, QString classtype,
-                                 std::function<void()> onDone)
-    : m_classroomId(std::move(classroomId))
-    , m_classtype(std::move(classtype))
-    , m_onDone(std::move(onDone))
-{
-    setObjectName(QStringLiteral("UploadClassFile"));
-    setText(objectName());
-    setAutoFillBackground(true);
-    setMinimumSize(300, 200);
-}
+namespace uc = uploadclassfile;
 
 QWidget* UploadClassFile::getScreen(QString classroomId, QString classtype,
                                     std::function<void()> onDone)
 {
-    return new UploadClassFile(std::move(classroomId), std::move(classtype), std::move(onDone));
+    UploadClassFileAppState initial;
+    initial.classtype = std::move(classtype);
+    initial.classroomId = std::move(classroomId);
+    auto* dialog = new UploadClassFile(std::move(onDone));
+    auto* provider = getBaseScreen(uploadClassFileStateReducer, std::move(initial), dialog);
+    provider->setObjectName(QStringLiteral("UploadClassFileDialog"));
+    provider->setFocusProxy(dialog);
+    dialog::makeSurface(provider);
+    return provider;
+}
+
+DialogOptions UploadClassFile::dialogOptions()
+{
+    DialogOptions options;
+    options.dismissible = true;
+    options.placement = DialogPlacement::RightEdge;
+    return options;
+}
+
+UploadClassFile::UploadClassFile(std::function<void()> onDone, QWidget* parent)
+    : StoreScreen<UploadClassFileAppState>(parent)
+    , m_onDone(std::move(onDone))
+{
+    setObjectName(QStringLiteral("UploadClassFile"));
+    style::applySharedStyle(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(16);
+
+    auto* titleRow = new QHBoxLayout;
+    m_title = dialog::title(QStringLiteral("Upload File"), this);
+    m_close = dialog::closeIcon(this);
+    titleRow->addWidget(m_title);
+    titleRow->addStretch(1);
+    titleRow->addWidget(m_close);
+    column->addLayout(titleRow);
+    connect(m_close, &QToolButton::clicked, this, &UploadClassFile::closeDialog);
+
+    QScrollArea* area = dialog::scrollingBox(QSize(500, 200), this);
+    auto* holder = new QWidget(area);
+    m_picked = new PickedFile(
+        [this] { dispatch(uc::pickFilesforliveclass(this)); },
+        [this](const QString& name) { dispatch(uc::RemoveLiveClassFile{name}); }, {}, holder);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(m_picked);
+    holderLayout->addStretch(1);
+    area->setWidget(holder);
+    column->addWidget(area);
+
+    m_button = new ProgressButton(QStringLiteral("Upload"), this, 5);
+    m_button->setStyleSheet(dialog::actionButtonStyle());
+    m_button->setMinimumHeight(44);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_button);
+    buttonRow->addStretch(1);
+    column->addLayout(buttonRow);
+    column->addStretch(1);
+    // The button ignores presses while its upload runs.
+    connect(m_button, &QPushButton::clicked, this,
+            [this] { dispatch(uc::handleUploadFileClass(this, m_onDone)); });
+    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
+    fitButton();
+}
+
+void UploadClassFile::attach(const std::shared_ptr<UploadClassFileStore>& store)
+{
+    connectStore(
+        store, this, [](const UploadClassFileAppState& s) { return s; },
+        [this](const UploadClassFileAppState& s) { render(s); });
+}
+
+void UploadClassFile::dispatch(const Action& action)
+{
+    baseDispatch<UploadClassFileAppState>(this, action);
+}
+
+void UploadClassFile::render(const UploadClassFileAppState& s)
+{
+    m_picked->setPickedFileNames(s.pickedFilesName);
+    m_button->setLoading(s.isLoading);
+}
+
+void UploadClassFile::fitButton()
+{
+    m_button->setFixedWidth(dialog::formButtonWidth(this));
+}
+
+void UploadClassFile::closeDialog()
+{
+    if (Navigator* nav = Navigator::of(this))
+        nav->removeRouteOf(this);
 }
 
 } // namespace ulvo

@@ -34,6 +34,14 @@ void AvatarTile::setText(const QString& text)
     update();
 }
 
+void AvatarTile::setLetterPixelSize(int pixelSize)
+{
+    if (pixelSize == m_letterPixelSize)
+        return;
+    m_letterPixelSize = pixelSize;
+    update();
+}
+
 void AvatarTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -47,7 +55,8 @@ void AvatarTile::paintEvent(QPaintEvent*)
     p.setBrush(live::kAvatarBlue);
     p.drawRoundedRect(square, square.width() / 8, square.width() / 8);
     QFont f = font();
-    f.setPixelSize(std::max(8, static_cast<int>(square.height() * 0.5)));
+    f.setPixelSize(m_letterPixelSize > 0 ? m_letterPixelSize
+                                         : std::max(8, static_cast<int>(square.height() * 0.5)));
     f.setBold(true);
     // A long count ("+128") shrinks to fit the square.
     while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(m_text) > square.width() * 0.9)

@@ -19,12 +19,16 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     int side() const { return width(); }
+    // The letter's size in logical pixels; 0 (the default) sizes it to half the blue square.
+    void setLetterPixelSize(int pixelSize);
+    int letterPixelSize() const { return m_letterPixelSize; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;
+    int m_letterPixelSize = 0;
 };
 
 } // namespace ulvo

@@ -1,17 +1,64 @@
 #include "pages/teacher/dashboard/myupload/myupload_widget.h"
 
-namespace ulvo {
+#include "app/navigator.h"
+#include "pages/teacher/dashboard/ui/dashboard_thunks.h"
+#include "widget/card/latest_assignment_card.h"
+#include "widget/popups/assignmentPopup/add_assignment.h"
 
-MyUpload::MyUpload()
-{
-    setObjectName(QStringLiteral("MyUpload"));
-    setText(objectName());
-    setMinimumHeight(120);
-}
+#include <QPointer>
+#include <QPushButton>
+
+namespace ulvo {
 
 QWidget* MyUpload::getScreen()
 {
-    return new MyUpload;
+    return getBaseScreen<MyUploadWidgetAppState>(myUploadWidgetReducer, MyUploadWidgetAppState{},
+                                                 new MyUpload);
+}
+
+bool MyUpload::dispatch(const QWidget* context, const Action& action)
+{
+    return baseDispatch<MyUploadWidgetAppState>(context, action);
+}
+
+MyUpload::MyUpload()
+    : StoreScreen(Look{.heading = QStringLiteral("My Uploads"),
+                       .buttonText = QStringLiteral("+ Add Assignment"),
+                       .buttonRole = "highlightTextButton"})
+{
+    setObjectName(QStringLiteral("MyUpload"));
+    connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
+}
+
+void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& store)
+{
+    connectStore(
+        store, this, [](const MyUploadWidgetAppState& s) { return s.myUploadData; },
+        [this](const std::vector<LatestAssignmentCardModel>& rows) {
+            std::vector<QWidget*> cards;
+            for (const auto& row : rows)
+                cards.push_back(new LatestAssignmentCard(row, this));
+            showRows(std::move(cards));
+        });
+    getAssignment();
+}
+
+void MyUpload::getAssignment()
+{
+    dispatch(this, getLatestAssigmentapi(this, m_loads.next(this)));
+}
+
+void MyUpload::openAddAssignment()
+{
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<MyUpload> self(this);
+    nav->showDialog(AddAssignment::getScreen(0, false, QString(), QString(), QString(), {},
+                                             &MyUpload::temporyFunction, [self] {
+                                                 if (self)
+                                                     self->getAssignment();
+                                             }));
 }
 
 } // namespace ulvo

@@ -1,17 +1,50 @@
 #include "pages/teacher/dashboard/soloclasses/soloclasses_widget.h"
 
-namespace ulvo {
+#include "app/main_scaffold.h"
+#include "pages/teacher/dashboard/ui/dashboard_thunks.h"
+#include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
+#include "widget/card/latest_solo_class_card.h"
 
-Soloclasses::Soloclasses()
-{
-    setObjectName(QStringLiteral("Soloclasses"));
-    setText(objectName());
-    setMinimumHeight(120);
-}
+#include <QPushButton>
+
+namespace ulvo {
 
 QWidget* Soloclasses::getScreen()
 {
-    return new Soloclasses;
+    return getBaseScreen<SoloClassesWidgetAppState>(soloClassWidgetReducer,
+                                                    SoloClassesWidgetAppState{}, new Soloclasses);
+}
+
+bool Soloclasses::dispatch(const QWidget* context, const Action& action)
+{
+    return baseDispatch<SoloClassesWidgetAppState>(context, action);
+}
+
+void Soloclasses::handleSeeAll(QWidget* context)
+{
+    pushWithoutAnimation(context, SoloclassTopicDetailScreen::getScreen(ULVOCardModel{}));
+}
+
+Soloclasses::Soloclasses()
+    : StoreScreen(Look{.heading = QStringLiteral("Solo Classes"),
+                       .buttonText = QStringLiteral("See All"),
+                       .buttonRole = "linkButton"})
+{
+    setObjectName(QStringLiteral("Soloclasses"));
+    connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
+}
+
+void Soloclasses::attach(const std::shared_ptr<Store<SoloClassesWidgetAppState>>& store)
+{
+    connectStore(
+        store, this, [](const SoloClassesWidgetAppState& s) { return s.latestSoloClassesData; },
+        [this](const std::vector<LatestSoloClassCardModel>& rows) {
+            std::vector<QWidget*> cards;
+            for (const auto& row : rows)
+                cards.push_back(new LatestSoloClassCard(this, row));
+            showRows(std::move(cards));
+        });
+    dispatch(this, getSoloClass(this, m_loads.next(this)));
 }
 
 } // namespace ulvo

@@ -10,21 +10,26 @@ QString SoloClassDetailDataAppState::toString() const
     return text::form("SoloClassDetailDataAppState",
                       {{"soloData", text::record("SoloClassDetail")},
                        {"accestId", accestId},
-                       {"videoResponse", text::record("VideoResponseModel")}});
+                       {"videoResponse", text::record("VideoResponseModel")},
+                       {"roomId", roomId}});
 }
 
 SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
                                                        const Action& action)
 {
     auto next = state;
-    if (const auto* a = action.action_cast<soloclass::UpdateSoloClassDetailData>())
+    if (const auto* a = action.action_cast<soloclass::UpdateSoloClassDetailData>()) {
         next.soloData = a->value;
-    else if (const auto* a = action.action_cast<soloclass::UpdateSoloAccestId>())
+    } else if (const auto* a = action.action_cast<soloclass::UpdateSoloAccestId>()) {
         next.accestId = a->value;
-    else if (const auto* a = action.action_cast<soloclass::UpdateSoloVideoResponse>())
+    } else if (const auto* a = action.action_cast<soloclass::UpdateSoloVideoResponse>()) {
         next.videoResponse = a->value;
-    else
+    } else if (const auto* a = action.action_cast<soloclass::OpenSoloClassRoom>()) {
+        next = SoloClassDetailDataAppState{};
+        next.roomId = a->roomId;
+    } else {
         return state;
+    }
     return next;
 }
 

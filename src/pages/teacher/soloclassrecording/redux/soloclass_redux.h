@@ -17,6 +17,9 @@ struct SoloClassDetailDataAppState {
     Rec<SoloClassDetail> soloData;
     QString accestId;
     Rec<VideoResponseModel> videoResponse;
+    // The room the slice is for: answers about any other room are not let in, and pages of
+    // other rooms show nothing of it.
+    QString roomId;
 
     bool operator==(const SoloClassDetailDataAppState&) const = default;
     QString toString() const;
@@ -31,6 +34,10 @@ struct UpdateSoloAccestId {
 };
 struct UpdateSoloVideoResponse {
     VideoResponseModel value;
+};
+// A room page opened: the slice is emptied and now is for that room.
+struct OpenSoloClassRoom {
+    QString roomId;
 };
 } // namespace soloclass
 

@@ -1,14 +1,23 @@
 #pragma once
 
-#include <QLabel>
+#include "widget/card/model/ulvo_card_model.h"
+
+#include <QWidget>
 
 namespace ulvo {
 
-// Stands in for the teacher's uploads page until its own screen lands: it shows its name.
-class MyUploads : public QLabel {
+// The teacher's uploads: the subject's topic grid titled "My Uploads" beside the upcoming
+// classes; a topic opens its assignments. The page itself loads nothing.
+class MyUploads : public QWidget {
     Q_OBJECT
 public:
     explicit MyUploads(QWidget* parent = nullptr);
+
+    static void onPressedMyCourse(QWidget* context, const ULVOCardModel& topic);
+    QWidget* topicGrid() const { return m_grid; }
+
+private:
+    QWidget* m_grid;
 };
 
 } // namespace ulvo

@@ -2,7 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/ui/async_thunk.h"
-#include "utils/extensions.h"
+#include "pages/teacher/dashboard/dashboard_rows.h"
 
 namespace ulvo {
 
@@ -26,17 +26,7 @@ QCoro::Task<> loadRecent(ThunkScope<AssignmentWidgetAppState> scope, LoadTicket 
 std::vector<LatestAssignmentCardModel>
 recentAssignmentRows(const std::vector<AllAssignmentModelData>& assignments)
 {
-    std::vector<LatestAssignmentCardModel> rows;
-    rows.reserve(assignments.size());
-    for (const AllAssignmentModelData& a : assignments) {
-        // A row without a topic name keeps its place, titled as the uploads card titles one.
-        const QString topicName = a.topicName.isEmpty()
-                                      ? QStringLiteral("General")
-                                      : StringExtensions::capitalizeFirstLetter(a.topicName);
-        rows.push_back(
-            {QString::number(a.id), topicName, a.topicId, a.instructorName, a.description});
-    }
-    return rows;
+    return assignmentCardRows(assignments);
 }
 
 Thunk<AssignmentWidgetAppState> showRecentAssignment(QWidget* context, LoadTicket ticket)

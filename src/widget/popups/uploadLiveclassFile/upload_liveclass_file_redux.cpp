@@ -1,4 +1,4 @@
-#include "pages/common/livestream/upload_liveclass_file_redux.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file_redux.h"
 
 #include "base/text_form.h"
 

@@ -1,0 +1,102 @@
+#include "pages/common/courses/chapterdetail/chapter_detail_screen.h"
+
+#include "pages/common/courses/chapterdetail/ui/chapter_detail_thunks.h"
+#include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
+#include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "utils/ui/extensions.h"
+#include "widget/style/window_width.h"
+
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace {
+
+// Takes a view out of the page; it goes once the event that replaced it is over.
+template <typename View> void retire(QVBoxLayout* layout, View*& view)
+{
+    if (!view)
+        return;
+    layout->removeWidget(view);
+    view->hide();
+    view->deleteLater();
+    view = nullptr;
+}
+
+} // namespace
+
+ChapterDetailScreen::ChapterDetailScreen()
+{
+    setObjectName(QStringLiteral("ChapterDetailScreen"));
+    auto* content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(16);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(upcomingContentPage(content));
+    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
+}
+
+QWidget* ChapterDetailScreen::getScreen(ULVOCardModel chapter,
+                                        std::vector<ULVOCardModel> allChapters)
+{
+    ChapterDetailAppState initial;
+    initial.selectedchapter = std::move(chapter);
+    initial.allChapter = std::move(allChapters);
+    return getBaseScreen<ChapterDetailAppState>(chapterDetailReducer, std::move(initial),
+                                                new ChapterDetailScreen);
+}
+
+ChapterDetailScreen* ChapterDetailScreen::of(const QWidget* context)
+{
+    for (const QWidget* w = context; w; w = w->parentWidget()) {
+        if (auto* page = qobject_cast<const ChapterDetailScreen*>(w))
+            return const_cast<ChapterDetailScreen*>(page);
+    }
+    return nullptr;
+}
+
+void ChapterDetailScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& chapter)
+{
+    baseDispatch<ChapterDetailAppState>(context, showTopicsByChapter(context, chapter));
+}
+
+void ChapterDetailScreen::onPressedTopic(QWidget* context, const ULVOCardModel& topic)
+{
+    baseDispatch<ChapterDetailAppState>(context, sendToTopicLectureScreen(context, topic));
+}
+
+void ChapterDetailScreen::attach(const std::shared_ptr<Store<ChapterDetailAppState>>& store)
+{
+    m_wide = isWebOrLandScape(this);
+    connectStore(
+        store, this, [](const ChapterDetailAppState& s) { return s; },
+        [this](const ChapterDetailAppState& s) { render(s); });
+    store->dispatch(initialFetchTopics(this));
+}
+
+void ChapterDetailScreen::reloadOnWidthSwitch()
+{
+    if (!isAttached() || !m_wide)
+        return;
+    const bool wide = isWebOrLandScape(this);
+    if (wide == *m_wide)
+        return;
+    m_wide = wide;
+    baseDispatch<ChapterDetailAppState>(this, initialFetchTopics(this));
+}
+
+void ChapterDetailScreen::render(const ChapterDetailAppState& state)
+{
+    // Both views are made anew, so the strip's scroll and the grid's search start afresh.
+    retire(m_content, m_strip);
+    retire(m_content, m_grid);
+    m_strip = new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
+    m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
+    m_content->addWidget(m_strip);
+    m_content->addWidget(m_grid);
+}
+
+} // namespace ulvo

@@ -1,0 +1,131 @@
+#include "pages/common/livestream/live_class_detail.h"
+
+#include "pages/common/livestream/widget/live_colors.h"
+#include "utils/capitalize.h"
+#include "utils/format_time.h"
+#include "utils/ui/file_box_component.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace ulvo {
+
+namespace {
+
+QLabel* plainLabel(int pixelSize, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    label->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;%3")
+                             .arg(pixelSize)
+                             .arg(style::cssColor(style::kDarkGrey))
+                             .arg(bold ? QStringLiteral(" font-weight: bold;") : QString()));
+    return label;
+}
+
+void setTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+} // namespace
+
+LiveClassDetail::LiveClassDetail(QWidget* parent)
+    : StoreScreen<AppState>(parent)
+{
+    setObjectName(QStringLiteral("LiveClassDetail"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#LiveClassDetail { background: %1; border-radius: 10px; }")
+                      .arg(style::cssColor(live::kPanelBlue)));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                         "{ background: transparent; }"));
+    outer->addWidget(scroll);
+
+    auto* content = new QWidget;
+    m_column = new QVBoxLayout(content);
+    m_column->setContentsMargins(14, 14, 14, 14);
+    m_column->setSpacing(8);
+    m_heading = new ULVOHeading(QStringLiteral("Live Session"), content);
+    m_column->addWidget(m_heading);
+    m_topic = plainLabel(14, content);
+    m_topic->setObjectName(QStringLiteral("ClassTopic"));
+    m_column->addWidget(m_topic);
+    m_time = plainLabel(12, content);
+    m_time->setObjectName(QStringLiteral("ClassTime"));
+    m_column->addWidget(m_time);
+    m_filesRow = new QHBoxLayout;
+    m_filesTitle = plainLabel(14, content, true);
+    m_filesTitle->setText(QStringLiteral("Files"));
+    m_filesRow->addWidget(m_filesTitle, 1);
+    m_column->addLayout(m_filesRow);
+    m_column->addStretch(1);
+    scroll->setWidget(content);
+}
+
+UploadFilePopup* LiveClassDetail::uploadControl() const
+{
+    return m_upload;
+}
+
+FileBoxComponent* LiveClassDetail::files() const
+{
+    return m_files;
+}
+
+void LiveClassDetail::attach(const std::shared_ptr<AppStore>& store)
+{
+    connectStore(
+        store, this,
+        [](const AppState& s) { return std::make_tuple(s.previewDataAppState, isTeacherLogin(s)); },
+        [this](const std::tuple<PreviewDataAppState, bool>& selected) {
+            render(std::get<0>(selected), std::get<1>(selected));
+        });
+}
+
+void LiveClassDetail::render(const PreviewDataAppState& preview, bool teacher)
+{
+    const LecturesDetailResponseModelData& record = preview.previewData;
+    setTextIfChanged(m_topic, capitalizeFirstLetter(record.liveClassRoomDetail.topicName));
+    setTextIfChanged(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
+                                 formatTime(record.scheduledEndTime));
+
+    // The upload control keeps what the teacher picked while the class stays the same.
+    const bool keepUpload = teacher && m_upload && m_upload->roomId() == record.roomId;
+    if (!keepUpload) {
+        delete m_upload;
+        if (teacher) {
+            m_upload = new UploadFilePopup(record.roomId, m_filesTitle->parentWidget());
+            m_filesRow->addWidget(m_upload, 0, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+
+    // A view without state: a new list of files gets a new one.
+    QWidget* parent = m_topic->parentWidget();
+    const int at = m_files ? m_column->indexOf(m_files) : m_column->count() - 1;
+    delete m_files;
+    m_files = new FileBoxComponent(preview.previewDataFiles, QStringLiteral("live"),
+                                   QStringLiteral("vertical"), teacher, false, parent);
+    m_column->insertWidget(at, m_files);
+}
+
+} // namespace ulvo

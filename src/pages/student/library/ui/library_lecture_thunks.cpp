@@ -1,0 +1,61 @@
+#include "pages/student/library/ui/library_lecture_thunks.h"
+
+#include "apiservices/remote_data_source.h"
+#include "base/ui/async_thunk.h"
+#include "pages/common/courses/topiclecture/topic_lecture_redux.h"
+
+#include <QPointer>
+
+namespace ulvo {
+
+namespace {
+
+using LectureStore = std::shared_ptr<Store<LibraryLectureReduxAppState>>;
+
+QCoro::Task<> loadLectures(ThunkScope<LibraryLectureReduxAppState> scope, ULVOCardModel topic,
+                           LoadTicket ticket)
+{
+    const LectureStore store = scope.store;
+    store->dispatch(librarylecture::UpdateSelectedItem{topic});
+    const QString token = scope.authorization();
+    std::vector<LectureCardModel> cards;
+    try {
+        RemoteDataSourceImpl api;
+        const auto reply = co_await loadLatest(
+            ticket, api.getAllLectureByTopic(topic.id, QStringLiteral("both"), token));
+        if (!reply)
+            co_return;
+        if (reply->response.statusCode == 200)
+            cards = lectureCardsFromTopicLectures(reply->model.data);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Lectures of a topic failed:" << e.what();
+    }
+    store->dispatch(librarylecture::UpdateLectureTopicItem{std::move(cards)});
+}
+
+} // namespace
+
+namespace librarylecture {
+
+Thunk<LibraryLectureReduxAppState> initialFetchLibraryLecture(QWidget* context, LoadTicket ticket)
+{
+    QPointer<QWidget> guard(context);
+    return [guard, ticket](std::shared_ptr<Store<LibraryLectureReduxAppState>> store) {
+        const ULVOCardModel topic = store->state().selectedtopic;
+        store->dispatch(showLecturesForTopic(guard.data(), topic, ticket));
+    };
+}
+
+Thunk<LibraryLectureReduxAppState> showLecturesForTopic(QWidget* context, ULVOCardModel topic,
+                                                        LoadTicket ticket)
+{
+    return asyncThunk<LibraryLectureReduxAppState>(
+        context, {.what = QStringLiteral("Lectures of a topic")},
+        [topic = std::move(topic), ticket](ThunkScope<LibraryLectureReduxAppState> scope) {
+            return loadLectures(std::move(scope), topic, ticket);
+        });
+}
+
+} // namespace librarylecture
+
+} // namespace ulvo

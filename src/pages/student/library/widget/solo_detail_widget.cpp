@@ -1,0 +1,72 @@
+#include "pages/student/library/widget/solo_detail_widget.h"
+
+#include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "utils/ui/file_box_component.h"
+#include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/card/solo_recording_card.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace {
+
+const QColor kGrey{0x75, 0x75, 0x75};
+
+QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
+                             .arg(style::cssColor(colour))
+                             .arg(pixelSize));
+    return label;
+}
+
+} // namespace
+
+SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* parent)
+    : QFrame(parent)
+    , m_heading(new ULVOHeading(QStringLiteral("Details : ( ") + detail.soloClassroomDetails.topic +
+                                    QStringLiteral(" )"),
+                                this))
+    , m_description(plainLabel(detail.soloClassroomDetails.description, 12, kGrey, this))
+    , m_agenda(new AgendaList(this))
+    , m_recordings(new SoloRecordingCardWidget(detail.soloClassRoomRecordings, this))
+    , m_files(new FileBoxComponent(detail.soloClassRoomFile, QStringLiteral("solo"),
+                                   QStringLiteral("horizontal"), isTeacherLogin(parent), false,
+                                   this))
+{
+    setObjectName(QStringLiteral("SoloDetailWidget"));
+    style::makeContentPanel(this);
+    m_agenda->setAgenda(detail.soloClassroomDetails.agenda);
+
+    auto* column = new QVBoxLayout(this);
+    const int m = style::kPanelMargin;
+    column->setContentsMargins(m, m, m, m);
+    column->setSpacing(0);
+    column->addWidget(m_heading);
+    column->addSpacing(40);
+    column->addWidget(plainLabel(QStringLiteral("Description"), 14, style::kDarkGrey, this));
+    column->addSpacing(4);
+    column->addWidget(m_description);
+    column->addSpacing(40);
+    column->addWidget(plainLabel(QStringLiteral("Agenda"), 14, style::kDarkGrey, this));
+    column->addSpacing(2);
+    column->addWidget(m_agenda);
+    column->addSpacing(40);
+    column->addWidget(plainLabel(QStringLiteral("Recordings"), 14, style::kDarkGrey, this));
+    column->addSpacing(10);
+    column->addWidget(m_recordings);
+    column->addSpacing(40);
+    column->addWidget(plainLabel(QStringLiteral("Files/Notes"), 14, style::kDarkGrey, this));
+    column->addSpacing(10);
+    column->addWidget(m_files);
+}
+
+} // namespace ulvo

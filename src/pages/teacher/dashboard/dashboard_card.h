@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+#include <vector>
+
+class QPushButton;
+class QLabel;
+class QScrollArea;
+class QStackedLayout;
+class QBoxLayout;
+
+namespace ulvo {
+
+// The panel of the teacher's dashboard: a heading with one button, and below it a box of
+// fixed height holding a scrolling list of row cards, or "No item" while there are none.
+class DashboardCard : public QFrame {
+    Q_OBJECT
+public:
+    struct Look {
+        QString heading;
+        QString buttonText;
+        const char* buttonRole = "textButton"; // a role of the shared style sheet
+        Qt::Orientation orientation = Qt::Horizontal;
+        int listHeight = 200;
+        int rowGap = 16;
+    };
+
+    explicit DashboardCard(Look look, QWidget* parent = nullptr);
+
+    QPushButton* headerButton() const { return m_button; }
+    QScrollArea* list() const { return m_scroll; }
+    bool showsNoItem() const;
+    template <typename Card> std::vector<Card*> rowCards() const
+    {
+        std::vector<Card*> out;
+        for (QWidget* w : m_shown)
+            if (auto* card = qobject_cast<Card*>(w))
+                out.push_back(card);
+        return out;
+    }
+
+protected:
+    // Replaces the rows; the card takes them.
+    void showRows(std::vector<QWidget*> rows);
+
+private:
+    QPushButton* m_button;
+    QLabel* m_noItem;
+    QScrollArea* m_scroll;
+    QWidget* m_rows;
+    QBoxLayout* m_rowsLayout;
+    QStackedLayout* m_stack;
+    std::vector<QWidget*> m_shown;
+};
+
+} // namespace ulvo

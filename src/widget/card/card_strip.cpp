@@ -1,0 +1,83 @@
+#include "widget/card/card_strip.h"
+
+#include "widget/heading/ulvo_heading.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+CardStrip::CardStrip(const QString& title, int boxHeight, QWidget* parent)
+    : QFrame(parent)
+    , m_heading(new ULVOHeading(title, this))
+    , m_box(new QWidget(this))
+{
+    style::makeContentPanel(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(style::kPanelMargin, style::kPanelMargin, style::kPanelMargin,
+                               style::kPanelMargin);
+    column->setSpacing(16);
+    column->addWidget(m_heading);
+
+    m_box->setFixedHeight(boxHeight);
+    auto* stack = new QStackedLayout(m_box);
+    m_empty = new QLabel(QStringLiteral("No items"), m_box);
+    m_empty->setTextFormat(Qt::PlainText);
+    m_empty->setAlignment(Qt::AlignCenter);
+    stack->addWidget(m_empty);
+
+    m_list = new QScrollArea(m_box);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setWidgetResizable(true);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_row = new QWidget;
+    m_row->setObjectName(QStringLiteral("CardStripRow"));
+    m_row->setStyleSheet(QStringLiteral("#CardStripRow { background: transparent; }"));
+    m_cards = new QHBoxLayout(m_row);
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    m_cards->setSpacing(kCardGap);
+    m_cards->addStretch(1);
+    m_list->setWidget(m_row);
+    stack->addWidget(m_list);
+    column->addWidget(m_box);
+}
+
+void CardStrip::setTitle(const QString& title)
+{
+    if (m_heading->title() != title)
+        m_heading->setTitle(title);
+}
+
+void CardStrip::setCards(const std::vector<QWidget*>& cards)
+{
+    for (QWidget* old : this->cards()) {
+        m_cards->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    int at = 0;
+    for (QWidget* card : cards) {
+        card->setParent(m_row);
+        m_cards->insertWidget(at++, card);
+        card->show();
+    }
+    static_cast<QStackedLayout*>(m_box->layout())
+        ->setCurrentWidget(cards.empty() ? static_cast<QWidget*>(m_empty) : m_list);
+}
+
+std::vector<QWidget*> CardStrip::cards() const
+{
+    std::vector<QWidget*> out;
+    for (int i = 0; i < m_cards->count(); ++i)
+        if (QWidget* w = m_cards->itemAt(i)->widget())
+            out.push_back(w);
+    return out;
+}
+
+} // namespace ulvo

@@ -1,0 +1,84 @@
+#include "widget/card/ulvo_lecture_card.h"
+
+#include "widget/card/ulvo_card.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ulvo {
+
+ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card, OnTap onTap,
+                                 QWidget* parent)
+    : QFrame(parent)
+    , m_context(context)
+    , m_card(card)
+    , m_onTap(std::move(onTap))
+    , m_name(new ElidedLabel(card.name, 16, style::kDarkGrey, 1, this))
+    , m_date(new ElidedLabel(card.scheduledDate, 12, style::kOutlineGrey, 1, this))
+    , m_topic(new ElidedLabel(card.topicName, 12, style::kOutlineGrey, 1, this))
+    , m_level(new ElidedLabel(card.classLevel, 12, style::kOutlineGrey, 1, this))
+    , m_description(new ElidedLabel(card.description, 11, style::kOutlineGrey, 3, this))
+    , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
+{
+    setObjectName(QStringLiteral("ULVOLectureCard"));
+    setProperty("ulvoRole", "card");
+    style::applySharedStyle(this);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(m_name, 1);
+    top->addWidget(m_date, 0, Qt::AlignRight | Qt::AlignVCenter);
+    column->addLayout(top);
+    column->addWidget(m_topic);
+    column->addWidget(m_level);
+    column->addSpacing(16);
+    column->addWidget(
+        new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
+    column->addWidget(m_description);
+    column->addSpacing(16);
+    m_viewDetails->setProperty("ulvoRole", "textButton");
+    m_viewDetails->setFlat(true);
+    m_viewDetails->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+
+    connect(m_viewDetails, &QPushButton::clicked, this, [this] {
+        // Copies: the callback may navigate away and delete this card while it runs.
+        const OnTap onTap = m_onTap;
+        const LectureCardModel card = m_card;
+        if (onTap)
+            onTap(m_context ? m_context.data() : this, card);
+    });
+    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+}
+
+qreal ULVOLectureCard::preferredWidth() const
+{
+    // Until the card is placed in a window, the caller's window decides.
+    if (window() == this && m_context)
+        return ULVOCard::widthFor(m_context);
+    return ULVOCard::widthFor(this);
+}
+
+QSize ULVOLectureCard::sizeHint() const
+{
+    return {static_cast<int>(std::floor(preferredWidth())), kHeight};
+}
+
+QSize ULVOLectureCard::minimumSizeHint() const
+{
+    // The window decides the width; a lower place clips the content.
+    return {sizeHint().width(), 0};
+}
+
+} // namespace ulvo

@@ -1,0 +1,124 @@
+#include "widget/popups/assignmentPopup/ui/add_assignment_thunks.h"
+
+#include "apiservices/multipart_upload.h"
+#include "base/ui/async_thunk.h"
+#include "platform/file_chooser.h"
+#include "platform/platform.h"
+#include "utils/ui/toaster.h"
+#include "widget/popups/dialog_route.h"
+
+#include <QDebug>
+
+namespace ulvo::addassignment {
+
+namespace {
+
+using S = AddAssignmentAppState;
+
+QCoro::Task<> pick(ThunkScope<S> scope)
+{
+    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
+    if (choice.cancelled()) {
+        qInfo().noquote() << "User canceled the picker";
+        co_return;
+    }
+    if (choice.failed()) {
+        qWarning().noquote() << "Error picking file: " + choice.error;
+        co_return;
+    }
+    QStringList names;
+    for (const PlatformFile& file : choice.files)
+        names << file.name;
+    scope.store->dispatch(UpdateFileError{false});
+    scope.store->dispatch(UpdatePickedFiles{choice.files});
+    scope.store->dispatch(UpdatePickedFilesName{names});
+}
+
+struct Outcomes {
+    int acceptedStatus;
+    QString accepted; // success toast
+    QString other;    // warning toast of another 2xx answer
+};
+
+QCoro::Task<> send(ThunkScope<S> scope, RequestKind kind, std::function<void()> onDone,
+                   DialogRoute route)
+{
+    const auto store = scope.store;
+    if (store->state().isAssignmentLoading)
+        co_return;
+    AssignmentRequest request = buildAssignmentRequest(store->state(), kind);
+    for (const Action& action : request.actions)
+        store->dispatch(action);
+    if (!request.upload)
+        co_return;
+    MultipartUpload upload = std::move(*request.upload);
+    upload.authorization = scope.authorization();
+    store->dispatch(UpdateIsAssignmentLoading{true});
+
+    UploadOutcome outcome;
+    try {
+        outcome = co_await uploadMultipart(std::move(upload));
+    } catch (const UnreadableFileError& e) {
+        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+        store->dispatch(UpdateIsAssignmentLoading{false});
+        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+        co_return;
+    }
+    store->dispatch(UpdateIsAssignmentLoading{false});
+    if (!outcome.succeeded()) {
+        // The dialog stays with its values for another try.
+        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
+        co_return;
+    }
+    const Outcomes o = kind == RequestKind::Create
+                           ? Outcomes{201, QStringLiteral("Assignment created successfully"),
+                                      QStringLiteral("Failed to upload files")}
+                           : Outcomes{200, QStringLiteral("Assignment update successfully"),
+                                      QStringLiteral("Failed to update assignment")};
+    if (outcome.statusCode == o.acceptedStatus) {
+        if (onDone)
+            onDone();
+        route.close();
+        showToast(scope.widget.data(), o.accepted, ToastKind::Success);
+    } else {
+        route.close();
+        showToast(scope.widget.data(), o.other, ToastKind::Warning);
+    }
+}
+
+Thunk<S> sendThunk(QWidget* context, RequestKind kind, std::function<void()> onDone)
+{
+    // The route is taken now: an answer closes this dialog, never what stands there later.
+    const DialogRoute route = dialogRouteOf(context);
+    ThunkFailure failure{.toast = QStringLiteral("Some issue, please try again"),
+                         .kind = ToastKind::Error,
+                         .clearLoading = UpdateIsAssignmentLoading{false},
+                         .what = kind == RequestKind::Create
+                                     ? QStringLiteral("Creating the assignment")
+                                     : QStringLiteral("Updating the assignment")};
+    return asyncThunk<S>(context, std::move(failure),
+                         [kind, onDone = std::move(onDone), route](ThunkScope<S> scope) {
+                             return send(std::move(scope), kind, onDone, route);
+                         });
+}
+
+} // namespace
+
+Thunk<S> pickFiles(QWidget* context)
+{
+    return asyncThunk<S>(context, {.what = QStringLiteral("Picking files")},
+                         [](ThunkScope<S> scope) { return pick(std::move(scope)); });
+}
+
+Thunk<S> handleCreate(QWidget* context, std::function<void()> onCreated)
+{
+    return sendThunk(context, RequestKind::Create, std::move(onCreated));
+}
+
+Thunk<S> handleUpdate(QWidget* context, std::function<void()> onUpdated)
+{
+    return sendThunk(context, RequestKind::Update, std::move(onUpdated));
+}
+
+} // namespace ulvo::addassignment

@@ -1,0 +1,169 @@
+#include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
+
+#include "base/text_form.h"
+
+#include <algorithm>
+
+namespace ulvo {
+
+namespace ss = schedulesoloclass;
+
+QString ScheduleSoloclassAppState::toString() const
+{
+    QStringList picked;
+    for (const PlatformFile& f : pickedFiles)
+        picked << f.name;
+    QStringList deleted;
+    for (const std::int64_t id : deletedFileId)
+        deleted << QString::number(id);
+    return text::form("ScheduleSoloclassAppState",
+                      {{"soloClassRoomId", text::of(soloClassRoomId)},
+                       {"isEditScreen", text::of(isEditScreen)},
+                       {"selectedSubject", selectedSubject},
+                       {"selectedSubjectError", selectedSubjectError},
+                       {"selectedTopic", selectedTopic},
+                       {"selectedTopicError", selectedTopicError},
+                       {"lectureNo", lectureNo},
+                       {"agenda", agenda},
+                       {"agendaError", agendaError},
+                       {"description", description},
+                       {"descriptionError", descriptionError},
+                       {"allTopics", text::ofRecords(allTopics, "ChapterTopicModel")},
+                       {"pickedFilesName", text::of(pickedFilesName)},
+                       {"previousFiles", text::ofRecords(previousFiles, "LiveClassRoomFile")},
+                       {"deletedFileId", text::of(deleted)},
+                       {"pickedFiles", text::of(picked)},
+                       {"isClassLoading", text::of(isClassLoading)}});
+}
+
+namespace {
+
+using S = ScheduleSoloclassAppState;
+
+// A value action: the field takes the text and its error is cleared.
+template <typename A>
+bool setValue(S& next, const Action& action, QString S::*field, QString S::*error)
+{
+    const auto* a = action.action_cast<A>();
+    if (!a)
+        return false;
+    next.*field = a->value;
+    next.*error = QString();
+    return true;
+}
+
+// An error action: the field's message, and the loading state ends.
+template <typename A> bool setError(S& next, const Action& action, QString S::*error)
+{
+    const auto* a = action.action_cast<A>();
+    if (!a)
+        return false;
+    next.*error = a->value;
+    next.isClassLoading = false;
+    return true;
+}
+
+bool reduceFields(S& n, const Action& a)
+{
+    return setValue<ss::UpdateSoloClassSelectedSubject>(n, a, &S::selectedSubject,
+                                                        &S::selectedSubjectError) ||
+           setValue<ss::UpdateSelectedTopic>(n, a, &S::selectedTopic, &S::selectedTopicError) ||
+           setValue<ss::UpdateSoloClassAgenda>(n, a, &S::agenda, &S::agendaError) ||
+           setValue<ss::UpdateSoloClassDescription>(n, a, &S::description, &S::descriptionError) ||
+           setError<ss::UpdateSoloClassSelectedSubjectError>(n, a, &S::selectedSubjectError) ||
+           setError<ss::UpdateSelectedTopicError>(n, a, &S::selectedTopicError) ||
+           setError<ss::UpdateSoloClassAgendaError>(n, a, &S::agendaError) ||
+           setError<ss::UpdateSoloClassDescriptionError>(n, a, &S::descriptionError);
+}
+
+bool reduceLists(S& n, const Action& action)
+{
+    if (const auto* a = action.action_cast<ss::UpdateSoloClassLectureNo>()) {
+        n.lectureNo = a->value;
+    } else if (const auto* a = action.action_cast<ss::UpdateAllTopics>()) {
+        n.allTopics = a->value;
+    } else if (const auto* a = action.action_cast<ss::UpdateIsClassLoading>()) {
+        n.isClassLoading = a->value;
+    } else if (const auto* a = action.action_cast<ss::UpdateSoloClassPickedFiles>()) {
+        n.pickedFiles = a->value;
+    } else if (const auto* a = action.action_cast<ss::UpdateSoloClassPickedFilesName>()) {
+        n.pickedFilesName = a->value;
+    } else if (const auto* a = action.action_cast<ss::RemoveSoloClassFile>()) {
+        n.pickedFilesName.removeAll(a->value);
+        std::erase_if(n.pickedFiles, [&](const PlatformFile& f) { return f.name == a->value; });
+    } else if (const auto* a = action.action_cast<ss::RemovePreviousSoloClassFile>()) {
+        n.deletedFileId.push_back(a->value);
+        std::vector<LiveClassRoomFile> kept = n.previousFiles;
+        std::erase_if(kept, [&](const LiveClassRoomFile& f) { return f.id == a->value; });
+        n.previousFiles = std::move(kept);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The first check that fails, in the form's order.
+std::optional<Action> firstFailedCheck(const S& s)
+{
+    if (s.selectedSubject.isEmpty())
+        return ss::UpdateSoloClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+    if (s.selectedTopic.isEmpty())
+        return ss::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
+    if (s.agenda.isEmpty())
+        return ss::UpdateSoloClassAgendaError{QStringLiteral("Please enter an agenda")};
+    if (s.description.isEmpty())
+        return ss::UpdateSoloClassDescriptionError{QStringLiteral("Please enter an description")};
+    return std::nullopt;
+}
+
+} // namespace
+
+ScheduleSoloclassAppState scheduleSoloclassStateReducer(const ScheduleSoloclassAppState& state,
+                                                        const Action& action)
+{
+    auto next = state;
+    if (reduceFields(next, action) || reduceLists(next, action))
+        return next;
+    return state;
+}
+
+SoloClassRequest buildSoloClassRequest(const ScheduleSoloclassAppState& s)
+{
+    SoloClassRequest out;
+    if (auto failed = firstFailedCheck(s)) {
+        out.error = std::move(failed);
+        return out;
+    }
+
+    // A topic the fixed list does not hold is one of the backend's catalogue: its row carries
+    // the same numbering. A label that neither holds stops the request at its field, so that no
+    // room goes out with a wrong id.
+    const ChapterTopicModel* topic = findByLabel(topicList(), s.selectedTopic);
+    if (!topic)
+        topic = findByLabel(s.allTopics, s.selectedTopic);
+    if (!topic) {
+        out.error = ss::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
+        return out;
+    }
+    const ChapterTopicModel* subject = findByLabel(subjectList(), s.selectedSubject);
+    if (!subject) {
+        out.error =
+            ss::UpdateSoloClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+        return out;
+    }
+
+    MultipartUpload upload;
+    upload.path = QStringLiteral("/solo-lecture/create-room");
+    auto& f = upload.fields;
+    f.emplace_back(QStringLiteral("topic"), s.selectedTopic);
+    f.emplace_back(QStringLiteral("topicId"), topic->value);
+    f.emplace_back(QStringLiteral("subjectId"), subject->value);
+    f.emplace_back(QStringLiteral("agenda"), s.agenda);
+    f.emplace_back(QStringLiteral("lectureNo"), s.lectureNo);
+    f.emplace_back(QStringLiteral("description"), s.description);
+    upload.files = s.pickedFiles;
+    out.upload = std::move(upload);
+    return out;
+}
+
+} // namespace ulvo

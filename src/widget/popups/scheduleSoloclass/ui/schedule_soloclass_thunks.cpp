@@ -1,0 +1,190 @@
+#include "widget/popups/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
+
+#include "apiservices/models/json_read.h"
+#include "apiservices/models/mycourses/get_lecture_no_request_model.h"
+#include "apiservices/models/mycourses/physics_course_topics_request_model.h"
+#include "apiservices/multipart_upload.h"
+#include "apiservices/remote_data_source.h"
+#include "base/build_settings.h"
+#include "base/load_latest.h"
+#include "base/ui/async_thunk.h"
+#include "platform/file_chooser.h"
+#include "platform/platform.h"
+#include "utils/ui/toaster.h"
+#include "widget/popups/dialog_route.h"
+#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
+
+#include <QDebug>
+
+#include <limits>
+
+namespace ulvo {
+
+namespace ss = schedulesoloclass;
+using S = ScheduleSoloclassAppState;
+
+namespace {
+
+QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
+{
+    GetLectureNoRequestModel request;
+    request.isSoloClass = true;
+    RemoteDataSourceImpl api;
+    const auto reply = co_await loadLatest(
+        std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
+    if (!reply)
+        co_return;
+    const std::int64_t last = reply->model.data;
+    const bool usable =
+        reply->response.statusCode == 200 && last < std::numeric_limits<std::int64_t>::max();
+    scope.store->dispatch(
+        ss::UpdateSoloClassLectureNo{usable ? QString::number(last + 1) : QStringLiteral("0")});
+}
+
+QCoro::Task<> loadTopics(ThunkScope<S> scope, LoadTicket ticket)
+{
+    PhysicsCourseTopicsRequestModel request;
+    request.secret_key = BuildSettings::current().legacySecretKey;
+    RemoteDataSourceImpl api;
+    const auto reply = co_await loadLatest(std::move(ticket), api.getAllTopics(std::move(request)));
+    if (!reply)
+        co_return;
+    std::vector<ChapterTopicModel> topics;
+    if (reply->response.statusCode == 201) {
+        for (const auto& topic : reply->model.result)
+            topics.push_back({topic.id, topic.name});
+    }
+    scope.store->dispatch(ss::UpdateAllTopics{std::move(topics)});
+}
+
+QCoro::Task<> pickFiles(ThunkScope<S> scope)
+{
+    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
+    if (choice.cancelled()) {
+        qInfo().noquote() << "User canceled the picker";
+        co_return;
+    }
+    if (choice.failed()) {
+        qWarning().noquote() << "Error picking file: " + choice.error;
+        co_return;
+    }
+    QStringList names;
+    for (const PlatformFile& file : choice.files)
+        names << file.name;
+    scope.store->dispatch(ss::UpdateSoloClassPickedFiles{choice.files});
+    scope.store->dispatch(ss::UpdateSoloClassPickedFilesName{names});
+}
+
+// The new room's id in a 201 answer; throws when the answer has none that is a whole number.
+std::int64_t createdRoomId(const QByteArray& body)
+{
+    const json::Value answer = json::parse(body);
+    json::requireObject(answer, "the created room");
+    return json::reqInt(answer, "soloClassRoomId");
+}
+
+// Who sent the request: a room created for one user never opens for another.
+struct Sender {
+    QString id;
+    QString token;
+    bool operator==(const Sender&) const = default;
+};
+
+Sender senderOf(const ThunkScope<S>& scope)
+{
+    if (!scope.root)
+        return {};
+    const LoginResponseModelResult user = getUserDataFromStore(scope.root->state());
+    return {user.id, user.token};
+}
+
+QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
+                         std::function<void(QString)> navigateToSolo)
+{
+    const auto store = scope.store;
+    store->dispatch(ss::UpdateIsClassLoading{true});
+    SoloClassRequest request = buildSoloClassRequest(store->state());
+    if (request.error) {
+        store->dispatch(*request.error);
+        co_return;
+    }
+    MultipartUpload upload = std::move(*request.upload);
+    upload.authorization = scope.authorization();
+    const Sender sender = senderOf(scope);
+
+    UploadOutcome outcome;
+    try {
+        outcome = co_await uploadMultipart(std::move(upload));
+    } catch (const UnreadableFileError& e) {
+        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+        store->dispatch(ss::UpdateIsClassLoading{false});
+        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+        co_return;
+    }
+    if (!outcome.succeeded()) {
+        store->dispatch(ss::UpdateIsClassLoading{false});
+        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
+        co_return;
+    }
+    if (outcome.statusCode != 201) {
+        store->dispatch(ss::UpdateIsClassLoading{false});
+        form.close();
+        showToast(scope.widget.data(), QStringLiteral("Failed to create soloclass"),
+                  ToastKind::Warning);
+        co_return;
+    }
+    // Read before anything changes: an answer without the id fails as a whole.
+    const std::int64_t roomId = createdRoomId(outcome.body);
+    store->dispatch(ss::UpdateIsClassLoading{false});
+    if (navigateToSolo && senderOf(scope) == sender)
+        navigateToSolo(QString::number(roomId));
+    showToast(scope.widget.data(), QStringLiteral("SoloClass Scheduled successfully"),
+              ToastKind::Success);
+}
+
+} // namespace
+
+Thunk<S> getLectureNumberAPI(ScheduleSoloClass* form)
+{
+    if (!form)
+        return [](std::shared_ptr<Store<S>>) {};
+    const LoadTicket ticket = form->lectureNumberLoads().next(form);
+    return asyncThunk<S>(
+        form,
+        {.clearLoading = ss::UpdateSoloClassLectureNo{QStringLiteral("0")},
+         .what = QStringLiteral("Lecture number")},
+        [ticket](ThunkScope<S> scope) { return askLectureNumber(std::move(scope), ticket); });
+}
+
+Thunk<S> showAllTopics(ScheduleSoloClass* form)
+{
+    if (!form)
+        return [](std::shared_ptr<Store<S>>) {};
+    const LoadTicket ticket = form->topicLoads().next(form);
+    return asyncThunk<S>(
+        form, {.clearLoading = ss::UpdateAllTopics{}, .what = QStringLiteral("Solo class topics")},
+        [ticket](ThunkScope<S> scope) { return loadTopics(std::move(scope), ticket); });
+}
+
+Thunk<S> pickFilesforSoloclass(QWidget* context)
+{
+    return asyncThunk<S>(context, {.what = QStringLiteral("Picking files")},
+                         [](ThunkScope<S> scope) { return pickFiles(std::move(scope)); });
+}
+
+Thunk<S> handleCreateSoloClass(QWidget* context, std::function<void(QString)> navigateToSolo)
+{
+    // The form's own route, taken now: an answer after it closed closes nothing else.
+    const DialogRoute form = dialogRouteOf(context);
+    ThunkFailure failure{.toast = QStringLiteral("Some issue, please try again"),
+                         .kind = ToastKind::Error,
+                         .clearLoading = ss::UpdateIsClassLoading{false},
+                         .what = QStringLiteral("Creating the solo class")};
+    return asyncThunk<S>(context, std::move(failure),
+                         [form, navigateToSolo = std::move(navigateToSolo)](ThunkScope<S> scope) {
+                             return createRoom(std::move(scope), form, navigateToSolo);
+                         });
+}
+
+} // namespace ulvo

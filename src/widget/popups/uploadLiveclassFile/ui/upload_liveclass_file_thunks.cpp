@@ -1,0 +1,110 @@
+#include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
+
+#include "app/navigator.h"
+#include "base/task.h"
+#include "platform/file_chooser.h"
+#include "platform/mime_type.h"
+#include "platform/platform.h"
+#include "socket/mainsocket.h"
+#include "socket/socketio/packet.h"
+#include "utils/ui/toaster.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace ulvo::liveclassupload {
+
+namespace {
+
+QCoro::Task<> pickFile(std::shared_ptr<AppStore> store)
+{
+    QString error;
+    try {
+        std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+        const FileChoice choice = co_await platform<FileChooser>().openFile(std::move(filters));
+        if (choice.cancelled()) {
+            qInfo().noquote() << "User canceled the picker";
+            co_return;
+        }
+        if (choice.failed())
+            throw std::runtime_error(choice.error.toStdString());
+        if (choice.files.empty())
+            co_return;
+        store->dispatch(UpdateLiveClassPickedFiles{choice.files});
+        store->dispatch(UpdateLiveClassPickedFilesName{choice.files.front().name});
+        co_return;
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+    }
+    qWarning().noquote() << "Error picking file: " + error;
+}
+
+QByteArray readWhole(const PlatformFile& file)
+{
+    QFile in(file.path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            (file.name + QStringLiteral(": ") + in.errorString()).toStdString());
+    QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            (file.name + QStringLiteral(": ") + in.errorString()).toStdString());
+    return data;
+}
+
+} // namespace
+
+Thunk<AppState> pickFilesforliveclass()
+{
+    return [](std::shared_ptr<AppStore> store) { fireAndForget(pickFile(std::move(store))); };
+}
+
+Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> pickedFiles,
+                                    QString roomId)
+{
+    QPointer<QWidget> panel(context);
+    return [panel, pickedFiles = std::move(pickedFiles),
+            roomId = std::move(roomId)](std::shared_ptr<AppStore> store) {
+        try {
+            // The server drops the whole connection on a message over its limit; the socket
+            // would refuse to send it anyway, with only a console line.
+            const std::int64_t limit = liveMessageLimit();
+            for (const PlatformFile& file : pickedFiles) {
+                if (limit > 0 && QFileInfo(file.path).size() > limit) {
+                    showToast(panel.data(), kFileTooLarge, ToastKind::Error);
+                    return;
+                }
+            }
+            json::Json upload = json::Json::object();
+            upload["roomType"] = "active";
+            upload["roomId"] = json::str(roomId);
+            json::Json files = json::Json::array();
+            for (const PlatformFile& file : pickedFiles) {
+                json::Json entry = json::Json::object();
+                entry["name"] = json::str(file.name);
+                const std::optional<QString> type = mimeTypeForExtension(file.name);
+                entry["mimetype"] = type ? json::Json(json::str(*type)) : json::Json(nullptr);
+                entry["data"] = socketio::bytesToJson(readWhole(file));
+                files.push_back(std::move(entry));
+            }
+            upload["files"] = std::move(files);
+            sendFileHandler(store, std::move(upload));
+            store->dispatch(UpdateLiveClassPickedFiles{{}});
+            store->dispatch(UpdateLiveClassPickedFilesName{QString()});
+            if (panel)
+                if (Navigator* nav = Navigator::of(panel))
+                    nav->removeRouteOf(panel);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Error picking file: " + QString::fromStdString(e.what());
+        }
+    };
+}
+
+} // namespace ulvo::liveclassupload

@@ -1,0 +1,704 @@
+#include "app/main_scaffold.h"
+#include "pages/common/livestream/action_button_widget.h"
+#include "pages/common/livestream/kick_peer_widget.h"
+#include "pages/common/livestream/leave_or_end_class_popup.h"
+#include "pages/common/livestream/live_chat.h"
+#include "pages/common/livestream/live_chat_section_widget.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/live_class_detail.h"
+#include "pages/common/livestream/live_leaderboard.h"
+#include "pages/common/livestream/live_peers_list.h"
+#include "pages/common/livestream/live_poll_result.h"
+#include "pages/common/livestream/live_question.h"
+#include "pages/common/livestream/live_question_answer.h"
+#include "pages/common/livestream/middle_widget.h"
+#include "pages/common/livestream/peer_list_widget.h"
+#include "pages/common/livestream/poll_timer.h"
+#include "pages/common/livestream/poll_view_widget.h"
+#include "pages/common/livestream/tpstream_live_video_player_widget.h"
+#include "socket/mainsocket_fixture.h"
+#include "support/fake_backend.h"
+#include "support/fake_web_view.h"
+#include "utils/ui/file_box_component.h"
+#include "widget/button/progress_button.h"
+#include "widget/heading/ulvo_heading.h"
+#include "widget/popups/emoji_container.h"
+#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/question_generate_driver.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+using json::Json;
+using namespace std::chrono_literals;
+using test::waitUntil;
+
+const std::string kVideoPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
+
+Json peerObject(const std::string& id, const std::string& name, bool teacher = false)
+{
+    return Json{{"id", id}, {"name", name}, {"socketId", "s-" + id}, {"isTeacher", teacher}};
+}
+
+LecturesDetailResponseModelData classRecord()
+{
+    LecturesDetailResponseModelData record;
+    record.roomId = QStringLiteral("room-1");
+    record.scheduledStartTime = QStringLiteral("09:30:00");
+    record.scheduledEndTime = QStringLiteral("14:45:00");
+    record.liveClassRoomDetail.topicName = QStringLiteral("newton's LAWS");
+    LiveClassRoomRecordings recording;
+    recording.tpStreamId = QStringLiteral("tp-1");
+    record.liveClassRoomRecordings.push_back(recording);
+    return record;
+}
+
+// A joined class on its own screen, with the live-class server at the test peer and the video
+// service at the fake backend.
+class ClassScreenTest : public test::LiveClassTest {
+protected:
+    void SetUp() override
+    {
+        LiveClassTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        BuildSettings settings = BuildSettings::current();
+        settings.videoBaseUrl = backend.baseUrl();
+        settings.videoOrgCode = QStringLiteral("ulvo");
+        settings.videoAccessToken = QString(64, QLatin1Char('a'));
+        BuildSettings::setCurrent(settings); // the fixture puts its own back afterwards
+        backend.on("POST", kVideoPath,
+                   test::CannedReply::json(
+                       {{"playback_url", "https://play.example/live/1"}, {"code", "c1"}}, 201));
+    }
+
+    // Joins the class as a student or a teacher; the class screen is on top when it returns true.
+    ::testing::AssertionResult enter(bool teacher = false)
+    {
+        if (teacher) {
+            storeProfile(user(1));
+            store->dispatch(userdata::UpdateUserData{user(1)});
+        }
+        store->dispatch(previewdata::UpdatePreviewData{classRecord()});
+        LiveClassRoomFile file;
+        file.id = 4;
+        file.key = QStringLiteral("classes/notes.pdf");
+        store->dispatch(previewdata::UpdatePreviewDataFiles{{file}});
+        if (!connectTo())
+            return ::testing::AssertionFailure() << "the preview was not joined";
+        if (!join())
+            return ::testing::AssertionFailure() << "the class screen did not open";
+        QApplication::setActiveWindow(&window->window);
+        if (!QTest::qWaitForWindowActive(&window->window))
+            return ::testing::AssertionFailure() << "the window is not active";
+        if (!waitUntil([this] { return bar() != nullptr; }))
+            return ::testing::AssertionFailure() << "the control bar was not built";
+        return ::testing::AssertionSuccess();
+    }
+
+    LiveClassDesktopScreen* screen() const
+    {
+        return window->navigator()->findChild<LiveClassDesktopScreen*>();
+    }
+    ActionButtonWidget* bar() const
+    {
+        LiveClassDesktopScreen* s = screen();
+        return s && s->videoView() ? s->videoView()->findChild<ActionButtonWidget*>() : nullptr;
+    }
+    LiveLeftPart* tabs() const { return screen()->leftColumn()->leftPart(); }
+    LiveClassDetail* detail() const { return screen()->leftColumn()->detail(); }
+    PeerListWidget* sidebar() const { return screen()->sidebar(); }
+    LivePeersFullListTeacherWidget* teacherList() const
+    {
+        return qobject_cast<LivePeersFullListTeacherWidget*>(sidebar()->content());
+    }
+
+    template <typename T> T* topDialog() const
+    {
+        QWidget* top = window->navigator()->topContent();
+        if (!top)
+            return nullptr;
+        if (auto* t = qobject_cast<T*>(top))
+            return t;
+        return top->findChild<T*>();
+    }
+
+    // The screen of the top page (dialogs above it aside).
+    QString topPage() const
+    {
+        const auto& routes = window->navigator()->routes();
+        for (auto it = routes.rbegin(); it != routes.rend(); ++it) {
+            if (it->kind != RouteKind::Page)
+                continue;
+            auto* frame = qobject_cast<MainScaffold*>(it->widget.data());
+            return frame && frame->page() ? frame->page()->objectName() : QString();
+        }
+        return {};
+    }
+
+    int videoRequests() const
+    {
+        int n = 0;
+        for (const auto& r : backend.requests())
+            n += r.path == kVideoPath ? 1 : 0;
+        return n;
+    }
+
+    // A press and release where a user taps: on the innermost widget under the point, from
+    // where an ignored press goes up to its parents.
+    static void tapAt(QWidget* within, QPoint at)
+    {
+        QWidget* target = within->childAt(at);
+        if (!target)
+            target = within;
+        const QPoint local = target->mapFrom(within, at);
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        test::settleEvents(2);
+    }
+
+    static void click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        test::settleEvents(2);
+    }
+
+    void tapOutsideTopDialog()
+    {
+        QWidget* barrier = window->navigator()->topWidget();
+        QTest::mousePress(barrier, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(barrier, Qt::LeftButton, {}, QPoint(3, 3));
+        test::settleEvents(2);
+    }
+
+    bool peerJoins(const std::string& id, const std::string& name, bool teacher = false)
+    {
+        if (!peer.emitToAll(QStringLiteral("new_peer_joined"),
+                            Json::array({Json{{"peer", peerObject(id, name, teacher)}}})))
+            return false;
+        const QString qid = QString::fromStdString(id);
+        return waitUntil(
+            [this, qid] { return store->state().peersWidgetAppState.allPeers.containsId(qid); });
+    }
+
+    bool expandSidebar()
+    {
+        if (!sidebar()->isExpanded())
+            tapAt(sidebar(), QPoint(sidebar()->width() / 2, sidebar()->height() - 5));
+        return waitUntil([this] { return sidebar()->width() == PeerListWidget::kExpandedWidth; });
+    }
+
+    QStringList listedNames(const PeerRowsList* list) const
+    {
+        QStringList names;
+        for (const PeerPtr& p : list->listedPeers())
+            names << p->name;
+        return names;
+    }
+
+    int rowOf(const PeerRowsList* list, const QString& name) const
+    {
+        const auto peers = list->listedPeers();
+        for (std::size_t i = 0; i < peers.size(); ++i)
+            if (peers[i]->name == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Everything the client sent before is at the peer once this mark is.
+    bool sendMark()
+    {
+        sendChatMessage(QStringLiteral("mark"));
+        return peer
+            .waitForLine([](const Json& l) {
+                return l.value("got", "") == "chat_msg_to_server" &&
+                       l["args"] == Json::array({Json{{"msg", "mark"}}});
+            })
+            .has_value();
+    }
+
+    test::ScopedLayer<WebViewPlatform> webLayer{std::make_unique<test::FakeWebViewPlatform>()};
+    test::FakeBackend backend;
+};
+
+class ClassScreenRoles : public ClassScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClassScreenRoles, EachRoleGetsItsControlsFilesAndLists)
+{
+    const bool teacher = GetParam();
+    ASSERT_TRUE(enter(teacher));
+
+    LiveClassDetail* d = detail();
+    EXPECT_EQ(d->heading()->title(), QStringLiteral("Live Session"));
+    EXPECT_EQ(d->topicLabel()->text(), QStringLiteral("Newton's laws"));
+    EXPECT_EQ(d->timeLabel()->text(), QStringLiteral("09:30 AM - 02:45 PM"));
+    EXPECT_EQ(d->filesTitle()->text(), QStringLiteral("Files"));
+    EXPECT_EQ(d->uploadControl() != nullptr, teacher);
+    if (teacher) {
+        EXPECT_EQ(d->uploadControl()->roomId(), QStringLiteral("room-1"));
+    }
+    ASSERT_EQ(d->files()->chipCount(), 1);
+    EXPECT_EQ(d->files()->docType(), QStringLiteral("live"));
+    EXPECT_EQ(d->files()->layoutName(), QStringLiteral("vertical"));
+    EXPECT_FALSE(d->files()->panelViewer());
+    EXPECT_EQ(d->files()->chip(0)->downloadButton() != nullptr, teacher);
+
+    // A file shared during the class is listed at once.
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("upload_file_from_server"),
+        Json::array({Json{{"success", true},
+                          {"data", {{"files", {{{"id", 9}, {"key", "uploads/extra.pdf"}}}}}}}})));
+    ASSERT_TRUE(waitUntil([this] { return detail()->files()->chipCount() == 2; }));
+    EXPECT_EQ(detail()->files()->chip(1)->file().id, 9);
+    EXPECT_EQ(detail()->files()->chip(1)->downloadButton() != nullptr, teacher);
+
+    // The bar.
+    ActionButtonWidget* controls = bar();
+    EXPECT_EQ(controls->pollButton() != nullptr, teacher);
+    if (teacher) {
+        EXPECT_EQ(controls->pollButton()->toolTip(), QStringLiteral("Polls"));
+    }
+    EXPECT_EQ(controls->leaveOrEndButton()->text(), teacher ? "End" : "Leave");
+    EXPECT_EQ(controls->fullScreenButton()->toolTip(), QStringLiteral("FullScreen"));
+
+    // The confirmation of the role.
+    click(controls->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->title(), QString());
+    EXPECT_EQ(confirm->text(), teacher ? "Are you sure you want end the class?"
+                                       : "Are you sure you want leave the class?");
+    click(confirm->noButton());
+    EXPECT_FALSE(topDialog<LeaveOrEndClassPopup>());
+
+    // The sidebar's lists.
+    EXPECT_TRUE(qobject_cast<LivePeersListWidget*>(sidebar()->content()));
+    ASSERT_TRUE(expandSidebar());
+    QWidget* full = sidebar()->content();
+    if (teacher) {
+        ASSERT_TRUE(qobject_cast<LivePeersFullListTeacherWidget*>(full));
+        EXPECT_EQ(teacherList()->searchField()->placeholderText(), QStringLiteral("Search"));
+        EXPECT_TRUE(teacherList()->kickWidget(0));
+    } else {
+        ASSERT_TRUE(qobject_cast<LivePeersFullListWidget*>(full));
+        EXPECT_FALSE(full->findChild<QLineEdit*>());
+        EXPECT_FALSE(full->findChild<KickPeerWidget*>());
+    }
+    EXPECT_EQ(listedNames(static_cast<PeerRowsList*>(full)), QStringList{"Asha"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StudentOrTeacher, ClassScreenRoles, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Teacher" : "Student"; });
+
+TEST_F(ClassScreenTest, TabsStartOnChatsAndBuildOnlyTheSelectedContent)
+{
+    ASSERT_TRUE(enter(true));
+    LiveLeftPart* left = tabs();
+    EXPECT_EQ(left->selectedTab(), LiveLeftPart::kChats);
+    const QStringList tips = {"Polls", "Poll Results", "Ask a question", "Chats"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(left->tabButton(i)->toolTip(), tips[i]);
+    auto* chat = qobject_cast<LiveChat*>(left->content());
+    ASSERT_TRUE(chat);
+    QTest::keyClicks(chat->input(), QStringLiteral("unsent"));
+
+    click(left->tabButton(LiveLeftPart::kPollResults));
+    EXPECT_TRUE(qobject_cast<LivePollResult*>(left->content()));
+    EXPECT_EQ(left->findChildren<LiveChat*>().size(), 0);
+    click(left->tabButton(LiveLeftPart::kAskQuestion));
+    EXPECT_TRUE(qobject_cast<LiveQuestion*>(left->content()));
+    click(left->tabButton(LiveLeftPart::kChats));
+    chat = qobject_cast<LiveChat*>(left->content());
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(chat->input()->text().isEmpty());
+    // The selected tab again keeps what it holds.
+    QTest::keyClicks(chat->input(), QStringLiteral("kept"));
+    click(left->tabButton(LiveLeftPart::kChats));
+    EXPECT_EQ(left->content(), chat);
+    EXPECT_EQ(chat->input()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDown)
+{
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    EXPECT_EQ(routesNamed(QStringLiteral("QuestionGenerate")), 0);
+
+    const auto sent = peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["args"][0]["type"], "mcq");
+    EXPECT_EQ((*sent)["args"][0]["correctAnswers"], Json::array({"B"}));
+
+    // The acknowledgement runs the poll: the countdown in the tab.
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
+    time().advance(1s);
+    EXPECT_EQ(timer->timerText(), QStringLiteral("29"));
+
+    // The end of the countdown empties the poll: the leaderboard again.
+    time().advance(30s);
+    test::settleEvents();
+    EXPECT_FALSE(middle->showsPollTimer());
+    EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+TEST_F(ClassScreenTest, FullScreenShowsTheVideoAloneAndBackTheRegionsStartAfresh)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(waitUntil([this] { return videoRequests() == 1; }));
+    ASSERT_TRUE(expandSidebar());
+    click(tabs()->tabButton(LiveLeftPart::kAskQuestion));
+
+    click(bar()->fullScreenButton());
+    LiveClassDesktopScreen* s = screen();
+    EXPECT_TRUE(s->isFullScreen());
+    EXPECT_FALSE(s->leftColumn());
+    EXPECT_FALSE(s->sidebar());
+    ASSERT_TRUE(waitUntil([this] { return bar() != nullptr; }));
+    test::settleEvents();
+    EXPECT_EQ(s->findChildren<LiveChatSectionWidget*>().size(), 0);
+    EXPECT_EQ(s->findChildren<PeerListWidget*>().size(), 0);
+    EXPECT_EQ(s->videoView()->width(), s->width());
+    EXPECT_EQ(bar()->fullScreenButton()->toolTip(), QStringLiteral("Exit FullScreen"));
+    EXPECT_TRUE(waitUntil([this] { return videoRequests() == 2; }));
+
+    click(bar()->fullScreenButton());
+    EXPECT_FALSE(s->isFullScreen());
+    ASSERT_TRUE(s->sidebar());
+    EXPECT_FALSE(s->sidebar()->isExpanded());
+    EXPECT_EQ(tabs()->selectedTab(), LiveLeftPart::kChats);
+    ASSERT_TRUE(waitUntil([this] { return bar() != nullptr; }));
+    test::settleEvents();
+    EXPECT_EQ(s->sidebar()->width(), PeerListWidget::kCollapsedWidth);
+    EXPECT_EQ(bar()->fullScreenButton()->toolTip(), QStringLiteral("FullScreen"));
+    EXPECT_TRUE(waitUntil([this] { return videoRequests() == 3; }));
+}
+
+TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    EXPECT_EQ(sidebar()->width(), PeerListWidget::kCollapsedWidth);
+    // On an avatar of the column.
+    auto* column = qobject_cast<LivePeersListWidget*>(sidebar()->content());
+    ASSERT_TRUE(column);
+    ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 2; }));
+    QWidget* tile = column->row(0);
+    tapAt(sidebar(), tile->mapTo(sidebar(), tile->rect().center()));
+    EXPECT_TRUE(sidebar()->isExpanded());
+    ASSERT_TRUE(waitUntil([this] { return sidebar()->width() == PeerListWidget::kExpandedWidth; }));
+
+    QLineEdit* field = teacherList()->searchField();
+    tapAt(sidebar(), field->mapTo(sidebar(), field->rect().center()));
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(test::holdsFor([this] {
+        return sidebar()->isExpanded() && sidebar()->width() == PeerListWidget::kExpandedWidth;
+    }));
+
+    // On a name.
+    QWidget* row = teacherList()->row(1);
+    QWidget* name = row->findChild<QWidget*>(QStringLiteral("PeerName"));
+    ASSERT_TRUE(name);
+    tapAt(sidebar(), name->mapTo(sidebar(), name->rect().center()));
+    EXPECT_FALSE(sidebar()->isExpanded());
+    EXPECT_TRUE(qobject_cast<LivePeersListWidget*>(sidebar()->content()));
+    EXPECT_TRUE(
+        waitUntil([this] { return sidebar()->width() == PeerListWidget::kCollapsedWidth; }));
+}
+
+TEST_F(ClassScreenTest, TheSearchFiltersOnEnterOrTheIconOnly)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    ASSERT_TRUE(peerJoins("p3", "RAMESH"));
+    ASSERT_TRUE(peerJoins("p4", "Sita"));
+    ASSERT_TRUE(expandSidebar());
+    LivePeersFullListTeacherWidget* list = teacherList();
+    QLineEdit* field = list->searchField();
+    const QStringList everyone = {"Asha", "Ravi", "RAMESH", "Sita"};
+    ASSERT_EQ(listedNames(list), everyone);
+
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("rA"));
+    EXPECT_EQ(listedNames(list), everyone) << "typing alone";
+    EXPECT_EQ(store->state().peersWidgetAppState.searchKeyword, QStringLiteral("rA"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(listedNames(list), (QStringList{"Ravi", "RAMESH"}));
+
+    // Clearing lists everyone without Enter.
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(listedNames(list), everyone);
+    click(list->searchButton());
+    EXPECT_EQ(listedNames(list), everyone) << "the icon with an empty field";
+
+    QTest::keyClicks(field, QStringLiteral("zz"));
+    click(list->searchButton());
+    EXPECT_TRUE(listedNames(list).isEmpty());
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("si"));
+    click(list->searchButton());
+    EXPECT_EQ(listedNames(list), QStringList{"Sita"});
+    // Someone joining under the filter lists everyone; the field keeps its text.
+    ASSERT_TRUE(peerJoins("p5", "Kiran"));
+    EXPECT_EQ(listedNames(list), everyone + QStringList{"Kiran"});
+    EXPECT_EQ(field->text(), QStringLiteral("si"));
+}
+
+enum class KickAnswer { No, CloseIcon, TapOutside, Yes };
+
+class ClassScreenKick : public ClassScreenTest, public ::testing::WithParamInterface<KickAnswer> {};
+
+TEST_P(ClassScreenKick, OnlyYesSendsTheRemovalOfThatStudent)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    ASSERT_TRUE(expandSidebar());
+    const int row = rowOf(teacherList(), QStringLiteral("Ravi"));
+    KickPeerWidget* kick = teacherList()->kickWidget(row);
+    ASSERT_TRUE(kick);
+    click(kick->button());
+    ASSERT_TRUE(kick->menu());
+    ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
+    EXPECT_EQ(kick->entryText()->text(), QStringLiteral("Kick from class"));
+    QTest::mouseClick(kick->menuEntry(), Qt::LeftButton);
+    test::settleEvents(2);
+    EXPECT_FALSE(kick->menu()->isVisible());
+
+    auto* popup = topDialog<KickPeerPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->title(), QStringLiteral("Kick Student"));
+    EXPECT_EQ(popup->text(),
+              QStringLiteral("Are you sure you want to kick this student out of the class?"));
+    switch (GetParam()) {
+    case KickAnswer::No:
+        click(popup->noButton());
+        break;
+    case KickAnswer::CloseIcon:
+        click(popup->closeButton());
+        break;
+    case KickAnswer::TapOutside:
+        tapOutsideTopDialog();
+        break;
+    case KickAnswer::Yes:
+        click(popup->yesButton());
+        break;
+    }
+    EXPECT_EQ(routesNamed(QStringLiteral("KickPeerPopup")), 0);
+    ASSERT_TRUE(sendMark());
+    const auto kicks = peer.received(QStringLiteral("kick_out_from_class_to_server"));
+    if (GetParam() == KickAnswer::Yes) {
+        EXPECT_EQ(kicks, std::vector<Json>{
+                             Json::array({Json{{"peerSocketId", "s-p2"}, {"peerId", "p2"}}})});
+    } else {
+        EXPECT_TRUE(kicks.empty());
+    }
+    // The removal alone changes no list.
+    EXPECT_EQ(listedNames(teacherList()), (QStringList{"Asha", "Ravi"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClassScreenKick,
+                         ::testing::Values(KickAnswer::No, KickAnswer::CloseIcon,
+                                           KickAnswer::TapOutside, KickAnswer::Yes),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case KickAnswer::No:
+                                 return "No";
+                             case KickAnswer::CloseIcon:
+                                 return "CloseIcon";
+                             case KickAnswer::TapOutside:
+                                 return "TapOutside";
+                             case KickAnswer::Yes:
+                                 break;
+                             }
+                             return "Yes";
+                         });
+
+TEST_F(ClassScreenTest, ATeachersRowHasAGreyEntryThatDoesNothing)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p9", "Meera", true));
+    ASSERT_TRUE(expandSidebar());
+    for (const QString& name : {QStringLiteral("Asha"), QStringLiteral("Meera")}) {
+        KickPeerWidget* kick = teacherList()->kickWidget(rowOf(teacherList(), name));
+        ASSERT_TRUE(kick);
+        EXPECT_TRUE(kick->isTeacher());
+        click(kick->button());
+        ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
+        EXPECT_TRUE(kick->entryText()->styleSheet().contains(style::cssColor(style::kOutlineGrey)));
+        QTest::mouseClick(kick->menuEntry(), Qt::LeftButton);
+        test::settleEvents(2);
+        EXPECT_TRUE(kick->menu()->isVisible()) << name.toStdString();
+        EXPECT_EQ(routesNamed(QStringLiteral("KickPeerPopup")), 0);
+        kick->menu()->close();
+    }
+    ASSERT_TRUE(sendMark());
+    EXPECT_TRUE(peer.received(QStringLiteral("kick_out_from_class_to_server")).empty());
+}
+
+TEST_F(ClassScreenTest, TheStudentsYesClosesTheDialogLeavesAndGoesHome)
+{
+    ASSERT_TRUE(enter());
+    click(bar()->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    QTest::mouseClick(confirm->yesButton(), Qt::LeftButton);
+    // Closed at once, before the home page comes.
+    EXPECT_EQ(routesNamed(QStringLiteral("LeaveOrEndClassPopup")), 0);
+    EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+}
+
+TEST_F(ClassScreenTest, TheEndSpinsIgnoresTapsAndItsAcknowledgementClosesIt)
+{
+    ASSERT_TRUE(enter(true));
+    click(bar()->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    QPointer<LeaveOrEndClassPopup> guard(confirm);
+    EXPECT_FALSE(confirm->isLoading());
+    QTest::mouseClick(confirm->yesButton(), Qt::LeftButton);
+    EXPECT_TRUE(confirm->isLoading());
+    QTest::mouseClick(confirm->yesButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return routesNamed("LeaveOrEndClassPopup") == 0; }));
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(peer.received(QStringLiteral("END_MEET_TO_SERVER")).size(), 1u);
+    EXPECT_FALSE(store->state().chatWidgetAppState.isClassEnded);
+    // The end request alone does not leave the class.
+    EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
+}
+
+TEST_F(ClassScreenTest, AnUnansweredEndKeepsSpinningInAReopenedDialog)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peer.setReply(QStringLiteral("END_MEET_TO_SERVER"), nullptr));
+    click(bar()->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    click(confirm->yesButton());
+    EXPECT_TRUE(confirm->isLoading());
+    click(confirm->noButton());
+    EXPECT_EQ(routesNamed(QStringLiteral("LeaveOrEndClassPopup")), 0);
+
+    click(bar()->leaveOrEndButton());
+    confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(confirm->isLoading());
+    click(confirm->yesButton());
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(peer.received(QStringLiteral("END_MEET_TO_SERVER")).size(), 1u);
+    EXPECT_TRUE(topDialog<LeaveOrEndClassPopup>());
+}
+
+TEST_F(ClassScreenTest, WithoutAConnectionTheEndSendsNothingAndTheDialogStays)
+{
+    test::ConsoleCapture console;
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peer.disconnectAll());
+    ASSERT_TRUE(
+        waitUntil([&] { return console.contains(QStringLiteral("Disconnected from socket")); }));
+    click(bar()->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    click(confirm->yesButton());
+    EXPECT_FALSE(confirm->isLoading());
+    EXPECT_EQ(confirm->yesButton()->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(test::holdsFor([this] { return topDialog<LeaveOrEndClassPopup>() != nullptr; }));
+    EXPECT_TRUE(peer.received(QStringLiteral("END_MEET_TO_SERVER")).empty());
+}
+
+class ClassScreenLeftByServer : public ClassScreenTest,
+                                public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ClassScreenLeftByServer, ClosesTheClassDialogs)
+{
+    ASSERT_TRUE(enter());
+    // The picker as the chat opens it, and the class's other dialogs.
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    click(chat->emojiButton());
+    ASSERT_TRUE(topDialog<EmojiContainer>());
+    LeaveOrEndClassPopup::open(screen(), false);
+    KickPeerPopup::open(screen(), [] {});
+    bar()->openQuestionComposer();
+    test::settleEvents();
+    const QStringList names = {"EmojiContainer", "LeaveOrEndClassPopup", "KickPeerPopup",
+                               "QuestionGenerate"};
+    for (const QString& name : names)
+        ASSERT_EQ(routesNamed(name), 1) << name.toStdString();
+
+    ASSERT_TRUE(peer.emitToAll(QString::fromLatin1(GetParam()), Json::array({Json::object()})));
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+    test::settleEvents();
+    for (const QString& name : names)
+        EXPECT_EQ(routesNamed(name), 0) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RemovalOrEnd, ClassScreenLeftByServer,
+                         ::testing::Values("kick_out_from_class_from_server",
+                                           "END_MEET_FROM_SERVER"),
+                         [](const auto& info) {
+                             return std::string(info.param).starts_with("kick") ? "Removal" : "End";
+                         });
+
+TEST_F(ClassScreenTest, TheAnswerCardSitsInTheVideoLayerAndLeavesTheControlsInReach)
+{
+    ASSERT_TRUE(enter());
+    TPStreamLiveVideoPlayerWidget* view = screen()->videoView();
+    AnswerCardLayer* layer = view->answerCardLayer();
+    auto* polls = qobject_cast<PollViewWidget*>(layer->card());
+    ASSERT_TRUE(polls);
+    EXPECT_FALSE(polls->card());
+
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data",
+                                                  {{"correctAnswers", {"A"}},
+                                                   {"noOfOptions", 4},
+                                                   {"questionNo", 1},
+                                                   {"time", 30},
+                                                   {"questionId", "q-1"},
+                                                   {"type", "mcq"}}}}})));
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    test::settleEvents();
+    const QRect card = polls->geometry();
+    EXPECT_FALSE(card.isEmpty());
+    EXPECT_EQ(layer->width() - (card.x() + card.width()), 10);
+    EXPECT_EQ(layer->height() - (card.y() + card.height()), 10);
+
+    // The card takes its own area's taps; the bar's controls beside it keep theirs.
+    const QPoint overCard = layer->mapTo(view, card.center());
+    EXPECT_TRUE(polls->isAncestorOf(view->childAt(overCard)) || view->childAt(overCard) == polls);
+    QPushButton* leave = bar()->leaveOrEndButton();
+    const QPoint overLeave = leave->mapTo(view, leave->rect().center());
+    EXPECT_EQ(view->childAt(overLeave), leave);
+    tapAt(view, overLeave);
+    EXPECT_TRUE(topDialog<LeaveOrEndClassPopup>());
+}
+
+} // namespace
+} // namespace ulvo
