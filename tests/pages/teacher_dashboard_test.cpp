@@ -232,10 +232,14 @@ TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
         SCOPED_TRACE(i);
         QTest::mouseClick(rows[i]->viewDetailsButton(), Qt::LeftButton);
         test::settleEvents();
-        auto* detail = qobject_cast<RatingFeedbackDetail*>(topPage());
+        QWidget* shown = topPage();
+        ASSERT_TRUE(shown);
+        auto* detail = shown->findChild<RatingFeedbackDetail*>();
         ASSERT_TRUE(detail);
-        EXPECT_EQ(detail->card().name, rows[i]->record().topicName);
-        EXPECT_EQ(detail->card().description, descriptions[i]);
+        const ULVOCardModel& card =
+            findStore<RatingFeedbackDetailAppState>(detail)->state().selectedItem;
+        EXPECT_EQ(card.name, rows[i]->record().topicName);
+        EXPECT_EQ(card.description, descriptions[i]);
         win.w.navigator()->pop();
         test::settleEvents();
     }

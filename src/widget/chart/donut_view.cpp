@@ -72,6 +72,7 @@ void DonutView::setCentreLines(const std::vector<DonutCentreLine>& lines)
         delete item->widget();
         delete item;
     }
+    m_centreLayout->addStretch(1);
     for (const DonutCentreLine& line : lines) {
         auto* label = new QLabel(line.text, m_centre);
         label->setTextFormat(Qt::PlainText);
@@ -84,6 +85,7 @@ void DonutView::setCentreLines(const std::vector<DonutCentreLine>& lines)
         label->setPalette(palette);
         m_centreLayout->addWidget(label);
     }
+    m_centreLayout->addStretch(1);
     placeCentre();
 }
 
@@ -120,10 +122,9 @@ void DonutView::fitRing()
 
 void DonutView::placeCentre()
 {
-    m_centre->adjustSize();
-    const QSize size = m_centre->sizeHint();
-    m_centre->setGeometry(
-        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    // Over the whole view, its layout centring the lines: a size taken from the lines' hints
+    // would be empty while the view is still hidden.
+    m_centre->setGeometry(rect());
     m_centre->raise();
 }
 

@@ -1,5 +1,6 @@
 #include "pages/student/dashboard/attendance/attendance_widget.h"
 
+#include "widget/chart/chart_marks.h"
 #include "widget/chart/donut_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/flex_row.h"
@@ -8,7 +9,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,52 +24,6 @@ std::vector<AttendanceRow> subjectRows()
         {3, QStringLiteral("Mathematics"), 90.0, QColor(0xEF, 0xDB, 0x6F)},
     };
 }
-
-// A rounded bar in one colour; the track and the bar inside it.
-class RoundedBar : public QWidget {
-public:
-    RoundedBar(const QColor& colour, QWidget* parent)
-        : QWidget(parent)
-        , m_colour(colour)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_colour);
-        p.drawRoundedRect(QRectF(rect()), 6, 6);
-    }
-
-private:
-    QColor m_colour;
-};
-
-class Dot : public QWidget {
-public:
-    Dot(const QColor& colour, QWidget* parent)
-        : QWidget(parent)
-        , m_colour(colour)
-    {
-        setFixedSize(13, 13);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_colour);
-        p.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    QColor m_colour;
-};
 
 QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent)
 {
@@ -172,15 +126,15 @@ QWidget* AttendanceWidget::_buildProgressBars()
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 8, 0, 8);
         line->setSpacing(0);
-        line->addWidget(new Dot(row.color, bars));
+        line->addWidget(new ColourDot(row.color, 13, bars));
         line->addSpacing(8);
         line->addWidget(plainLabel(row.name, 13, bars));
         line->addSpacing(10);
-        auto* track = new RoundedBar(QColor(0xE0, 0xE0, 0xE0), bars);
+        auto* track = new RoundedBar(QColor(0xE0, 0xE0, 0xE0), 6, bars);
         track->setObjectName(QStringLiteral("track"));
         track->setFixedSize(kTrackWidth, 8);
         // As many pixels as the percentage, whatever the track's width.
-        auto* bar = new RoundedBar(row.color, track);
+        auto* bar = new RoundedBar(row.color, 6, track);
         bar->setObjectName(QStringLiteral("bar"));
         bar->setGeometry(0, 0, static_cast<int>(row.percentage / 100 * 100), 8);
         line->addWidget(track);

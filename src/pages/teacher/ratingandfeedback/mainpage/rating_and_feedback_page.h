@@ -1,14 +1,20 @@
 #pragma once
 
-#include <QLabel>
+#include "widget/card/model/ulvo_card_model.h"
+
+#include <QWidget>
 
 namespace ulvo {
 
-// Stands in for the ratings page until its own page lands: it shows its name.
-class RatingAndFeedback : public QLabel {
+// The teacher's ratings page: the subject's topics as a searchable grid beside the
+// upcoming-classes panel; a topic opens its ratings.
+class RatingAndFeedback : public QWidget {
     Q_OBJECT
 public:
     explicit RatingAndFeedback(QWidget* parent = nullptr);
+
+    // The grid's handler: opens the ratings page of the tapped topic.
+    static void onPressedMyCourse(QWidget* context, const ULVOCardModel& card);
 };
 
 } // namespace ulvo

@@ -1,24 +1,55 @@
 #pragma once
 
-#include "widget/card/model/ulvo_card_model.h"
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail_redux.h"
 
-#include <QLabel>
+#include <optional>
+
+class QVBoxLayout;
 
 namespace ulvo {
 
-// Stands in for the ratings of a topic until its own page lands: it shows its name and keeps its
-// topic card.
-class RatingFeedbackDetail : public QLabel {
+class ChapterWidget;
+class RatingFeedbackBottomWidgets;
+
+// A topic's ratings and comments under a strip of all the subject's topics, beside the
+// upcoming-classes panel. It loads the topics and the shown topic's ratings when first shown
+// and again whenever the window turns wide or narrow; a topic in the strip switches the ratings
+// to it in place.
+class RatingFeedbackDetail : public StoreScreen<RatingFeedbackDetailAppState> {
     Q_OBJECT
 public:
+    // The page for `card`'s topic under a store of its own.
     static QWidget* getScreen(const ULVOCardModel& card);
 
-    const ULVOCardModel& card() const { return m_card; }
+    // The strip's handler: shows the tapped topic's ratings.
+    static void onPressedTopic(QWidget* context, const ULVOCardModel& card);
+
+    // The page that holds `context`; null when there is none.
+    static RatingFeedbackDetail* of(const QWidget* context);
+    // New loads of the topics and of the ratings: older ones of the same kind go stale.
+    LoadTicket nextTopicLoad() { return m_topicLoads.next(this); }
+    LoadTicket nextRatingLoad() { return m_ratingLoads.next(this); }
+
+    ChapterWidget* topicStrip() const { return m_strip; }
+    RatingFeedbackBottomWidgets* ratings() const { return m_ratings; }
+
+protected:
+    void attach(const std::shared_ptr<Store<RatingFeedbackDetailAppState>>& store) override;
 
 private:
-    explicit RatingFeedbackDetail(ULVOCardModel card);
+    RatingFeedbackDetail();
+    void render(const RatingFeedbackDetailAppState& state);
+    void loadAll();
+    void reloadOnWidthSwitch();
 
-    ULVOCardModel m_card;
+    QVBoxLayout* m_content = nullptr;
+    ChapterWidget* m_strip = nullptr;
+    RatingFeedbackBottomWidgets* m_ratings = nullptr;
+    std::optional<bool> m_wide;
+    LoadGeneration m_topicLoads;
+    LoadGeneration m_ratingLoads;
 };
 
 } // namespace ulvo
