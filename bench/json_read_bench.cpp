@@ -1,6 +1,11 @@
-#include "apiservices/models/json_read.h"
+#include "bench_pairs.h"
 
-#include <benchmark/benchmark.h>
+#include "apiservices/models/mycourses/live_class_room_file.h"
+#include "apiservices/reply_reader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -47,6 +52,73 @@ BENCHMARK(BM_ParseManyKeys)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
+// A reply of 10,000 file records as the backend sends it.
+QByteArray fileReply()
+{
+    ulvo::json::Json files = ulvo::json::Json::array();
+    for (int i = 0; i < 10000; ++i) {
+        ulvo::LiveClassRoomFile f;
+        f.id = i;
+        f.key = QStringLiteral("uploads/class-%1/notes-%2.pdf").arg(i / 20).arg(i);
+        f.isDownloadable = i % 2 == 0;
+        f.isShareable = true;
+        f.createdAt = QStringLiteral("2025-01-05T10:00:00.000Z");
+        f.updatedAt = QStringLiteral("2025-01-06T11:30:00.000Z");
+        files.push_back(f.toJson());
+    }
+    ulvo::json::Json reply = {{"message", "ok"}, {"data", files}};
+    return QByteArray::fromStdString(reply.dump());
+}
+
+// The client's way: the body read within its limits, then every record by the model reader.
+void BM_ReadReplyClient(benchmark::State& state)
+{
+    const QByteArray body = fileReply();
+    for (auto _ : state) {
+        const ulvo::json::Value data = ulvo::readReplyBody(body, 200, 64 * 1024 * 1024);
+        auto files = ulvo::json::reqList<ulvo::LiveClassRoomFile>(
+            data, "data", ulvo::LiveClassRoomFile::fromJson);
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_ReadReplyClient)->Name("read_10000_records/client")->Unit(benchmark::kMillisecond);
+
+// The anchor: Qt's own JSON reader and the same records read from its tree.
+void BM_ReadReplyQt(benchmark::State& state)
+{
+    const QByteArray body = fileReply();
+    for (auto _ : state) {
+        const QJsonDocument doc = QJsonDocument::fromJson(body);
+        std::vector<ulvo::LiveClassRoomFile> files;
+        const QJsonArray rows = doc.object().value(QLatin1String("data")).toArray();
+        files.reserve(static_cast<std::size_t>(rows.size()));
+        for (const QJsonValue& row : rows) {
+            const QJsonObject o = row.toObject();
+            ulvo::LiveClassRoomFile f;
+            f.id = o.value(QLatin1String("id")).toInteger();
+            f.key = o.value(QLatin1String("key")).toString();
+            f.isDownloadable = o.value(QLatin1String("isDownloadable")).toBool();
+            f.isShareable = o.value(QLatin1String("isShareable")).toBool();
+            f.createdAt = o.value(QLatin1String("createdAt")).toString();
+            f.updatedAt = o.value(QLatin1String("updatedAt")).toString();
+            files.push_back(std::move(f));
+        }
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_ReadReplyQt)->Name("read_10000_records/qjsondocument")->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kFigures =
+    ulvo::bench::figure({"model reading, 10,000-record reply",
+                         {"read_10000_records/client", ""},
+                         {"read_10000_records/qjsondocument", ""},
+                         "ms",
+                         "",
+                         nullptr});
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return ulvo::bench::runAll(argc, argv);
+}

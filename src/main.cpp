@@ -3,6 +3,7 @@
 #include "base/ui/base.h"
 #include "redux/app_state.h"
 #include "utils/ui/macos_seure.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The one style sheet, before any widget: cards and controls set none of their own.
+    ulvo::style::installApplicationStyle(app);
 
     // 2. One root store for the whole run; thunks are its only middleware.
     auto store = ulvo::createAppStore();

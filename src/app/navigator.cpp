@@ -1,5 +1,6 @@
 #include "app/navigator.h"
 
+#include "base/ui/ancestor.h"
 #include "utils/ui/extensions.h"
 
 #include <QApplication>
@@ -284,9 +285,8 @@ Navigator::~Navigator()
 
 Navigator* Navigator::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget())
-        if (auto* nav = qobject_cast<Navigator*>(const_cast<QWidget*>(w)))
-            return nav;
+    if (auto* nav = ancestorOf<Navigator>(context))
+        return nav;
     return navigatorKey();
 }
 

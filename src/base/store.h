@@ -4,7 +4,9 @@
 
 #include <QDebug>
 #include <QObject>
+#include <QPointer>
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -18,9 +20,58 @@ class StoreBase : public QObject {
 public:
     using QObject::QObject;
 
+    // Calls `onChange` after every reduced action, before `changed` is emitted, for as long as
+    // `receiver` lives; in the order they were added. One added during a notification is first
+    // called on the next one; one whose receiver is gone is not called again. The screens'
+    // connectors (connectStore) bind this way: a plain call per screen, where a signal
+    // connection costs several times more on every dispatch.
+    void subscribe(QObject* receiver, std::function<void()> onChange)
+    {
+        m_subscribers.push_back({receiver, std::move(onChange)});
+    }
+
 signals:
     // After every reduced action, whether or not the state compares equal.
     void changed();
+
+protected:
+    void notify()
+    {
+        // A deque keeps the running callback in place while it subscribes others.
+        const std::size_t count = m_subscribers.size();
+        bool gone = false;
+        {
+            const Depth depth(m_notifying);
+            for (std::size_t i = 0; i < count; ++i) {
+                Subscriber& s = m_subscribers[i];
+                if (s.receiver)
+                    s.onChange();
+                else
+                    gone = true;
+            }
+        }
+        // Only the outermost notification removes: the inner ones run inside its loop.
+        if (gone && m_notifying == 0)
+            std::erase_if(m_subscribers, [](const Subscriber& s) { return s.receiver.isNull(); });
+        emit changed();
+    }
+
+private:
+    struct Depth {
+        explicit Depth(int& d)
+            : depth(d)
+        {
+            ++depth;
+        }
+        ~Depth() { --depth; }
+        int& depth;
+    };
+    struct Subscriber {
+        QPointer<QObject> receiver;
+        std::function<void()> onChange;
+    };
+    std::deque<Subscriber> m_subscribers;
+    int m_notifying = 0;
 };
 
 template <typename S> class Store;
@@ -94,7 +145,9 @@ private:
         if (action.is<Thunk<S>>())
             return; // a thunk never reaches the reducer, even without the thunk middleware
         m_state = m_reducer(m_state, action);
-        emit changed();
+        // A render may close the screen that owns this store.
+        const auto self = this->shared_from_this();
+        notify();
     }
 
     Reducer m_reducer;

@@ -31,7 +31,7 @@ inline QString of(const QStringList& v)
 }
 
 // A list of records, each shown by its type name (records have no text form of their own).
-template <typename T> QString ofRecords(const std::vector<T>& items, const char* typeName)
+template <typename List> QString ofRecords(const List& items, const char* typeName)
 {
     QStringList parts;
     for (std::size_t i = 0; i < items.size(); ++i)

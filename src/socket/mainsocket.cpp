@@ -548,12 +548,15 @@ void kickOutFromClass(const QString& peerSocketId, const QString& peerId)
     }
 }
 
-void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload)
+void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload)
 {
     socketio::Socket* socket = liveSocket();
     if (!socket)
         return;
-    socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
+    // Moved, not copied: the upload carries the files' bytes.
+    socketio::EmitArgs args;
+    args.push_back(std::move(upload));
+    socket->emitEvent(QStringLiteral("upload_file_to_server"), std::move(args),
                       ackFor("Upload acknowledgement", [store](const json::Value& ack) {
                           json::requireObject(ack, "upload acknowledgement");
                           if (json::reqFlag(ack, "success"))

@@ -89,7 +89,7 @@ void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
-void sendFileHandler(const std::shared_ptr<AppStore>& store, const json::Json& upload);
+void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
 // The largest message the live connection's server takes (its maxPayload, in bytes); 0 while
 // there is no live connection or its server has named none yet.
 std::int64_t liveMessageLimit();

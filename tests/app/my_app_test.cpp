@@ -32,7 +32,7 @@ TEST_F(FirstScreenTest, StoredProfileGivesHomeAtOnceOnAWideWindowAndAfterTheSpla
     for (int width : {600, 601}) {
         AppWindow w(width);
         EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen")) << width;
-        EXPECT_EQ(w.store->state().userDataAppState.userData.id, QStringLiteral("42"));
+        EXPECT_EQ(w.store->state().userDataAppState.userData->id, QStringLiteral("42"));
     }
     AppWindow narrow(599);
     EXPECT_EQ(narrow.shownScreen(), QStringLiteral("Splash"));
@@ -46,7 +46,7 @@ TEST_F(FirstScreenTest, ProfileWithAnIdButNoTokenCountsAsSignedOut)
     storeProfile("42", "");
     AppWindow wide(1000);
     EXPECT_EQ(wide.shownScreen(), QStringLiteral("LoginScreen"));
-    EXPECT_EQ(wide.store->state().userDataAppState.userData.id, QStringLiteral("42"));
+    EXPECT_EQ(wide.store->state().userDataAppState.userData->id, QStringLiteral("42"));
     AppWindow narrow(500);
     time().advance(Splash::kEntrance + Splash::kHold);
     test::settleEvents();
@@ -72,7 +72,7 @@ TEST_F(FirstScreenTest, WidthDecidesBetweenSignInAndSplashWithNobodyStored)
         AppWindow w(c.width);
         EXPECT_EQ(w.shownScreen(), QString::fromLatin1(c.screen)) << c.width;
         // The user slice still receives the all-empty profile.
-        EXPECT_TRUE(w.store->state().userDataAppState.userData.id.isEmpty());
+        EXPECT_TRUE(w.store->state().userDataAppState.userData->id.isEmpty());
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(AssignmentTopicTest, A200ListsTheCardsInOrderWithTheirTexts)
     EXPECT_FALSE(first->fileBox()->panelViewer());
     EXPECT_FALSE(list()->emptyText()->isVisible());
     EXPECT_EQ(win.backend.lastRequest().header("Authorization"), "Token tok-7");
-    EXPECT_EQ(state().selectedtopic.id, QStringLiteral("12"));
+    EXPECT_EQ(state().selectedtopic->id, QStringLiteral("12"));
 }
 
 TEST_F(AssignmentTopicTest, NoAssignmentsOrAnotherSuccessStatusShowTheEmptyText)

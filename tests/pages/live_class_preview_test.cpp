@@ -319,7 +319,7 @@ TEST_F(PreviewScreenTest, ARecordArrivingAfterTheUserLeftOpensNoConnection)
     ASSERT_TRUE(peer.releaseHttp("GET", kPreviewPath));
     ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
     test::settleEvents();
-    EXPECT_TRUE(store->state().previewDataAppState.previewData.mentorName.isEmpty());
+    EXPECT_TRUE(store->state().previewDataAppState.previewData->mentorName.isEmpty());
     EXPECT_EQ(linesWith("connection"), 0);
     EXPECT_TRUE(toasts().isEmpty());
 }

@@ -118,7 +118,7 @@ TEST_F(SignInTest, AcceptedSignInStoresTheProfileAndShowsHomeAlone)
     EXPECT_FALSE(req.hasHeader("Authorization"));
 
     const auto& s = w.store->state();
-    EXPECT_EQ(s.userDataAppState.userData.id, QStringLiteral("42"));
+    EXPECT_EQ(s.userDataAppState.userData->id, QStringLiteral("42"));
     EXPECT_TRUE(s.loginState.emailId.isEmpty());
     EXPECT_TRUE(s.loginState.password.isEmpty());
     EXPECT_FALSE(s.loginState.isLoading);
@@ -159,7 +159,7 @@ TEST_F(SignInTest, EveryOtherOutcomeKeepsTheFormAndStoresNothing)
         EXPECT_TRUE(toasts().contains(QString::fromLatin1(c.toast))) << c.name;
         EXPECT_FALSE(w.store->state().loginState.isLoading) << c.name;
         EXPECT_EQ(w.store->state().loginState.password, QStringLiteral("pw")) << c.name;
-        EXPECT_TRUE(w.store->state().userDataAppState.userData.id.isEmpty()) << c.name;
+        EXPECT_TRUE(w.store->state().userDataAppState.userData->id.isEmpty()) << c.name;
         EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen")) << c.name;
     }
     EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
@@ -315,8 +315,8 @@ TEST_F(SignInTest, SignOutForgetsTheProfileAndShowsTheSignInFormAlone)
     EXPECT_TRUE(qobject_cast<LoginScreen*>(w.navigator()->topContent()));
     EXPECT_EQ(w.store->state().navbarAppState.selectedButton, QStringLiteral("Home"));
     // No thunk still running can act with the signed-out user's token.
-    EXPECT_TRUE(w.store->state().userDataAppState.userData.id.isEmpty());
-    EXPECT_TRUE(w.store->state().userDataAppState.userData.token.isEmpty());
+    EXPECT_TRUE(w.store->state().userDataAppState.userData->id.isEmpty());
+    EXPECT_TRUE(w.store->state().userDataAppState.userData->token.isEmpty());
     EXPECT_TRUE(getUserToken(w.store->state()).isEmpty());
     EXPECT_EQ(w.store->state().examPortalAppState, ExamPortalAppState{});
     EXPECT_FALSE(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")).has_value());
@@ -338,7 +338,7 @@ TEST(SessionReset, EmptiesTheUserAndTheExamPortalAndLeavesTheRest)
 
     resetSession(store);
     const auto& after = store->state().userDataAppState.userData;
-    EXPECT_EQ(after.toJson(), LoginResponseModelResult{}.toJson());
+    EXPECT_EQ(after->toJson(), LoginResponseModelResult{}.toJson());
     EXPECT_TRUE(getUserToken(store->state()).isEmpty());
     // Everything else stays: the selection, the form.
     expected.userDataAppState = store->state().userDataAppState;

@@ -401,7 +401,7 @@ TEST_F(RecordingPages, AFailedPlaybackRequestShowsTheToastAndKeepsTheSlice)
     ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
     EXPECT_EQ(toasts(), QStringList{kSomeIssue});
     EXPECT_TRUE(slice().accestId.isEmpty());
-    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(slice().videoResponse->playbackUrl.isEmpty());
 }
 
 TEST_F(RecordingPages, AnEmptyIdLogsAndSendsNothing)
@@ -433,8 +433,8 @@ TEST_F(RecordingPages, LeavingALiveRoomEmptiesAnOpenPage)
     settleEvents();
 
     EXPECT_TRUE(slice().accestId.isEmpty());
-    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
-    EXPECT_EQ(slice().recordedVideoData.id, 0);
+    EXPECT_TRUE(slice().videoResponse->playbackUrl.isEmpty());
+    EXPECT_EQ(slice().recordedVideoData->id, 0);
     EXPECT_TRUE(slice().isDeleted) << "the reset leaves isDeleted alone";
     ASSERT_TRUE(page->player()->placeholder());
     EXPECT_EQ(page->player()->placeholder()->text(), QStringLiteral("waiting..."));
@@ -542,10 +542,10 @@ TEST_F(StopSoloClass, A200StopsTheRecordingResetsTheSlicesClosesTheDialogAndGoes
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(slice().isDeleted);
     EXPECT_TRUE(slice().accestId.isEmpty());
-    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(slice().videoResponse->playbackUrl.isEmpty());
     const auto& solo = store()->state().soloClassDetailDataAppState;
     EXPECT_TRUE(solo.accestId.isEmpty());
-    EXPECT_EQ(solo.soloData.soloClassroomDetails.topic, QStringLiteral("Organic basics"))
+    EXPECT_EQ(solo.soloData->soloClassroomDetails.topic, QStringLiteral("Organic basics"))
         << "the room's record stays";
 }
 

@@ -112,8 +112,8 @@ protected:
         Soloclassroomscreen* page = openRoom(QString::fromStdString(id));
         const bool recorded = !answer["data"]["soloClassRoomRecordings"].empty();
         EXPECT_TRUE(waitUntil([&] {
-            return !slice().soloData.soloClassroomDetails.topic.isEmpty() &&
-                   (!recorded || !slice().videoResponse.playbackUrl.isEmpty());
+            return !slice().soloData->soloClassroomDetails.topic.isEmpty() &&
+                   (!recorded || !slice().videoResponse->playbackUrl.isEmpty());
         }));
         settleEvents();
         return page;
@@ -276,7 +276,7 @@ TEST_F(SoloRoom, ARefreshBringsTheAddressAndANewPlaybackAddressKeepsThePageLoade
     tap(panel->refreshButton());
     ASSERT_TRUE(waitUntil([&] { return panel->credentialRows()->isVisibleTo(panel); }));
     ASSERT_TRUE(waitUntil([&] {
-        return slice().videoResponse.playbackUrl == QStringLiteral("https://play.example/2");
+        return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/2");
     }));
     settleEvents();
     EXPECT_FALSE(panel->refreshButton()->isVisibleTo(panel));
@@ -364,7 +364,7 @@ TEST_F(SoloRoom, DetailFailuresToastAndKeepWhatTheRoomShowed)
         ASSERT_TRUE(waitUntil([this] { return !win->toasts().isEmpty(); }));
         EXPECT_EQ(win->toastsWithKind(), QStringList{c.toast});
         EXPECT_EQ(panel->rtmpText()->text(), QString::fromLatin1(kRtmp));
-        EXPECT_EQ(slice().videoResponse.playbackUrl, QStringLiteral("https://play.example/1"));
+        EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
         clearToasts();
     }
 
@@ -375,7 +375,7 @@ TEST_F(SoloRoom, DetailFailuresToastAndKeepWhatTheRoomShowed)
     ASSERT_TRUE(waitUntil([this] { return !win->toasts().isEmpty(); }));
     EXPECT_EQ(win->toastsWithKind(),
               QStringList{QStringLiteral("error: Some issue, please try again")});
-    EXPECT_EQ(slice().videoResponse.playbackUrl, QStringLiteral("https://play.example/1"));
+    EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
     EXPECT_NE(page->liveRecording()->player()->webView(), nullptr);
 }
 
@@ -391,15 +391,15 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
     auto* second = openRoom(QStringLiteral("18"));
     ASSERT_TRUE(heldNew->waitForArrivals(1));
     EXPECT_EQ(slice().roomId, QStringLiteral("18"));
-    EXPECT_TRUE(slice().soloData.soloClassRoomRecordings.empty());
-    EXPECT_TRUE(slice().videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(slice().soloData->soloClassRoomRecordings.empty());
+    EXPECT_TRUE(slice().videoResponse->playbackUrl.isEmpty());
     EXPECT_FALSE(second->description()->credentialRows()->isVisibleTo(second->description()));
     EXPECT_EQ(waitingTextOf(second), QStringLiteral("Waiting..."));
 
     heldRoom->release(0, CannedReply::json(room({{"tp-1", "rtmp://old", "old-key"}})));
     ASSERT_TRUE(heldRoom->waitForAnswers(1));
     EXPECT_TRUE(
-        test::holdsFor([this] { return slice().soloData.soloClassRoomRecordings.empty(); }));
+        test::holdsFor([this] { return slice().soloData->soloClassRoomRecordings.empty(); }));
     EXPECT_TRUE(win->toasts().isEmpty());
 
     win->backend.on("POST", playbackPath("tp-8"),
@@ -410,7 +410,7 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
     }));
     EXPECT_EQ(second->description()->rtmpText()->text(), QStringLiteral("rtmp://new"));
     ASSERT_TRUE(waitUntil([this] {
-        return slice().videoResponse.playbackUrl == QStringLiteral("https://play.example/8");
+        return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/8");
     }));
 
     // Room 17's page, beneath, shows the empty room and has nothing of 18's to stop.
@@ -440,12 +440,12 @@ TEST_F(SoloRoom, OnlyTheLatestPlaybackAnswerLands)
     ASSERT_TRUE(held->waitForArrivals(2));
     held->release(1, CannedReply::json(playback("https://play.example/new")));
     ASSERT_TRUE(waitUntil([this] {
-        return slice().videoResponse.playbackUrl == QStringLiteral("https://play.example/new");
+        return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");
     }));
     held->release(0, CannedReply::json(playback("https://play.example/old")));
     ASSERT_TRUE(held->waitForAnswers(2));
     EXPECT_TRUE(test::holdsFor([this] {
-        return slice().videoResponse.playbackUrl == QStringLiteral("https://play.example/new");
+        return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");
     }));
 }
 
@@ -470,7 +470,7 @@ TEST_F(SoloRoom, NoAndTheCloseIconLeaveTheRecordingRunning)
         EXPECT_EQ(pageOnTop<Soloclassroomscreen>(), page);
     }
     EXPECT_TRUE(test::holdsFor([this] { return requestsTo(kStop + "tp-1").empty(); }));
-    EXPECT_EQ(slice().videoResponse.playbackUrl, QStringLiteral("https://play.example/1"));
+    EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
     EXPECT_TRUE(win->toasts().isEmpty());
 }
 
@@ -537,7 +537,7 @@ TEST_F(SoloRoom, AStopThatIsRefusedOrFailsClosesOnlyThePopupOrNothing)
             settleEvents();
         }
         EXPECT_EQ(pageOnTop<Soloclassroomscreen>(), page);
-        EXPECT_EQ(slice().videoResponse.playbackUrl, QStringLiteral("https://play.example/1"));
+        EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
         clearToasts();
     }
 }

@@ -565,8 +565,8 @@ TEST_F(UpcomingPanels, OfTwoLoadsTheSecondsListsStayWhenTheFirstAnswersLast)
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
     test::settleEvents();
     EXPECT_EQ(titles(panel->categoryLists()[0]), QStringList{"Second"});
-    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData.ongoing.size(), 1u);
-    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData.ongoing[0].id, 2);
+    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData->ongoing.size(), 1u);
+    EXPECT_EQ(w.store->state().upcomingWidgetAppState.weeklyData->ongoing[0].id, 2);
 }
 
 TEST_F(UpcomingPanels, AnAnswerAfterThePanelClosedChangesNothing)
@@ -579,7 +579,7 @@ TEST_F(UpcomingPanels, AnAnswerAfterThePanelClosedChangesNothing)
     ASSERT_TRUE(test::waitUntil([&] { return panel.isNull(); }));
     held->release(0, onePerCategory());
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
-    EXPECT_TRUE(w.store->state().upcomingWidgetAppState.weeklyData.ongoing.empty());
+    EXPECT_TRUE(w.store->state().upcomingWidgetAppState.weeklyData->ongoing.empty());
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // --lifetime seconds, whichever comes first.
 //
 // Options: --token T (the secret_token a client must present), --ping-interval MS,
-// --ping-timeout MS, --max-payload BYTES, --lifetime S.
+// --ping-timeout MS, --max-payload BYTES, --lifetime S, --quiet (prints the port line only: for
+// the benchmarks, which read nothing else).
 "use strict";
 
 const http = require("http");
@@ -23,8 +24,10 @@ const pingTimeout = Number(option("ping-timeout", 20000));
 // Class files travel inside one message: well above socket.io's 1 MB default.
 const maxPayload = Number(option("max-payload", 64 * 1024 * 1024));
 const lifetime = Number(option("lifetime", 120));
+const quiet = process.argv.includes("--quiet");
 
 function report(line) {
+    if (quiet && line.port === undefined) return;
     process.stdout.write(JSON.stringify(line, (key, value) => {
         // Buffers are reported by size and digest, not byte by byte.
         if (value && value.type === "Buffer" && Array.isArray(value.data)) {

@@ -27,18 +27,18 @@ TEST(AppState, StartsEmptyButForHomeAndNotStarted)
     const AppState s;
     EXPECT_EQ(s.navbarAppState.selectedButton, QStringLiteral("Home"));
     EXPECT_EQ(s.tpStreamAppState.streamStatusChangeTo, QStringLiteral("Not Started"));
-    EXPECT_TRUE(s.userDataAppState.userData.id.isEmpty());
+    EXPECT_TRUE(s.userDataAppState.userData->id.isEmpty());
     EXPECT_TRUE(s.loginState.emailId.isEmpty());
     EXPECT_FALSE(s.loginState.isLoading);
-    EXPECT_TRUE(s.upcomingWidgetAppState.weeklyData.ongoing.empty());
+    EXPECT_TRUE(s.upcomingWidgetAppState.weeklyData->ongoing.empty());
     EXPECT_TRUE(s.uploadLiveclassFileAppState.pickedFiles.empty());
     EXPECT_FALSE(s.uploadLiveclassFileAppState.isPopupOpen);
     EXPECT_TRUE(s.previewDataAppState.previewDataFiles.empty());
     EXPECT_TRUE(s.recordingPlayerAppState.accestId.isEmpty());
-    EXPECT_TRUE(s.recordingPlayerAppState.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(s.recordingPlayerAppState.videoResponse->playbackUrl.isEmpty());
     EXPECT_EQ(s.pollTimerAppState.timer, 0);
     EXPECT_TRUE(s.examPortalAppState.token.isEmpty());
-    EXPECT_EQ(s.soloClassDetailDataAppState.soloData.soloClassroomDetails.id, 0);
+    EXPECT_EQ(s.soloClassDetailDataAppState.soloData->soloClassroomDetails.id, 0);
     EXPECT_EQ(s.navbarAppState.toString(), QStringLiteral("NavbarAppState(selectedButton: Home)"));
 }
 
@@ -94,9 +94,9 @@ TEST(AppState, WeeklyDataCarriesTheClassesAndThePlainListsStayEmpty)
     weekly.completed.resize(3);
     store->dispatch(upcoming::UpdateWeeklyData{weekly});
     const auto& s = store->state().upcomingWidgetAppState;
-    EXPECT_EQ(s.weeklyData.ongoing.size(), 2u);
-    EXPECT_EQ(s.weeklyData.today.size(), 1u);
-    EXPECT_EQ(s.weeklyData.completed.size(), 3u);
+    EXPECT_EQ(s.weeklyData->ongoing.size(), 2u);
+    EXPECT_EQ(s.weeklyData->today.size(), 1u);
+    EXPECT_EQ(s.weeklyData->completed.size(), 3u);
     EXPECT_TRUE(s.ongoing.empty() && s.today.empty() && s.week.empty() && s.completed.empty());
 }
 
@@ -139,6 +139,42 @@ TEST(AppState, EachSliceReducerSetsOneFieldAndKeepsTheOthers)
     EXPECT_EQ(store->state().tpStreamAppState.streamStatusChangeTo, QStringLiteral("Live"));
 }
 
+TEST(AppState, CopiesShareTheRecordsAndListsAndAFreshRecordStillCountsAsAChange)
+{
+    auto store = createAppStore();
+    UpcomingLectureCardModel week;
+    week.today.resize(3);
+    store->dispatch(upcoming::UpdateWeeklyData{week});
+    store->dispatch(
+        previewdata::UpdatePreviewDataFiles{{LiveClassRoomFile{}, LiveClassRoomFile{}}});
+    store->dispatch(chat::UpdateChatMessages{{ownChatMessage(QStringLiteral("hi"))}});
+
+    // A copy of the state, and the state after an action of another slice, hold the same
+    // records and lists, not copies of them.
+    const AppState copy = store->state();
+    store->dispatch(polltimer::UpdateTimer{3});
+    for (const AppState* s : {&copy, &store->state()}) {
+        EXPECT_EQ(&*s->upcomingWidgetAppState.weeklyData, &*copy.upcomingWidgetAppState.weeklyData);
+        EXPECT_EQ(s->previewDataAppState.previewDataFiles.data(),
+                  copy.previewDataAppState.previewDataFiles.data());
+        EXPECT_EQ(s->chatWidgetAppState.chatMessages.data(),
+                  copy.chatWidgetAppState.chatMessages.data());
+    }
+    EXPECT_EQ(copy.upcomingWidgetAppState, store->state().upcomingWidgetAppState);
+    EXPECT_EQ(copy.previewDataAppState, store->state().previewDataAppState);
+
+    // The same values dispatched again are new records: each counts as a change.
+    store->dispatch(upcoming::UpdateWeeklyData{week});
+    store->dispatch(
+        previewdata::UpdatePreviewDataFiles{{LiveClassRoomFile{}, LiveClassRoomFile{}}});
+    EXPECT_NE(store->state().upcomingWidgetAppState, copy.upcomingWidgetAppState);
+    EXPECT_NE(store->state().previewDataAppState, copy.previewDataAppState);
+    EXPECT_EQ(store->state().upcomingWidgetAppState.weeklyData->today.size(), 3u);
+    // A message list holding the same messages is the same list.
+    store->dispatch(chat::UpdateChatMessages{copy.chatWidgetAppState.chatMessages.items()});
+    EXPECT_EQ(store->state().chatWidgetAppState, copy.chatWidgetAppState);
+}
+
 TEST(AppState, ResetsKeepWhatTheyMustKeep)
 {
     auto store = createAppStore();
@@ -159,11 +195,11 @@ TEST(AppState, ResetsKeepWhatTheyMustKeep)
     const auto& r = store->state().recordingPlayerAppState;
     EXPECT_TRUE(r.isDeleted);
     EXPECT_TRUE(r.accestId.isEmpty());
-    EXPECT_TRUE(r.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(r.videoResponse->playbackUrl.isEmpty());
     const auto& s = store->state().soloClassDetailDataAppState;
     EXPECT_EQ(s.soloData, soloBefore);
     EXPECT_TRUE(s.accestId.isEmpty());
-    EXPECT_TRUE(s.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(s.videoResponse->playbackUrl.isEmpty());
 }
 
 TEST(AppState, DefaultNavbarButtonWhileHomeStillNotifies)

@@ -80,12 +80,12 @@ entriesOf(const std::vector<std::shared_ptr<const T>>& list, QString T::*text)
 
 const MessageList kChat{"chat", "msg", addUserChatMessage<RootState>,
                         addServerChatMessage<RootState>, [](const RootState& s) {
-                            return entriesOf(s.chatWidgetAppState.chatMessages,
+                            return entriesOf(s.chatWidgetAppState.chatMessages.items(),
                                              &ChatMessageModel::msg);
                         }};
 const MessageList kQuestions{"questions", "questionMsg", addUserQuestionMessage<RootState>,
                              addServerQuestionMessage<RootState>, [](const RootState& s) {
-                                 return entriesOf(s.chatWidgetAppState.questionMessages,
+                                 return entriesOf(s.chatWidgetAppState.questionMessages.items(),
                                                   &QuestionMessageModel::questionMsg);
                              }};
 

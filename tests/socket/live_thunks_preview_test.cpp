@@ -51,7 +51,7 @@ TEST_F(PreviewThunk, ClassRecordWith200FillsThePreviewAndOpensTheSocket)
     EXPECT_EQ(log->names(), (std::vector<std::string>{"UpdatePreviewData", "UpdatePreviewDataFiles",
                                                       "UpdateAllPeers"}));
     const auto& preview = store->state().previewDataAppState;
-    EXPECT_EQ(preview.previewData.mentorName, QStringLiteral("Dr. Rao"));
+    EXPECT_EQ(preview.previewData->mentorName, QStringLiteral("Dr. Rao"));
     ASSERT_EQ(preview.previewDataFiles.size(), 1u);
     EXPECT_EQ(preview.previewDataFiles[0].key, QStringLiteral("files/a.pdf"));
     // The home page's start-up checks reach the same host: pick the preview request.
@@ -121,7 +121,7 @@ TEST_F(PreviewThunk, OfTwoPreviewsInARowOnlyTheSecondLandsWhenTheFirstAnswersLas
     ASSERT_TRUE(peer.releaseHttp("GET", firstPath));
     ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
     ASSERT_TRUE(barrier());
-    EXPECT_EQ(store->state().previewDataAppState.previewData.mentorName, QStringLiteral("Second"));
+    EXPECT_EQ(store->state().previewDataAppState.previewData->mentorName, QStringLiteral("Second"));
     EXPECT_EQ(peer.received("join_room_preview"),
               std::vector<Json>{Json::array({Json{{"roomId", "room-b"}}})});
     EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("disconnect"); }), -1);
@@ -143,7 +143,7 @@ TEST_F(PreviewThunk, AnAnswerAfterThePreviewClosedOpensNothing)
     ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
     test::settleEvents();
     EXPECT_TRUE(log->names().empty());
-    EXPECT_TRUE(store->state().previewDataAppState.previewData.mentorName.isEmpty());
+    EXPECT_TRUE(store->state().previewDataAppState.previewData->mentorName.isEmpty());
     EXPECT_EQ(lineIndex([](const Json& l) { return l.contains("connection"); }), -1);
     EXPECT_TRUE(toasts().isEmpty());
 }
@@ -197,7 +197,7 @@ TEST_F(VideoUrlThunk, PostsBothWatermarksWithTheServiceTokenAndKeepsTheAnswer)
     ASSERT_TRUE(
         waitUntil([&] { return window.store->state().tpStreamAppState.accestId == "tp-1"; }));
 
-    EXPECT_EQ(window.store->state().tpStreamAppState.videoResponse.playbackUrl,
+    EXPECT_EQ(window.store->state().tpStreamAppState.videoResponse->playbackUrl,
               QStringLiteral("https://play.example/v/1"));
     const auto request = backend.lastRequest();
     EXPECT_EQ(request.header("Authorization"), "Token " + std::string(64, 'a'));
@@ -249,7 +249,7 @@ TEST_F(VideoUrlThunk, AnAnswerAfterTheClassWasLeftIsDropped)
     ASSERT_TRUE(waitUntil([&] { return console.contains("outdated request"); }));
     test::settleEvents();
     EXPECT_TRUE(window.store->state().tpStreamAppState.accestId.isEmpty());
-    EXPECT_TRUE(window.store->state().tpStreamAppState.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(window.store->state().tpStreamAppState.videoResponse->playbackUrl.isEmpty());
     EXPECT_TRUE(ToastHost::of(window.app)->visibleTexts().isEmpty());
 }
 
@@ -294,7 +294,7 @@ TEST(StreamSlice, ResetEmptiesThePlaybackButKeepsTheStatus)
     const auto& s = store->state().tpStreamAppState;
     EXPECT_EQ(s.streamStatusChangeTo, QStringLiteral("Live"));
     EXPECT_TRUE(s.accestId.isEmpty());
-    EXPECT_TRUE(s.videoResponse.playbackUrl.isEmpty());
+    EXPECT_TRUE(s.videoResponse->playbackUrl.isEmpty());
 }
 
 } // namespace

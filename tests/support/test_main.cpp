@@ -1,6 +1,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/fake_secret_store.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop-tests"));
+    // The client's look, as main sets it.
+    ulvo::style::installApplicationStyle(app);
     // No test reaches the real settings file or credential store unless it installs them.
     ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());

@@ -255,7 +255,7 @@ TEST(NavbarProfile, ShowsStudentEntriesUntilTheStoredTeacherProfileIsRead)
     EXPECT_EQ(bar->avatar()->letter(), QStringLiteral("A"));
     EXPECT_EQ(bar->height(), 56);
     // The root store was not touched.
-    EXPECT_TRUE(store->state().userDataAppState.userData.id.isEmpty());
+    EXPECT_TRUE(store->state().userDataAppState.userData->id.isEmpty());
 }
 
 TEST(NavbarProfile, AnUnreadableStoredProfileKeepsTheEmptyOneWithAConsoleLine)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/store.h"
+#include "base/ui/ancestor.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -114,13 +115,9 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, F r
 {
     if (!store || !receiver)
         return;
-    std::weak_ptr<Store<S>> weak = store;
-    QPointer<QObject> alive(receiver);
-    QObject::connect(store.get(), &StoreBase::changed, receiver, [weak, alive, render]() {
-        auto s = weak.lock();
-        if (s && alive)
-            render(s->state());
-    });
+    // The binding lives in the store: the store outlives it.
+    const Store<S>* raw = store.get();
+    store->subscribe(receiver, [raw, render]() { render(raw->state()); });
     render(store->state());
 }
 
@@ -140,19 +137,16 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Sel
     // inside this one) replaces it without pulling the value out from under the outer render.
     auto last = std::make_shared<std::shared_ptr<const Value>>(
         std::make_shared<const Value>(selector(store->state())));
-    std::weak_ptr<Store<S>> weak = store;
-    QPointer<QObject> alive(receiver);
-    QObject::connect(store.get(), &StoreBase::changed, receiver,
-                     [weak, alive, last, selector, render]() {
-                         auto s = weak.lock();
-                         if (!s || !alive)
-                             return;
-                         auto next = std::make_shared<const Value>(selector(s->state()));
-                         if (*next == **last)
-                             return;
-                         *last = next;
-                         render(*next);
-                     });
+    const Store<S>* raw = store.get();
+    store->subscribe(receiver, [raw, last, selector, render]() {
+        // Compared before anything is allocated: most dispatches leave a screen's part alone.
+        Value next = selector(raw->state());
+        if (next == **last)
+            return;
+        auto held = std::make_shared<const Value>(std::move(next));
+        *last = held;
+        render(*held);
+    });
     const std::shared_ptr<const Value> first = *last;
     render(*first);
 }

@@ -7,7 +7,7 @@ namespace ulvo {
 
 namespace {
 
-template <typename T> QString listText(const std::vector<T>& list, const char* typeName)
+template <typename T> QString listText(const SharedList<T>& list, const char* typeName)
 {
     QStringList items;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -20,7 +20,7 @@ void mix(std::size_t& seed, std::size_t value)
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-template <typename T> void mixList(std::size_t& seed, const std::vector<T>& list)
+template <typename T> void mixList(std::size_t& seed, const SharedList<T>& list)
 {
     for (const T& item : list)
         mix(seed, std::hash<T>{}(item));

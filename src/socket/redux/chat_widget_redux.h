@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "base/action.h"
+#include "base/record_identity.h"
 #include "base/store.h"
 #include "socket/models/chat_message_model.h"
 #include "socket/models/increase_poll_time_model.h"
@@ -35,10 +36,10 @@ const IncreasePollTimePtr& initialIncreasePollTime();
 // Chat and question messages, polls and their results, the leaderboard, and the pending end
 // of the class.
 struct ChatWidgetAppState {
-    std::vector<ChatMessagePtr> chatMessages; // oldest first, at most 51
-    std::vector<LeaderboardPtr> leaderBoard;
-    std::vector<LeaderBoardAnswerPtr> leaderBoardAnswerPercentage;
-    std::vector<QuestionMessagePtr> questionMessages;   // oldest first, at most 51
+    SharedList<ChatMessagePtr> chatMessages; // oldest first, at most 51
+    SharedList<LeaderboardPtr> leaderBoard;
+    SharedList<LeaderBoardAnswerPtr> leaderBoardAnswerPercentage;
+    SharedList<QuestionMessagePtr> questionMessages;    // oldest first, at most 51
     PollDataPtr pollData = initialPollData();           // the teacher's running poll
     PollDataPtr questionFromServer = initialPollData(); // the question open on a student's screen
     IncreasePollTimePtr increasePollTimeModel = initialIncreasePollTime();
@@ -51,16 +52,16 @@ struct ChatWidgetAppState {
 
 namespace chat {
 struct UpdateChatMessages {
-    std::vector<ChatMessagePtr> value;
+    SharedList<ChatMessagePtr> value;
 };
 struct UpdateLeaderBoard {
-    std::vector<LeaderboardPtr> value;
+    SharedList<LeaderboardPtr> value;
 };
 struct UpdateLeaderboardMessages {
-    std::vector<LeaderBoardAnswerPtr> value;
+    SharedList<LeaderBoardAnswerPtr> value;
 };
 struct UpdateQuestionMessage {
-    std::vector<QuestionMessagePtr> value;
+    SharedList<QuestionMessagePtr> value;
 };
 struct UpdatePollData {
     PollDataPtr value;
@@ -82,7 +83,7 @@ ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, cons
 inline constexpr std::size_t kKeptMessages = 50;
 
 // The last 50 entries of the list followed by the new one.
-template <typename T> std::vector<T> appendToWindow(const std::vector<T>& list, T item)
+template <typename List, typename T> std::vector<T> appendToWindow(const List& list, T item)
 {
     const std::size_t from = list.size() > kKeptMessages ? list.size() - kKeptMessages : 0;
     std::vector<T> next(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
@@ -116,33 +117,35 @@ template <typename S> Thunk<S> addUserQuestionMessage(QString text)
     };
 }
 
-template <typename S> Thunk<S> addServerChatMessage(json::Value payload)
+// The message is read at once (the thunk carries the record, not the payload); one that cannot
+// be read is dropped with a warning and the thunk does nothing.
+template <typename S> Thunk<S> addServerChatMessage(const json::Value& payload)
 {
-    return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
-        ChatMessagePtr message;
-        try {
-            message = readServerChatMessage(payload);
-        } catch (const json::ReadError& e) {
-            qWarning().noquote() << "Chat message dropped:" << e.what();
-            return;
-        }
-        store->dispatch(chat::UpdateChatMessages{
-            appendToWindow(store->state().chatWidgetAppState.chatMessages, std::move(message))});
+    ChatMessagePtr message;
+    try {
+        message = readServerChatMessage(payload);
+    } catch (const json::ReadError& e) {
+        qWarning().noquote() << "Chat message dropped:" << e.what();
+    }
+    return [message = std::move(message)](std::shared_ptr<Store<S>> store) {
+        if (message)
+            store->dispatch(chat::UpdateChatMessages{
+                appendToWindow(store->state().chatWidgetAppState.chatMessages, message)});
     };
 }
 
-template <typename S> Thunk<S> addServerQuestionMessage(json::Value payload)
+template <typename S> Thunk<S> addServerQuestionMessage(const json::Value& payload)
 {
-    return [payload = std::move(payload)](std::shared_ptr<Store<S>> store) {
-        QuestionMessagePtr message;
-        try {
-            message = readServerQuestionMessage(payload);
-        } catch (const json::ReadError& e) {
-            qWarning().noquote() << "Question message dropped:" << e.what();
-            return;
-        }
-        store->dispatch(chat::UpdateQuestionMessage{appendToWindow(
-            store->state().chatWidgetAppState.questionMessages, std::move(message))});
+    QuestionMessagePtr message;
+    try {
+        message = readServerQuestionMessage(payload);
+    } catch (const json::ReadError& e) {
+        qWarning().noquote() << "Question message dropped:" << e.what();
+    }
+    return [message = std::move(message)](std::shared_ptr<Store<S>> store) {
+        if (message)
+            store->dispatch(chat::UpdateQuestionMessage{
+                appendToWindow(store->state().chatWidgetAppState.questionMessages, message)});
     };
 }
 

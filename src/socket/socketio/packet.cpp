@@ -17,13 +17,15 @@ std::string dump(const json::Json& value)
     return value.dump(-1, ' ', false, json::Json::error_handler_t::replace);
 }
 
-// Replaces every binary value by a placeholder, collecting the bytes in order.
-json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out)
+// Replaces every binary value by a placeholder, collecting the bytes in order: copied, or
+// referred to where `share` is set.
+json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out, bool share)
 {
     if (value.is_binary()) {
         const auto& bytes = value.get_binary();
-        out.emplace_back(reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<qsizetype>(bytes.size()));
+        const auto* data = reinterpret_cast<const char*>(bytes.data());
+        const auto size = static_cast<qsizetype>(bytes.size());
+        out.push_back(share ? QByteArray::fromRawData(data, size) : QByteArray(data, size));
         json::Json placeholder = json::Json::object();
         placeholder["_placeholder"] = true;
         placeholder["num"] = out.size() - 1;
@@ -32,13 +34,13 @@ json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out)
     if (value.is_array()) {
         json::Json arr = json::Json::array();
         for (const auto& item : value)
-            arr.push_back(deconstruct(item, out));
+            arr.push_back(deconstruct(item, out, share));
         return arr;
     }
     if (value.is_object()) {
         json::Json obj = json::Json::object();
         for (auto it = value.begin(); it != value.end(); ++it)
-            obj[it.key()] = deconstruct(it.value(), out);
+            obj[it.key()] = deconstruct(it.value(), out, share);
         return obj;
     }
     return value;
@@ -142,11 +144,11 @@ std::optional<EngineOpen> parseOpen(std::string_view text)
     return EngineOpen{sid->get<std::string>(), *interval, *timeout, *maxPayload};
 }
 
-EncodedPacket encodePacket(const OutgoingPacket& packet)
+static EncodedPacket encode(const OutgoingPacket& packet, bool share)
 {
     EncodedPacket out;
     json::Json data =
-        packet.data.is_null() ? packet.data : deconstruct(packet.data, out.attachments);
+        packet.data.is_null() ? packet.data : deconstruct(packet.data, out.attachments, share);
     PacketType type = packet.type;
     if (!out.attachments.empty()) {
         if (type == PacketType::Event)
@@ -164,6 +166,16 @@ EncodedPacket encodePacket(const OutgoingPacket& packet)
     if (!data.is_null())
         out.text += dump(data);
     return out;
+}
+
+EncodedPacket encodePacket(const OutgoingPacket& packet)
+{
+    return encode(packet, false);
+}
+
+EncodedPacket encodePacketSharingBytes(const OutgoingPacket& packet)
+{
+    return encode(packet, true);
 }
 
 std::optional<Packet> decodePacket(std::string_view text, std::string* error, std::size_t maxBytes)

@@ -68,6 +68,9 @@ struct EncodedPacket {
 };
 
 EncodedPacket encodePacket(const OutgoingPacket& packet);
+// The same, with attachments that refer to the packet's own bytes instead of copies: for a
+// packet that outlives the returned value (the socket sends it at once).
+EncodedPacket encodePacketSharingBytes(const OutgoingPacket& packet);
 
 // Reads one text frame's Socket.IO packet (without the Engine.IO "4"). Malformed text, text over
 // `maxBytes` and data nested deeper than json::kMaxDepth give nullopt; `error`, when given, says

@@ -161,7 +161,8 @@ void Socket::send(const OutgoingPacket& packet)
 {
     if (!m_ws)
         return;
-    const EncodedPacket encoded = encodePacket(packet);
+    // The attachments refer to the packet's bytes: Qt copies them once, to mask them.
+    const EncodedPacket encoded = encodePacketSharingBytes(packet);
     const std::string frame = "4" + encoded.text;
     // The server closes the whole connection on a message over its limit: refuse that one.
     const auto limit = maxPayload();

@@ -50,7 +50,7 @@ QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
     const auto& store = scope.store;
     const LoginResponseModelResult user =
         getUserDataFromStore(store->state().userDataAppState.userData);
-    const auto recordings = store->state().previewDataAppState.previewData.liveClassRoomRecordings;
+    const auto recordings = store->state().previewDataAppState.previewData->liveClassRoomRecordings;
     if (recordings.empty()) {
         qInfo().noquote() << "tpreviewData null";
         co_return;

@@ -103,12 +103,8 @@ void Mobileappbar::updateBackArrow()
 
 void Mobileappbar::back()
 {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* frame = qobject_cast<MainScaffold*>(w)) {
-            frame->onBackPressed();
-            return;
-        }
-    }
+    if (auto* frame = ancestorOf<MainScaffold>(parentWidget()))
+        frame->onBackPressed();
 }
 
 void Mobileappbar::_showProfileModal(QWidget* context, const LoginResponseModelResult& profile)

@@ -1,5 +1,6 @@
 #include "widget/style/ulvo_style.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ QString cssColor(const QColor& c)
 
 namespace {
 
+// The one style sheet of the application. A style sheet set on a widget costs that widget and
+// each of its children a parse and a style of their own; with hundreds of cards on a page that
+// is most of the page's time and memory. So:
+//   - a new look goes here, as a rule on a role: QFrame[ulvoRole="myCard"] { ... };
+//   - the widget sets the property (setProperty("ulvoRole", "myCard")) and calls
+//     applySharedStyle(this), never setStyleSheet;
+//   - a card builds only what it shows, and draws what is plain (texts, fills) itself.
 // Borders and paddings add up to the same inner space in every state, so the text does not
 // jump when the outline gets wider on focus.
 QString buildSheet()
@@ -106,9 +114,18 @@ const QString& sharedStyleSheet()
     return sheet;
 }
 
-void applySharedStyle(QWidget* widget)
+void installApplicationStyle(QApplication& app)
 {
-    widget->setStyleSheet(sharedStyleSheet());
+    // Set once: the application then holds this very text (same data), checked cheaply.
+    const QString current = app.styleSheet();
+    if (current.constData() != sharedStyleSheet().constData() && current != sharedStyleSheet())
+        app.setStyleSheet(sharedStyleSheet());
+}
+
+void applySharedStyle(QWidget*)
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        installApplicationStyle(*app);
 }
 
 void makeContentPanel(QWidget* frame)

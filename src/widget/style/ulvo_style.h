@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QApplication;
 class QWidget;
 
 namespace ulvo::style {
@@ -21,10 +22,15 @@ inline const QColor kInkMuted{0x2C, 0x33, 0x29, 0x78}; // the same at 47 %
 
 QString cssColor(const QColor& colour);
 
-// The stylesheet of the form controls, the search box and the cards.
+// The application's one style sheet: the form controls, the search box, the cards, the panels.
+// Its rules match by the ulvoRole / ulvoField properties (see ulvo_style.cpp).
 const QString& sharedStyleSheet();
 
-// Gives a control the shared look (its children inherit it).
+// Sets that sheet on the application (main does so before the first window).
+void installApplicationStyle(QApplication& app);
+
+// Gives a control the shared look: the application's sheet, installed if it is not yet (set no
+// sheet on the control itself). Set the control's ulvoRole / ulvoField property first.
 void applySharedStyle(QWidget* widget);
 
 // Gives a frame the content panel's look: light blue, corners of 16, a 16-px inner margin

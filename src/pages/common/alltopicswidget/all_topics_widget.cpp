@@ -52,11 +52,7 @@ void AllTopicWidget::filterWithQuery(QWidget* context, const QString& query)
 
 AllTopicWidget* AllTopicWidget::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* grid = qobject_cast<const AllTopicWidget*>(w))
-            return const_cast<AllTopicWidget*>(grid);
-    }
-    return nullptr;
+    return ancestorOf<AllTopicWidget>(context);
 }
 
 void AllTopicWidget::attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store)

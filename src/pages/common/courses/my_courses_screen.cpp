@@ -42,13 +42,8 @@ void MyCoursesScreen::dispatch(QWidget* context, const Action& action)
 
 void MyCoursesScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& card)
 {
-    for (QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<MyCoursesScreen*>(w)) {
-            dispatch(page,
-                     mycourses::showTopicsForCourse(page, card, page->m_courseLoads.next(page)));
-            return;
-        }
-    }
+    if (auto* page = ancestorOf<MyCoursesScreen>(context))
+        dispatch(page, mycourses::showTopicsForCourse(page, card, page->m_courseLoads.next(page)));
 }
 
 void MyCoursesScreen::attach(const std::shared_ptr<Store<MyCoursesAppState>>& store)

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,6 +33,18 @@ QEasingCurve easeInOut()
     return curve;
 }
 
+// Drawn from its SVG once, not once per card: a list may hold hundreds.
+QPixmap accountIcon()
+{
+    const QString key = QStringLiteral("ulvo:account_circle:24");
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(24, 24);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 } // namespace
 
 LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget* parent)
@@ -46,7 +59,7 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget*
     head->setContentsMargins(0, 0, 0, 0);
     head->setSpacing(10);
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(24, 24));
+    icon->setPixmap(accountIcon());
     icon->setFixedSize(24, 24);
     head->addWidget(icon);
     m_name = new ElidedLabel(name, 14, style::kDarkGrey, 1, this);

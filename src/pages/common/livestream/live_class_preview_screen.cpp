@@ -150,7 +150,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     connect(m_join, &QPushButton::clicked, this, [this] {
         // The room of the class the slice holds, as the server knows it.
         if (auto store = m_store.lock())
-            navigateToRoomScreen(store->state().previewDataAppState.previewData.roomId);
+            navigateToRoomScreen(store->state().previewDataAppState.previewData->roomId);
     });
 }
 

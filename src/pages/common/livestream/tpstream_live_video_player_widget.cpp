@@ -55,7 +55,7 @@ void TPStreamVideoPlayer::attach(const std::shared_ptr<AppStore>& store)
 
 void TPStreamVideoPlayer::render(const TPStreamAppState& state)
 {
-    const QString& address = state.videoResponse.playbackUrl;
+    const QString& address = state.videoResponse->playbackUrl;
     if (!isPlayableAddress(address)) {
         if (m_web) {
             delete m_web;

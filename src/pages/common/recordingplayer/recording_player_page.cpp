@@ -67,7 +67,7 @@ void RecordingPlayerPage::attach(const std::shared_ptr<AppStore>& store)
     connectStore(
         store, this, [](const AppState& s) { return s.recordingPlayerAppState.videoResponse; },
         [this](const Rec<VideoResponseModel>& video) {
-            m_player->setPlaybackUrl(video.playbackUrl);
+            m_player->setPlaybackUrl(video->playbackUrl);
         });
     connectDetails(store);
 }

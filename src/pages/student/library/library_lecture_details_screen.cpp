@@ -56,7 +56,7 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
     connectStore(
         store, this,
         [](const LectureDetailAppState& s) {
-            return s.lectureData.liveClassRoom.liveClassRoomDetail.topicName;
+            return s.lectureData->liveClassRoom.liveClassRoomDetail.topicName;
         },
         [this](const QString& topic) { m_strip->setTitle(topic); });
     connectStore(

@@ -258,7 +258,7 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     m_physics->setVisible(!general);
     m_chapter->setSelectedValue(s.selectedChapter);
     m_chapter->setErrorText(s.selectedChapterError);
-    m_topic->setEntries(entriesOf(s.allTopics.empty() ? topicList() : s.allTopics));
+    m_topic->setEntries(entriesOf(s.allTopics.empty() ? topicList() : s.allTopics.items()));
     m_topic->setSelectedValue(s.selectedTopic);
     m_topic->setErrorText(s.selectedTopicError);
     m_courseType->setSelectedValue(s.selectedCourseType);

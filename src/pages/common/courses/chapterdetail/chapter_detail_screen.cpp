@@ -51,11 +51,7 @@ QWidget* ChapterDetailScreen::getScreen(ULVOCardModel chapter,
 
 ChapterDetailScreen* ChapterDetailScreen::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<const ChapterDetailScreen*>(w))
-            return const_cast<ChapterDetailScreen*>(page);
-    }
-    return nullptr;
+    return ancestorOf<ChapterDetailScreen>(context);
 }
 
 void ChapterDetailScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& chapter)

@@ -50,11 +50,7 @@ QWidget* TopicLectureScreen::getScreen(ULVOCardModel topic, std::vector<ULVOCard
 
 TopicLectureScreen* TopicLectureScreen::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<const TopicLectureScreen*>(w))
-            return const_cast<TopicLectureScreen*>(page);
-    }
-    return nullptr;
+    return ancestorOf<TopicLectureScreen>(context);
 }
 
 void TopicLectureScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& topic)

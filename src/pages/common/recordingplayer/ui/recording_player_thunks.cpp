@@ -186,7 +186,7 @@ Thunk<AppState> stopSoloClassLecture(QWidget* context, std::function<void()> onD
                                        dialogRouteOf(guard.data())};
         store->dispatch(rp::UpdateIsDeleted{true});
         const auto& recordings =
-            store->state().soloClassDetailDataAppState.soloData.soloClassRoomRecordings;
+            store->state().soloClassDetailDataAppState.soloData->soloClassRoomRecordings;
         const QString assetId = recordings.empty() ? QString() : recordings.front().tpStreamId;
         if (assetId.isEmpty()) {
             store->dispatch(rp::UpdateIsDeleted{false});

@@ -50,7 +50,7 @@ void AssignmentTopicScreen::attach(
     const std::shared_ptr<Store<AssignmentTopicScreenAppState>>& store)
 {
     connectStore(
-        store, this, [](const AssignmentTopicScreenAppState& s) { return s.selectedtopic.name; },
+        store, this, [](const AssignmentTopicScreenAppState& s) { return s.selectedtopic->name; },
         [this](const QString& name) { m_list->setTitle(titleFor(name)); });
     connectStore(
         store, this, [](const AssignmentTopicScreenAppState& s) { return s.allAssignmentOfTopic; },

@@ -7,7 +7,7 @@ namespace ulvo {
 QString AssignmentTopicScreenAppState::toString() const
 {
     return text::form("AssignmentTopicScreenAppState",
-                      {{"selectedtopic", selectedtopic.name},
+                      {{"selectedtopic", selectedtopic->name},
                        {"allAssignmentOfTopic",
                         text::ofRecords(allAssignmentOfTopic, "TopicAssignmentCardModel")}});
 }

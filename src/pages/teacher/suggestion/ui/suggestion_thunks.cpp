@@ -13,11 +13,7 @@ const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
 MainSuggestionPage* pageOf(QWidget* context)
 {
-    for (QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<MainSuggestionPage*>(w))
-            return page;
-    }
-    return nullptr;
+    return ancestorOf<MainSuggestionPage>(context);
 }
 
 // Loads dispatched outside a suggestions page have no newer load to give way to.

@@ -95,7 +95,7 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
                 files.push_back(std::move(entry));
             }
             upload["files"] = std::move(files);
-            sendFileHandler(store, upload);
+            sendFileHandler(store, std::move(upload));
             store->dispatch(UpdateLiveClassPickedFiles{{}});
             store->dispatch(UpdateLiveClassPickedFilesName{QString()});
             if (panel)

@@ -40,7 +40,7 @@ void SoloclassLiveRecording::attach(const std::shared_ptr<AppStore>& store)
         store, this,
         [room = m_roomId](const AppState& s) {
             const auto& slice = s.soloClassDetailDataAppState;
-            return slice.roomId == room ? slice.videoResponse.playbackUrl : QString();
+            return slice.roomId == room ? slice.videoResponse->playbackUrl : QString();
         },
         [this](const QString& playbackUrl) { m_player->setPlaybackUrl(playbackUrl); });
 }

@@ -1,0 +1,232 @@
+// 1000 cards in the catalogue grid, and the lists that can hold hundreds of rows (chat, peers)
+// at 1000 rows: built, laid out and painted in a window of the client's size, with the client's
+// application style; beside a QListView of the same 1000 texts. Memory is the heap the page
+// holds once painted.
+#include "bench_pairs.h"
+
+#include "pages/common/livestream/live_chat_card.h"
+#include "pages/common/livestream/widget/joined_peer_widget.h"
+#include "widget/buildgridview/build_grid_view.h"
+#include "widget/card/ulvo_card.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QScrollArea>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include <malloc.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace ulvo;
+
+constexpr int kRows = 1000;
+
+double heapMiB()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+ULVOCardModel card(int i)
+{
+    return {QString::number(i), QStringLiteral("Chapter %1").arg(i), QStringLiteral("In Progress"),
+            QStringLiteral("Vectors, kinematics and the laws of motion, with worked problems and "
+                           "a short test at the end of chapter %1.")
+                .arg(i)};
+}
+
+// Builds a page into a shown window, lets it lay out and paint, and measures both.
+void measurePage(benchmark::State& state, const std::function<QWidget*()>& build)
+{
+    double grown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<QWidget>();
+        window->resize(1280, 800);
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        window->show();
+        QApplication::processEvents();
+        const double before = heapMiB();
+        state.ResumeTiming();
+
+        column->addWidget(build());
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->repaint();
+        QApplication::processEvents();
+
+        state.PauseTiming();
+        grown += heapMiB() - before;
+        window.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["heap_MiB"] = benchmark::Counter(grown, benchmark::Counter::kAvgIterations);
+}
+
+QWidget* scrolling(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+void BM_CardGrid(benchmark::State& state)
+{
+    measurePage(state, [] {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->addWidget(new BuildGridView(
+            page, [](QWidget* ctx, int i) { return new ULVOCard(ctx, card(i), {}); },
+            std::size_t{kRows}));
+        column->addStretch(1);
+        return scrolling(page);
+    });
+}
+BENCHMARK(BM_CardGrid)->Name("cards_1000/client")->Unit(benchmark::kMillisecond);
+
+void BM_ListView(benchmark::State& state)
+{
+    QStringList rows;
+    for (int i = 0; i < kRows; ++i)
+        rows << card(i).name + QLatin1Char('\n') + card(i).description;
+    measurePage(state, [&rows] {
+        auto* view = new QListView;
+        auto* model = new QStringListModel(rows, view);
+        view->setModel(model);
+        return view;
+    });
+}
+BENCHMARK(BM_ListView)->Name("cards_1000/qlistview")->Unit(benchmark::kMillisecond);
+
+void BM_ChatList(benchmark::State& state)
+{
+    std::vector<LiveMessageEntry> entries;
+    for (int i = 0; i < kRows; ++i)
+        entries.push_back({std::make_shared<const int>(i),
+                           QStringLiteral("Good morning, Sir. A question about problem %1").arg(i),
+                           QStringLiteral("Student %1").arg(i)});
+    measurePage(state, [&entries] {
+        auto* list = new LiveMessageList(QStringLiteral("No item"));
+        list->setEntries(entries);
+        return list;
+    });
+}
+BENCHMARK(BM_ChatList)->Name("chat_list_1000/client")->Unit(benchmark::kMillisecond);
+
+// One more message in a list of 1000: what each message costs once the list is long.
+void BM_ChatListAppend(benchmark::State& state)
+{
+    std::vector<LiveMessageEntry> entries;
+    for (int i = 0; i < kRows; ++i)
+        entries.push_back({std::make_shared<const int>(i), QStringLiteral("Message %1").arg(i),
+                           QStringLiteral("Student %1").arg(i)});
+    QWidget window;
+    window.resize(1280, 800);
+    auto* column = new QVBoxLayout(&window);
+    auto* list = new LiveMessageList(QStringLiteral("No item"));
+    column->addWidget(list);
+    window.show();
+    list->setEntries(entries);
+    QApplication::processEvents();
+    int next = kRows;
+    for (auto _ : state) {
+        // A full window: the oldest leaves as the newest comes.
+        entries.erase(entries.begin());
+        entries.push_back({std::make_shared<const int>(next),
+                           QStringLiteral("Message %1").arg(next),
+                           QStringLiteral("Student %1").arg(next)});
+        ++next;
+        list->setEntries(entries);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window.repaint();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_ChatListAppend)->Name("chat_list_1000_append/client")->Unit(benchmark::kMillisecond);
+
+void BM_PeerStrip(benchmark::State& state)
+{
+    std::vector<PeerPtr> peers;
+    for (int i = 0; i < kRows; ++i) {
+        PeersDataModel p;
+        p.id = QString::number(i);
+        p.name = QStringLiteral("Student %1").arg(i);
+        p.isTeacher = i % 100 == 0;
+        peers.push_back(std::make_shared<const PeersDataModel>(p));
+    }
+    QWidget window;
+    window.resize(400, 300);
+    auto* column = new QVBoxLayout(&window);
+    auto* strip = new PeerList({}, QStringLiteral("No students joined..."));
+    column->addWidget(strip);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        // A join: the room of 1000 with one more.
+        peers.push_back(peers[static_cast<std::size_t>(state.iterations()) % kRows]);
+        strip->setPeers(peers);
+        peers.pop_back();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool kFigures = bench::figure({"1000 cards in the grid, time",
+                                                      {"cards_1000/client", ""},
+                                                      {"cards_1000/qlistview", ""},
+                                                      "ms",
+                                                      "<= 150 ms",
+                                                      bench::atMost(150)}) &&
+                                       bench::figure({"1000 cards in the grid, memory",
+                                                      {"cards_1000/client", "heap_MiB"},
+                                                      {"cards_1000/qlistview", "heap_MiB"},
+                                                      "MiB",
+                                                      "<= 20 MiB",
+                                                      bench::atMost(20)}) &&
+                                       bench::figure({"chat list of 1000 rows, time",
+                                                      {"chat_list_1000/client", ""},
+                                                      {"cards_1000/qlistview", ""},
+                                                      "ms",
+                                                      "<= 150 ms",
+                                                      bench::atMost(150)}) &&
+                                       bench::figure({"chat list of 1000 rows, memory",
+                                                      {"chat_list_1000/client", "heap_MiB"},
+                                                      {"cards_1000/qlistview", "heap_MiB"},
+                                                      "MiB",
+                                                      "<= 20 MiB",
+                                                      bench::atMost(20)});
+
+} // namespace
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform says so for every window shown.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_previousHandler = qInstallMessageHandler(quietOffscreen);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    style::installApplicationStyle(app);
+    return bench::runAll(argc, argv);
+}

@@ -1,0 +1,180 @@
+// Start-up to the first painted sign-in frame, and the memory of the idle client, beside a bare
+// Qt window built next to it: whole processes, each in a fresh home folder, on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise. The probe plugin (tools/startup_probe.cpp)
+// reports from inside the process; the time is taken here, from the launch to its report.
+#include "bench_pairs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Launch {
+    double firstFrameSeconds = 0;
+    double idleMiB = 0;
+};
+
+// Reads one line from the descriptor within the deadline.
+std::optional<std::string> readLine(int fd, std::string& buffer, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto nl = buffer.find('\n');
+        if (nl != std::string::npos) {
+            std::string line = buffer.substr(0, nl);
+            buffer.erase(0, nl + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return std::nullopt;
+        char chunk[256];
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n <= 0)
+            return std::nullopt;
+        buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+std::optional<Launch> launch(const char* program, const char* widgetClass)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return std::nullopt;
+    const std::string h = home.path().toStdString();
+    for (const char* sub : {"/config", "/data", "/cache", "/runtime"})
+        ::mkdir((h + sub).c_str(), 0700);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return std::nullopt;
+
+    std::vector<std::string> env = {
+        "HOME=" + h,
+        "XDG_CONFIG_HOME=" + h + "/config",
+        "XDG_DATA_HOME=" + h + "/data",
+        "XDG_CACHE_HOME=" + h + "/cache",
+        "XDG_RUNTIME_DIR=" + h + "/runtime",
+        "PATH=/usr/bin:/bin",
+        std::string("QT_QPA_PLATFORM=") +
+            (std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen"),
+        "QT_PLUGIN_PATH=" ULVO_PROBE_PLUGIN_DIR,
+        "QT_QPA_GENERIC_PLUGINS=ulvoprobe",
+        "ULVO_PROBE_FD=3",
+        std::string("ULVO_PROBE_WIDGET=") + widgetClass,
+    };
+    if (const char* display = std::getenv("DISPLAY"))
+        env.push_back(std::string("DISPLAY=") + display);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const auto start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 3); // dup2 clears close-on-exec on the copy
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        char* argv[] = {const_cast<char*>(program), nullptr};
+        ::execve(program, argv, envp.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return std::nullopt;
+    }
+    std::string buffer;
+    const auto deadline = start + std::chrono::seconds(60);
+    std::optional<Launch> out;
+    const auto painted = readLine(fds[0], buffer, deadline);
+    const auto frame = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto rss = painted ? readLine(fds[0], buffer, deadline) : std::nullopt;
+    if (painted == "painted" && rss && rss->rfind("rss ", 0) == 0)
+        out = Launch{frame, std::stod(rss->substr(4)) / 1024.0};
+    ::close(fds[0]);
+    // It quits by itself after its report; one that does not is stopped.
+    int status = 0;
+    for (int i = 0; i < 100 && ::waitpid(pid, &status, WNOHANG) == 0; ++i)
+        ::usleep(50 * 1000);
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    return out;
+}
+
+void measure(benchmark::State& state, const char* program, const char* widgetClass)
+{
+    double memory = 0;
+    for (auto _ : state) {
+        const auto run = launch(program, widgetClass);
+        if (!run) {
+            state.SkipWithError("the process did not report its first frame");
+            return;
+        }
+        state.SetIterationTime(run->firstFrameSeconds);
+        memory += run->idleMiB;
+    }
+    state.counters["idle_MiB"] = benchmark::Counter(memory, benchmark::Counter::kAvgIterations);
+}
+
+void BM_StartClient(benchmark::State& state)
+{
+    measure(state, ULVO_CLIENT_EXE, "ulvo::LoginScreen");
+}
+BENCHMARK(BM_StartClient)
+    ->Name("startup/client")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartBareWindow(benchmark::State& state)
+{
+    measure(state, ULVO_BARE_WINDOW_EXE, "");
+}
+BENCHMARK(BM_StartBareWindow)
+    ->Name("startup/bare_window")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kFigures = ulvo::bench::figure({"start-up to the first painted frame",
+                                                            {"startup/client", ""},
+                                                            {"startup/bare_window", ""},
+                                                            "ms",
+                                                            "<= 1.2x the bare window",
+                                                            ulvo::bench::atMostTimesAnchor(1.2)}) &&
+                                       ulvo::bench::figure({"idle memory",
+                                                            {"startup/client", "idle_MiB"},
+                                                            {"startup/bare_window", "idle_MiB"},
+                                                            "MiB",
+                                                            "<= 1.25x the bare window",
+                                                            ulvo::bench::atMostTimesAnchor(1.25)});
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return ulvo::bench::runAll(argc, argv);
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a Release tree (build-rel/, or ULVO_BENCH_BUILD_DIR) and runs them all,
+# then prints one table: each of the client's figures beside its anchor, measured in the same run
+# (repetitions interleaved at random, medians), their ratio and the goal.
+#
+#   bash scripts/bench.sh                   # every program, 5 repetitions each
+#   bash scripts/bench.sh dispatch cards    # only bench/dispatch_bench.cpp and cards_bench.cpp
+#   BENCH_REPETITIONS=9 bash scripts/bench.sh
+#
+# The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
+# launches the client and a bare Qt window on the offscreen platform (QT_QPA_PLATFORM=xcb with a
+# DISPLAY, e.g. under xvfb-run, to measure on X instead). Full output: <build>/bench/results/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${ULVO_BENCH_BUILD_DIR:-"$root/build-rel"}
+repetitions=${BENCH_REPETITIONS:-5}
+
+if [ -f "$root/tests/peers/package-lock.json" ] && [ ! -d "$root/tests/peers/node_modules" ]; then
+    (cd "$root/tests/peers" && npm ci --no-audit --no-fund)
+fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_TESTS=OFF \
+        "${launcher[@]}"
+fi
+
+names=("$@")
+if [ "${#names[@]}" -eq 0 ]; then
+    for f in "$root"/bench/*_bench.cpp; do
+        n=$(basename "$f" .cpp)
+        names+=("${n%_bench}")
+    done
+fi
+targets=()
+for n in "${names[@]}"; do targets+=("bench_${n}_bench"); done
+cmake --build "$build_dir" --parallel "${BENCH_JOBS:-$(nproc)}" --target "${targets[@]}"
+
+results="$build_dir/bench/results"
+mkdir -p "$results"
+: >"$results/figures.txt"
+for n in "${names[@]}"; do
+    echo "== bench_${n}_bench" >&2
+    "$build_dir/bench/bench_${n}_bench" --benchmark_color=false \
+        --benchmark_repetitions="$repetitions" >"$results/$n.txt" 2>&1 || {
+        echo "bench_${n}_bench failed; see $results/$n.txt" >&2
+        continue
+    }
+    grep '^FIGURE|' "$results/$n.txt" >>"$results/figures.txt" || true
+done
+
+echo
+awk -F'|' '
+    BEGIN {
+        printf "%-40s %12s %12s %-4s %8s  %-26s %s\n", "figure", "client", "anchor", "", "ratio", "goal", ""
+    }
+    { printf "%-40s %12s %12s %-4s %7sx  %-26s %s\n", $2, $3, $4, $5, $6, $7, $8 }
+' "$results/figures.txt"
