@@ -63,11 +63,7 @@ void SoloclassTopicDetailScreen::onPressedMyCourse(QWidget* context, const ULVOC
 
 SoloclassTopicDetailScreen* SoloclassTopicDetailScreen::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<const SoloclassTopicDetailScreen*>(w))
-            return const_cast<SoloclassTopicDetailScreen*>(page);
-    }
-    return nullptr;
+    return ancestorOf<SoloclassTopicDetailScreen>(context);
 }
 
 ULVOCardModel SoloclassTopicDetailScreen::card() const
