@@ -74,6 +74,11 @@ protected:
         auto* frame = qobject_cast<MainScaffold*>(win.w.navigator()->topContent());
         return frame ? frame->page() : nullptr;
     }
+    SoloclassTopicDetailScreen* topSoloTopicPage() const
+    {
+        QWidget* page = topPage();
+        return page ? page->findChild<SoloclassTopicDetailScreen*>() : nullptr;
+    }
     template <typename Row> QStringList titles(const DashboardCard* card) const
     {
         QStringList out;
@@ -201,7 +206,7 @@ TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
 
     QTest::mouseClick(solo->headerButton(), Qt::LeftButton);
     test::settleEvents();
-    auto* all = qobject_cast<SoloclassTopicDetailScreen*>(topPage());
+    auto* all = topSoloTopicPage();
     ASSERT_TRUE(all);
     EXPECT_TRUE(all->card().id.isEmpty() && all->card().name.isEmpty());
     win.w.navigator()->pop();
@@ -210,7 +215,7 @@ TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
     QTest::mouseClick(solo->rowCards<LatestSoloClassCard>()[0]->viewDetailsButton(),
                       Qt::LeftButton);
     test::settleEvents();
-    auto* topic = qobject_cast<SoloclassTopicDetailScreen*>(topPage());
+    auto* topic = topSoloTopicPage();
     ASSERT_TRUE(topic);
     EXPECT_EQ(topic->card().id, QStringLiteral("12"));
     EXPECT_EQ(topic->card().name, QStringLiteral("Kinematics"));

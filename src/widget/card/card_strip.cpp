@@ -54,6 +54,19 @@ void CardStrip::setTitle(const QString& title)
         m_heading->setTitle(title);
 }
 
+void CardStrip::setHeaderAction(QWidget* action)
+{
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->removeWidget(m_heading);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addWidget(m_heading, 1);
+    action->setParent(this);
+    row->addWidget(action, 0, Qt::AlignVCenter);
+    column->insertLayout(0, row);
+}
+
 void CardStrip::setCards(const std::vector<QWidget*>& cards)
 {
     for (QWidget* old : this->cards()) {

@@ -25,6 +25,8 @@ public:
     CardStrip(const QString& title, int boxHeight, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // Puts `action` (a button) at the right of the heading; the strip takes it over.
+    void setHeaderAction(QWidget* action);
     // Replaces the cards (the strip takes them over); an empty list shows "No items".
     void setCards(const std::vector<QWidget*>& cards);
 

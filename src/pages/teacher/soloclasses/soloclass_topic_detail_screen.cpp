@@ -1,17 +1,114 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 
+#include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "pages/teacher/soloclasses/ui/soloclass_topic_detail_thunks.h"
+#include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
+#include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
+#include "utils/ui/extensions.h"
+#include "widget/style/window_width.h"
+
+#include <QVBoxLayout>
+
+#include <utility>
+
 namespace ulvo {
 
-SoloclassTopicDetailScreen::SoloclassTopicDetailScreen(ULVOCardModel card)
-    : m_card(std::move(card))
+namespace {
+
+using S = SoloclassTopicDetailReduxAppState;
+
+// Takes a view out of the page; it goes once the event that replaced it is over.
+template <typename View> void retire(QVBoxLayout* layout, QPointer<View>& view)
+{
+    if (!view)
+        return;
+    layout->removeWidget(view);
+    view->hide();
+    view->deleteLater();
+    view = nullptr;
+}
+
+} // namespace
+
+SoloclassTopicDetailScreen::SoloclassTopicDetailScreen()
 {
     setObjectName(QStringLiteral("SoloclassTopicDetailScreen"));
-    setText(objectName());
+    auto* content = new QWidget;
+    m_content = new QVBoxLayout(content);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->setSpacing(16);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(upcomingContentPage(content));
+    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
 
 QWidget* SoloclassTopicDetailScreen::getScreen(const ULVOCardModel& card)
 {
-    return new SoloclassTopicDetailScreen(card);
+    S initial;
+    initial.selectedTopic = card;
+    return getBaseScreen<S>(soloclassTopicDetailReducer, std::move(initial),
+                            new SoloclassTopicDetailScreen);
+}
+
+bool SoloclassTopicDetailScreen::dispatch(const QWidget* context, const Action& action)
+{
+    return baseDispatch<S>(context, action);
+}
+
+void SoloclassTopicDetailScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& card)
+{
+    dispatch(context, soloclasstopicdetail::fetchTopicsDetailForSoloClassRoom(context, card));
+}
+
+SoloclassTopicDetailScreen* SoloclassTopicDetailScreen::of(const QWidget* context)
+{
+    return ancestorOf<SoloclassTopicDetailScreen>(context);
+}
+
+ULVOCardModel SoloclassTopicDetailScreen::card() const
+{
+    const auto store = findStore<S>(this);
+    return store ? store->state().selectedTopic : ULVOCardModel{};
+}
+
+void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<S>>& store)
+{
+    m_wide = isWebOrLandScape(this);
+    connectStore(
+        store, this, [](const S& s) { return s.allTopics; },
+        [this](const std::vector<ULVOCardModel>& topics) { renderTopics(topics); });
+    connectStore(
+        store, this, [](const S& s) { return std::pair(s.selectedTopic, s.soloclasstopicdetail); },
+        [this](const auto& shown) { renderDetails(shown.second, shown.first); });
+    store->dispatch(soloclasstopicdetail::initialFetchTopics(this));
+}
+
+void SoloclassTopicDetailScreen::reloadOnWidthSwitch()
+{
+    if (!isAttached() || !m_wide)
+        return;
+    const bool wide = isWebOrLandScape(this);
+    if (wide == *m_wide)
+        return;
+    m_wide = wide;
+    dispatch(this, soloclasstopicdetail::initialFetchTopics(this));
+}
+
+void SoloclassTopicDetailScreen::renderTopics(const std::vector<ULVOCardModel>& topics)
+{
+    retire(m_content, m_topics);
+    m_topics =
+        new SoloclassroomTopicsWidgets(topics, &onPressedMyCourse, m_content->parentWidget());
+    m_content->insertWidget(0, m_topics);
+}
+
+void SoloclassTopicDetailScreen::renderDetails(
+    const SoloclassTopicwiseDetailsResponseModel& details, const ULVOCardModel& topic)
+{
+    retire(m_content, m_details);
+    m_details = new SoloclassroomDescriptionWidgets(details, topic, m_content->parentWidget());
+    m_content->addWidget(m_details);
 }
 
 } // namespace ulvo

@@ -1,24 +1,63 @@
 #pragma once
 
-#include "widget/card/model/ulvo_card_model.h"
+#include "base/load_latest.h"
+#include "base/ui/base.h"
+#include "pages/teacher/soloclasses/soloclass_topic_detail_redux.h"
+#include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
+#include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
 
-#include <QLabel>
+#include <QPointer>
+
+#include <optional>
+
+class QVBoxLayout;
 
 namespace ulvo {
 
-// Stands in for the solo classes of a topic until its own page lands: it shows its name and keeps
-// its topic card.
-class SoloclassTopicDetailScreen : public QLabel {
+// The solo topic page: the strip of the legacy catalogue's topics over the chosen topic's
+// description, agenda, recordings and files, beside the upcoming-classes panel. It loads the
+// catalogue, and through it the chosen topic's material, when first shown and again whenever the
+// window turns wide or narrow. A topic's "View Details" chooses that topic in place.
+class SoloclassTopicDetailScreen : public StoreScreen<SoloclassTopicDetailReduxAppState> {
     Q_OBJECT
 public:
+    // The page with `card` chosen (a card with an empty id: none yet), under a store of its own.
     static QWidget* getScreen(const ULVOCardModel& card);
+    // Into the nearest store of this page's state above the context.
+    static bool dispatch(const QWidget* context, const Action& action);
+    // The strip's handler: chooses the tapped topic and loads its material.
+    static void onPressedMyCourse(QWidget* context, const ULVOCardModel& card);
 
-    const ULVOCardModel& card() const { return m_card; }
+    // The page that holds `context`; null when there is none.
+    static SoloclassTopicDetailScreen* of(const QWidget* context);
+    // New loads of the catalogue or of a topic's material: the older ones of that kind go stale.
+    LoadTicket nextTopicsLoad() { return m_topicLoads.next(this); }
+    LoadTicket nextMaterialLoad() { return m_materialLoads.next(this); }
+
+    // The chosen topic (empty outside the page's store).
+    ULVOCardModel card() const;
+    SoloclassroomTopicsWidgets* topicsPanel() const { return m_topics; } // null until shown
+    SoloclassroomDescriptionWidgets* descriptionPanel() const
+    {
+        return m_details;
+    } // null until shown
+
+protected:
+    void attach(const std::shared_ptr<Store<SoloclassTopicDetailReduxAppState>>& store) override;
 
 private:
-    explicit SoloclassTopicDetailScreen(ULVOCardModel card);
+    SoloclassTopicDetailScreen();
+    void renderTopics(const std::vector<ULVOCardModel>& topics);
+    void renderDetails(const SoloclassTopicwiseDetailsResponseModel& details,
+                       const ULVOCardModel& topic);
+    void reloadOnWidthSwitch();
 
-    ULVOCardModel m_card;
+    QVBoxLayout* m_content = nullptr;
+    QPointer<SoloclassroomTopicsWidgets> m_topics;
+    QPointer<SoloclassroomDescriptionWidgets> m_details;
+    std::optional<bool> m_wide;
+    LoadGeneration m_topicLoads;
+    LoadGeneration m_materialLoads;
 };
 
 } // namespace ulvo
