@@ -237,9 +237,7 @@ TEST_F(TopicListsTest, LecturesOfBothKindsAreListedInTheAnswersOrder)
     EXPECT_EQ(list->cards()[0]->card(), LectureCardModel("102", "room-2", "Lecture 2", {}, "About",
                                                          "Kinematics", "07/03/2024", "Level Beta"));
     EXPECT_EQ(list->cards()[1]->card().name, QStringLiteral("Lecture 0"));
-    const auto request = win.backend.lastRequest();
-    EXPECT_EQ(request.path, kLecturesPath);
-    EXPECT_EQ(request.header("Authorization"), "Token tok-7");
+    EXPECT_EQ(win.backend.lastRequest(kLecturesPath).header("Authorization"), "Token tok-7");
     EXPECT_FALSE(list->emptyText()->isVisibleTo(list));
 }
 

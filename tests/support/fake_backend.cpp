@@ -545,6 +545,17 @@ RecordedRequest FakeBackend::lastRequest() const
     return m_requests.back();
 }
 
+RecordedRequest FakeBackend::lastRequest(const std::string& path) const
+{
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {
+        if (it->path == path)
+            return *it;
+    }
+    ADD_FAILURE() << "the fake backend received no request to " << path;
+    return {};
+}
+
 BackendHosts::BackendHosts(const FakeBackend& backend, std::chrono::milliseconds transferTimeout)
 {
     BuildSettings settings = BuildSettings::current();

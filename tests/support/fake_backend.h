@@ -124,6 +124,8 @@ public:
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     RecordedRequest lastRequest() const; // fails the test when there is none
+    // The last request to one path, for pages that also load other things at the same time.
+    RecordedRequest lastRequest(const std::string& path) const;
 
 private:
     struct Server;
