@@ -1,8 +1,7 @@
 #include "pages/common/courses/topiclecture/topic_lecture_redux.h"
 
 #include "base/text_form.h"
-#include "utils/class_constants.h"
-#include "utils/format_time.h"
+#include "pages/common/courses/my_courses_redux.h"
 
 namespace ulvo {
 
@@ -29,15 +28,7 @@ TopicLectureAppState topicLectureReducer(const TopicLectureAppState& state, cons
 
 LectureCardModel lectureCardFromTopicLecture(const AllLecturesForTopicResponseModelData& lecture)
 {
-    const std::optional<IsoDateTime> day = readIsoDateTime(lecture.scheduledDate);
-    if (!day)
-        throw json::ReadError("scheduledDate is not a date");
-    const LiveClassRoomDetail& detail = lecture.liveClassRoomDetail;
-    return LectureCardModel(QString::number(lecture.id), lecture.roomId,
-                            QStringLiteral("Lecture ") + QString::number(detail.lectureNo),
-                            QString(), detail.description, detail.topicName,
-                            day->date.toString(QStringLiteral("dd/MM/yyyy")),
-                            ClassLevel::getValueFromName(lecture.classLevel));
+    return lectureCardOf(lecture, lecture.liveClassRoomDetail, QString::number(lecture.id));
 }
 
 std::vector<LectureCardModel>
