@@ -30,8 +30,7 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     , m_description(new ElidedLabel(card.description, 11, style::kMutedGrey, 3, this))
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
-    setProperty("ulvoRole", "card");
-    style::applySharedStyle(this);
+    style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);
