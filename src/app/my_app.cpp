@@ -11,6 +11,8 @@
 
 #include <QEasingCurve>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -98,8 +100,8 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     , m_store(std::move(store))
 {
     setObjectName(QStringLiteral("MyApp"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("MyApp { background: white; }"));
+    // White drawn here, not by a style sheet: a sheet on the root would put every widget of the
+    // application under Qt's style sheet style, which costs each one many times a plain widget.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_navigator = new Navigator(this);
@@ -124,6 +126,11 @@ void MyApp::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_first)
         m_first->choose();
+}
+
+void MyApp::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), Qt::white);
 }
 
 void MyApp::showEvent(QShowEvent* event)

@@ -177,6 +177,38 @@ TEST(ULVOCard, ViewDetailsCallsOnTapWithTheGivenContextAndTheCard)
     EXPECT_EQ(taps[0].second, QStringLiteral("Physics"));
 }
 
+// The application's style draws cards, panels and text buttons without a style sheet; inside a
+// styled dialog the sheet draws them. Both must look the same.
+TEST(ULVOCard, CardsPanelsAndTextButtonsLookTheSameWithAndWithoutTheSheet)
+{
+    const auto build = [](bool underSheet) {
+        auto* panel = new QFrame;
+        style::makeContentPanel(panel);
+        auto* row = new QHBoxLayout(panel);
+        row->addWidget(new ULVOCard(nullptr, physicsCard(), {}));
+        for (const char* role :
+             {"textButton", "highlightTextButton", "linkButton", "inkLinkButton"}) {
+            auto* button = new QPushButton(QString::fromLatin1(role));
+            button->setProperty("ulvoRole", role);
+            button->setFlat(true);
+            row->addWidget(button);
+        }
+        if (underSheet)
+            style::applySharedStyle(panel);
+        return panel;
+    };
+    TestWindow plain(1000, 300);
+    plain.add(build(false));
+    TestWindow styled(1000, 300);
+    styled.add(build(true));
+    ASSERT_TRUE(plain.show());
+    ASSERT_TRUE(styled.show());
+    const QImage drawn = plain.widget()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(500, 2), style::kPanelBlue);
+    EXPECT_NE(drawn.pixelColor(0, 0), style::kPanelBlue); // a rounded corner
+    EXPECT_EQ(drawn, styled.widget()->grab().toImage());
+}
+
 // ---- ULVOHeading ---------------------------------------------------------------------------
 
 TEST(ULVOHeading, BlueBarThenTheTitleCutToOneLine)

@@ -21,8 +21,7 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     , m_description(new ElidedLabel(description, 11, style::kInkMuted, look.descriptionLines, this))
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
-    setProperty("ulvoRole", "card");
-    style::applySharedStyle(this);
+    style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);

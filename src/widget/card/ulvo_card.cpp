@@ -5,7 +5,11 @@
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -30,8 +34,7 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     , m_description(new ElidedLabel(card.description, 11, style::kMutedGrey, 3, this))
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
-    setProperty("ulvoRole", "card");
-    style::applySharedStyle(this);
+    style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);
@@ -40,8 +43,13 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     column->addWidget(m_name);
     column->addWidget(m_status);
     column->addSpacing(16);
-    column->addWidget(
-        new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
+    // The fixed heading is drawn by the card: one widget fewer per card on pages of hundreds.
+    QFont headingFont = font();
+    headingFont.setPixelSize(12);
+    m_headingFont = headingFont;
+    m_heading = new QSpacerItem(0, QFontMetrics(headingFont).lineSpacing(), QSizePolicy::Ignored,
+                                QSizePolicy::Fixed);
+    column->addItem(m_heading);
     column->addWidget(m_description);
     column->addSpacing(16);
     m_viewDetails->setProperty("ulvoRole", "textButton");
@@ -58,6 +66,30 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
             onTap(m_context ? m_context.data() : this, card);
     });
     new WindowWidthWatcher(this, [this] { updateGeometry(); });
+}
+
+void ULVOCard::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    const QRect area = m_heading->geometry();
+    if (area.width() <= 0)
+        return;
+    QPainter painter(this);
+    painter.setPen(style::kDarkGrey);
+    painter.setFont(m_headingFont);
+    const QString text =
+        QFontMetrics(m_headingFont)
+            .elidedText(QStringLiteral("Description"), Qt::ElideRight, area.width());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+void ULVOCard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_headingFont = font();
+        m_headingFont.setPixelSize(12);
+    }
+    QFrame::changeEvent(event);
 }
 
 qreal ULVOCard::widthFor(const QWidget* reference)

@@ -2,12 +2,14 @@
 
 #include "widget/card/model/ulvo_card_model.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPointer>
 
 #include <functional>
 
 class QPushButton;
+class QSpacerItem;
 
 namespace ulvo {
 
@@ -37,6 +39,10 @@ public:
     // The window decides the width, not the content: a narrow card clips its content.
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     QPointer<QWidget> m_context;
     ULVOCardModel m_card;
@@ -45,6 +51,8 @@ private:
     ElidedLabel* m_status;
     ElidedLabel* m_description;
     QPushButton* m_viewDetails;
+    QSpacerItem* m_heading;
+    QFont m_headingFont;
 };
 
 } // namespace ulvo

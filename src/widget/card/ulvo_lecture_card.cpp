@@ -27,8 +27,7 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
     setObjectName(QStringLiteral("ULVOLectureCard"));
-    setProperty("ulvoRole", "card");
-    style::applySharedStyle(this);
+    style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);

@@ -122,8 +122,7 @@ UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass d
     , m_getUpcomingClass(std::move(getUpcomingClass))
     , m_column(new QVBoxLayout(this))
 {
-    setProperty("ulvoRole", "card");
-    style::applySharedStyle(this);
+    style::makeCard(this);
     m_column->setContentsMargins(12, 12, 12, 12);
     m_column->setSpacing(6);
 

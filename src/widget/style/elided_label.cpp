@@ -1,10 +1,12 @@
 #include "widget/style/elided_label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace ulvo {
 
@@ -30,6 +32,7 @@ void ElidedLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    forgetLayout();
     updateGeometry();
     update();
 }
@@ -40,10 +43,34 @@ void ElidedLabel::setTextColor(const QColor& colour)
     update();
 }
 
+void ElidedLabel::forgetLayout()
+{
+    m_recent[0] = {};
+    m_recent[1] = {};
+    m_textWidth = -1;
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetLayout();
+    QWidget::changeEvent(event);
+}
+
 QStringList ElidedLabel::displayedLines(int width) const
 {
     if (width < 0)
         width = this->width();
+    if (m_recent[0].width == width)
+        return m_recent[0].lines;
+    std::swap(m_recent[0], m_recent[1]);
+    if (m_recent[0].width != width)
+        m_recent[0] = {width, layoutLines(width)};
+    return m_recent[0].lines;
+}
+
+QStringList ElidedLabel::layoutLines(int width) const
+{
     const QFontMetrics fm(font());
     QStringList lines;
     if (m_text.isEmpty() || width <= 0)
@@ -86,7 +113,9 @@ int ElidedLabel::heightForWidth(int width) const
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
-    const int w = fm.horizontalAdvance(m_text);
+    if (m_textWidth < 0)
+        m_textWidth = fm.horizontalAdvance(m_text);
+    const int w = m_textWidth;
     return {w, m_maxLines > 1 ? heightForWidth(std::max(width(), 1)) : fm.lineSpacing()};
 }
 

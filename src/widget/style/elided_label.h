@@ -30,11 +30,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    QStringList layoutLines(int width) const;
+    void forgetLayout();
+
     QString m_text;
     QColor m_colour;
     int m_maxLines;
+    // The lines at the last two widths asked for (the current one and the one the layout
+    // tries), and the text's whole width: layouts ask for them many times per pass, and laying
+    // out a text is most of a card's cost.
+    struct Lines {
+        int width = -1;
+        QStringList lines;
+    };
+    mutable Lines m_recent[2];
+    mutable int m_textWidth = -1;
 };
 
 } // namespace ulvo

@@ -1,7 +1,10 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace ulvo::style {
@@ -17,13 +20,13 @@ QString cssColor(const QColor& c)
 
 namespace {
 
-// The one style sheet of the application. A style sheet set on a widget costs that widget and
-// each of its children a parse and a style of their own; with hundreds of cards on a page that
-// is most of the page's time and memory. So:
-//   - a new look goes here, as a rule on a role: QFrame[ulvoRole="myCard"] { ... };
-//   - the widget sets the property (setProperty("ulvoRole", "myCard")) and calls
-//     applySharedStyle(this), never setStyleSheet;
-//   - a card builds only what it shows, and draws what is plain (texts, fills) itself.
+// The shared style sheet of the form controls. A style sheet anywhere above a widget (on the
+// application too) hands that widget to Qt's style sheet style, which costs each widget tens of
+// microseconds and kilobytes, whether a rule matches it or not: a page of a thousand cards paid
+// most of its time and memory there. So the sheet is set on the controls that need it (see
+// applySharedStyle), and the plain looks that pages repeat by the hundred (cards, panels, text
+// buttons) are drawn by the application's style below, by their ulvoRole. The sheet keeps those
+// rules too, for cards and buttons that sit inside a styled control or dialog: same look.
 // Borders and paddings add up to the same inner space in every state, so the text does not
 // jump when the outline gets wider on focus.
 QString buildSheet()
@@ -114,25 +117,163 @@ const QString& sharedStyleSheet()
     return sheet;
 }
 
-void installApplicationStyle(QApplication& app)
+namespace {
+
+constexpr int kCornerRadius = 16;
+
+struct ButtonLook {
+    QColor text;
+    bool semiBold = false;
+    bool highlights = false; // a tinted background under the pointer and while pressed
+};
+
+// The look of a push button by its role; none for a button of another role.
+const ButtonLook* buttonLook(const QWidget* widget)
 {
-    // Set once: the application then holds this very text (same data), checked cheaply.
-    const QString current = app.styleSheet();
-    if (current.constData() != sharedStyleSheet().constData() && current != sharedStyleSheet())
-        app.setStyleSheet(sharedStyleSheet());
+    if (!widget || !qobject_cast<const QPushButton*>(widget))
+        return nullptr;
+    const QVariant role = widget->property("ulvoRole");
+    if (!role.isValid())
+        return nullptr;
+    static const ButtonLook textButton{kAccentBlue, true, false};
+    static const ButtonLook highlightTextButton{kAccentBlue, true, true};
+    static const ButtonLook linkButton{Qt::black, false, false};
+    static const ButtonLook inkLinkButton{QColor(0x2C, 0x33, 0x29), false, false};
+    const QString name = role.toString();
+    if (name == QLatin1String("textButton"))
+        return &textButton;
+    if (name == QLatin1String("highlightTextButton"))
+        return &highlightTextButton;
+    if (name == QLatin1String("linkButton"))
+        return &linkButton;
+    if (name == QLatin1String("inkLinkButton"))
+        return &inkLinkButton;
+    return nullptr;
 }
 
-void applySharedStyle(QWidget*)
+// The fill of a card or panel; invalid for any other widget.
+QColor backgroundOf(const QWidget* widget)
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        installApplicationStyle(*app);
+    if (!widget)
+        return {};
+    const QVariant role = widget->property("ulvoRole");
+    if (!role.isValid())
+        return {};
+    const QString name = role.toString();
+    if (name == QLatin1String("card"))
+        return Qt::white;
+    if (name == QLatin1String("panel"))
+        return kPanelBlue;
+    return {};
+}
+
+// Text buttons: no frame, 8 px beside and 4 px above and below the text, the role's colour and
+// 14-px font. Cards and panels: a fill with corners of 16. Everything else as the base style.
+class LookStyle : public QProxyStyle {
+public:
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        const ButtonLook* look = buttonLook(widget);
+        if (!look)
+            return;
+        QFont font = widget->font();
+        font.setPixelSize(14);
+        if (look->semiBold)
+            font.setWeight(QFont::DemiBold);
+        widget->setFont(font);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::ButtonText, look->text);
+        widget->setPalette(palette);
+        if (look->highlights)
+            widget->setAttribute(Qt::WA_Hover);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_Widget) {
+            const QColor fill = backgroundOf(widget);
+            if (fill.isValid()) {
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(fill);
+                painter->drawRoundedRect(QRectF(option->rect), kCornerRadius, kCornerRadius);
+                painter->restore();
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const ButtonLook* look = element == CE_PushButton && button ? buttonLook(widget) : nullptr;
+        if (!look) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        if (look->highlights) {
+            const QColor tint = (option->state & State_Sunken)      ? QColor(60, 141, 188, 48)
+                                : (option->state & State_MouseOver) ? QColor(60, 141, 188, 20)
+                                                                    : QColor();
+            if (tint.isValid()) {
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(tint);
+                painter->drawRoundedRect(QRectF(option->rect), 4, 4);
+                painter->restore();
+            }
+        }
+        QStyleOptionButton label(*button);
+        label.rect = option->rect.adjusted(8, 4, -8, -4);
+        label.palette.setColor(QPalette::ButtonText, look->text);
+        label.state &= ~(State_Sunken | State_On); // the text stays in place while pressed
+        proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+        if (option->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = proxy()->subElementRect(SE_PushButtonFocusRect, option, widget);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_PushButton && buttonLook(widget))
+            return contents + QSize(16, 8);
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+};
+
+} // namespace
+
+void installApplicationStyle(QApplication& app)
+{
+    if (!dynamic_cast<LookStyle*>(QApplication::style()))
+        app.setStyle(new LookStyle);
+}
+
+void applySharedStyle(QWidget* widget)
+{
+    widget->setStyleSheet(sharedStyleSheet());
+}
+
+void makeCard(QWidget* frame)
+{
+    frame->setProperty("ulvoRole", "card");
+    frame->setAttribute(Qt::WA_StyledBackground);
 }
 
 void makeContentPanel(QWidget* frame)
 {
     frame->setProperty("ulvoRole", "panel");
     frame->setAttribute(Qt::WA_StyledBackground);
-    applySharedStyle(frame);
 }
 
 QString plainToolTip(const QString& text)

@@ -22,16 +22,23 @@ inline const QColor kInkMuted{0x2C, 0x33, 0x29, 0x78}; // the same at 47 %
 
 QString cssColor(const QColor& colour);
 
-// The application's one style sheet: the form controls, the search box, the cards, the panels.
-// Its rules match by the ulvoRole / ulvoField properties (see ulvo_style.cpp).
+// The shared style sheet of the form controls (line, multi-line, choice and search fields, error
+// texts). Its rules match by the ulvoField / ulvoRole properties (see ulvo_style.cpp).
 const QString& sharedStyleSheet();
 
-// Sets that sheet on the application (main does so before the first window).
+// Sets the application's style (main does so before the first window): it draws the looks that
+// pages repeat by the hundred without a style sheet, by the ulvoRole property: cards and panels
+// (see makeCard, makeContentPanel) and push buttons of the roles "textButton",
+// "highlightTextButton", "linkButton" and "inkLinkButton". The application sets no style sheet.
 void installApplicationStyle(QApplication& app);
 
-// Gives a control the shared look: the application's sheet, installed if it is not yet (set no
-// sheet on the control itself). Set the control's ulvoRole / ulvoField property first.
+// Gives a control the shared sheet's look (its children inherit it). Set the control's
+// ulvoField / ulvoRole property first. Only for controls and dialogs that need the sheet: every
+// widget under a sheet costs far more than a plain one (cards, panels and text buttons need none).
 void applySharedStyle(QWidget* widget);
+
+// Gives a frame the card's look: white, corners of 16.
+void makeCard(QWidget* frame);
 
 // Gives a frame the content panel's look: light blue, corners of 16, a 16-px inner margin
 // (the frame's layout margins are the caller's).

@@ -40,8 +40,7 @@ QWidget* eventCard(const calendar::Event& event, QWidget* parent)
 {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("calendarEventCard"));
-    card->setProperty("ulvoRole", "card");
-    style::applySharedStyle(card);
+    style::makeCard(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(4);
