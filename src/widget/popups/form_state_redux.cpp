@@ -1,6 +1,7 @@
 #include "widget/popups/form_state_redux.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ulvo::formstate {
 
@@ -17,6 +18,12 @@ void removeStored(RecList<LiveClassRoomFile>& files, std::vector<std::int64_t>& 
     std::vector<LiveClassRoomFile> kept = files;
     std::erase_if(kept, [&](const LiveClassRoomFile& f) { return f.id == id; });
     files = std::move(kept);
+}
+
+QString nextLectureNumber(int status, std::int64_t last)
+{
+    const bool usable = status == 200 && last < std::numeric_limits<std::int64_t>::max();
+    return usable ? QString::number(last + 1) : QStringLiteral("0");
 }
 
 QStringList namesOf(const std::vector<PlatformFile>& files)

@@ -47,6 +47,10 @@ void removePicked(QStringList& names, std::vector<PlatformFile>& files, const QS
 void removeStored(RecList<LiveClassRoomFile>& files, std::vector<std::int64_t>& deletedIds,
                   std::int64_t id);
 
+// The number of the next lecture after `last` in an answer of `status`: "0" unless a 200 answer
+// gave a number that can grow.
+QString nextLectureNumber(int status, std::int64_t last);
+
 QStringList namesOf(const std::vector<PlatformFile>& files);
 QStringList textsOf(const std::vector<std::int64_t>& ids);
 
