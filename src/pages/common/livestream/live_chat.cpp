@@ -3,48 +3,17 @@
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/ui/class_dialog.h"
+#include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/emoji_container.h"
-#include "widget/style/ulvo_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ulvo {
-
-namespace {
-
-QToolButton* iconButton(const QString& icon, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(24, 24));
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    return button;
-}
-
-// The hint is smaller than the typed text.
-void sizeInputFont(QLineEdit* edit)
-{
-    QFont f = edit->font();
-    const int size = edit->text().isEmpty() ? 14 : 16;
-    if (f.pixelSize() != size) {
-        f.setPixelSize(size);
-        edit->setFont(f);
-    }
-}
-
-} // namespace
 
 LiveChat::LiveChat(QWidget* parent)
     : QWidget(parent)
@@ -57,38 +26,22 @@ LiveChat::LiveChat(QWidget* parent)
     m_list = new LiveMessageList(QStringLiteral("No item"), this);
     column->addWidget(m_list, 1);
 
-    auto* row = new QFrame(this);
-    row->setObjectName(QStringLiteral("LiveChatInput"));
-    row->setFixedHeight(50);
-    row->setStyleSheet(
-        QStringLiteral("#LiveChatInput { background: #E3E3E3; border: none; border-radius: 25px; }"
-                       "#LiveChatInput QLineEdit { background: transparent; border: none; "
-                       "color: %1; }")
-            .arg(style::cssColor(style::kDarkGrey)));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(12, 0, 12, 0);
-    line->setSpacing(8);
-    m_emojiButton =
-        iconButton(QStringLiteral(":/icons/emoji_smile.svg"), QStringLiteral("Emoji"), row);
-    line->addWidget(m_emojiButton);
-    m_input = new QLineEdit(row);
-    m_input->setPlaceholderText(QStringLiteral("Type Something..."));
-    QPalette pal = m_input->palette();
-    pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);
-    m_input->setPalette(pal);
-    sizeInputFont(m_input);
-    line->addWidget(m_input, 1);
-    m_sendButton = iconButton(QStringLiteral(":/icons/send.svg"), QStringLiteral("Send"), row);
-    line->addWidget(m_sendButton);
-    column->addWidget(row);
+    const MessageInputRow input = makeMessageInputRow(
+        QStringLiteral("LiveChatInput"), QStringLiteral("Type Something..."), 12, this);
+    m_emojiButton = messageIconButton(QStringLiteral(":/icons/emoji_smile.svg"),
+                                      QStringLiteral("Emoji"), input.row);
+    input.line->addWidget(m_emojiButton);
+    m_input = input.input;
+    input.line->addWidget(m_input, 1);
+    m_sendButton =
+        messageIconButton(QStringLiteral(":/icons/send.svg"), QStringLiteral("Send"), input.row);
+    input.line->addWidget(m_sendButton);
+    column->addWidget(input.row);
     // A click on the row's buttons leaves a focused field focused, instead of handing the
     // focus to the nearest focusable parent; an unfocused field stays unfocused.
-    m_inputRow = row;
-    row->setFocusProxy(m_input);
-    row->setFocusPolicy(Qt::NoFocus);
+    m_inputRow = input.row;
     m_input->installEventFilter(this);
 
-    connect(m_input, &QLineEdit::textChanged, this, [this] { sizeInputFont(m_input); });
     connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
     connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
     connect(m_emojiButton, &QToolButton::clicked, this, [this] { openEmojiPicker(); });

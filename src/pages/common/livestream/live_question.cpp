@@ -2,37 +2,19 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
+#include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "utils/userDetail/getUserDetail.h"
-#include "widget/style/ulvo_style.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPalette>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <tuple>
 
 namespace ulvo {
-
-namespace {
-
-// The hint is smaller than the typed text.
-void sizeInputFont(QLineEdit* edit)
-{
-    QFont f = edit->font();
-    const int size = edit->text().isEmpty() ? 14 : 16;
-    if (f.pixelSize() != size) {
-        f.setPixelSize(size);
-        edit->setFont(f);
-    }
-}
-
-} // namespace
 
 LiveQuestion::LiveQuestion(QWidget* parent)
     : QWidget(parent)
@@ -45,47 +27,22 @@ LiveQuestion::LiveQuestion(QWidget* parent)
     m_list = new LiveMessageList(QStringLiteral("No Questions"), this);
     column->addWidget(m_list, 1);
 
-    auto* row = new QFrame(this);
-    row->setObjectName(QStringLiteral("LiveQuestionInput"));
-    row->setFixedHeight(50);
-    row->setStyleSheet(
-        QStringLiteral("#LiveQuestionInput { background: #E3E3E3; border: none; "
-                       "border-radius: 25px; }"
-                       "#LiveQuestionInput QLineEdit { background: transparent; border: none; "
-                       "color: %1; }")
-            .arg(style::cssColor(style::kDarkGrey)));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(20, 0, 12, 0);
-    line->setSpacing(8);
-    m_input = new QLineEdit(row);
-    m_input->setPlaceholderText(QStringLiteral("Ask Something..."));
-    QPalette pal = m_input->palette();
-    pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);
-    m_input->setPalette(pal);
-    sizeInputFont(m_input);
-    line->addWidget(m_input, 1);
-    m_sendButton = new QToolButton(row);
-    m_sendButton->setIcon(QIcon(QStringLiteral(":/icons/send.svg")));
-    m_sendButton->setIconSize(QSize(24, 24));
-    m_sendButton->setAccessibleName(QStringLiteral("Send"));
-    m_sendButton->setToolTip(QStringLiteral("Send"));
-    m_sendButton->setCursor(Qt::PointingHandCursor);
+    const MessageInputRow input = makeMessageInputRow(QStringLiteral("LiveQuestionInput"),
+                                                      QStringLiteral("Ask Something..."), 20, this);
+    m_input = input.input;
+    input.line->addWidget(m_input, 1);
     // Sending leaves the focus where it was.
-    m_sendButton->setFocusPolicy(Qt::NoFocus);
-    m_sendButton->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    line->addWidget(m_sendButton);
-    column->addWidget(row);
-    m_inputRow = row;
+    m_sendButton =
+        messageIconButton(QStringLiteral(":/icons/send.svg"), QStringLiteral("Send"), input.row);
+    input.line->addWidget(m_sendButton);
+    column->addWidget(input.row);
+    m_inputRow = input.row;
     // Shown once the role is known.
-    row->hide();
+    m_inputRow->hide();
     // A click on the send button leaves a focused field focused, instead of handing the focus
     // to the nearest focusable parent; an unfocused field stays unfocused.
-    row->setFocusProxy(m_input);
-    row->setFocusPolicy(Qt::NoFocus);
     m_input->installEventFilter(this);
 
-    connect(m_input, &QLineEdit::textChanged, this, [this] { sizeInputFont(m_input); });
     connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
     connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
 }

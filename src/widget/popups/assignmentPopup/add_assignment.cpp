@@ -1,7 +1,5 @@
 #include "widget/popups/assignmentPopup/add_assignment.h"
 
-#include "app/navigator.h"
-#include "data/hardcoded/topic_list.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/picked_file.h"
@@ -9,13 +7,10 @@
 #include "widget/inputField/textfield_withoutsuffix.h"
 #include "widget/popups/assignmentPopup/ui/add_assignment_thunks.h"
 #include "widget/popups/dialog_parts.h"
+#include "widget/popups/form_dialog.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ulvo {
@@ -25,22 +20,6 @@ namespace aa = addassignment;
 namespace {
 
 const QString kPhysics = QStringLiteral("PHYSICS");
-
-// The dialog's fields: 500 by 400, scrolling when their content or the window asks for it.
-class ContentBox : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {500, 400}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
-};
-
-std::vector<DropdownEntry> entriesOf(const std::vector<ChapterTopicModel>& rows)
-{
-    QStringList labels;
-    for (const ChapterTopicModel& row : rows)
-        labels << row.label;
-    return dropdownEntries(labels);
-}
 
 } // namespace
 
@@ -76,36 +55,24 @@ AddAssignment::AddAssignment(const AddAssignmentAppState& initial, std::function
     setObjectName(QStringLiteral("AddAssignment"));
     style::applySharedStyle(this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
+    QVBoxLayout* column = dialog::formColumn(this);
+    const dialog::FormTitle title =
+        dialog::addFormTitle(column, QStringLiteral("Assignment"), this);
+    m_title = title.title;
+    m_close = title.close;
 
-    auto* titleRow = new QHBoxLayout;
-    m_title = dialog::title(QStringLiteral("Assignment"), this);
-    m_close = dialog::closeIcon(this);
-    titleRow->addWidget(m_title);
-    titleRow->addStretch(1);
-    titleRow->addWidget(m_close);
-    column->addLayout(titleRow);
-    // Closing never waits for a request: its answer then closes nothing.
-    connect(m_close, &QToolButton::clicked, this, &AddAssignment::closeDialog);
-
-    m_scroll = new ContentBox(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(m_scroll);
-    auto* fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 4, 8, 4);
-    fields->setSpacing(16);
+    const dialog::FormFields form = dialog::addFormFields(column, QSize(500, 400), 16, this);
+    m_scroll = form.scroll;
+    QWidget* body = form.body;
+    QVBoxLayout* fields = form.fields;
 
     m_subject = new Dropdown(
-        entriesOf(subjectList()), initial.selectedSubject, QString(),
+        dialog::labelEntries(subjectList()), initial.selectedSubject, QString(),
         [this](const QString& label) { dispatch(aa::UpdateSelectedSubject{label}); },
         QStringLiteral("Select Subject..."), body);
     fields->addWidget(m_subject);
 
-    m_topic = new Dropdown(entriesOf(topicList()), initial.selectedTopic, QString(), {},
+    m_topic = new Dropdown(dialog::labelEntries(topicList()), initial.selectedTopic, QString(), {},
                            QStringLiteral("Select topic..."), body);
     fields->addWidget(m_topic);
 
@@ -131,18 +98,10 @@ AddAssignment::AddAssignment(const AddAssignmentAppState& initial, std::function
         [this](std::int64_t id) { dispatch(aa::RemovePreviousAssignmentFile{id}); }, body);
     fields->addWidget(m_previous);
     fields->addStretch(1);
-    m_scroll->setWidget(body);
-    column->addWidget(m_scroll, 1);
 
-    m_button = new ProgressButton(
-        m_isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send"), this, 5);
-    m_button->setStyleSheet(dialog::actionButtonStyle());
-    m_button->setMinimumHeight(44);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_button);
-    buttonRow->addStretch(1);
-    column->addLayout(buttonRow);
+    m_button = dialog::addFormButton(
+        column, m_isEditScreen ? QStringLiteral("Update Assignment") : QStringLiteral("Send"),
+        this);
     // The button ignores presses while its request runs.
     connect(m_button, &QPushButton::clicked, this, [this] {
         if (m_isEditScreen)
@@ -150,8 +109,6 @@ AddAssignment::AddAssignment(const AddAssignmentAppState& initial, std::function
         else
             dispatch(aa::handleCreate(this, m_onCreated));
     });
-    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
-    fitButton();
 
     render(initial);
     // render() redraws the stored files only when they change: the first rows are made here.
@@ -194,17 +151,6 @@ void AddAssignment::render(const AddAssignmentAppState& s)
         m_previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isAssignmentLoading);
-}
-
-void AddAssignment::fitButton()
-{
-    m_button->setFixedWidth(dialog::formButtonWidth(this));
-}
-
-void AddAssignment::closeDialog()
-{
-    if (Navigator* nav = Navigator::of(this))
-        nav->removeRouteOf(this);
 }
 
 } // namespace ulvo

@@ -21,7 +21,6 @@ class PickedFile;
 class PreviousFileList;
 class ProgressButton;
 class TextFieldWithoutSuffix;
-class WindowWidthWatcher;
 
 using AddAssignmentStore = Store<AddAssignmentAppState>;
 
@@ -64,8 +63,6 @@ protected:
 private:
     void dispatch(const Action& action);
     void render(const AddAssignmentAppState& state);
-    void fitButton();
-    void closeDialog();
 
     std::function<void()> m_onUpdated;
     std::function<void()> m_onCreated;
@@ -82,7 +79,6 @@ private:
     QLabel* m_fileError = nullptr;
     PreviousFileList* m_previous = nullptr;
     ProgressButton* m_button = nullptr;
-    WindowWidthWatcher* m_widthWatcher = nullptr;
 };
 
 } // namespace ulvo

@@ -3,8 +3,7 @@
 #include "apiservices/models/json_read.h"
 #include "base/text_form.h"
 #include "data/hardcoded/topic_list.h"
-
-#include <algorithm>
+#include "widget/popups/form_state_redux.h"
 
 namespace ulvo {
 
@@ -13,12 +12,8 @@ using S = AddAssignmentAppState;
 
 QString AddAssignmentAppState::toString() const
 {
-    QStringList picked;
-    for (const PlatformFile& f : pickedFiles)
-        picked << f.name;
-    QStringList deleted;
-    for (const std::int64_t id : deletedFileId)
-        deleted << QString::number(id);
+    const QStringList picked = formstate::namesOf(pickedFiles);
+    const QStringList deleted = formstate::textsOf(deletedFileId);
     return text::form("AddAssignmentAppState",
                       {{"assignmentId", text::of(assignmentId)},
                        {"isEditScreen", text::of(isEditScreen)},
@@ -72,13 +67,9 @@ bool reduceFiles(S& n, const Action& action)
     } else if (const auto* a = action.action_cast<aa::UpdatePickedFilesName>()) {
         n.pickedFilesName = a->value;
     } else if (const auto* a = action.action_cast<aa::RemoveFileAction>()) {
-        n.pickedFilesName.removeAll(a->value);
-        std::erase_if(n.pickedFiles, [&](const PlatformFile& f) { return f.name == a->value; });
+        formstate::removePicked(n.pickedFilesName, n.pickedFiles, a->value);
     } else if (const auto* a = action.action_cast<aa::RemovePreviousAssignmentFile>()) {
-        n.deletedFileId.push_back(a->value);
-        std::vector<LiveClassRoomFile> kept = n.previousFiles;
-        std::erase_if(kept, [&](const LiveClassRoomFile& f) { return f.id == a->value; });
-        n.previousFiles = std::move(kept); // a new list, so the dialog redraws its rows
+        formstate::removeStored(n.previousFiles, n.deletedFileId, a->value);
     } else {
         return false;
     }

@@ -1,52 +1,29 @@
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 
-#include "app/navigator.h"
-#include "utils/extractFileNameFromS3URL.h"
-#include "utils/ui/extensions.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/picked_file.h"
+#include "widget/inputField/previous_file_list.h"
 #include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_suffix.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
 #include "widget/popups/dialog_parts.h"
+#include "widget/popups/form_dialog.h"
 #include "widget/popups/picker_dialogs.h"
 #include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ulvo {
 
 namespace sl = scheduleliveclass;
-
-namespace {
-
-// The form's content: asks for 500 by 700 and scrolls when the window gives it less.
-class ContentBox : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {500, 700}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
-};
-
-std::vector<DropdownEntry> entriesOf(const std::vector<ChapterTopicModel>& rows)
-{
-    QStringList labels;
-    for (const ChapterTopicModel& row : rows)
-        labels << row.label;
-    return dropdownEntries(labels);
-}
-
-} // namespace
 
 QWidget* ScheduleLiveClass::getScreen(
     std::int64_t classroomId, bool isEditScreen, QString selectedSubject, QString selectedDate,
@@ -91,32 +68,21 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     setObjectName(QStringLiteral("ScheduleLiveClass"));
     style::applySharedStyle(this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
+    QVBoxLayout* column = dialog::formColumn(this);
+    const dialog::FormTitle title = dialog::addFormTitle(
+        column,
+        m_isEditScreen ? QStringLiteral("Update Schedule Class") : QStringLiteral("Schedule Class"),
+        this);
+    m_title = title.title;
+    m_close = title.close;
 
-    auto* titleRow = new QHBoxLayout;
-    m_title = dialog::title(m_isEditScreen ? QStringLiteral("Update Schedule Class")
-                                           : QStringLiteral("Schedule Class"),
-                            this);
-    m_close = dialog::closeIcon(this);
-    titleRow->addWidget(m_title);
-    titleRow->addStretch(1);
-    titleRow->addWidget(m_close);
-    column->addLayout(titleRow);
-    connect(m_close, &QToolButton::clicked, this, &ScheduleLiveClass::closeDialog);
-
-    m_scroll = new ContentBox(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* body = new QWidget(m_scroll);
-    auto* fields = new QVBoxLayout(body);
-    fields->setContentsMargins(0, 4, 8, 4);
-    fields->setSpacing(14);
+    const dialog::FormFields form = dialog::addFormFields(column, QSize(500, 700), 14, this);
+    m_scroll = form.scroll;
+    QWidget* body = form.body;
+    QVBoxLayout* fields = form.fields;
 
     m_subject = new Dropdown(
-        entriesOf(subjectList()), initial.selectedSubject, QString(),
+        dialog::labelEntries(subjectList()), initial.selectedSubject, QString(),
         [this](const QString& label) {
             dispatch(sl::UpdateLiveClassSelectedSubject{label});
             dispatch(sl::UpdateLiveClassSelectedClassLevel{QString()});
@@ -151,11 +117,11 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     auto* physics = new QVBoxLayout(m_physics);
     physics->setContentsMargins(0, 0, 0, 0);
     physics->setSpacing(14);
-    m_chapter = new Dropdown(entriesOf(chapter()), std::nullopt, QString(), {},
+    m_chapter = new Dropdown(dialog::labelEntries(chapter()), std::nullopt, QString(), {},
                              QStringLiteral("Select chapter..."), m_physics);
     m_topic =
         new Dropdown({}, std::nullopt, QString(), {}, QStringLiteral("Select topic..."), m_physics);
-    m_courseType = new Dropdown(entriesOf(classType()), std::nullopt, QString(), {},
+    m_courseType = new Dropdown(dialog::labelEntries(classType()), std::nullopt, QString(), {},
                                 QStringLiteral("Select course type..."), m_physics);
     physics->addWidget(m_chapter);
     physics->addWidget(m_topic);
@@ -181,25 +147,14 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
                        initial.pickedFilesName, body);
     fields->addWidget(m_picked);
 
-    m_previousList = new QWidget(body);
-    m_previousLayout = new QVBoxLayout(m_previousList);
-    m_previousLayout->setContentsMargins(0, 0, 0, 0);
-    m_previousLayout->setSpacing(6);
-    fields->addWidget(m_previousList);
+    m_previous = new PreviousFileList(
+        [this](std::int64_t id) { dispatch(sl::RemovePreviousLiveClassFile{id}); }, body);
+    fields->addWidget(m_previous);
     fields->addStretch(1);
-    m_scroll->setWidget(body);
-    column->addWidget(m_scroll, 1);
 
-    m_button = new ProgressButton(m_isEditScreen ? QStringLiteral("Update Class")
-                                                 : QStringLiteral("Schedule Class"),
-                                  this, 5);
-    m_button->setStyleSheet(dialog::actionButtonStyle());
-    m_button->setMinimumHeight(44);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_button);
-    buttonRow->addStretch(1);
-    column->addLayout(buttonRow);
+    m_button = dialog::addFormButton(
+        column, m_isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"),
+        this);
     connect(m_button, &QPushButton::clicked, this, [this] {
         if (m_button->isLoading())
             defaultLoaderFunction();
@@ -208,12 +163,10 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
         else
             createAssignment();
     });
-    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
-    fitButton();
 
     render(initial);
     // render() redraws the existing files only when they change: the first rows are made here.
-    renderPreviousFiles(initial);
+    m_previous->setFiles(initial.previousFiles);
 }
 
 void ScheduleLiveClass::attach(const std::shared_ptr<ScheduleLiveclassStore>& store)
@@ -243,7 +196,7 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     m_endTime->setText(s.selectedEndTime);
     m_endTime->setErrorText(s.selectedEndTimeError);
 
-    m_classLevel->setEntries(entriesOf(general ? classLevelGeneral() : classLevel()));
+    m_classLevel->setEntries(dialog::labelEntries(general ? classLevelGeneral() : classLevel()));
     m_classLevel->setSelectedValue(s.selectedClassLevel);
     m_classLevel->setErrorText(s.selectedClassLevelError);
     // A choice that cannot be made gets no callback, and so is shown disabled.
@@ -258,7 +211,8 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     m_physics->setVisible(!general);
     m_chapter->setSelectedValue(s.selectedChapter);
     m_chapter->setErrorText(s.selectedChapterError);
-    m_topic->setEntries(entriesOf(s.allTopics.empty() ? topicList() : s.allTopics.items()));
+    m_topic->setEntries(
+        dialog::labelEntries(s.allTopics.empty() ? topicList() : s.allTopics.items()));
     m_topic->setSelectedValue(s.selectedTopic);
     m_topic->setErrorText(s.selectedTopicError);
     m_courseType->setSelectedValue(s.selectedCourseType);
@@ -288,53 +242,9 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     m_picked->setPickedFileNames(s.pickedFilesName);
     if (!(s.previousFiles == m_shownPrevious)) {
         m_shownPrevious = s.previousFiles;
-        renderPreviousFiles(s);
+        m_previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isClassLoading);
-}
-
-void ScheduleLiveClass::renderPreviousFiles(const ScheduleLiveclassAppState& s)
-{
-    // The pressed close icon may be one of these rows: delete them later.
-    for (const PreviousRow& row : m_previousRows) {
-        m_previousLayout->removeWidget(row.box);
-        row.box->hide();
-        row.box->deleteLater();
-    }
-    m_previousRows.clear();
-    for (const LiveClassRoomFile& file : s.previousFiles) {
-        const QString name = extractFileNameFromS3URL(file.key);
-        FileRow row = makeFileRow(name, m_previousList);
-        const std::int64_t id = file.id;
-        connect(row.remove, &QToolButton::clicked, this,
-                [this, id] { dispatch(sl::RemovePreviousLiveClassFile{id}); });
-        m_previousLayout->addWidget(row.box);
-        m_previousRows.push_back({row.box, name, row.remove});
-    }
-    m_previousList->setVisible(!m_previousRows.empty());
-}
-
-QString ScheduleLiveClass::previousFileName(int row) const
-{
-    return m_previousRows.at(static_cast<std::size_t>(row)).name;
-}
-
-QToolButton* ScheduleLiveClass::previousFileRemove(int row) const
-{
-    return m_previousRows.at(static_cast<std::size_t>(row)).remove;
-}
-
-void ScheduleLiveClass::fitButton()
-{
-    const QWidget* win = window();
-    const int width = win ? win->width() : 0;
-    m_button->setFixedWidth(std::max(100, width * (isWebOrLandScape(this) ? 20 : 50) / 100));
-}
-
-void ScheduleLiveClass::closeDialog()
-{
-    if (Navigator* nav = Navigator::of(this))
-        nav->removeRouteOf(this);
 }
 
 void ScheduleLiveClass::selectDate()

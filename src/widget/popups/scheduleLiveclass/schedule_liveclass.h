@@ -2,6 +2,7 @@
 
 #include "base/load_latest.h"
 #include "base/ui/base.h"
+#include "widget/inputField/previous_file_list.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
 
 #include <QDate>
@@ -15,7 +16,6 @@
 class QLabel;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace ulvo {
 
@@ -25,7 +25,6 @@ class ProgressButton;
 class TextFieldDefault;
 class TextFieldSuffix;
 class TextFieldWithoutSuffix;
-class WindowWidthWatcher;
 
 using ScheduleLiveclassStore = Store<ScheduleLiveclassAppState>;
 
@@ -85,9 +84,9 @@ public:
     TextFieldWithoutSuffix* descriptionField() const { return m_description; }
     PickedFile* pickedFiles() const { return m_picked; }
     // One row per kept existing file, in order.
-    int previousFileCount() const { return static_cast<int>(m_previousRows.size()); }
-    QString previousFileName(int row) const;
-    QToolButton* previousFileRemove(int row) const;
+    int previousFileCount() const { return m_previous->rowCount(); }
+    QString previousFileName(int row) const { return m_previous->name(row); }
+    QToolButton* previousFileRemove(int row) const { return m_previous->removeButton(row); }
     ProgressButton* mainButton() const { return m_button; }
 
 protected:
@@ -96,9 +95,6 @@ protected:
 private:
     void dispatch(const Action& action);
     void render(const ScheduleLiveclassAppState& state);
-    void renderPreviousFiles(const ScheduleLiveclassAppState& state);
-    void fitButton();
-    void closeDialog();
 
     std::function<void()> m_onDone;
     bool m_isEditScreen;
@@ -124,16 +120,8 @@ private:
     TextFieldWithoutSuffix* m_agenda = nullptr;
     TextFieldWithoutSuffix* m_description = nullptr;
     PickedFile* m_picked = nullptr;
-    QWidget* m_previousList = nullptr;
-    QVBoxLayout* m_previousLayout = nullptr;
-    struct PreviousRow {
-        QWidget* box;
-        QString name;
-        QToolButton* remove;
-    };
-    std::vector<PreviousRow> m_previousRows;
+    PreviousFileList* m_previous = nullptr;
     ProgressButton* m_button = nullptr;
-    WindowWidthWatcher* m_widthWatcher = nullptr;
 };
 
 } // namespace ulvo

@@ -2,8 +2,8 @@
 
 #include "apiservices/models/json_read.h"
 #include "base/text_form.h"
+#include "widget/popups/form_state_redux.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace ulvo {
@@ -12,12 +12,8 @@ namespace sl = scheduleliveclass;
 
 QString ScheduleLiveclassAppState::toString() const
 {
-    QStringList picked;
-    for (const PlatformFile& f : pickedFiles)
-        picked << f.name;
-    QStringList deleted;
-    for (const std::int64_t id : deletedFileId)
-        deleted << QString::number(id);
+    const QStringList picked = formstate::namesOf(pickedFiles);
+    const QStringList deleted = formstate::textsOf(deletedFileId);
     return text::form("ScheduleLiveclassAppState",
                       {{"classroomId", text::of(classroomId)},
                        {"isEditScreen", text::of(isEditScreen)},
@@ -55,27 +51,11 @@ namespace {
 
 using S = ScheduleLiveclassAppState;
 
-// A value action: the field takes the text and its error is cleared.
-template <typename A>
-bool setValue(S& next, const Action& action, QString S::*field, QString S::*error)
-{
-    const auto* a = action.action_cast<A>();
-    if (!a)
-        return false;
-    next.*field = a->value;
-    next.*error = QString();
-    return true;
-}
+using formstate::setValue;
 
-// An error action: the field's message, and the loading state ends.
 template <typename A> bool setError(S& next, const Action& action, QString S::*error)
 {
-    const auto* a = action.action_cast<A>();
-    if (!a)
-        return false;
-    next.*error = a->value;
-    next.isClassLoading = false;
-    return true;
+    return formstate::setError<A>(next, action, error, &S::isClassLoading);
 }
 
 bool reduceValues(S& n, const Action& a)
@@ -128,13 +108,9 @@ bool reduceLists(S& n, const Action& action)
     } else if (const auto* a = action.action_cast<sl::UpdateLiveClassPickedFilesName>()) {
         n.pickedFilesName = a->value;
     } else if (const auto* a = action.action_cast<sl::RemoveLiveClassFile>()) {
-        n.pickedFilesName.removeAll(a->value);
-        std::erase_if(n.pickedFiles, [&](const PlatformFile& f) { return f.name == a->value; });
+        formstate::removePicked(n.pickedFilesName, n.pickedFiles, a->value);
     } else if (const auto* a = action.action_cast<sl::RemovePreviousLiveClassFile>()) {
-        n.deletedFileId.push_back(a->value);
-        std::vector<LiveClassRoomFile> kept = n.previousFiles;
-        std::erase_if(kept, [&](const LiveClassRoomFile& f) { return f.id == a->value; });
-        n.previousFiles = std::move(kept);
+        formstate::removeStored(n.previousFiles, n.deletedFileId, a->value);
     } else {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/navigator.h"
 #include "base/load_latest.h"
 #include "base/ui/base.h"
+#include "widget/inputField/previous_file_list.h"
 #include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@
 class QLabel;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace ulvo {
 
@@ -23,7 +23,6 @@ class PickedFile;
 class ProgressButton;
 class TextFieldDefault;
 class TextFieldWithoutSuffix;
-class WindowWidthWatcher;
 
 using ScheduleSoloclassStore = Store<ScheduleSoloclassAppState>;
 
@@ -64,9 +63,9 @@ public:
     TextFieldWithoutSuffix* descriptionField() const { return m_description; }
     PickedFile* pickedFiles() const { return m_picked; }
     // One row per kept earlier file, in order.
-    int previousFileCount() const { return static_cast<int>(m_previousRows.size()); }
-    QString previousFileName(int row) const;
-    QToolButton* previousFileRemove(int row) const;
+    int previousFileCount() const { return m_previous->rowCount(); }
+    QString previousFileName(int row) const { return m_previous->name(row); }
+    QToolButton* previousFileRemove(int row) const { return m_previous->removeButton(row); }
     ProgressButton* startButton() const { return m_button; }
 
 protected:
@@ -75,9 +74,6 @@ protected:
 private:
     void dispatch(const Action& action);
     void render(const ScheduleSoloclassAppState& state);
-    void renderPreviousFiles(const ScheduleSoloclassAppState& state);
-    void fitButton();
-    void closeDialog();
 
     LoadGeneration m_lectureNumberLoads;
     LoadGeneration m_topicLoads;
@@ -93,16 +89,8 @@ private:
     TextFieldWithoutSuffix* m_agenda = nullptr;
     TextFieldWithoutSuffix* m_description = nullptr;
     PickedFile* m_picked = nullptr;
-    QWidget* m_previousList = nullptr;
-    QVBoxLayout* m_previousLayout = nullptr;
-    struct PreviousRow {
-        QWidget* box;
-        QString name;
-        QToolButton* remove;
-    };
-    std::vector<PreviousRow> m_previousRows;
+    PreviousFileList* m_previous = nullptr;
     ProgressButton* m_button = nullptr;
-    WindowWidthWatcher* m_widthWatcher = nullptr;
 };
 
 } // namespace ulvo

@@ -1,17 +1,14 @@
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 
-#include "app/navigator.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
 #include "widget/popups/dialog_parts.h"
+#include "widget/popups/form_dialog.h"
 #include "widget/popups/uploadClassFile/ui/upload_class_file_thunks.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ulvo {
@@ -47,18 +44,11 @@ UploadClassFile::UploadClassFile(std::function<void()> onDone, QWidget* parent)
     setObjectName(QStringLiteral("UploadClassFile"));
     style::applySharedStyle(this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
-
-    auto* titleRow = new QHBoxLayout;
-    m_title = dialog::title(QStringLiteral("Upload File"), this);
-    m_close = dialog::closeIcon(this);
-    titleRow->addWidget(m_title);
-    titleRow->addStretch(1);
-    titleRow->addWidget(m_close);
-    column->addLayout(titleRow);
-    connect(m_close, &QToolButton::clicked, this, &UploadClassFile::closeDialog);
+    QVBoxLayout* column = dialog::formColumn(this);
+    const dialog::FormTitle title =
+        dialog::addFormTitle(column, QStringLiteral("Upload File"), this);
+    m_title = title.title;
+    m_close = title.close;
 
     QScrollArea* area = dialog::scrollingBox(QSize(500, 200), this);
     auto* holder = new QWidget(area);
@@ -72,20 +62,11 @@ UploadClassFile::UploadClassFile(std::function<void()> onDone, QWidget* parent)
     area->setWidget(holder);
     column->addWidget(area);
 
-    m_button = new ProgressButton(QStringLiteral("Upload"), this, 5);
-    m_button->setStyleSheet(dialog::actionButtonStyle());
-    m_button->setMinimumHeight(44);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_button);
-    buttonRow->addStretch(1);
-    column->addLayout(buttonRow);
+    m_button = dialog::addFormButton(column, QStringLiteral("Upload"), this);
     column->addStretch(1);
     // The button ignores presses while its upload runs.
     connect(m_button, &QPushButton::clicked, this,
             [this] { dispatch(uc::handleUploadFileClass(this, m_onDone)); });
-    m_widthWatcher = new WindowWidthWatcher(this, [this] { fitButton(); });
-    fitButton();
 }
 
 void UploadClassFile::attach(const std::shared_ptr<UploadClassFileStore>& store)
@@ -104,17 +85,6 @@ void UploadClassFile::render(const UploadClassFileAppState& s)
 {
     m_picked->setPickedFileNames(s.pickedFilesName);
     m_button->setLoading(s.isLoading);
-}
-
-void UploadClassFile::fitButton()
-{
-    m_button->setFixedWidth(dialog::formButtonWidth(this));
-}
-
-void UploadClassFile::closeDialog()
-{
-    if (Navigator* nav = Navigator::of(this))
-        nav->removeRouteOf(this);
 }
 
 } // namespace ulvo

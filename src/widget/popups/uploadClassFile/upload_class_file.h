@@ -16,7 +16,6 @@ namespace ulvo {
 
 class PickedFile;
 class ProgressButton;
-class WindowWidthWatcher;
 
 using UploadClassFileStore = Store<UploadClassFileAppState>;
 
@@ -52,15 +51,12 @@ protected:
 private:
     void dispatch(const Action& action);
     void render(const UploadClassFileAppState& state);
-    void fitButton();
-    void closeDialog();
 
     std::function<void()> m_onDone;
     QLabel* m_title = nullptr;
     QToolButton* m_close = nullptr;
     PickedFile* m_picked = nullptr;
     ProgressButton* m_button = nullptr;
-    WindowWidthWatcher* m_widthWatcher = nullptr;
 };
 
 } // namespace ulvo

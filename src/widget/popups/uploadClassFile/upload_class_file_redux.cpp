@@ -1,8 +1,7 @@
 #include "widget/popups/uploadClassFile/upload_class_file_redux.h"
 
 #include "base/text_form.h"
-
-#include <algorithm>
+#include "widget/popups/form_state_redux.h"
 
 namespace ulvo {
 
@@ -10,9 +9,7 @@ namespace uc = uploadclassfile;
 
 QString UploadClassFileAppState::toString() const
 {
-    QStringList picked;
-    for (const PlatformFile& f : pickedFiles)
-        picked << f.name;
+    const QStringList picked = formstate::namesOf(pickedFiles);
     return text::form("UploadClassFileAppState", {{"classtype", classtype},
                                                   {"classroomId", classroomId},
                                                   {"pickedFilesName", text::of(pickedFilesName)},
@@ -29,8 +26,7 @@ UploadClassFileAppState uploadClassFileStateReducer(const UploadClassFileAppStat
     } else if (const auto* a = action.action_cast<uc::UpdateLiveClassPickedFilesName>()) {
         next.pickedFilesName = a->value;
     } else if (const auto* a = action.action_cast<uc::RemoveLiveClassFile>()) {
-        next.pickedFilesName.removeAll(a->value);
-        std::erase_if(next.pickedFiles, [&](const PlatformFile& f) { return f.name == a->value; });
+        formstate::removePicked(next.pickedFilesName, next.pickedFiles, a->value);
     } else if (const auto* a = action.action_cast<uc::UpdateIsLoading>()) {
         next.isLoading = a->value;
     } else {

@@ -2,12 +2,10 @@
 
 #include "apiservices/multipart_upload.h"
 #include "base/ui/async_thunk.h"
-#include "platform/file_chooser.h"
-#include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
-
-#include <QDebug>
+#include "widget/popups/form_state_redux.h"
+#include "widget/popups/ui/form_requests.h"
 
 namespace ulvo::addassignment {
 
@@ -17,22 +15,12 @@ using S = AddAssignmentAppState;
 
 QCoro::Task<> pick(ThunkScope<S> scope)
 {
-    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
-    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
-    if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
+    if (!files)
         co_return;
-    }
-    if (choice.failed()) {
-        qWarning().noquote() << "Error picking file: " + choice.error;
-        co_return;
-    }
-    QStringList names;
-    for (const PlatformFile& file : choice.files)
-        names << file.name;
     scope.store->dispatch(UpdateFileError{false});
-    scope.store->dispatch(UpdatePickedFiles{choice.files});
-    scope.store->dispatch(UpdatePickedFilesName{names});
+    scope.store->dispatch(UpdatePickedFiles{*files});
+    scope.store->dispatch(UpdatePickedFilesName{formstate::namesOf(*files)});
 }
 
 struct Outcomes {
@@ -56,21 +44,16 @@ QCoro::Task<> send(ThunkScope<S> scope, RequestKind kind, std::function<void()> 
     upload.authorization = scope.authorization();
     store->dispatch(UpdateIsAssignmentLoading{true});
 
-    UploadOutcome outcome;
-    try {
-        outcome = co_await uploadMultipart(std::move(upload));
-    } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+    // A failed request leaves the dialog with its values for another try.
+    const std::function<void()> stopLoading = [store] {
         store->dispatch(UpdateIsAssignmentLoading{false});
-        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+    };
+    const std::optional<UploadOutcome> sent =
+        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+    if (!sent)
         co_return;
-    }
+    const UploadOutcome& outcome = *sent;
     store->dispatch(UpdateIsAssignmentLoading{false});
-    if (!outcome.succeeded()) {
-        // The dialog stays with its values for another try.
-        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
-        co_return;
-    }
     const Outcomes o = kind == RequestKind::Create
                            ? Outcomes{201, QStringLiteral("Assignment created successfully"),
                                       QStringLiteral("Failed to upload files")}

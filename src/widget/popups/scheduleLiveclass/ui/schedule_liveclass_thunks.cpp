@@ -8,14 +8,12 @@
 #include "base/build_settings.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
-#include "platform/file_chooser.h"
-#include "platform/platform.h"
 #include "utils/ui/toaster.h"
+#include "widget/popups/form_state_redux.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+#include "widget/popups/ui/form_requests.h"
 
 #include <QDebug>
-
-#include <limits>
 
 namespace ulvo {
 
@@ -37,11 +35,8 @@ QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
         std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
     if (!reply)
         co_return;
-    const std::int64_t last = reply->model.data;
-    const bool usable =
-        reply->response.statusCode == 200 && last < std::numeric_limits<std::int64_t>::max();
-    scope.store->dispatch(
-        sl::UpdateLiveClassLectureNo{usable ? QString::number(last + 1) : QStringLiteral("0")});
+    scope.store->dispatch(sl::UpdateLiveClassLectureNo{
+        formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
 }
 
 QCoro::Task<> loadChapterTopics(ThunkScope<S> scope, QString chapterLabel, LoadTicket ticket)
@@ -72,21 +67,11 @@ QCoro::Task<> loadChapterTopics(ThunkScope<S> scope, QString chapterLabel, LoadT
 
 QCoro::Task<> pickFiles(ThunkScope<S> scope)
 {
-    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
-    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
-    if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
+    if (!files)
         co_return;
-    }
-    if (choice.failed()) {
-        qWarning().noquote() << "Error picking file: " + choice.error;
-        co_return;
-    }
-    QStringList names;
-    for (const PlatformFile& file : choice.files)
-        names << file.name;
-    scope.store->dispatch(sl::UpdateLiveClassPickedFiles{choice.files});
-    scope.store->dispatch(sl::UpdateLiveClassPickedFilesName{names});
+    scope.store->dispatch(sl::UpdateLiveClassPickedFiles{*files});
+    scope.store->dispatch(sl::UpdateLiveClassPickedFilesName{formstate::namesOf(*files)});
 }
 
 // Closes the form's own route if it is still open; never another one.
@@ -111,20 +96,14 @@ QCoro::Task<> sendLiveClass(ThunkScope<S> scope, LiveClassRequestKind kind,
     MultipartUpload upload = std::move(*request.upload);
     upload.authorization = scope.authorization();
 
-    UploadOutcome outcome;
-    try {
-        outcome = co_await uploadMultipart(std::move(upload));
-    } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+    const std::function<void()> stopLoading = [store] {
         store->dispatch(sl::UpdateIsClassLoading{false});
-        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+    };
+    const std::optional<UploadOutcome> sent =
+        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+    if (!sent)
         co_return;
-    }
-    if (!outcome.succeeded()) {
-        store->dispatch(sl::UpdateIsClassLoading{false});
-        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
-        co_return;
-    }
+    const UploadOutcome& outcome = *sent;
 
     const bool accepted = outcome.statusCode == 200;
     if (kind == LiveClassRequestKind::Create) {

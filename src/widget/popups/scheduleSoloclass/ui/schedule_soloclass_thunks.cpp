@@ -8,15 +8,11 @@
 #include "base/build_settings.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
-#include "platform/file_chooser.h"
-#include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
+#include "widget/popups/form_state_redux.h"
 #include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
-
-#include <QDebug>
-
-#include <limits>
+#include "widget/popups/ui/form_requests.h"
 
 namespace ulvo {
 
@@ -34,11 +30,8 @@ QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
         std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
     if (!reply)
         co_return;
-    const std::int64_t last = reply->model.data;
-    const bool usable =
-        reply->response.statusCode == 200 && last < std::numeric_limits<std::int64_t>::max();
-    scope.store->dispatch(
-        ss::UpdateSoloClassLectureNo{usable ? QString::number(last + 1) : QStringLiteral("0")});
+    scope.store->dispatch(ss::UpdateSoloClassLectureNo{
+        formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
 }
 
 QCoro::Task<> loadTopics(ThunkScope<S> scope, LoadTicket ticket)
@@ -59,21 +52,11 @@ QCoro::Task<> loadTopics(ThunkScope<S> scope, LoadTicket ticket)
 
 QCoro::Task<> pickFiles(ThunkScope<S> scope)
 {
-    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
-    const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
-    if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
+    if (!files)
         co_return;
-    }
-    if (choice.failed()) {
-        qWarning().noquote() << "Error picking file: " + choice.error;
-        co_return;
-    }
-    QStringList names;
-    for (const PlatformFile& file : choice.files)
-        names << file.name;
-    scope.store->dispatch(ss::UpdateSoloClassPickedFiles{choice.files});
-    scope.store->dispatch(ss::UpdateSoloClassPickedFilesName{names});
+    scope.store->dispatch(ss::UpdateSoloClassPickedFiles{*files});
+    scope.store->dispatch(ss::UpdateSoloClassPickedFilesName{formstate::namesOf(*files)});
 }
 
 // The new room's id in a 201 answer; throws when the answer has none that is a whole number.
@@ -113,20 +96,14 @@ QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
     upload.authorization = scope.authorization();
     const Sender sender = senderOf(scope);
 
-    UploadOutcome outcome;
-    try {
-        outcome = co_await uploadMultipart(std::move(upload));
-    } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+    const std::function<void()> stopLoading = [store] {
         store->dispatch(ss::UpdateIsClassLoading{false});
-        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+    };
+    const std::optional<UploadOutcome> sent =
+        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+    if (!sent)
         co_return;
-    }
-    if (!outcome.succeeded()) {
-        store->dispatch(ss::UpdateIsClassLoading{false});
-        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
-        co_return;
-    }
+    const UploadOutcome& outcome = *sent;
     if (outcome.statusCode != 201) {
         store->dispatch(ss::UpdateIsClassLoading{false});
         form.close();

@@ -2,12 +2,9 @@
 
 #include "apiservices/multipart_upload.h"
 #include "base/ui/async_thunk.h"
-#include "platform/file_chooser.h"
-#include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
-
-#include <QDebug>
+#include "widget/popups/ui/form_requests.h"
 
 namespace ulvo::uploadclassfile {
 
@@ -17,18 +14,11 @@ using S = UploadClassFileAppState;
 
 QCoro::Task<> pick(ThunkScope<S> scope)
 {
-    std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
-    const FileChoice choice = co_await platform<FileChooser>().openFile(std::move(filters));
-    if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::One);
+    if (!files)
         co_return;
-    }
-    if (choice.failed() || choice.files.empty()) {
-        qWarning().noquote() << "Error picking file: " + choice.error;
-        co_return;
-    }
     // One file at a time: a pick replaces the earlier one.
-    const PlatformFile file = choice.files.front();
+    const PlatformFile file = files->front();
     scope.store->dispatch(UpdateLiveClassPickedFiles{{file}});
     scope.store->dispatch(UpdateLiveClassPickedFilesName{{file.name}});
 }
@@ -47,21 +37,14 @@ QCoro::Task<> upload(ThunkScope<S> scope, std::function<void()> onDone, DialogRo
     form.files = state.pickedFiles;
     form.authorization = scope.authorization();
 
-    UploadOutcome outcome;
-    try {
-        outcome = co_await uploadMultipart(std::move(form));
-    } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
-        store->dispatch(UpdateIsLoading{false});
-        showToast(scope.widget.data(), e.message(), ToastKind::Error);
+    // A failed upload leaves the dialog with its pick for another try.
+    const std::function<void()> stopLoading = [store] { store->dispatch(UpdateIsLoading{false}); };
+    const std::optional<UploadOutcome> sent =
+        co_await sendFormUpload(std::move(form), scope.widget, stopLoading);
+    if (!sent)
         co_return;
-    }
+    const UploadOutcome& outcome = *sent;
     store->dispatch(UpdateIsLoading{false});
-    if (!outcome.succeeded()) {
-        // The dialog stays with its pick for another try.
-        showToast(scope.widget.data(), outcome.failureMessage(), ToastKind::Error);
-        co_return;
-    }
     if (outcome.statusCode == 200) {
         if (onDone)
             onDone();
