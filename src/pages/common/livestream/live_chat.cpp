@@ -16,7 +16,7 @@
 namespace ulvo {
 
 LiveChat::LiveChat(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("LiveChat"));
     auto* column = new QVBoxLayout(this);
@@ -37,33 +37,10 @@ LiveChat::LiveChat(QWidget* parent)
         messageIconButton(QStringLiteral(":/icons/send.svg"), QStringLiteral("Send"), input.row);
     input.line->addWidget(m_sendButton);
     column->addWidget(input.row);
-    // A click on the row's buttons leaves a focused field focused, instead of handing the
-    // focus to the nearest focusable parent; an unfocused field stays unfocused.
-    m_inputRow = input.row;
-    m_input->installEventFilter(this);
 
     connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
     connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
     connect(m_emojiButton, &QToolButton::clicked, this, [this] { openEmojiPicker(); });
-}
-
-bool LiveChat::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_input &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_inputRow->setFocusPolicy(event->type() == QEvent::FocusIn ? Qt::ClickFocus : Qt::NoFocus);
-    return QWidget::eventFilter(watched, event);
-}
-
-void LiveChat::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_attached)
-        return;
-    if (auto store = findStore<AppState>(this)) {
-        m_attached = true;
-        attach(store);
-    }
 }
 
 void LiveChat::attach(const std::shared_ptr<AppStore>& store)

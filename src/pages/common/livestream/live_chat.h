@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class LiveMessageList;
 // The chat panel of a live class: the class's chat messages from the root store, a one-line
 // field with a send button, and an emoji button that opens the picker. Own messages are
 // listed at once and then sent.
-class LiveChat : public QWidget {
+class LiveChat : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit LiveChat(QWidget* parent = nullptr);
@@ -35,21 +36,15 @@ public:
     QToolButton* sendButton() const { return m_sendButton; }
     LiveMessageList* messageList() const { return m_list; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
+    void attach(const std::shared_ptr<AppStore>& store) override;
     void render(const std::vector<ChatMessagePtr>& messages);
     void _scrollToBottom();
 
     QLineEdit* m_input;
-    QWidget* m_inputRow;
     QToolButton* m_emojiButton;
     QToolButton* m_sendButton;
     LiveMessageList* m_list;
-    bool m_attached = false;
     std::optional<std::vector<ChatMessagePtr>> m_rendered;
 };
 

@@ -86,7 +86,7 @@ QString LiveLeaderboard::rankImage(int rank)
 }
 
 LiveLeaderboard::LiveLeaderboard(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("LiveLeaderboard"));
     auto* column = new QVBoxLayout(this);
@@ -109,17 +109,6 @@ LiveLeaderboard::LiveLeaderboard(QWidget* parent)
     m_rowsLayout->addStretch(1);
     m_scroll->setWidget(content);
     column->addWidget(m_scroll, 1);
-}
-
-void LiveLeaderboard::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_attached)
-        return;
-    if (auto store = findStore<AppState>(this)) {
-        m_attached = true;
-        attach(store);
-    }
 }
 
 void LiveLeaderboard::attach(const std::shared_ptr<AppStore>& store)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ private:
 
 // The class leaderboard, in the order the server ranked it in the root store; only the heading
 // while it is empty.
-class LiveLeaderboard : public QWidget {
+class LiveLeaderboard : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit LiveLeaderboard(QWidget* parent = nullptr);
@@ -50,17 +51,13 @@ public:
     std::vector<LeaderboardRow*> rows() const { return m_rows; }
     QScrollArea* list() const { return m_scroll; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
+    void attach(const std::shared_ptr<AppStore>& store) override;
     void render(const std::vector<LeaderboardPtr>& board);
 
     QScrollArea* m_scroll;
     QVBoxLayout* m_rowsLayout;
     std::vector<LeaderboardRow*> m_rows;
-    bool m_attached = false;
 };
 
 } // namespace ulvo

@@ -93,7 +93,7 @@ QString PollResultRow::percentText() const
 }
 
 LivePollResult::LivePollResult(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("LivePollResult"));
     auto* outer = new QVBoxLayout(this);
@@ -139,17 +139,6 @@ LivePollResult::LivePollResult(QWidget* parent)
 std::vector<PollResultRow*> LivePollResult::rows() const
 {
     return m_rows;
-}
-
-void LivePollResult::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_attached)
-        return;
-    if (auto store = findStore<AppState>(this)) {
-        m_attached = true;
-        attach(store);
-    }
 }
 
 void LivePollResult::attach(const std::shared_ptr<AppStore>& store)

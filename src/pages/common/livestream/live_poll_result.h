@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QWidget>
@@ -54,7 +55,7 @@ private:
 
 // The "Poll Results" tab: the share of answers of each option of the last poll, as the server
 // reports it in the root store, or "No Data".
-class LivePollResult : public QWidget {
+class LivePollResult : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit LivePollResult(QWidget* parent = nullptr);
@@ -63,11 +64,8 @@ public:
     QLabel* emptyLabel() const { return m_empty; }
     QScrollArea* list() const { return m_scroll; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
+    void attach(const std::shared_ptr<AppStore>& store) override;
     void render(const std::vector<LeaderBoardAnswerPtr>& results);
 
     QStackedLayout* m_stack;
@@ -75,7 +73,6 @@ private:
     QScrollArea* m_scroll;
     QVBoxLayout* m_rowsLayout;
     std::vector<PollResultRow*> m_rows;
-    bool m_attached = false;
 };
 
 } // namespace ulvo

@@ -17,7 +17,7 @@
 namespace ulvo {
 
 LiveQuestion::LiveQuestion(QWidget* parent)
-    : QWidget(parent)
+    : StoreScreen<AppState>(parent)
 {
     setObjectName(QStringLiteral("LiveQuestion"));
     auto* column = new QVBoxLayout(this);
@@ -39,31 +39,9 @@ LiveQuestion::LiveQuestion(QWidget* parent)
     m_inputRow = input.row;
     // Shown once the role is known.
     m_inputRow->hide();
-    // A click on the send button leaves a focused field focused, instead of handing the focus
-    // to the nearest focusable parent; an unfocused field stays unfocused.
-    m_input->installEventFilter(this);
 
     connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
     connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
-}
-
-bool LiveQuestion::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_input &&
-        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_inputRow->setFocusPolicy(event->type() == QEvent::FocusIn ? Qt::ClickFocus : Qt::NoFocus);
-    return QWidget::eventFilter(watched, event);
-}
-
-void LiveQuestion::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_attached)
-        return;
-    if (auto store = findStore<AppState>(this)) {
-        m_attached = true;
-        attach(store);
-    }
 }
 
 void LiveQuestion::attach(const std::shared_ptr<AppStore>& store)

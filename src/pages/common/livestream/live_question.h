@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/base.h"
 #include "redux/app_state.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class LiveMessageList;
 
 // The "Ask a question" tab: the questions asked in the class, from the root store, and for a
 // student a field to ask one. Own questions are listed at once as "You" and then sent.
-class LiveQuestion : public QWidget {
+class LiveQuestion : public StoreScreen<AppState> {
     Q_OBJECT
 public:
     explicit LiveQuestion(QWidget* parent = nullptr);
@@ -30,12 +31,8 @@ public:
     QToolButton* sendButton() const { return m_sendButton; }
     LiveMessageList* messageList() const { return m_list; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void attach(const std::shared_ptr<AppStore>& store);
+    void attach(const std::shared_ptr<AppStore>& store) override;
     void render(const std::vector<QuestionMessagePtr>& questions, bool teacher);
     void _scrollToBottom();
 
@@ -43,7 +40,6 @@ private:
     QWidget* m_inputRow;
     QLineEdit* m_input;
     QToolButton* m_sendButton;
-    bool m_attached = false;
 };
 
 } // namespace ulvo

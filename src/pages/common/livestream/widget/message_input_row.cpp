@@ -2,6 +2,7 @@
 
 #include "widget/style/ulvo_style.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -22,6 +23,28 @@ void sizeInputFont(QLineEdit* edit)
         edit->setFont(f);
     }
 }
+
+// A click on the row's buttons leaves a focused field focused, instead of handing the focus to
+// the nearest focusable parent; an unfocused field stays unfocused.
+class RowFocusFollower : public QObject {
+public:
+    RowFocusFollower(QFrame* row, QLineEdit* input)
+        : QObject(row)
+        , m_row(row)
+    {
+        input->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            m_row->setFocusPolicy(event->type() == QEvent::FocusIn ? Qt::ClickFocus : Qt::NoFocus);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QFrame* m_row;
+};
 
 } // namespace
 
@@ -50,6 +73,7 @@ MessageInputRow makeMessageInputRow(const QString& objectName, const QString& pl
     // Without a focus policy of its own the row hands the focus on to the field.
     out.row->setFocusProxy(out.input);
     out.row->setFocusPolicy(Qt::NoFocus);
+    new RowFocusFollower(out.row, out.input);
     return out;
 }
 
