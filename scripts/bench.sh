@@ -18,11 +18,8 @@ repetitions=${BENCH_REPETITIONS:-5}
 if [ -f "$root/tests/peers/package-lock.json" ] && [ ! -d "$root/tests/peers/node_modules" ]; then
     (cd "$root/tests/peers" && npm ci --no-audit --no-fund)
 fi
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_TESTS=OFF \
-        "${launcher[@]}"
+    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_TESTS=OFF
 fi
 
 names=("$@")

@@ -9,8 +9,5 @@ bash "$root/scripts/install-deps.sh"
 if [ -f "$root/tests/peers/package-lock.json" ] && [ ! -d "$root/tests/peers/node_modules" ]; then
     (cd "$root/tests/peers" && npm ci --no-audit --no-fund)
 fi
-launcher=()
-# A compiler cache, where one is installed, makes rebuilds in several work trees cheap.
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build_dir" -G Ninja "${launcher[@]}" "$@"
+cmake -S "$root" -B "$build_dir" -G Ninja "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -14,9 +14,7 @@ seconds=${1:-${FUZZ_SECONDS:-30}}
 jobs=${FUZZ_JOBS:-3}
 targets=(reply_readers socket_frames)
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build_dir" -G Ninja "${launcher[@]}" -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DULVO_BUILD_FUZZ=ON -DULVO_BUILD_TESTS=OFF \
     -DULVO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --parallel "${BUILD_JOBS:-$(nproc)}" --target fuzz_seeds \

@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/remote_data_source.h"
+#include "base/delete_later.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -66,10 +67,6 @@ QString errorTextOf(const QByteArray& body)
         return {};
     }
 }
-
-struct DeleteLater {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
 
 // The reply is the client's child and resumes this task from its own signals: the client may
 // end only once control is back in the event loop.

@@ -2,6 +2,7 @@
 
 #include "apiservices/reply_reader.h"
 #include "base/build_settings.h"
+#include "base/delete_later.h"
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
@@ -122,10 +123,6 @@ bool isTransportError(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
-
-struct DeleteLater {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
 
 QNetworkReply* issue(QNetworkAccessManager& client, const QNetworkRequest& request,
                      HttpMethod method, const QByteArray& payload)

@@ -1,6 +1,7 @@
 #include "utils/fetch_document.h"
 
 #include "apiservices/network_service.h"
+#include "base/delete_later.h"
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
@@ -13,10 +14,6 @@
 namespace ulvo {
 
 namespace {
-
-struct DeleteLater {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
 
 // The error's name only: Qt's error texts carry the address.
 QString errorName(QNetworkReply::NetworkError error)

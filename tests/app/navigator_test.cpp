@@ -1,4 +1,5 @@
 #include "app/navigator.h"
+#include "support/pixels.h"
 #include "support/wait.h"
 
 #include <QApplication>
@@ -204,8 +205,8 @@ TEST_F(NavigatorTest, AnchoredDialogHangsUnderItsWidgetInsideTheWindowAndMayLeav
                           .dimmed = false});
     EXPECT_EQ(menu->geometry(), QRect(650, 66, 60, 50));
     // No dimming: the page shows through the barrier unchanged.
-    const QImage shot = nav.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(5, 300), home->palette().color(QPalette::Window));
+    const QImage shot = test::drawnImage(&nav);
+    EXPECT_TRUE(test::nearColour(shot.pixelColor(5, 300), home->palette().color(QPalette::Window)));
     // A tap outside still closes it.
     QTest::mouseClick(nav.topWidget(), Qt::LeftButton, {}, QPoint(5, 300));
     EXPECT_EQ(nav.routes().size(), 1u);

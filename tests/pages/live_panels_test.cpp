@@ -3,6 +3,7 @@
 #include "pages/common/livestream/live_poll_result.h"
 #include "pages/common/livestream/live_question.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/pixels.h"
 #include "widget/heading/ulvo_heading.h"
 
 #include <QLabel>
@@ -220,7 +221,7 @@ QImage shownImage(QLabel* label)
 
 QImage fileImage(const QString& path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return test::pictureAsShown(path);
 }
 
 TEST_F(LivePanelsTest, TheLeaderboardKeepsTheServersOrderWithARankPicturePerRow)

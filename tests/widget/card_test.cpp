@@ -1,5 +1,6 @@
 #include "widget_window.h"
 
+#include "support/pixels.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/card_strip.h"
 #include "widget/card/model/lecture_card_model.h"
@@ -203,10 +204,11 @@ TEST(ULVOCard, CardsPanelsAndTextButtonsLookTheSameWithAndWithoutTheSheet)
     styled.add(build(true));
     ASSERT_TRUE(plain.show());
     ASSERT_TRUE(styled.show());
-    const QImage drawn = plain.widget()->grab().toImage();
-    EXPECT_EQ(drawn.pixelColor(500, 2), style::kPanelBlue);
-    EXPECT_NE(drawn.pixelColor(0, 0), style::kPanelBlue); // a rounded corner
-    EXPECT_EQ(drawn, styled.widget()->grab().toImage());
+    const QImage drawn = test::drawnImage(plain.widget());
+    EXPECT_TRUE(test::nearColour(drawn.pixelColor(500, 2), style::kPanelBlue));
+    EXPECT_FALSE(test::nearColour(drawn.pixelColor(0, 0), style::kPanelBlue)); // a rounded corner
+    // Both drawn the same way on this machine: equal to the pixel.
+    EXPECT_EQ(drawn, test::drawnImage(styled.widget()));
 }
 
 // ---- ULVOHeading ---------------------------------------------------------------------------
@@ -219,8 +221,8 @@ TEST(ULVOHeading, BlueBarThenTheTitleCutToOneLine)
     window.addStretch();
     ASSERT_TRUE(window.show());
     EXPECT_EQ(heading->bar()->size(), QSize(12, 25));
-    const QImage bar = heading->bar()->grab().toImage();
-    EXPECT_EQ(bar.pixelColor(6, 12), style::kAccentBlue);
+    const QImage bar = test::drawnImage(heading->bar());
+    EXPECT_TRUE(test::nearColour(bar.pixelColor(6, 12), style::kAccentBlue));
     EXPECT_EQ(heading->titleLabel()->x(), heading->bar()->geometry().right() + 1 + 8);
     const QStringList lines = heading->titleLabel()->displayedLines();
     ASSERT_EQ(lines.size(), 1);

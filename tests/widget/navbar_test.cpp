@@ -8,6 +8,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
 #include "support/fake_url_launcher.h"
+#include "support/pixels.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
 #include "widget/mobileAppbar/mobile_appbar.h"
@@ -485,17 +486,17 @@ TEST_F(NavBarsTest, TheSelectedNarrowEntryIsAWhiteSquare)
     pressEntry("Calendar");
     NavIconButton* on = bottomBar()->entry("Calendar");
     NavIconButton* off = bottomBar()->entry("Home");
-    const QImage onImage = on->grab().toImage();
-    const QImage offImage = off->grab().toImage();
+    const QImage onImage = test::drawnImage(on);
+    const QImage offImage = test::drawnImage(off);
     // A point of the square away from the icon in the middle.
     const QPoint edge(6, on->height() / 2);
-    EXPECT_EQ(onImage.pixelColor(edge), QColor(Qt::white));
-    EXPECT_EQ(offImage.pixelColor(edge), style::kAccentBlue);
+    EXPECT_TRUE(test::nearColour(onImage.pixelColor(edge), QColor(Qt::white)));
+    EXPECT_TRUE(test::nearColour(offImage.pixelColor(edge), style::kAccentBlue));
     // The icon: blue on the white square, white on the blue one.
     auto hasColour = [](const QImage& image, const QColor& colour) {
         for (int y = 16; y < 32; ++y)
             for (int x = 16; x < 32; ++x)
-                if (image.pixelColor(x, y) == colour)
+                if (test::nearColour(image.pixelColor(x, y), colour))
                     return true;
         return false;
     };

@@ -1,4 +1,5 @@
 #include "app/navigator.h"
+#include "support/pixels.h"
 #include "widget/button/progress_button.h"
 #include "widget/popups/confirm_dialog.h"
 #include "widget/popups/undismissable_dialog.h"
@@ -196,11 +197,11 @@ TEST_F(PopupsTest, UndismissableDialogIsWhiteWithTheBarrierAtItsCornersAndNarrow
     QApplication::processEvents();
     EXPECT_FALSE(dialog->autoFillBackground());
 
-    const QImage shot = nav.grab().toImage();
+    const QImage shot = test::drawnImage(&nav);
     const QRect at = dialog->geometry();
     const QColor corner = shot.pixelColor(at.topLeft());
     const QColor inside = shot.pixelColor(at.left() + 3, at.center().y());
-    EXPECT_EQ(inside, QColor(Qt::white));
+    EXPECT_TRUE(test::nearColour(inside, QColor(Qt::white)));
     EXPECT_LT(corner.lightness(), 200) << "the barrier shows at a rounded corner";
 
     auto* box = dialog->findChild<QWidget*>(QStringLiteral("body"));

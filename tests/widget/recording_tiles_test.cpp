@@ -2,6 +2,7 @@
 
 #include "support/console_capture.h"
 #include "support/https_backend.h"
+#include "support/pixels.h"
 #include "support/socket_peer.h"
 #include "widget/card/lecture_recording_card.h"
 #include "widget/card/solo_recording_card.h"
@@ -130,7 +131,7 @@ TEST(RecordingTiles, ThePlaceholderPictureIsFetchedOnceForEveryTile)
     EXPECT_FALSE(https->server().lastRequest().hasHeader("Authorization"));
 
     // The picture covers the tile; the gradient darkens it towards the bottom.
-    const QImage drawn = live->tile(0)->grab().toImage();
+    const QImage drawn = test::drawnImage(live->tile(0));
     const QColor top = drawn.pixelColor(drawn.width() / 2, 2);
     EXPECT_GT(top.red(), 200);
     EXPECT_LT(top.green(), 40);

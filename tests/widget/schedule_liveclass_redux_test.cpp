@@ -19,7 +19,7 @@ S reduce(S state, std::initializer_list<Action> actions)
     return state;
 }
 
-// The Part's example class, complete.
+// A physics class with every field of the form filled in.
 S physicsClass()
 {
     S s;

@@ -252,7 +252,7 @@ public:
     int m_folders = 0;
 };
 
-TEST_F(ScheduleForm, ANewClassFromTheControlsGoesOutAsThePartsExample)
+TEST_F(ScheduleForm, ANewClassFromTheControlsGoesOutWithEveryFieldInItsPlace)
 {
     backend.on("POST", kCreate, CannedReply::json({{"message", "created"}}, 200));
     open();
@@ -335,7 +335,7 @@ TEST_F(ScheduleForm, ANewClassFromTheControlsGoesOutAsThePartsExample)
     EXPECT_FALSE(state().isClassLoading);
 }
 
-TEST_F(ScheduleForm, EveryOutcomeOfCreateAndUpdateAsThePartSays)
+TEST_F(ScheduleForm, EveryOutcomeOfCreateAndUpdateEndsInItsToastAndRoute)
 {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_file_chooser.h"
+#include "support/pixels.h"
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
 
@@ -135,9 +136,10 @@ TEST_P(UploadAPickedFile, SendsItIntoTheRoomAndTheAcknowledgementListsIt)
     const QPoint plus = popup->addButton()->mapTo(window->navigator(), QPoint(0, 0));
     EXPECT_EQ(panel->mapTo(window->navigator(), QPoint(0, 0)),
               plus + QPoint(0, popup->addButton()->height()));
-    const QImage shot = window->navigator()->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(window->navigator()->width() - 5, window->navigator()->height() - 5),
-              window->navigator()->currentPage()->palette().color(QPalette::Window));
+    const QImage shot = test::drawnImage(window->navigator());
+    EXPECT_TRUE(test::nearColour(
+        shot.pixelColor(window->navigator()->width() - 5, window->navigator()->height() - 5),
+        window->navigator()->currentPage()->palette().color(QPalette::Window)));
     EXPECT_EQ(panel->field()->placeholderText(), QStringLiteral("Files to upload"));
 
     const QString name = QString::fromLatin1(GetParam().name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/pixels.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -57,7 +59,7 @@ private:
 // The colour drawn at column x, half-way down the widget.
 inline QColor pixelAt(QWidget* widget, int x)
 {
-    const QImage image = widget->grab().toImage();
+    const QImage image = test::drawnImage(widget);
     return image.pixelColor(x, image.height() / 2);
 }
 

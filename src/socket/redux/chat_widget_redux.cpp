@@ -1,5 +1,7 @@
 #include "socket/redux/chat_widget_redux.h"
 
+#include "base/hash_mix.h"
+
 #include <QStringList>
 #include <QUuid>
 
@@ -13,18 +15,6 @@ template <typename T> QString listText(const SharedList<T>& list, const char* ty
     for (std::size_t i = 0; i < list.size(); ++i)
         items << QString::fromLatin1(typeName);
     return QStringLiteral("[") + items.join(QStringLiteral(", ")) + QStringLiteral("]");
-}
-
-void mix(std::size_t& seed, std::size_t value)
-{
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-template <typename T> void mixList(std::size_t& seed, const SharedList<T>& list)
-{
-    for (const T& item : list)
-        mix(seed, std::hash<T>{}(item));
-    mix(seed, list.size());
 }
 
 template <typename T> std::shared_ptr<const T> orEmpty(std::shared_ptr<const T> record)
@@ -66,14 +56,14 @@ QString ChatWidgetAppState::toString() const
 std::size_t ChatWidgetAppState::hash() const
 {
     std::size_t seed = 0;
-    mixList(seed, chatMessages);
-    mixList(seed, leaderBoard);
-    mixList(seed, leaderBoardAnswerPercentage);
-    mixList(seed, questionMessages);
-    mix(seed, std::hash<PollDataPtr>{}(pollData));
-    mix(seed, std::hash<PollDataPtr>{}(questionFromServer));
-    mix(seed, std::hash<IncreasePollTimePtr>{}(increasePollTimeModel));
-    mix(seed, std::hash<bool>{}(isClassEnded));
+    hashMixList(seed, chatMessages);
+    hashMixList(seed, leaderBoard);
+    hashMixList(seed, leaderBoardAnswerPercentage);
+    hashMixList(seed, questionMessages);
+    hashMix(seed, std::hash<PollDataPtr>{}(pollData));
+    hashMix(seed, std::hash<PollDataPtr>{}(questionFromServer));
+    hashMix(seed, std::hash<IncreasePollTimePtr>{}(increasePollTimeModel));
+    hashMix(seed, std::hash<bool>{}(isClassEnded));
     return seed;
 }
 

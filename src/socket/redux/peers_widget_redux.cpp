@@ -1,5 +1,7 @@
 #include "socket/redux/peers_widget_redux.h"
 
+#include "base/hash_mix.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -15,18 +17,6 @@ QString listText(const PeerRoster& list)
     return QStringLiteral("[") + items.join(QStringLiteral(", ")) + QStringLiteral("]");
 }
 
-void mix(std::size_t& seed, std::size_t value)
-{
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-void mixList(std::size_t& seed, const PeerRoster& list)
-{
-    for (const PeerPtr& item : list)
-        mix(seed, std::hash<PeerPtr>{}(item));
-    mix(seed, list.size());
-}
-
 } // namespace
 
 QString PeersWidgetAppState::toString() const
@@ -38,9 +28,9 @@ QString PeersWidgetAppState::toString() const
 std::size_t PeersWidgetAppState::hash() const
 {
     std::size_t seed = 0;
-    mixList(seed, allPeers);
-    mix(seed, qHash(searchKeyword));
-    mixList(seed, filteredPeers);
+    hashMixList(seed, allPeers);
+    hashMix(seed, qHash(searchKeyword));
+    hashMixList(seed, filteredPeers);
     return seed;
 }
 
