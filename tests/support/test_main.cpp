@@ -1,5 +1,6 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "platform/wake_lock.h"
 #include "support/fake_secret_store.h"
 #include "widget/style/ulvo_style.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     // No test reaches the real settings file or credential store unless it installs them.
     ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());
+    // Nor the session's screen saver.
+    ulvo::setPlatform<ulvo::WakeLock>(std::make_unique<ulvo::DesktopWakeLock>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
