@@ -37,7 +37,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // tests run as root in CI
+    // Tests run as root in CI; a test of the client as root starts its child without it.
+    if (!qEnvironmentVariableIsSet("ULVO_TEST_KEEP_WEB_ENGINE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir home;
     isolateHome(home.path());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
