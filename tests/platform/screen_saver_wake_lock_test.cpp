@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace ulvo {
 namespace {
@@ -109,6 +111,24 @@ TEST_F(ScreenSaverWakeLockTest, AServiceOnlyAtTheShortPathIsUsedThereAndReleased
 
 enum class Host { NoService, SilentService, NoBus };
 
+const char* name(Host host)
+{
+    switch (host) {
+    case Host::NoService:
+        return "NoService";
+    case Host::SilentService:
+        return "SilentService";
+    case Host::NoBus:
+        return "NoBus";
+    }
+    return "";
+}
+
+void PrintTo(Host host, std::ostream* os)
+{
+    *os << name(host);
+}
+
 class ScreenSaverWakeLockFailure : public ScreenSaverWakeLockTest,
                                    public ::testing::WithParamInterface<Host> {};
 
@@ -138,17 +158,7 @@ TEST_P(ScreenSaverWakeLockFailure, SaysSoOnTheConsoleAndStaysAFlag)
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ScreenSaverWakeLockFailure,
                          ::testing::Values(Host::NoService, Host::SilentService, Host::NoBus),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Host::NoService:
-                                 return "NoService";
-                             case Host::SilentService:
-                                 return "SilentService";
-                             case Host::NoBus:
-                                 return "NoBus";
-                             }
-                             return "";
-                         });
+                         [](const auto& info) { return std::string(name(info.param)); });
 
 } // namespace
 } // namespace ulvo
