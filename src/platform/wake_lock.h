@@ -11,11 +11,13 @@ public:
     virtual void setEnabled(bool on) = 0;
     virtual bool isEnabled() const = 0;
 
+    // The host's own: the session's screen saver service on Linux, a power assertion on macOS,
+    // elsewhere only the flag.
     static std::unique_ptr<WakeLock> createDefault();
 };
 
-// The desktop has no screen-dimming of its own to hold off here; the state is kept so that the
-// players and the back action agree on it.
+// Only the flag, so that the players and the back action agree on it: for hosts without a way
+// to hold off the screen saver, and for tests.
 class DesktopWakeLock : public WakeLock {
 public:
     void setEnabled(bool on) override { m_on = on; }
@@ -25,9 +27,9 @@ private:
     bool m_on = false;
 };
 
-inline std::unique_ptr<WakeLock> WakeLock::createDefault()
-{
-    return std::make_unique<DesktopWakeLock>();
-}
+#ifdef __APPLE__
+// An IOKit assertion that keeps the display from idling while on (wake_lock_mac.cpp).
+std::unique_ptr<WakeLock> createPowerAssertionWakeLock();
+#endif
 
 } // namespace ulvo

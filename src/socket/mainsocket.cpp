@@ -7,6 +7,7 @@
 #include "pages/home/home_screen.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
+#include "platform/wake_lock.h"
 #include "socket/socketio/socket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -485,6 +486,8 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
             qInfo().noquote() << "Joined after the preview closed: no class screen shown";
             return;
         }
+        // The class plays until it is left: no screen saver over it.
+        platform<WakeLock>().setEnabled(true);
         pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
     };
 }
@@ -601,6 +604,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
 {
     LiveRoom& r = room();
     const bool ownMove = reason != LeaveReason::CallerMoves;
+    platform<WakeLock>().setEnabled(false);
     if (r.socket && !r.leaving && r.socket->connected()) {
         r.leaving = true;
         const std::uint64_t gen = r.generation;

@@ -99,9 +99,9 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 
 // Leaves the current live room, if any; never waited for by its callers. The live-class slices
 // are reset at once; the socket disconnects when the server acknowledges or after
-// kLeaveAckWait. Only a leave of the room's own making pushes the home page. True when a room
-// was left (its connection open or still being set up), false when there was none to leave; a
-// room left is told through LiveClassNotices::roomLeft.
+// kLeaveAckWait; the wake lock the join switched on goes off. Only a leave of the room's own
+// making pushes the home page. True when a room was left (its connection open or still being set
+// up), false when there was none to leave; a room left is told through LiveClassNotices::roomLeft.
 bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
 
 // Pushes the home page for the profile onto the application's navigator.

@@ -16,6 +16,7 @@
 #include "pages/common/livestream/poll_timer.h"
 #include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
+#include "platform/wake_lock.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
@@ -635,8 +636,9 @@ TEST_F(ClassScreenTest, WithoutAConnectionTheEndSendsNothingAndTheDialogStays)
 class ClassScreenLeftByServer : public ClassScreenTest,
                                 public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ClassScreenLeftByServer, ClosesTheClassDialogs)
+TEST_P(ClassScreenLeftByServer, ClosesTheClassDialogsAndSwitchesTheWakeLockOff)
 {
+    test::ScopedLayer<WakeLock> lock{std::make_unique<DesktopWakeLock>()};
     ASSERT_TRUE(enter());
     // The picker as the chat opens it, and the class's other dialogs.
     auto* chat = qobject_cast<LiveChat*>(tabs()->content());
@@ -651,12 +653,14 @@ TEST_P(ClassScreenLeftByServer, ClosesTheClassDialogs)
                                "QuestionGenerate"};
     for (const QString& name : names)
         ASSERT_EQ(routesNamed(name), 1) << name.toStdString();
+    EXPECT_TRUE(lock->isEnabled());
 
     ASSERT_TRUE(peer.emitToAll(QString::fromLatin1(GetParam()), Json::array({Json::object()})));
     ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
     test::settleEvents();
     for (const QString& name : names)
         EXPECT_EQ(routesNamed(name), 0) << name.toStdString();
+    EXPECT_FALSE(lock->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(RemovalOrEnd, ClassScreenLeftByServer,

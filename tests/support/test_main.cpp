@@ -1,5 +1,6 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "platform/wake_lock.h"
 #include "support/fake_secret_store.h"
 #include "widget/style/ulvo_style.h"
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // tests run as root in CI
+    // Tests run as root in CI; a test of the client as root starts its child without it.
+    if (!qEnvironmentVariableIsSet("ULVO_TEST_KEEP_WEB_ENGINE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir home;
     isolateHome(home.path());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -47,6 +50,8 @@ int main(int argc, char** argv)
     // No test reaches the real settings file or credential store unless it installs them.
     ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());
+    // Nor the session's screen saver.
+    ulvo::setPlatform<ulvo::WakeLock>(std::make_unique<ulvo::DesktopWakeLock>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace ulvo {
 
@@ -30,11 +35,45 @@ private:
     QPointer<QWidget> m_view;
 };
 
-// Loads the module with the first controller.
+// Stands in for every page when the engine may not start: the reason, and nothing loaded.
+class RefusedWebViewController : public UnavailableWebViewController {
+public:
+    ~RefusedWebViewController() override { delete m_message; }
+    QWidget* widget() override
+    {
+        if (!m_message) {
+            m_message = new QLabel(QString::fromLatin1(kWebViewAsRootMessage));
+            m_message->setObjectName(QStringLiteral("WebViewRefused"));
+            m_message->setAlignment(Qt::AlignCenter);
+            m_message->setWordWrap(true);
+        }
+        return m_message;
+    }
+
+private:
+    QPointer<QLabel> m_message;
+};
+
+// Loads the module with the first controller, unless the engine may not start for this user.
 class ModuleWebViewPlatform : public WebViewPlatform {
 public:
+    ModuleWebViewPlatform(uint userId, QProcessEnvironment environment)
+        : m_mayStart(webEngineMayStart(userId, environment))
+    {
+    }
+
     std::unique_ptr<WebViewController> createController() override
     {
+        if (!m_mayStart) {
+            if (!m_told) {
+                m_told = true;
+                qWarning().noquote()
+                    << "Web view off: the web engine cannot run its sandbox as root and would end"
+                       " the client. Run the client as an ordinary user, or start it with"
+                       " QTWEBENGINE_DISABLE_SANDBOX=1 to play videos without the sandbox.";
+            }
+            return std::make_unique<RefusedWebViewController>();
+        }
         if (WebViewPlatform* module = load())
             return module->createController();
         return std::make_unique<UnavailableWebViewController>();
@@ -52,13 +91,32 @@ private:
         }
         return qobject_cast<WebViewPlatform*>(loadPlatformModule(QStringLiteral("ulvo_webengine")));
     }
+
+    bool m_mayStart;
+    bool m_told = false;
 };
 
 } // namespace
 
+bool webEngineMayStart(uint userId, const QProcessEnvironment& environment)
+{
+    return userId != 0 || environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+}
+
+std::unique_ptr<WebViewPlatform> createModuleWebViewPlatform(uint userId,
+                                                             QProcessEnvironment environment)
+{
+    return std::make_unique<ModuleWebViewPlatform>(userId, std::move(environment));
+}
+
 std::unique_ptr<WebViewPlatform> WebViewPlatform::createDefault()
 {
-    return std::make_unique<ModuleWebViewPlatform>();
+#ifdef Q_OS_UNIX
+    const uint userId = ::geteuid();
+#else
+    const uint userId = 1; // no root user to refuse
+#endif
+    return createModuleWebViewPlatform(userId, QProcessEnvironment::systemEnvironment());
 }
 
 } // namespace ulvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
@@ -61,6 +62,20 @@ public:
 
     static std::unique_ptr<WebViewPlatform> createDefault();
 };
+
+// Whether the web engine may start for this user and environment. As root its sandbox cannot
+// run and the engine ends the whole process, unless QTWEBENGINE_DISABLE_SANDBOX turns the sandbox
+// off.
+bool webEngineMayStart(uint userId, const QProcessEnvironment& environment);
+
+// What a view shows in place of its page when the engine may not start.
+inline constexpr char kWebViewAsRootMessage[] =
+    "The video cannot play while the client runs as an administrator";
+
+// The layer that loads the web engine module, deciding with webEngineMayStart for this user and
+// environment (createDefault: the process's own).
+std::unique_ptr<WebViewPlatform> createModuleWebViewPlatform(uint userId,
+                                                             QProcessEnvironment environment);
 
 } // namespace ulvo
 
