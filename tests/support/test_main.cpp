@@ -1,3 +1,4 @@
+#include "base/build_settings.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/fake_secret_store.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     // No test reaches the real settings file or credential store unless it installs them.
     ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());
+    // The tests' video service hands out playback pages on this host.
+    ulvo::BuildSettings settings = ulvo::BuildSettings::current();
+    settings.playbackHosts = QStringList{QStringLiteral("play.example")};
+    ulvo::BuildSettings::setCurrent(std::move(settings));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
