@@ -338,7 +338,7 @@ TEST_F(RecordingPages, AFileKeyWithMarkupShowsItsMarkupAsTextInTheChipsToolTip)
 
     // The user rests the mouse on the name: the tip shows the name's characters, no markup.
     QWidget* name = chip->nameLabel();
-    ASSERT_TRUE(name->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return name->isVisible(); })); // laid out in its panel
     QTest::mouseMove(name, name->rect().center());
     QHelpEvent hover(QEvent::ToolTip, name->rect().center(),
                      name->mapToGlobal(name->rect().center()));
