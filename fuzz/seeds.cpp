@@ -1,5 +1,5 @@
 // Writes the fuzz targets' seed corpora from the client's own model writers, into
-// <folder>/reply_readers and <folder>/socket_frames.
+// <folder>/reply_readers and <folder>/socket_frames, and storage keys into <folder>/download_name.
 #include "fuzz/frames.h"
 #include "fuzz/models.h"
 #include "socket/socketio/packet.h"
@@ -107,6 +107,18 @@ int main(int argc, char** argv)
     upload["roomId"] = "room-1";
     upload["files"] = json::Json::array({file, file});
     write(sockets, n, frames(event(json::Json::array({"upload_file_to_server", upload}), 7)));
+    const fs::path names = root / "download_name";
+    fs::create_directories(names);
+    n = 0;
+    using namespace std::string_literals;
+    for (const std::string& key :
+         {"class/notes.pdf"s, "uploads/2024/Week 3 - Vectors.PDF"s, "x/../../.bashrc"s,
+          "x/invoice\xe2\x80\xae"
+          "fdp.sh"s,
+          "x/<font color=red size=7>X<img src=x.png>"s, "x/..\\..\\evil.pdf"s, "x/"s, "x/.."s,
+          "x/bad\nname.pdf"s, "x/ . .hidden . ."s, "notes\0"s + "42",
+          "x/"s + std::string(300, 'a') + ".pdf", "x/"s + std::string(100, '\xd0') + "\0-7"s})
+        write(names, n, key);
     std::printf("seeds written to %s\n", root.c_str());
     return 0;
 }

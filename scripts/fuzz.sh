@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_FUZZ_BUILD_DIR:-"$root/build-fuzz"}
 seconds=${1:-${FUZZ_SECONDS:-30}}
 jobs=${FUZZ_JOBS:-3}
-targets=(reply_readers socket_frames)
+targets=(reply_readers socket_frames download_name)
 
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DULVO_BUILD_FUZZ=ON -DULVO_BUILD_TESTS=OFF \
@@ -26,7 +26,9 @@ mkdir -p "$build_dir/crashes"
 
 run() {
     local name=$1
-    "$build_dir/fuzz/fuzz_$name" "$corpus/$name" -dict="$root/fuzz/json.dict" \
+    local dict="$root/fuzz/$name.dict"
+    [ -f "$dict" ] || dict="$root/fuzz/json.dict"
+    "$build_dir/fuzz/fuzz_$name" "$corpus/$name" -dict="$dict" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$name-" \
         >"$build_dir/fuzz_$name.log" 2>&1

@@ -19,6 +19,17 @@ std::vector<std::pair<QString, QString>> parseClassLevels(const QString& text)
     return rows;
 }
 
+QStringList parseHosts(const QString& text)
+{
+    QStringList hosts;
+    for (const QString& entry : text.split(u';', Qt::SkipEmptyParts)) {
+        const QString host = entry.trimmed().toLower();
+        if (!host.isEmpty())
+            hosts << host;
+    }
+    return hosts;
+}
+
 BuildSettings& slot()
 {
     static BuildSettings settings = BuildSettings::fromBuild();
@@ -39,6 +50,7 @@ BuildSettings BuildSettings::fromBuild()
     s.videoAccessToken = QString::fromUtf8(g::videoAccessToken);
     s.examPortalUrl = QString::fromUtf8(g::examPortalUrl);
     s.siteUrl = QString::fromUtf8(g::siteUrl);
+    s.playbackHosts = parseHosts(QString::fromUtf8(g::playbackHosts));
     s.webviewBlockedPrefix = QString::fromUtf8(g::webviewBlockedPrefix);
     s.instructorName = QString::fromUtf8(g::instructorName);
     s.recordingPlaceholderUrl = QString::fromUtf8(g::recordingPlaceholderUrl);

@@ -22,6 +22,8 @@ struct BuildSettings {
     QString videoAccessToken;
     QString examPortalUrl;
     QString siteUrl;
+    // Hosts besides the video service's own whose playback pages the players load (lower case).
+    QStringList playbackHosts;
     QString webviewBlockedPrefix;
     QString instructorName;
     QString recordingPlaceholderUrl;

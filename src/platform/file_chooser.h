@@ -70,10 +70,11 @@ public:
     {
         return choose(request(FileRequest::Mode::OpenFiles, std::move(filters)));
     }
-    QCoro::Task<FileChoice> chooseFolder(QString title = {})
+    QCoro::Task<FileChoice> chooseFolder(QString title = {}, QString directory = {})
     {
         FileRequest r = request(FileRequest::Mode::Folder, {});
         r.title = std::move(title);
+        r.directory = std::move(directory);
         return choose(std::move(r));
     }
     QCoro::Task<FileChoice> chooseSaveName(QString suggestedName,

@@ -1,11 +1,16 @@
 #include "utils/localstorage.h"
 
 #include "apiservices/models/json_read.h"
+#include "base/task.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 
+#include <QCoroSignal>
 #include <QDebug>
+#include <QTimer>
+
+#include <memory>
 
 namespace ulvo {
 
@@ -25,6 +30,84 @@ void noteTokenNotKept(SecretStore& store, const SecretResult& result)
     qWarning().noquote() << "The credential store did not answer (" + result.error +
                                 "); the session token is not kept and the user signs in "
                                 "again at the next start.";
+}
+
+// The token of the profile stored last, held in memory from the moment the settings file is
+// written without it until the credential store has answered: the store may take long (its
+// unlock prompt) or never answer at all.
+struct UnsavedToken {
+    bool held = false;
+    QString id;
+    QString token;
+    quint64 generation = 0;
+};
+
+UnsavedToken& unsaved()
+{
+    static UnsavedToken entry;
+    return entry;
+}
+
+// The credential store's calls run one after the other, in the order asked: a sign-out's removal
+// never lands before the write of the token it removes. Each call takes a turn, which fires its
+// timer when the call is done; the turn after it waits for that.
+struct Turn {
+    Turn() { timer.setSingleShot(true); }
+    QTimer timer;
+    bool done = false;
+};
+
+std::shared_ptr<Turn>& lastTurn()
+{
+    static std::shared_ptr<Turn> turn;
+    return turn;
+}
+
+// Ends a turn when it goes out of scope.
+struct TurnDone {
+    std::shared_ptr<Turn> turn;
+    ~TurnDone()
+    {
+        turn->done = true;
+        turn->timer.start(0);
+    }
+};
+
+QCoro::Task<std::shared_ptr<Turn>> takeTurn()
+{
+    const std::shared_ptr<Turn> previous = lastTurn();
+    auto mine = std::make_shared<Turn>();
+    lastTurn() = mine;
+    if (previous && !previous->done)
+        co_await qCoro(&previous->timer, &QTimer::timeout);
+    co_return mine;
+}
+
+// Writes the entry (or removes it, for an empty token) in its turn; then the store answers for
+// the token, whether it took it or not.
+QCoro::Task<> keepToken(quint64 generation, QString entry, bool remove)
+{
+    std::shared_ptr<Turn> mine = co_await takeTurn();
+    const TurnDone turn{std::move(mine)};
+    SecretStore& secrets = platform<SecretStore>();
+    SecretResult saved;
+    if (remove)
+        saved = co_await secrets.remove(QString(profileKey()));
+    else
+        saved = co_await secrets.write(QString(profileKey()), QString(entry));
+    if (unsaved().generation == generation)
+        unsaved().held = false;
+    if (!saved.ok())
+        noteTokenNotKept(platform<SecretStore>(), saved);
+}
+
+QCoro::Task<> dropToken()
+{
+    std::shared_ptr<Turn> mine = co_await takeTurn();
+    const TurnDone turn{std::move(mine)};
+    const SecretResult removed = co_await platform<SecretStore>().remove(QString(profileKey()));
+    if (!removed.ok())
+        noteTokenNotKept(platform<SecretStore>(), removed);
 }
 
 } // namespace
@@ -48,16 +131,13 @@ QCoro::Task<> storeData(QString profileJson)
     entry["id"] = id != profile.end() && id->is_string() ? id->get<std::string>() : std::string();
     entry["token"] = token;
 
-    SecretStore& secrets = platform<SecretStore>();
-    SecretResult saved;
-    if (token.empty())
-        saved = co_await secrets.remove(profileKey());
-    else
-        saved = co_await secrets.write(profileKey(), QString::fromStdString(entry.dump()));
-    if (!saved.ok())
-        noteTokenNotKept(secrets, saved);
-
+    // The file is written at once, without the token; the token waits in memory for the store.
     store.setValue(profileKey(), QString::fromStdString(profile.dump()));
+    UnsavedToken& held = unsaved();
+    held = UnsavedToken{true, QString::fromStdString(entry["id"].get<std::string>()),
+                        QString::fromStdString(token), held.generation + 1};
+    fireAndForget(keepToken(held.generation, QString::fromStdString(entry.dump()), token.empty()));
+    co_return;
 }
 
 QCoro::Task<std::optional<QString>> getData()
@@ -67,16 +147,17 @@ QCoro::Task<std::optional<QString>> getData()
 
 QCoro::Task<> logoutData()
 {
-    KeyValueStore& store = platform<KeyValueStore>();
-    store.remove(profileKey());
-    SecretStore& secrets = platform<SecretStore>();
-    const SecretResult removed = co_await secrets.remove(profileKey());
-    if (!removed.ok())
-        noteTokenNotKept(secrets, removed);
+    platform<KeyValueStore>().remove(profileKey());
+    UnsavedToken& held = unsaved();
+    held = UnsavedToken{false, {}, {}, held.generation + 1};
+    fireAndForget(dropToken());
+    co_return;
 }
 
 QCoro::Task<QString> getStoredToken(QString userId)
 {
+    if (const UnsavedToken& held = unsaved(); held.held)
+        co_return held.id == userId ? held.token : QString();
     SecretStore& secrets = platform<SecretStore>();
     const SecretResult read = co_await secrets.read(profileKey());
     if (!read.ok()) {
@@ -92,6 +173,12 @@ QCoro::Task<QString> getStoredToken(QString userId)
         // Not an entry of ours: no token.
     }
     co_return QString();
+}
+
+QCoro::Task<> credentialStoreSettled()
+{
+    std::shared_ptr<Turn> mine = co_await takeTurn();
+    const TurnDone turn{std::move(mine)};
 }
 
 } // namespace ulvo

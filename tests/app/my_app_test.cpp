@@ -3,6 +3,9 @@
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace ulvo {
@@ -60,6 +63,41 @@ TEST_F(FirstScreenTest, UnreadableStoredProfileLeavesTheEmptyOneAndDispatchesNot
     EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
     EXPECT_EQ(platform<KeyValueStore>().value(QStringLiteral("ulvo_user_profile")),
               QStringLiteral("[]")); // left in place
+}
+
+TEST(FirstScreenWithAStuckCredentialStore, AnOlderTokenLeavesTheSettingsFileAtOnce)
+{
+    // The real settings file, as an older version left it: the token inside.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("ulvo.ini");
+    ScopedLayer<KeyValueStore> store{std::make_unique<SettingsKeyValueStore>(path)};
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
+    auto& keyring = secrets.as<test::FakeSecretStore>();
+    keyring.holdWrites = true; // its "create keyring" prompt stays open
+    const json::Json profile = {
+        {"id", "42"}, {"name", "Asha"}, {"token", "old-plain-token"}, {"user_type", 0}};
+    platform<KeyValueStore>().setValue(QStringLiteral("ulvo_user_profile"),
+                                       QString::fromStdString(profile.dump()));
+    const auto fileBytes = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(fileBytes().contains("old-plain-token"));
+
+    AppWindow w(1000);
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(w.store->state().userDataAppState.userData->token, QStringLiteral("old-plain-token"));
+    EXPECT_FALSE(fileBytes().contains("old-plain-token")) << fileBytes().constData();
+    EXPECT_TRUE(fileBytes().contains("Asha")); // the rest of the profile stays
+    EXPECT_EQ(keyring.waitingWrites(), 1);
+    EXPECT_TRUE(keyring.entries.isEmpty());
+
+    keyring.releaseWrites();
+    QCoro::waitFor(credentialStoreSettled());
+    EXPECT_EQ(keyring.entries.value("ulvo_user_profile"),
+              QStringLiteral(R"({"id":"42","token":"old-plain-token"})"));
+    EXPECT_FALSE(fileBytes().contains("old-plain-token"));
 }
 
 TEST_F(FirstScreenTest, WidthDecidesBetweenSignInAndSplashWithNobodyStored)

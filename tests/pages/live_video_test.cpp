@@ -1,5 +1,6 @@
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "socket/redux/tp_stream_redux.h"
+#include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
 #include "support/socket_peer.h"
@@ -202,6 +203,85 @@ TEST_F(LiveVideoTest, AnAddressThatIsNotAWebPageKeepsWaiting)
     window.store->dispatch(setTpStreamInitialData());
     ASSERT_NE(view->videoPlayer()->waitingBox(), nullptr);
     EXPECT_EQ(view->videoPlayer()->webView(), nullptr);
+}
+
+TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHost)
+{
+    struct Case {
+        std::string address;
+        bool plays;
+        const char* named; // the host the console line names
+    };
+    const std::string port = std::to_string(backend.port());
+    const Case cases[] = {
+        {"https://evil.example/sign-in?session=s3cr3t", false, "evil.example"},
+        {"https://localhost:" + port + "/live/1?session=s3cr3t", false, "localhost"},
+        {"https://play.example.evil.example/live/1?session=s3cr3t", false,
+         "play.example.evil.example"},
+        {"https://play.example@evil.example/live/1?session=s3cr3t", false, "evil.example"},
+        // This set-up's video service is plain http: http pages of its hosts play.
+        {"http://play.example/live/1?session=s3cr3t", true, nullptr},
+        {backend.baseUrl().toStdString() + "/live/1?session=s3cr3t", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const int created = web().created();
+        test::ConsoleCapture console;
+        backend.on("POST", kVideoPath, playback(QString::fromStdString(c.address)));
+        TPStreamLiveVideoPlayerWidget* view = openView();
+        ASSERT_TRUE(waitUntil([&] {
+            return window.store->state().tpStreamAppState.videoResponse->playbackUrl ==
+                   QString::fromStdString(c.address);
+        }));
+        test::settleEvents();
+        TPStreamVideoPlayer* player = view->videoPlayer();
+        if (c.plays) {
+            ASSERT_NE(player->webView(), nullptr);
+            EXPECT_EQ(web().last()->loads,
+                      std::vector<QUrl>{QUrl(QString::fromStdString(c.address))});
+        } else {
+            ASSERT_NE(player->waitingBox(), nullptr);
+            EXPECT_EQ(player->waitingBox()->text(), QStringLiteral("waiting..."));
+            EXPECT_EQ(player->webView(), nullptr);
+            EXPECT_EQ(web().created(), created);
+            const QStringList refused =
+                console.messages().filter(QStringLiteral("Playback page refused"));
+            ASSERT_EQ(refused.size(), 1) << console.messages().join('\n').toStdString();
+            EXPECT_TRUE(refused.front().contains(
+                QStringLiteral("host %1 ").arg(QString::fromLatin1(c.named))))
+                << refused.front().toStdString();
+        }
+        for (const QString& line : console.messages())
+            EXPECT_FALSE(line.contains(QStringLiteral("s3cr3t"))) << line.toStdString();
+        EXPECT_TRUE(toasts().isEmpty());
+        window.navigator()->pop();
+        window.store->dispatch(setTpStreamInitialData());
+        test::settleEvents();
+    }
+}
+
+TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
+{
+    backend.on("POST", kVideoPath, playback(kPlayback));
+    TPStreamLiveVideoPlayerWidget* view = openView();
+    ASSERT_TRUE(pageShown(view));
+    test::FakeWebViewController* page = web().last();
+    test::ConsoleCapture console;
+
+    // A link, a script or a redirect of the main frame: only playback hosts.
+    using Decision = NavigationDecision;
+    EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://evil.example/login?u=1"))),
+              Decision::prevent);
+    EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://play.example/live/2"))),
+              Decision::navigate);
+    // The player's own frames (its video network) are the page's business.
+    EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://cdn.example/frame")), false),
+              Decision::navigate);
+    EXPECT_TRUE(console.contains(
+        QStringLiteral("Playback page refused: host evil.example is not a playback host")));
+    EXPECT_TRUE(
+        console.contains(QStringLiteral("Blocking navigation to https://evil.example/login")));
+    EXPECT_FALSE(console.contains(QStringLiteral("u=1")));
 }
 
 TEST_F(LiveVideoTest, TheBarLiesUnderTheVideoAndTheEmptyAnswerLayerLetsTheMouseThrough)

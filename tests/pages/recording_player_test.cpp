@@ -20,10 +20,15 @@
 #include "widget/card/solo_recording_card.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
+#include "widget/style/elided_label.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +322,40 @@ TEST_F(RecordingPages, TheDetailsShowTheClassAndAtMostFourAgendaLines)
     EXPECT_FALSE(details->uploadButton()->isVisible());
 }
 
+TEST_F(RecordingPages, AFileKeyWithMarkupShowsItsMarkupAsTextInTheChipsToolTip)
+{
+    const QString markup = QStringLiteral("<font color=red size=7>X<img src=x.png>");
+    Json record = liveRecord(recordings({"tp-1"}));
+    record["data"]["LiveClassRoomFiles"] =
+        Json::array({{{"id", 11}, {"key", "class/" + markup.toStdString()}}});
+    backend.on("GET", kLivePath, CannedReply::json(record));
+    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return page->details()->files() != nullptr; }));
+    FileChip* chip = page->details()->files()->chip(0);
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->name(), markup);
+
+    // The user rests the mouse on the name: the tip shows the name's characters, no markup.
+    QWidget* name = chip->nameLabel();
+    ASSERT_TRUE(waitUntil([&] { return name->isVisible(); })); // laid out in its panel
+    QTest::mouseMove(name, name->rect().center());
+    QHelpEvent hover(QEvent::ToolTip, name->rect().center(),
+                     name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &hover);
+    QLabel* tip = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"qtooltip_label" && w->isVisible())
+                tip = qobject_cast<QLabel*>(w);
+        return tip != nullptr;
+    }));
+    QTextDocument shown;
+    shown.setHtml(tip->text());
+    EXPECT_EQ(shown.toPlainText(), markup);
+    QToolTip::hideText();
+}
+
 TEST_F(RecordingPages, ATeacherUploadsClassFilesAndTheUploadReloadsThePage)
 {
     signIn(1);
@@ -357,6 +396,32 @@ TEST_F(RecordingPages, AClassWithoutRecordingsIsShownWithoutPlaybackAndWithTheTo
     EXPECT_EQ(webViews().created(), 0);
     for (const auto& r : backend.requests())
         EXPECT_EQ(r.rawPath.find("/access_tokens/"), std::string::npos) << r.rawPath;
+}
+
+TEST_F(RecordingPages, APlaybackPageOnAnotherHostKeepsWaitingAndTheConsoleNamesItsHost)
+{
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(playback("https://evil.example/sign-in?session=s3cr3t"), 201));
+    test::ConsoleCapture console;
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return slice().accestId == QStringLiteral("tp-1"); }));
+    settleEvents();
+
+    EXPECT_EQ(slice().videoResponse->playbackUrl,
+              QStringLiteral("https://evil.example/sign-in?session=s3cr3t"));
+    ASSERT_TRUE(page->player()->placeholder());
+    EXPECT_EQ(page->player()->placeholder()->text(), QStringLiteral("waiting..."));
+    EXPECT_EQ(page->player()->webView(), nullptr);
+    EXPECT_EQ(webViews().created(), 0);
+    EXPECT_EQ(console.messages().filter(QStringLiteral("Playback page refused")),
+              QStringList{QStringLiteral(
+                  "Playback page refused: host evil.example is not a playback host")});
+    for (const QString& line : console.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("s3cr3t"))) << line.toStdString();
+    EXPECT_TRUE(toasts().isEmpty());
+    // The rest of the page is as usual.
+    EXPECT_EQ(page->details()->topicLabel()->text(), QStringLiteral("Motion in a plane"));
 }
 
 TEST_F(RecordingPages, OnlyA200ChangesTheSliceAndFailuresShowTheToast)

@@ -2,14 +2,27 @@
 
 #include "platform/secret_store.h"
 
+#include <QCoroSignal>
 #include <QHash>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace ulvo::test {
 
 // An in-memory credential store. With available = false it behaves like a host where no
-// credential store answers; with failWrites, like a store that refuses new entries (locked).
+// credential store answers; with failWrites, like a store that refuses new entries (locked);
+// with holdWrites, like a store whose unlock prompt is open: writes and removals wait until
+// releaseWrites() (and then failWrites decides).
 class FakeSecretStore : public SecretStore {
 public:
+    ~FakeSecretStore() override
+    {
+        *m_alive = false;
+        releaseWrites(); // waiting calls end, without touching this store
+    }
+
     QCoro::Task<SecretResult> read(QString key) override
     {
         ++calls;
@@ -24,6 +37,10 @@ public:
     QCoro::Task<SecretResult> write(QString key, QString secret) override
     {
         ++calls;
+        // Not inside the condition: g++ 12 ends the awaited task there before it resumes us.
+        const bool answers = co_await answered();
+        if (!answers)
+            co_return unavailable();
         if (!available)
             co_return unavailable();
         if (failWrites)
@@ -35,18 +52,55 @@ public:
     QCoro::Task<SecretResult> remove(QString key) override
     {
         ++calls;
+        // Not inside the condition: g++ 12 ends the awaited task there before it resumes us.
+        const bool answers = co_await answered();
+        if (!answers)
+            co_return unavailable();
         if (!available)
             co_return unavailable();
         entries.remove(key);
         co_return SecretResult{};
     }
 
+    // Lets every held write and removal go on.
+    void releaseWrites()
+    {
+        holdWrites = false;
+        if (const auto gate = std::exchange(m_gate, nullptr))
+            gate->start(0);
+    }
+    int waitingWrites() const { return m_waiting; }
+
     bool available = true;
     bool failWrites = false;
+    bool holdWrites = false;
     int calls = 0;
     QHash<QString, QString> entries;
 
 private:
+    // False when the store went away while the call waited.
+    QCoro::Task<bool> answered()
+    {
+        if (!holdWrites)
+            co_return true;
+        if (!m_gate) {
+            m_gate = std::make_shared<QTimer>();
+            m_gate->setSingleShot(true);
+        }
+        const std::shared_ptr<bool> alive = m_alive;
+        const std::shared_ptr<QTimer> gate = m_gate;
+        ++m_waiting;
+        co_await qCoro(gate.get(), &QTimer::timeout);
+        if (!*alive)
+            co_return false;
+        --m_waiting;
+        co_return true;
+    }
+
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    std::shared_ptr<QTimer> m_gate;
+    int m_waiting = 0;
+
     static SecretResult unavailable()
     {
         return {SecretResult::Status::Unavailable, {}, QStringLiteral("no secret service")};

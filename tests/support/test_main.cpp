@@ -1,3 +1,4 @@
+#include "base/build_settings.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/wake_lock.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());
     // Nor the session's screen saver.
     ulvo::setPlatform<ulvo::WakeLock>(std::make_unique<ulvo::DesktopWakeLock>());
+    // The tests' video service hands out playback pages on this host.
+    ulvo::BuildSettings settings = ulvo::BuildSettings::current();
+    settings.playbackHosts = QStringList{QStringLiteral("play.example")};
+    ulvo::BuildSettings::setCurrent(std::move(settings));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

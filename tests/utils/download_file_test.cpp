@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace ulvo {
 namespace {
@@ -58,7 +61,9 @@ public:
     }
     void pressDownload(FileBoxComponent* box, int index)
     {
-        QTest::mouseClick(box->chip(index)->downloadButton(), Qt::LeftButton);
+        QToolButton* icon = box->chip(index)->downloadButton();
+        ASSERT_TRUE(icon->isVisible());
+        QTest::mouseClick(icon, Qt::LeftButton);
     }
     bool toastShown(const QString& text)
     {
@@ -98,6 +103,10 @@ TEST_F(Downloads, TheAddressComesBeforeTheChooserAndTheBytesLandInTheChosenFolde
     ASSERT_TRUE(toastShown(QStringLiteral("file downloaded successfully")));
     ASSERT_EQ(chooser().requests.size(), 1u);
     EXPECT_EQ(chooser().requests.front().mode, FileRequest::Mode::Folder);
+    // It opens in the user's Downloads folder (in the test's own home).
+    const QString downloads = QDir::homePath() + QStringLiteral("/Downloads");
+    EXPECT_EQ(chooser().requests.front().directory, downloads);
+    EXPECT_TRUE(QFileInfo(downloads).isDir());
     EXPECT_EQ(readFile(folder.filePath("notes.pdf")), pdf);
     EXPECT_EQ(filesInFolder(), QStringList{"notes.pdf"}); // no temporary file left
     // The document's own request carries no Authorization.
@@ -121,7 +130,7 @@ TEST_F(Downloads, ACancelledChooserSaysNoDirectorySelectedAndFetchesNothing)
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
-TEST_F(Downloads, TheSameNameTwiceKeepsTheSecondFile)
+TEST_F(Downloads, TheSameNameTwiceKeepsBothFiles)
 {
     const QByteArray first = test::makePdf(1, "first");
     const QByteArray second = test::makePdf(3, "second");
@@ -140,9 +149,10 @@ TEST_F(Downloads, TheSameNameTwiceKeepsTheSecondFile)
     ASSERT_TRUE(toastShown(QStringLiteral("file downloaded successfully")));
     EXPECT_EQ(readFile(folder.filePath("same.pdf")), first);
     pressDownload(box, 1);
-    ASSERT_TRUE(eventually([&] { return requestsTo("/store/2.pdf").size() == 1; }));
-    ASSERT_TRUE(eventually([&] { return readFile(folder.filePath("same.pdf")) == second; }));
-    EXPECT_EQ(filesInFolder(), QStringList{"same.pdf"});
+    ASSERT_TRUE(eventually([&] { return QFile::exists(folder.filePath("same (1).pdf")); }));
+    EXPECT_EQ(readFile(folder.filePath("same (1).pdf")), second);
+    EXPECT_EQ(readFile(folder.filePath("same.pdf")), first);
+    EXPECT_EQ(filesInFolder(), (QStringList{"same (1).pdf", "same.pdf"}));
 }
 
 TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndSaysSo)
@@ -179,19 +189,6 @@ TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndSaysSo)
              QFile f(notAFolder);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              t.chooser().answerPick({notAFolder});
-         }},
-        {"target is a folder",
-         [](Downloads& t) {
-             t.serveDocument("/store/doc.pdf", test::makePdf(1));
-             t.answerAddress(t.address("/store/doc.pdf"));
-             ASSERT_TRUE(QDir(t.folder.path()).mkpath("sub/doc.pdf"));
-             t.chooser().answerPick({t.folder.filePath("sub")});
-         },
-         [](Downloads& t) {
-             EXPECT_TRUE(QFileInfo(t.folder.filePath("sub/doc.pdf")).isDir());
-             EXPECT_EQ(QDir(t.folder.filePath("sub"))
-                           .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                       QStringList{"doc.pdf"});
          }},
     };
     for (const Case& c : cases) {
@@ -262,42 +259,119 @@ TEST_F(Downloads, OnlyHttpsDocumentAddressesAreFetched)
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
 
-TEST_F(Downloads, HostileNamesAreSavedInsideTheChosenFolder)
+TEST_F(Downloads, HostileNamesAreSavedVisibleAsPdfsInsideTheChosenFolderReplacingNothing)
 {
     const QByteArray pdf = test::makePdf(1);
     serveDocument("/store/doc.pdf", pdf);
     answerAddress(address("/store/doc.pdf"));
-    const QString subfolder = folder.filePath("chosen");
-    ASSERT_TRUE(QDir().mkpath(subfolder));
+    // The chosen folder is a home folder, with the user's own files.
+    const QString home = folder.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/doc.pdf")); // a folder of that name
+    const std::map<QString, QByteArray> own = {
+        {".bashrc", "alias ll='ls -l'\n"},
+        {"notes.pdf", "the user's notes"},
+        {"bashrc.pdf", "an older download"},
+    };
+    for (const auto& [name, bytes] : own) {
+        QFile f(home + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ASSERT_TRUE(QFile::link(home + "/nowhere", home + "/link.pdf")); // a link that leads nowhere
+
     struct Case {
         QString key;
         QString saved;
     };
     const Case cases[] = {
-        {"x/..", "document-21.pdf"},
-        {"x/.", "document-22.pdf"},
-        {"x/", "document-23.pdf"},
-        {"x/..\\..\\evil.pdf", "document-24.pdf"},
-        {QStringLiteral("x/bad\nname.pdf"), "document-25.pdf"},
+        {"x/../../.bashrc", "bashrc (1).pdf"},
+        {"x/.bashrc", "bashrc (2).pdf"},
+        {"x/notes.pdf", "notes (1).pdf"},
+        {"x/doc.pdf", "doc (1).pdf"},
+        {"x/link.pdf", "link (1).pdf"},
+        {QStringLiteral("x/invoice\u202Efdp.sh"), "invoicefdp.sh.pdf"},
+        {QStringLiteral("x/\u2067report\u2069\u200F.PDF"), "report.PDF"},
+        {QStringLiteral("x/bad\nname\t.pdf"), "badname.pdf"},
+        {"x/..\\..\\evil.pdf", "evil.pdf"},
+        {"x/ ..  . ...hidden . .", "hidden.pdf"},
+        {"x/<font color=red size=7>X<img src=x.png>",
+         "<font color=red size=7>X<img src=x.png>.pdf"},
+        {"x/..", "document-30.pdf"},
+        {"x/.", "document-31.pdf"},
+        {"x/", "document-32.pdf"},
+        {QStringLiteral("x/\u202E\a"), "document-33.pdf"},
     };
     std::vector<LiveClassRoomFile> list;
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        list.push_back(file(21 + static_cast<int>(i), cases[i].key));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int n = static_cast<int>(i);
+        list.push_back(file(n < 11 ? 100 + n : 30 + n - 11, cases[i].key));
+    }
     auto* box = place(list);
 
+    QStringList expected =
+        QDir(home).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    expected.sort();
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         SCOPED_TRACE(cases[i].key.toStdString());
-        chooser().answerPick({subfolder});
-        const int before = static_cast<int>(QDir(subfolder).entryList(QDir::Files).size());
+        chooser().answerPick({home});
         pressDownload(box, i);
-        ASSERT_TRUE(eventually([&] { return QFile::exists(subfolder + "/" + cases[i].saved); }));
-        EXPECT_EQ(readFile(subfolder + "/" + cases[i].saved), pdf);
-        EXPECT_EQ(QDir(subfolder).entryList(QDir::Files).size(), before + 1);
+        ASSERT_TRUE(eventually([&] { return QFile::exists(home + "/" + cases[i].saved); }));
+        EXPECT_EQ(readFile(home + "/" + cases[i].saved), pdf);
+        expected << cases[i].saved;
+        expected.sort();
+        QStringList shown = QDir(home).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                 QDir::NoDotAndDotDot);
+        shown.sort();
+        EXPECT_EQ(shown, expected);
     }
-    // Nothing escaped into the folder above.
+    // The user's own files are as they were, and nothing landed outside the chosen folder.
+    for (const auto& [name, bytes] : own)
+        EXPECT_EQ(readFile(home + "/" + name), bytes) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(home + "/doc.pdf").isDir());
+    EXPECT_EQ(QFileInfo(home + "/link.pdf").symLinkTarget(), home + "/nowhere");
     EXPECT_EQ(filesInFolder(), QStringList());
     EXPECT_EQ(downloadFileName("notes.pdf", "1"), QStringLiteral("notes.pdf"));
     EXPECT_EQ(downloadFileName("..", "../1"), QStringLiteral("document.pdf"));
+}
+
+TEST_F(Downloads, OnlyABodyThatBeginsAsAPdfIsSaved)
+{
+    answerAddress(address("/store/doc.pdf"));
+    const QString old = folder.filePath("doc.pdf");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the older file");
+    }
+    auto* box = place({file(8, "x/doc.pdf")});
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"a script", "#!/bin/sh\nrm -rf ~\n"},
+        {"a page", "<html><body>Sign in</body></html>"},
+        {"empty", ""},
+        {"shorter than the header", "%PDF"},
+        {"the header after other bytes", " %PDF-1.7\n"},
+        {"the header in lower case", "%pdf-1.7\n"},
+    };
+    qsizetype failures = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().on("GET", "/store/doc.pdf", CannedReply{200, "application/pdf", c.body, {}});
+        chooser().answerPick({folder.path()});
+        const int from = mark();
+        pressDownload(box, 0);
+        ASSERT_TRUE(eventually([&] {
+            return toasts().count(QStringLiteral("file download failed")) == failures + 1;
+        }));
+        ++failures;
+        EXPECT_TRUE(loggedSince(from, "Error downloading PDF: the document is not a PDF"));
+        EXPECT_FALSE(toasts().contains(QStringLiteral("file downloaded successfully")));
+        EXPECT_EQ(filesInFolder(), QStringList{"doc.pdf"}); // nothing written, not even for a while
+        EXPECT_EQ(readFile(old), QByteArray("the older file"));
+    }
+    EXPECT_EQ(requestsTo("/store/doc.pdf").size(), std::size(cases));
 }
 
 TEST_F(Downloads, AChipRemovedMidDownloadStillGetsItsToast)

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -101,7 +102,9 @@ TEST(FileBoxGrid, ChipsShowTheKeysLastSegmentElidedWithTheWholeNameAsTooltip)
 
     ASSERT_EQ(box->chipCount(), 3);
     EXPECT_EQ(box->chip(0)->name(), longName);
-    EXPECT_EQ(box->chip(0)->nameLabel()->toolTip(), longName);
+    QTextDocument tip; // shown as the text it is
+    tip.setHtml(box->chip(0)->nameLabel()->toolTip());
+    EXPECT_EQ(tip.toPlainText(), longName);
     const QStringList shown = box->chip(0)->nameLabel()->displayedLines();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.front().endsWith(QChar(0x2026))) << shown.front().toStdString();

@@ -60,9 +60,11 @@ TEST_F(RealCredentialStore, StoredProfileKeepsItsTokenThere)
     p.user_type = 1;
     test::waitRethrow(storeData(QString::fromStdString(p.toJson().dump())));
     const auto text = test::waitRethrow(getData());
+    test::waitRethrow(credentialStoreSettled());
     const SecretResult kept = test::waitRethrow(m_store->read(kUserProfileKey));
     const LoginResponseModelResult back = test::waitRethrow(getUserData());
     test::waitRethrow(logoutData());
+    test::waitRethrow(credentialStoreSettled());
     const SecretResult gone = test::waitRethrow(m_store->read(kUserProfileKey));
 
     setPlatform<KeyValueStore>(std::move(oldStore));
@@ -86,6 +88,7 @@ TEST(NoCredentialStore, TheTokenIsNotKeptAnywhere)
     p.id = "7";
     p.token = "nowhere-token";
     test::waitRethrow(storeData(QString::fromStdString(p.toJson().dump())));
+    test::waitRethrow(credentialStoreSettled()); // the store has refused it
     const auto text = test::waitRethrow(getData());
     const LoginResponseModelResult back = test::waitRethrow(getUserData());
     setPlatform<KeyValueStore>(std::move(oldStore));

@@ -210,6 +210,55 @@ TEST_F(StoredProfile, AnOlderProfileWithItsTokenInTheFileHasItMovedOnTheFirstRea
     EXPECT_FALSE(fileBytes().contains("s3cr3t"));
 }
 
+TEST_F(StoredProfile, AnOlderTokenLeavesTheFileAtOnceAndWaitsInMemoryForTheStore)
+{
+    struct Case {
+        const char* name;
+        bool refuse;       // the store answers with a refusal
+        bool signOutFirst; // the user signs out while the store has not answered
+        QString kept;      // the store's entry in the end
+        QString token;     // the token a read finds afterwards
+    };
+    const QString entry = R"({"id":"17","token":"s3cr3t-t0k3n"})";
+    const Case cases[] = {
+        {"accepted", false, false, entry, "s3cr3t-t0k3n"},
+        {"refused", true, false, QString(), QString()},
+        {"signed out meanwhile", false, true, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_secrets->entries.clear();
+        m_secrets->failWrites = false;
+        m_secrets->holdWrites = true; // the unlock prompt is open
+        const LoginResponseModelResult profile = sample();
+        storeRaw(QString::fromStdString(profile.toJson().dump())); // as an older version wrote it
+        ASSERT_TRUE(fileBytes().contains("s3cr3t"));
+
+        const auto first = test::waitRethrow(getUserData());
+        EXPECT_EQ(first.toJson().dump(), profile.toJson().dump());
+        EXPECT_FALSE(fileBytes().contains("s3cr3t")) << fileBytes().constData();
+        EXPECT_TRUE(fileBytes().contains("Ravi Kumar"));
+        EXPECT_EQ(m_secrets->waitingWrites(), 1);
+        // Another reader meanwhile (the navigation bar) has the token from memory.
+        const int calls = m_secrets->calls;
+        EXPECT_EQ(test::waitRethrow(getUserData()).token, "s3cr3t-t0k3n");
+        EXPECT_EQ(m_secrets->calls, calls);
+
+        if (c.signOutFirst) {
+            test::waitRethrow(logoutData());
+            EXPECT_FALSE(test::waitRethrow(getData()).has_value());
+        }
+        m_secrets->failWrites = c.refuse;
+        m_secrets->releaseWrites();
+        test::waitRethrow(credentialStoreSettled());
+        EXPECT_EQ(m_secrets->waitingWrites(), 0);
+        EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"), c.kept);
+        // From now on the store answers: a refused token is gone with this run.
+        EXPECT_EQ(test::waitRethrow(getUserData()).token, c.token);
+        EXPECT_FALSE(fileBytes().contains("s3cr3t"));
+    }
+}
+
 TEST_F(StoredProfile, AProfileThatDoesNotParseIsNeverQuotedOnTheConsole)
 {
     for (const char* stored : {R"({"id":"17","name":"Ravi Kumar","token":"s3cr3t-t0k3n)",

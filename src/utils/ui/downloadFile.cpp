@@ -8,9 +8,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <exception>
+#include <memory>
 
 namespace ulvo {
 
@@ -28,14 +30,82 @@ void fail(QWidget* window, const QString& reason)
     showDocumentFailure(window);
 }
 
-// The file inside the folder, or empty when the name would leave it.
-QString targetIn(const QString& folder, const QString& name)
+// How saving a document into the chosen folder ended.
+struct Saved {
+    enum class Outcome { Saved, NotPdf, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString reason; // NotPdf, Failed: for the console
+};
+
+constexpr QByteArrayView kPdfMagic = "%PDF-";
+
+// Taken names include folders and links, even a link that leads nowhere.
+bool nameTaken(const QDir& folder, const QString& name)
 {
-    const QDir dir(folder);
-    const QString target = QDir::cleanPath(dir.absoluteFilePath(name));
-    if (QFileInfo(target).absolutePath() != QDir::cleanPath(dir.absolutePath()))
-        return {};
-    return target;
+    const QFileInfo info(folder.filePath(name));
+    return info.exists() || info.isSymLink();
+}
+
+// Nothing reaches the disk before the first bytes show a PDF; the file is written beside its
+// final name (hidden) and put under the first free name when complete, never over another file.
+QCoro::Task<Saved> saveInto(QString folderPath, QString name, QString address)
+{
+    const QDir folder(folderPath);
+    auto file = std::make_unique<QTemporaryFile>(folder.filePath(".ulvo-download-XXXXXX"));
+    QByteArray head;
+    bool notPdf = false;
+    QString writeError;
+    const auto write = [&](const QByteArray& chunk) {
+        if (file->isOpen())
+            return file->write(chunk) == chunk.size();
+        head += chunk;
+        if (head.size() < kPdfMagic.size())
+            return true;
+        if (!head.startsWith(kPdfMagic)) {
+            notPdf = true;
+            return false;
+        }
+        if (!file->open()) {
+            writeError =
+                QStringLiteral("the file could not be created (%1)").arg(file->errorString());
+            return false;
+        }
+        const bool written = file->write(head) == head.size();
+        head.clear();
+        return written;
+    };
+    try {
+        co_await fetchDocument(address, write);
+    } catch (const std::exception& e) {
+        if (notPdf)
+            co_return Saved{Saved::Outcome::NotPdf, QStringLiteral("the document is not a PDF")};
+        co_return Saved{Saved::Outcome::Failed,
+                        writeError.isEmpty() ? QString::fromUtf8(e.what()) : writeError};
+    }
+    if (!file->isOpen()) // a body shorter than the PDF header
+        co_return Saved{Saved::Outcome::NotPdf, QStringLiteral("the document is not a PDF")};
+    if (!file->flush())
+        co_return Saved{
+            Saved::Outcome::Failed,
+            QStringLiteral("the file could not be written (%1)").arg(file->errorString())};
+
+    // Another file may take the name meanwhile: the rename never replaces it, the next name is
+    // tried.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString free =
+            nextFreeName(name, [&folder](const QString& n) { return nameTaken(folder, n); });
+        if (free.isEmpty())
+            break;
+        if (file->rename(folder.filePath(free))) {
+            file->setAutoRemove(false);
+            co_return Saved{Saved::Outcome::Saved, {}};
+        }
+        if (!nameTaken(folder, free))
+            co_return Saved{
+                Saved::Outcome::Failed,
+                QStringLiteral("the file could not be written (%1)").arg(file->errorString())};
+    }
+    co_return Saved{Saved::Outcome::Failed, QStringLiteral("no free file name in the folder")};
 }
 
 QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileName)
@@ -44,7 +114,7 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
         fail(window, refusedDocumentAddress());
         co_return;
     }
-    const FileChoice choice = co_await platform<FileChooser>().chooseFolder();
+    const FileChoice choice = co_await platform<FileChooser>().chooseFolder({}, downloadsFolder());
     if (!choice.picked() || choice.files.empty()) {
         if (choice.failed())
             qWarning().noquote() << "Error choosing a folder: " + choice.error;
@@ -52,33 +122,21 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
         co_return;
     }
 
-    const QString target =
-        targetIn(choice.files.front().path,
-                 isPlainFileName(fileName) ? fileName : QStringLiteral("document.pdf"));
-    if (target.isEmpty()) {
-        fail(window, QStringLiteral("the file name leaves the chosen folder"));
-        co_return;
+    const Saved saved = co_await saveInto(choice.files.front().path,
+                                          downloadFileName(fileName, QString()), address);
+    switch (saved.outcome) {
+    case Saved::Outcome::Saved:
+        showToast(window.data(), QStringLiteral("file downloaded successfully"),
+                  ToastKind::Success);
+        break;
+    case Saved::Outcome::NotPdf:
+        logFailure(saved.reason);
+        showToast(window.data(), QStringLiteral("file download failed"), ToastKind::Error);
+        break;
+    case Saved::Outcome::Failed:
+        fail(window, saved.reason);
+        break;
     }
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(window, QStringLiteral("the file could not be created (%1)").arg(file.errorString()));
-        co_return;
-    }
-    try {
-        co_await fetchDocument(address, [&file](const QByteArray& chunk) {
-            return file.write(chunk) == chunk.size();
-        });
-    } catch (const std::exception& e) {
-        file.cancelWriting();
-        fail(window, QString::fromUtf8(e.what()));
-        co_return;
-    }
-    if (!file.commit()) {
-        fail(window, QStringLiteral("the file could not be written (%1)").arg(file.errorString()));
-        co_return;
-    }
-    showToast(window.data(), QStringLiteral("file downloaded successfully"), ToastKind::Success);
 }
 
 } // namespace
@@ -88,23 +146,12 @@ void showDocumentFailure(QWidget* window)
     showToast(window, QStringLiteral("Could not open the document"), ToastKind::Error);
 }
 
-bool isPlainFileName(const QString& name)
+QString downloadsFolder()
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return false;
-    for (const QChar ch : name) {
-        if (ch == u'/' || ch == u'\\' || ch.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
-QString downloadFileName(const QString& fileName, const QString& fileIdText)
-{
-    if (isPlainFileName(fileName))
-        return fileName;
-    const QString fallback = QStringLiteral("document-%1.pdf").arg(fileIdText);
-    return isPlainFileName(fallback) ? fallback : QStringLiteral("document.pdf");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return folder;
 }
 
 QCoro::Task<> downloadPdfToFolder(QPointer<QWidget> context, QString address, QString fileName)

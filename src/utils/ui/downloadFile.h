@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/download_name.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QString>
@@ -10,19 +12,17 @@ namespace ulvo {
 // The error toast of a document that could not be had.
 void showDocumentFailure(QWidget* window);
 
-// A name that can be saved as it stands inside a folder: not empty, not "." or "..", without
-// "/", "\" or a control character.
-bool isPlainFileName(const QString& name);
+// The folder the download's folder dialog opens in: the user's Downloads folder, made when it
+// is missing; empty (the dialog's default) when there is none to be had.
+QString downloadsFolder();
 
-// The name a download is saved under: the file's own name when it is plain, else
-// "document-<id>.pdf".
-QString downloadFileName(const QString& fileName, const QString& fileIdText);
-
-// Asks the user for a folder (through the FileChooser layer) and downloads the document address
-// (isDocumentAddress) into it under `fileName` (a name that is not plain becomes "document.pdf").
-// An older file of that name is replaced only when the download succeeds; a failed one leaves
-// nothing behind and says so in a toast. Toasts go to the context's window, or to the main window
-// once the context is gone. Never throws.
+// Asks the user for a folder (through the FileChooser layer, opening in downloadsFolder()) and
+// downloads the document address (isDocumentAddress) into it under `fileName` (made safe by
+// downloadFileName). Only a body that begins with "%PDF-" is saved; anything else toasts "file
+// download failed" and writes nothing. An existing file is never replaced: the next free
+// "name (1).pdf", "name (2).pdf", ... is taken, and a failed download leaves nothing behind.
+// Toasts go to the context's window, or to the main window once the context is gone. Never
+// throws.
 QCoro::Task<> downloadPdfToFolder(QPointer<QWidget> context, QString address, QString fileName);
 
 } // namespace ulvo

@@ -79,7 +79,7 @@ FileChip::FileChip(LiveClassRoomFile file, QString name, bool download, QWidget*
                            .arg(style::cssColor(kChipBorder)));
 
     m_label = new ElidedLabel(m_name, 12, style::kDarkGrey, 1, box);
-    m_label->setToolTip(m_name);
+    m_label->setToolTip(style::plainToolTip(m_name)); // a key may hold markup
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(box);

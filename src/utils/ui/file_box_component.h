@@ -71,8 +71,8 @@ public:
     FileChip* chip(int index) const;
 
     // Asks the backend for the file's address (`fileIdText` as docId, this component's docType)
-    // and downloads it into a folder that the user picks (downloadPdfToFolder); the saved name is
-    // `fileName` when it is a plain name, else "document-<id>.pdf". A refused address (status
+    // and downloads it into a folder that the user picks (downloadPdfToFolder), under
+    // downloadFileName of `fileName` and the id. A refused address (status
     // false) ends it silently; a failed request writes "Error: " and the error to the console.
     // Never throws; the download goes on after the component is gone.
     QCoro::Task<> getPdfUrl(QWidget* context, QString fileName, QString fileIdText) const;

@@ -16,10 +16,10 @@ QCoro::Task<LoginResponseModelResult> getUserData()
     LoginResponseModelResult profile =
         LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
     if (!profile.token.isEmpty()) {
-        // Stored by an older version with the token in the file: the token moves into the
-        // credential store and the file is written again without it.
+        // Stored by an older version with the token in the file: the file is written again
+        // without it at once, and the token goes into the credential store.
         co_await storeData(*stored);
-        qInfo().noquote() << "The stored session token was moved into the credential store.";
+        qInfo().noquote() << "The stored session token was taken out of the settings file.";
         co_return profile;
     }
     // The token is kept apart from the profile text.

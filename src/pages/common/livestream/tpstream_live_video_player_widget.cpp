@@ -8,6 +8,7 @@
 #include "pages/common/livestream/widget/preview_video.h"
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "socket/ui/live_class_thunks.h"
+#include "utils/playback_address.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/style/ulvo_style.h"
 
@@ -20,17 +21,6 @@
 #include <utility>
 
 namespace ulvo {
-
-namespace {
-
-// Only a web page plays here: any other address keeps the placeholder.
-bool isPlayableAddress(const QString& address)
-{
-    return !address.isEmpty() &&
-           webviewNavigationDecision(address, true, QString()) == NavigationDecision::navigate;
-}
-
-} // namespace
 
 TPStreamVideoPlayer::TPStreamVideoPlayer(QWidget* parent)
     : StoreScreen<AppState>(parent)
@@ -58,7 +48,8 @@ void TPStreamVideoPlayer::attach(const std::shared_ptr<AppStore>& store)
 void TPStreamVideoPlayer::render(const TPStreamAppState& state)
 {
     const QString& address = state.videoResponse->playbackUrl;
-    if (!isPlayableAddress(address)) {
+    // Only a page of a playback host plays here: any other address keeps the placeholder.
+    if (!acceptPlaybackAddress(address, m_refused)) {
         if (m_web) {
             delete m_web;
             m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
@@ -72,7 +63,7 @@ void TPStreamVideoPlayer::render(const TPStreamAppState& state)
         return;
     }
     delete m_waiting;
-    m_web = new WebviewMacOs(address, state.streamStatusChangeTo, this);
+    m_web = new WebviewMacOs(address, state.streamStatusChangeTo, this, &playbackRefusal);
     m_layout->addWidget(m_web);
 }
 

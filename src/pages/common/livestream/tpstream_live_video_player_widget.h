@@ -37,6 +37,7 @@ private:
     QVBoxLayout* m_layout;
     QPointer<PreviewVideo> m_waiting;
     QPointer<WebviewMacOs> m_web;
+    QString m_refused; // the last address refused, said once on the console
 };
 
 // The layer over the live video that holds the students' answer card. It takes the mouse only

@@ -2,6 +2,7 @@
 
 #include "pages/common/livestream/widget/preview_video.h"
 #include "pages/common/recordingplayer/webview_macos.h"
+#include "utils/playback_address.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,7 +38,8 @@ TPStreamRecordedPlayer::TPStreamRecordedPlayer(QString playbackUrl, QString wait
 void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
 {
     m_playbackUrl = std::move(playbackUrl);
-    if (m_playbackUrl.isEmpty()) {
+    // A page from any other host keeps "waiting...": it could pose as anything in our window.
+    if (!acceptPlaybackAddress(m_playbackUrl, m_refusedUrl)) {
         delete m_webView;
         m_webView = nullptr;
         if (!m_placeholder) {
@@ -52,7 +54,7 @@ void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
     }
     delete m_placeholder;
     m_placeholder = nullptr;
-    m_webView = new WebviewMacOs(m_playbackUrl, QString(), this);
+    m_webView = new WebviewMacOs(m_playbackUrl, QString(), this, &playbackRefusal);
     m_layout->addWidget(m_webView);
 }
 

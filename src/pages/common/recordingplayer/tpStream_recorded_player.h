@@ -12,10 +12,10 @@ class PreviewVideo;
 class WebviewMacOs;
 
 // The player box of the recording pages: light blue, top corners rounded, an inset of 16 at the
-// left, top and right. "waiting..." while there is no playback address, else the web view of
-// that address. The view is made when the address turns non-empty, deleted when it empties, and
-// kept (loading nothing new) while it changes: a new address shows after "waiting..." or on a
-// new page.
+// left, top and right. "waiting..." while there is no playback address or it is not on a
+// playback host (utils/playback_address.h), else the web view of that address. The view is made
+// when the address turns non-empty, deleted when it empties, and kept (loading nothing new) while
+// it changes: a new address shows after "waiting..." or on a new page.
 class TPStreamRecordedPlayer : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,7 @@ protected:
 private:
     QString m_waitingText;
     QString m_playbackUrl;
+    QString m_refusedUrl; // the last address refused, said once on the console
     QVBoxLayout* m_layout;
     PreviewVideo* m_placeholder = nullptr; // exactly one of the two stands
     WebviewMacOs* m_webView = nullptr;

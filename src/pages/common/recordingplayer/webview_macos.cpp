@@ -21,13 +21,20 @@ void console(const QString& line)
     qInfo().noquote() << line;
 }
 
-WebNavigationDelegate consoleDelegate()
+WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule)
 {
     WebNavigationDelegate d;
-    d.onNavigationRequest = [](const WebNavigationRequest& request) {
-        const NavigationDecision decision =
+    d.onNavigationRequest = [mainFrameRule](const WebNavigationRequest& request) {
+        NavigationDecision decision =
             webviewNavigationDecision(request.url.toString(QUrl::FullyEncoded), request.isMainFrame,
                                       BuildSettings::current().webviewBlockedPrefix);
+        if (decision == NavigationDecision::navigate && request.isMainFrame && mainFrameRule) {
+            const QString refusal = mainFrameRule(request.url);
+            if (!refusal.isEmpty()) {
+                console(refusal);
+                decision = NavigationDecision::prevent;
+            }
+        }
         console((decision == NavigationDecision::prevent
                      ? QStringLiteral("Blocking navigation to ")
                      : QStringLiteral("Allowing navigation to ")) +
@@ -85,7 +92,8 @@ QString webviewLoggedAddress(const QUrl& url)
         .toString(QUrl::FullyEncoded);
 }
 
-WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent)
+WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent,
+                           MainFrameRule mainFrameRule)
     : QWidget(parent)
     , m_url(std::move(url))
     , m_reloadKey(std::move(reloadKey))
@@ -94,7 +102,7 @@ WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent)
     setObjectName(QStringLiteral("WebviewMacOs"));
     m_controller->setJavaScriptEnabled(true);
     m_controller->setUserAgent(QStringLiteral("Safari"));
-    m_controller->setNavigationDelegate(consoleDelegate());
+    m_controller->setNavigationDelegate(consoleDelegate(std::move(mainFrameRule)));
     load();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace ulvo {
@@ -20,12 +21,17 @@ NavigationDecision webviewNavigationDecision(const QString& address, bool isMain
 // exam token, the user's name and number, and playback tokens.
 QString webviewLoggedAddress(const QUrl& url);
 
+// Why the main frame may not go to an address (a console line), or empty when it may.
+using MainFrameRule = std::function<QString(const QUrl&)>;
+
 // The one embedded browser view: loads `url` when made, writes its page events to the console,
 // refuses the blocked prefix (the build setting webviewBlockedPrefix) and loads again only when
-// the reload key changes. An address that is not http(s) leaves the view empty.
+// the reload key changes. An address that is not http(s) leaves the view empty. With a
+// `mainFrameRule` the page itself never goes (by link, script or redirect) where it refuses.
 class WebviewMacOs : public QWidget {
 public:
-    WebviewMacOs(QString url, QString reloadKey, QWidget* parent = nullptr);
+    WebviewMacOs(QString url, QString reloadKey, QWidget* parent = nullptr,
+                 MainFrameRule mainFrameRule = {});
     ~WebviewMacOs() override;
 
     // The caller built the view again at the same place: loads the new `url` only when

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace ulvo {
+
+// Why the live and recorded players may not load `url`, as a console line that names the host
+// and never the query; empty when they may. They load pages on the video service's host or a
+// host of the build setting playbackHosts, over https (http too when the video service's base
+// address is itself http).
+QString playbackRefusal(const QUrl& url);
+
+// For a player about to show `address`: true when it may load it. An empty address is simply
+// not played; a refused one writes its console line, once while it stays the same (the player
+// keeps `lastRefused`).
+bool acceptPlaybackAddress(const QString& address, QString& lastRefused);
+
+} // namespace ulvo
