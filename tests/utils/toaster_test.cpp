@@ -69,8 +69,9 @@ TEST_F(Toasts, StackAtTheTopRightAndCloseThreeSecondsAfterTheirOwnAppearance)
     EXPECT_EQ(m_host->geometry().right(), m_window->width() - 16 - 1);
     EXPECT_EQ(m_host->y(), 16);
     EXPECT_LT(toasts[0]->y(), toasts[1]->y());
-    const QPoint inFirst = toasts[0]->mapTo(m_window.get(), toasts[0]->rect().center());
-    EXPECT_TRUE(m_host->isAncestorOf(m_window->childAt(inFirst)));
+    // Drawn above the page (the topmost child), while clicks pass through to the page.
+    EXPECT_EQ(m_window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).last(),
+              m_host);
 
     m_clock.advance(1999ms);
     EXPECT_EQ(m_host->visibleTexts().size(), 2);
@@ -94,8 +95,8 @@ TEST_F(Toasts, FollowTheWindowsRightEdgeAndStayAbovePagesAddedLater)
     laterPage->setGeometry(0, 0, 700, 500);
     laterPage->show();
     QApplication::processEvents();
-    const QPoint inToast = m_host->geometry().center();
-    EXPECT_TRUE(m_host->isAncestorOf(m_window->childAt(inToast)));
+    EXPECT_EQ(m_window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).last(),
+              m_host);
 
     // One host per window, however often it is asked for; a context outside it (a widget not
     // yet placed, or no context at all) is served by the application-wide host.
