@@ -1,5 +1,6 @@
 #include "app/main_scaffold.h"
 
+#include "app/back_action.h"
 #include "app/navigator.h"
 #include "base/ui/base.h"
 #include "platform/platform.h"
@@ -76,6 +77,9 @@ void MainScaffold::onBackPressed()
     // A dialog or sheet above the page: the back action leaves it (and the room) as they are;
     // a dialog that may go closes by its own means.
     if (nav && nav->hasOverlayOnTop())
+        return;
+    if (auto* handler = dynamic_cast<BackActionHandler*>(m_page.data());
+        handler && handler->handleBackAction())
         return;
     if (auto store = findStore<AppState>(this))
         leaveRoomHandler(store, LeaveReason::CallerMoves);

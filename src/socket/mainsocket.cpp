@@ -39,6 +39,8 @@ struct LiveRoom {
     // The room is being left: its events and emitters are dead, a second leave finds no room.
     bool leaving = false;
     JoinState join = JoinState::None;
+    // The room the socket was opened for.
+    QString roomId;
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
     std::optional<Navigator::RouteId> endDialog;
@@ -157,21 +159,75 @@ void resetLiveClass(const std::shared_ptr<AppStore>& store, bool withNavigation)
         store->dispatch(setNavbardefaultbutton());
 }
 
-QCoro::Task<> navigateHome()
+// `notice`: an error toast shown over the home page once it is there (none when empty).
+QCoro::Task<> navigateHome(QString notice)
 {
     try {
         const LoginResponseModelResult profile = co_await getUserData();
         initializeNavigation(profile);
+        if (!notice.isEmpty())
+            showToast(navigatorKey(), notice, ToastKind::Error);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error during fallback navigation initialization:" << e.what();
     }
 }
 
 // After the caller's own synchronous move, as the callers expect.
-void pushHomeLater()
+void pushHomeLater(LeaveReason reason)
 {
+    // A removal would otherwise land the student on the home page without a word.
+    const QString notice = reason == LeaveReason::Removed
+                               ? QStringLiteral("You have been removed from this class")
+                               : QString();
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { fireAndForget(navigateHome()); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [notice] { fireAndForget(navigateHome(notice)); },
+        Qt::QueuedConnection);
+}
+
+json::Json joinArgument(const std::shared_ptr<AppStore>& store, const QString& roomId)
+{
+    const LoginResponseModelResult profile =
+        getUserDataFromStore(store->state().userDataAppState.userData);
+    json::Json peerDetails = profile.toJson();
+    // The server has the token from the handshake; the other participants must not get it.
+    peerDetails["token"] = "";
+    json::Json arg = json::Json::object();
+    arg["roomId"] = json::str(roomId);
+    arg["peerDetails"] = std::move(peerDetails);
+    return arg;
+}
+
+// Back in the class after the connection came back: the server has this user among the peers
+// again; the class screen stays as it is.
+void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        return;
+    socket->emitEvent(QStringLiteral("join_room"), {joinArgument(store, roomId)},
+                      ackFor("Join acknowledgement", [store](const json::Value& ack) {
+                          json::requireObject(ack, "join acknowledgement");
+                          if (!json::reqFlag(ack, "success")) {
+                              showToast(navigatorKey(), json::reqText(ack, "errMsg"),
+                                        ToastKind::Error);
+                              return;
+                          }
+                          if (!ack.contains("selfDetails") || ack["selfDetails"].is_null())
+                              return;
+                          auto self = std::make_shared<const PeersDataModel>(
+                              PeersDataModel::fromJson(ack["selfDetails"]));
+                          const PeerRoster& listed = store->state().peersWidgetAppState.allPeers;
+                          if (listed.containsId(self->id))
+                              return;
+                          const PeerRoster all = listed.appended(self);
+                          store->dispatch(peers::UpdateAllPeers{all});
+                          store->dispatch(peers::UpdateFilteredPeers{all});
+                      }));
+}
+
+void tellConnectionChanged()
+{
+    emit LiveClassNotices::instance().connectionChanged();
 }
 
 void disconnectLeftRoom(std::uint64_t generation)
@@ -239,8 +295,13 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
          [](const Args&) { qInfo().noquote() << "Connected to socket"; });
     s.on(QStringLiteral("disconnect"),
          [](const Args&) { qInfo().noquote() << "Disconnected from socket"; });
-    listenTo(s, "connect", gen,
-             [store, roomId](const json::Value&) { socketConnectionHandler(store, roomId); });
+    listenTo(s, "connect", gen, [store, roomId](const json::Value&) {
+        socketConnectionHandler(store, roomId);
+        // A connection made again: back into the class the user was in.
+        if (room().join == JoinState::Joined)
+            rejoinClass(store, roomId);
+        tellConnectionChanged();
+    });
     listenTo(s, "new_peer_joined", gen,
              [store](const json::Value& p) { socketNewPeerJoinedHandler(store, p); });
     listenTo(s, "peer_leave", gen,
@@ -266,9 +327,16 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     });
     listenTo(s, "tpstream_streaming_status_from_server", gen,
              [store](const json::Value& p) { tpStreamLivestreamStatus(store, p); });
-    // A dropped connection never acknowledges a pending end of the class.
-    listenTo(s, "disconnect", gen, [store](const json::Value&) { abandonEnd(store, false); });
-    listenTo(s, "connect_error", gen, [](const json::Value&) {});
+    // A dropped connection never acknowledges a pending end of the class, nor a pending join
+    // (which may be asked again once the connection is back).
+    listenTo(s, "disconnect", gen, [store](const json::Value&) {
+        abandonEnd(store, false);
+        if (room().join == JoinState::Pending)
+            room().join = JoinState::None;
+        tellConnectionChanged();
+    });
+    // A reconnection the server refused: the connection stays down.
+    listenTo(s, "connect_error", gen, [](const json::Value&) { tellConnectionChanged(); });
 }
 
 void disconnectPreviousSocket()
@@ -285,10 +353,27 @@ void disconnectPreviousSocket()
     r.socket.reset();
     r.leaving = false;
     r.join = JoinState::None;
+    r.roomId.clear();
     r.endDialog.reset();
 }
 
 } // namespace
+
+bool liveConnectionLost()
+{
+    const LiveRoom& r = room();
+    if (!r.socket || r.leaving)
+        return false;
+    const auto state = r.socket->state();
+    return state == socketio::Socket::State::Reconnecting ||
+           state == socketio::Socket::State::Disconnected;
+}
+
+bool liveClassJoined()
+{
+    const LiveRoom& r = room();
+    return r.socket && !r.leaving && r.join == JoinState::Joined;
+}
 
 LiveClassNotices& LiveClassNotices::instance()
 {
@@ -312,6 +397,9 @@ void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const Q
     const BuildSettings& settings = BuildSettings::current();
     options.connectTimeout = settings.socketConnectTimeout;
     options.maxMessageBytes = settings.socketMessageLimit;
+    // A class outlives a restart of its server or a short loss of the network.
+    options.reconnect = true;
+    r.roomId = roomId;
     r.socket = std::make_unique<socketio::Socket>(std::move(options));
     setupEventListeners(store, roomId);
     r.socket->connect();
@@ -421,22 +509,28 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                               QPointer<QWidget> context)
 {
-    socketio::Socket* socket = liveSocket();
     LiveRoom& r = room();
+    // The preview of a room that was left (its page lay under the class screen) or whose
+    // connection ended for good: a new connection, which holds the join until it is up.
+    // The join names the room as the class record does, the connection as the page did.
+    const bool ended =
+        r.socket && (r.leaving || r.socket->state() == socketio::Socket::State::Disconnected);
+    const bool sameClass =
+        !roomId.isEmpty() &&
+        (roomId == r.roomId || roomId == store->state().previewDataAppState.previewData->roomId);
+    if (ended && sameClass) {
+        const QString previewRoom = r.roomId;
+        initializeSocketConnections(
+            store, previewRoom,
+            getUserDataFromStore(store->state().userDataAppState.userData).token);
+    }
+    socketio::Socket* socket = liveSocket();
     // One join per connection: a second press while waiting, or after joining, sends nothing.
     if (!socket || r.join != JoinState::None)
         co_return;
-    const LoginResponseModelResult profile =
-        getUserDataFromStore(store->state().userDataAppState.userData);
-    json::Json peerDetails = profile.toJson();
-    // The server has the token from the handshake; the other participants must not get it.
-    peerDetails["token"] = "";
-    json::Json arg = json::Json::object();
-    arg["roomId"] = json::str(roomId);
-    arg["peerDetails"] = std::move(peerDetails);
     r.join = JoinState::Pending;
     socket->emitEvent(
-        QStringLiteral("join_room"), {std::move(arg)},
+        QStringLiteral("join_room"), {joinArgument(store, roomId)},
         ackFor("Join acknowledgement", [store, ctx = context](const json::Value& ack) {
             LiveRoom& live = room();
             live.join = JoinState::None;
@@ -617,12 +711,13 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
                                                                [gen] { disconnectLeftRoom(gen); });
         if (ownMove)
-            pushHomeLater();
+            pushHomeLater(reason);
         emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
-    qInfo().noquote() << "Socket not connected. Resetting streams.";
     if (r.socket && !r.leaving) {
+        // Only when a class was open: a navigation press with none says nothing.
+        qInfo().noquote() << "Socket not connected. Resetting streams.";
         // Dropped, or still being set up: a half-open connection must not join the preview
         // after the user has gone.
         r.leaving = true;
@@ -630,7 +725,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         abandonEnd(store, true);
         resetLiveClass(store, ownMove);
         if (ownMove)
-            pushHomeLater();
+            pushHomeLater(reason);
         emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }

@@ -20,8 +20,10 @@ namespace ulvo {
 
 // The live class's one socket.io connection: opened when a class preview has loaded, it joins
 // the preview at once and the class on "Join class", turns server events into actions on the
-// live-class slices and carries the class's own events. At most one exists at a time. Once a
-// room is being left, its socket's emitters, events and a second leave do nothing.
+// live-class slices and carries the class's own events. At most one exists at a time. A
+// connection that drops is made again with socket.io's back-off and joins the preview, and the
+// class if the user was in it, once more. Once a room is being left, its socket's emitters,
+// events and a second leave do nothing.
 
 // Why a live room is being left: callers that move by themselves get no home page pushed.
 enum class LeaveReason {
@@ -40,10 +42,21 @@ public:
 
 signals:
     void roomLeft(ulvo::LeaveReason reason);
+    // The room's connection dropped or came back (see liveConnectionLost).
+    void connectionChanged();
 
 private:
     LiveClassNotices() = default;
 };
+
+// True while the current room's connection is down after a drop (being made again, or refused
+// for good): what the class sends then goes nowhere. False without a room, while its first
+// connection is being made, and once it is being left.
+bool liveConnectionLost();
+
+// True while the user is in the class of the current room (joined, and not leaving it); a
+// dropped connection joins it again when it comes back.
+bool liveClassJoined();
 
 // How long a leave waits for the server's acknowledgement before it disconnects anyway.
 inline constexpr std::chrono::milliseconds kLeaveAckWait{5000};
@@ -73,7 +86,8 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
 
 // Joins the class (once per connection); the acknowledgement pushes the class screen from the
 // context while the context exists, or shows the server's refusal. Done once the join is sent (the
-// preview's navigateToRoom waits for it).
+// preview's navigateToRoom waits for it). A room that was left or whose connection ended for
+// good is opened again for the join, with the token of the signed-in user.
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                               QPointer<QWidget> context);
 // The successful join: the user among the peers, the poll averages, the class screen above the

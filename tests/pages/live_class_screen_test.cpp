@@ -6,6 +6,7 @@
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_detail.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/livestream/live_leaderboard.h"
 #include "pages/common/livestream/live_peers_list.h"
 #include "pages/common/livestream/live_poll_result.h"
@@ -16,12 +17,14 @@
 #include "pages/common/livestream/poll_timer.h"
 #include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
 #include "utils/ui/file_box_component.h"
 #include "widget/button/progress_button.h"
 #include "widget/heading/ulvo_heading.h"
+#include "widget/mobileAppbar/mobile_appbar.h"
 #include "widget/popups/emoji_container.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
 #include "widget/question_generate_driver.h"
@@ -43,6 +46,7 @@ using namespace std::chrono_literals;
 using test::waitUntil;
 
 const std::string kVideoPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
+const std::string kPreviewPath = "/schedule-live-class/get-details/room-1";
 
 Json peerObject(const std::string& id, const std::string& name, bool teacher = false)
 {
@@ -60,6 +64,41 @@ LecturesDetailResponseModelData classRecord()
     recording.tpStreamId = QStringLiteral("tp-1");
     record.liveClassRoomRecordings.push_back(recording);
     return record;
+}
+
+// The same class as the backend sends it to the preview.
+Json classRecordJson()
+{
+    return Json{{"data",
+                 {{"id", 5},
+                  {"roomId", "room-1"},
+                  {"scheduledStartTime", "09:30:00"},
+                  {"scheduledEndTime", "14:45:00"},
+                  {"classStatus", "ONGOING"},
+                  {"LiveClassRoomDetail", {{"topicName", "newton's LAWS"}}},
+                  {"LiveClassRoomRecordings", {{{"tpStreamId", "tp-1"}}}}}}};
+}
+
+Json mcqQuestion(const std::string& id)
+{
+    return Json{{"correctAnswers", {"A"}}, {"noOfOptions", 4}, {"questionNo", 1}, {"time", 30},
+                {"questionId", id},        {"type", "mcq"}};
+}
+
+// Keys as a user types them: into whatever has the keyboard focus.
+void typeIntoFocus(const QString& text)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused) << "nothing has the keyboard focus";
+    QTest::keyClicks(focused, text);
+}
+
+void pressIntoFocus(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused) << "nothing has the keyboard focus";
+    QTest::keyClick(focused, key);
+    test::settleEvents(2);
 }
 
 // A joined class on its own screen, with the live-class server at the test peer and the video
@@ -103,6 +142,41 @@ protected:
         if (!waitUntil([this] { return bar() != nullptr; }))
             return ::testing::AssertionFailure() << "the control bar was not built";
         return ::testing::AssertionSuccess();
+    }
+
+    // The class as a user enters it: the preview pushed over the page below, as a class card's
+    // tap pushes it, and its "Join class" once the preview is joined.
+    ::testing::AssertionResult enterThroughPreview()
+    {
+        if (!peer.serveHttp("GET", kPreviewPath, 200, classRecordJson()))
+            return ::testing::AssertionFailure() << "the class record is not served";
+        log->clear();
+        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
+        pushWithoutAnimation(window->navigator(), preview);
+        test::settleEvents();
+        if (!waitUntil([this] { return log->contains(typeid(peers::UpdateAllPeers)); }))
+            return ::testing::AssertionFailure() << "the preview was not joined";
+        QApplication::setActiveWindow(&window->window);
+        if (!QTest::qWaitForWindowActive(&window->window))
+            return ::testing::AssertionFailure() << "the window is not active";
+        QTest::mouseClick(preview->detailColumn()->joinButton(), Qt::LeftButton);
+        if (!waitUntil([this] { return topPage() == "LiveClassDesktopScreen" && bar(); }))
+            return ::testing::AssertionFailure() << "the class screen did not open";
+        test::settleEvents();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The narrow frame's back arrow of the top page, when it shows one.
+    QToolButton* backArrow() const
+    {
+        const auto& routes = window->navigator()->routes();
+        for (auto it = routes.rbegin(); it != routes.rend(); ++it) {
+            if (it->kind != RouteKind::Page || !it->widget)
+                continue;
+            auto* appBar = it->widget->findChild<Mobileappbar*>();
+            return appBar && appBar->showsBackArrow() ? appBar->backButton() : nullptr;
+        }
+        return nullptr;
     }
 
     LiveClassDesktopScreen* screen() const
@@ -657,6 +731,14 @@ TEST_P(ClassScreenLeftByServer, ClosesTheClassDialogs)
     test::settleEvents();
     for (const QString& name : names)
         EXPECT_EQ(routesNamed(name), 0) << name.toStdString();
+    // A removed student is told why the class is gone; the end of the class says nothing.
+    const bool removed = std::string(GetParam()).starts_with("kick");
+    EXPECT_EQ(toasts().contains(QStringLiteral("You have been removed from this class")), removed);
+    if (removed) {
+        const auto shown = ToastHost::of(window->app)->visibleToasts();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back()->property("kind").toString(), QStringLiteral("error"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RemovalOrEnd, ClassScreenLeftByServer,
@@ -688,7 +770,9 @@ TEST_F(ClassScreenTest, TheAnswerCardSitsInTheVideoLayerAndLeavesTheControlsInRe
     const QRect card = polls->geometry();
     EXPECT_FALSE(card.isEmpty());
     EXPECT_EQ(layer->width() - (card.x() + card.width()), 10);
-    EXPECT_EQ(layer->height() - (card.y() + card.height()), 10);
+    // It stands 10 pixels above the control bar, not over it.
+    const int barTop = view->bottomBar()->mapTo(view, QPoint()).y();
+    EXPECT_EQ(barTop - layer->mapTo(view, card.bottomLeft()).y() - 1, 10);
 
     // The card takes its own area's taps; the bar's controls beside it keep theirs.
     const QPoint overCard = layer->mapTo(view, card.center());
@@ -696,8 +780,214 @@ TEST_F(ClassScreenTest, TheAnswerCardSitsInTheVideoLayerAndLeavesTheControlsInRe
     QPushButton* leave = bar()->leaveOrEndButton();
     const QPoint overLeave = leave->mapTo(view, leave->rect().center());
     EXPECT_EQ(view->childAt(overLeave), leave);
-    tapAt(view, overLeave);
+    // The full-screen button at the bar's right end, under the card's corner, too.
+    QAbstractButton* fullScreen = bar()->fullScreenButton();
+    const QPoint overFullScreen = fullScreen->mapTo(view, fullScreen->rect().center());
+    EXPECT_EQ(view->childAt(overFullScreen), fullScreen);
+    tapAt(view, overFullScreen);
+    EXPECT_TRUE(screen()->isFullScreen());
+    ASSERT_TRUE(waitUntil([this] { return bar() != nullptr; }));
+    test::settleEvents();
+    leave = bar()->leaveOrEndButton();
+    tapAt(screen()->videoView(), leave->mapTo(screen()->videoView(), leave->rect().center()));
     EXPECT_TRUE(topDialog<LeaveOrEndClassPopup>());
+}
+
+TEST_F(ClassScreenTest, AStudentClicksIntoTheChatAndQuestionFieldsAndTypesWhatIsSent)
+{
+    ASSERT_TRUE(enterThroughPreview());
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    QTest::mouseClick(chat->input(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), chat->input()) << "a click focuses the chat field";
+    typeIntoFocus(QStringLiteral("hello class"));
+    pressIntoFocus(Qt::Key_Return);
+    EXPECT_TRUE(chat->input()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), chat->input());
+    typeIntoFocus(QStringLiteral("second"));
+    click(chat->sendButton());
+    EXPECT_TRUE(chat->input()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), chat->input()) << "the send button keeps the focus";
+    ASSERT_TRUE(waitUntil(
+        [this] { return peer.received(QStringLiteral("chat_msg_to_server")).size() == 2; }));
+    EXPECT_EQ(peer.received(QStringLiteral("chat_msg_to_server")),
+              (std::vector<Json>{Json::array({Json{{"msg", "hello class"}}}),
+                                 Json::array({Json{{"msg", "second"}}})}));
+
+    click(tabs()->tabButton(LiveLeftPart::kAskQuestion));
+    auto* ask = qobject_cast<LiveQuestion*>(tabs()->content());
+    ASSERT_TRUE(ask);
+    QTest::mouseClick(ask->input(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), ask->input()) << "a click focuses the question field";
+    typeIntoFocus(QStringLiteral("why?"));
+    pressIntoFocus(Qt::Key_Return);
+    EXPECT_TRUE(ask->input()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), ask->input());
+    typeIntoFocus(QStringLiteral("and how?"));
+    click(ask->sendButton());
+    EXPECT_EQ(QApplication::focusWidget(), ask->input());
+    ASSERT_TRUE(waitUntil([this] {
+        return peer.received(QStringLiteral("question_msg_sent_to_server")).size() == 2;
+    }));
+    EXPECT_EQ(peer.received(QStringLiteral("question_msg_sent_to_server")),
+              (std::vector<Json>{Json::array({Json{{"questionMsg", "why?"}}}),
+                                 Json::array({Json{{"questionMsg", "and how?"}}})}));
+}
+
+TEST_F(ClassScreenTest, TabReachesTheChatField)
+{
+    ASSERT_TRUE(enterThroughPreview());
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    // From wherever the focus is on the class screen, forward through the focus chain.
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window->window.window(), Qt::Key_Tab);
+        reached = QApplication::focusWidget() == chat->input();
+    }
+    ASSERT_TRUE(reached);
+    typeIntoFocus(QStringLiteral("by keyboard"));
+    pressIntoFocus(Qt::Key_Return);
+    EXPECT_TRUE(peer.waitForLine([](const Json& l) {
+        return l.value("got", "") == "chat_msg_to_server" &&
+               l["args"] == Json::array({Json{{"msg", "by keyboard"}}});
+    }));
+}
+
+TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)
+{
+    window->resize(600);
+    ASSERT_TRUE(enterThroughPreview());
+    // Rated already: no rating dialog over the home page.
+    ASSERT_TRUE(peer.setReply(
+        "leave_room",
+        Json{{"feedBackStatus",
+              {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}));
+    ASSERT_TRUE(backArrow());
+    click(backArrow());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm) << "the back arrow asks first";
+    EXPECT_EQ(confirm->text(), QStringLiteral("Are you sure you want leave the class?"));
+    click(confirm->noButton());
+    EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
+    ASSERT_TRUE(sendMark());
+    EXPECT_TRUE(peer.received(QStringLiteral("leave_room")).empty());
+
+    ASSERT_TRUE(backArrow());
+    click(backArrow());
+    confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    click(confirm->yesButton());
+    EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+
+    // Back down the stack: the class that was left goes back without a question, and its
+    // preview's "Join class" joins the class again.
+    ASSERT_TRUE(backArrow());
+    click(backArrow());
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
+    ASSERT_TRUE(backArrow());
+    click(backArrow());
+    EXPECT_FALSE(topDialog<LeaveOrEndClassPopup>());
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassPreviewScreen"; }));
+    auto* preview = window->navigator()->currentPage()->findChild<LiveClassPreviewScreen*>();
+    ASSERT_TRUE(preview);
+    QTest::mouseClick(preview->detailColumn()->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
+    EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 2u);
+    EXPECT_TRUE(liveClassJoined());
+}
+
+TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClass)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enterThroughPreview());
+    QWidget* lost = screen()->videoView()->connectionLostBar();
+    EXPECT_FALSE(lost->isVisible());
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data", mcqQuestion("q-1")}}})));
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+
+    peer.stop();
+    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
+    EXPECT_EQ(static_cast<QLabel*>(lost)->text(),
+              QStringLiteral("Connection lost, reconnecting..."));
+    EXPECT_EQ(lost->mapTo(screen()->videoView(), QPoint()).y(), 8) << "over the top of the video";
+
+    // A chat message is not listed as sent; the field keeps it.
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    QTest::mouseClick(chat->input(), Qt::LeftButton);
+    typeIntoFocus(QStringLiteral("anyone there?"));
+    pressIntoFocus(Qt::Key_Return);
+    EXPECT_TRUE(toasts().contains(QStringLiteral("Not connected: not sent")));
+    EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
+    EXPECT_EQ(chat->input()->text(), QStringLiteral("anyone there?"));
+    // Nor is an answer: the card keeps its choice for another try.
+    LiveQuestionAnswer* card = polls->card();
+    test::clickRow(card->optionControl(), QStringLiteral("B"));
+    QTest::mouseClick(card->submitButton(), Qt::LeftButton);
+    test::settleEvents(2);
+    EXPECT_FALSE(card->state().submitted);
+
+    // The server comes back on its port: the client reconnects within its first back-off and
+    // joins the preview and the class again.
+    ASSERT_TRUE(peer.restart());
+    time().advance(1500ms);
+    ASSERT_TRUE(waitUntil([lost] { return !lost->isVisible(); }));
+    ASSERT_TRUE(waitUntil([this] { return !peer.received(QStringLiteral("join_room")).empty(); }));
+    EXPECT_EQ(peer.receivedEventNames(),
+              (std::vector<std::string>{"join_room_preview", "join_room"}));
+    EXPECT_EQ(peer.received(QStringLiteral("join_room"))[0][0]["roomId"], "room-1");
+    ASSERT_TRUE(
+        waitUntil([this] { return store->state().peersWidgetAppState.allPeers.containsId("7"); }));
+    EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
+
+    QTest::mouseClick(chat->input(), Qt::LeftButton);
+    pressIntoFocus(Qt::Key_Return);
+    QTest::mouseClick(card->submitButton(), Qt::LeftButton);
+    EXPECT_TRUE(card->state().submitted);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "answer_sent_to_server"; }));
+    EXPECT_EQ(peer.received(QStringLiteral("chat_msg_to_server")),
+              std::vector<Json>{Json::array({Json{{"msg", "anyone there?"}}})});
+    ASSERT_FALSE(store->state().chatWidgetAppState.chatMessages.empty());
+    EXPECT_EQ(store->state().chatWidgetAppState.chatMessages.front()->msg,
+              QStringLiteral("anyone there?"));
+}
+
+TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnecting)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enterThroughPreview());
+    peer.stop();
+    QWidget* lost = screen()->videoView()->connectionLostBar();
+    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
+    click(bar()->leaveOrEndButton());
+    auto* confirm = topDialog<LeaveOrEndClassPopup>();
+    ASSERT_TRUE(confirm);
+    click(confirm->yesButton());
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+
+    ASSERT_TRUE(peer.restart());
+    time().advance(10s);
+    EXPECT_TRUE(test::holdsFor([this] {
+        return lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
+    }));
+}
+
+TEST_F(ClassScreenTest, OneJoinAsksForThePlaybackAddressOnceAndLoadsThePageOnce)
+{
+    ASSERT_TRUE(enterThroughPreview());
+    auto& web = webLayer.as<test::FakeWebViewPlatform>();
+    ASSERT_TRUE(waitUntil([&] { return web.last() && !web.last()->loads.empty(); }));
+    EXPECT_TRUE(test::holdsFor([&] {
+        return videoRequests() == 1 && web.created() == 1 && web.last()->loads.size() == 1;
+    }));
+    EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 1u);
 }
 
 } // namespace

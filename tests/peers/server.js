@@ -4,8 +4,9 @@
 // --lifetime seconds, whichever comes first.
 //
 // Options: --token T (the secret_token a client must present), --ping-interval MS,
-// --ping-timeout MS, --max-payload BYTES, --lifetime S, --quiet (prints the port line only: for
-// the benchmarks, which read nothing else).
+// --ping-timeout MS, --max-payload BYTES, --lifetime S, --port N (0, the default: any free port;
+// a restarted peer takes its old one), --quiet (prints the port line only: for the benchmarks,
+// which read nothing else).
 "use strict";
 
 const http = require("http");
@@ -24,6 +25,7 @@ const pingTimeout = Number(option("ping-timeout", 20000));
 // Class files travel inside one message: well above socket.io's 1 MB default.
 const maxPayload = Number(option("max-payload", 64 * 1024 * 1024));
 const lifetime = Number(option("lifetime", 120));
+const port = Number(option("port", 0));
 const quiet = process.argv.includes("--quiet");
 
 function report(line) {
@@ -305,6 +307,6 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
 process.stdin.on("end", () => process.exit(0));
 setTimeout(() => process.exit(0), lifetime * 1000).unref();
 
-httpServer.listen(0, "127.0.0.1", () => {
+httpServer.listen(port, "127.0.0.1", () => {
     report({ port: httpServer.address().port });
 });

@@ -1,5 +1,6 @@
 #include "socket/socketio/socket.h"
 #include "support/socket_peer.h"
+#include "support/window_fixture.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -88,11 +89,12 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    std::unique_ptr<Socket> makeSocket(const QString& token)
+    std::unique_ptr<Socket> makeSocket(const QString& token, bool reconnect = false)
     {
         SocketOptions options;
         options.url = m_peer->url();
         options.auth = object("secret_token", token.toStdString());
+        options.reconnect = reconnect;
         auto socket = std::make_unique<Socket>(options);
         for (const char* event : {"connect", "disconnect", "connect_error"})
             m_events.listen(*socket, QString::fromLatin1(event));
@@ -100,10 +102,10 @@ protected:
     }
 
     // A socket connected to the peer; null when it did not connect.
-    std::unique_ptr<Socket> connected()
+    std::unique_ptr<Socket> connected(bool reconnect = false)
     {
         const int before = m_events.count(QStringLiteral("connect"));
-        auto socket = makeSocket(m_peer->token());
+        auto socket = makeSocket(m_peer->token(), reconnect);
         socket->connect();
         if (!m_events.waitFor(QStringLiteral("connect"), before + 1))
             return nullptr;
@@ -388,6 +390,72 @@ TEST_F(SocketClient, NoReconnectionAfterTheServerEndsTheConnection)
         EXPECT_EQ(engineConnections(), 2);
         EXPECT_TRUE(m_peer->received(QStringLiteral("chat_msg_to_server")).empty());
         EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+    }
+}
+
+TEST(ReconnectDelay, DoublesFromOneSecondToFiveRandomisedByHalfEitherWay)
+{
+    const SocketOptions options;
+    struct Case {
+        int attempt;
+        double random;
+        std::int64_t ms;
+    };
+    for (const Case& c :
+         {Case{0, 0.5, 1000}, Case{0, 0.0, 500}, Case{0, 0.999, 1499}, Case{1, 0.5, 2000},
+          Case{1, 0.0, 1000}, Case{2, 0.5, 4000}, Case{2, 0.999, 5000}, Case{3, 0.5, 5000},
+          Case{3, 0.0, 4000}, Case{40, 0.0, 5000}, Case{-1, 0.5, 1000}}) {
+        EXPECT_EQ(reconnectDelay(options, c.attempt, c.random).count(), c.ms)
+            << "attempt " << c.attempt << ", random " << c.random;
+    }
+}
+
+// The drops a reconnecting socket outlives: the server's goodbye, a connection closed without
+// one, and the server gone for a while (one attempt fails) and back on its port.
+TEST_F(SocketClient, WithReconnectionADroppedConnectionIsMadeAgainAfterItsBackOff)
+{
+    using namespace std::chrono_literals;
+    test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    auto& time = clock.as<ManualTimerSource>();
+    for (const char* drop : {"disconnect", "close", "restart"}) {
+        SCOPED_TRACE(drop);
+        m_events = Recorder();
+        ASSERT_TRUE(startPeer());
+        auto socket = connected(true);
+        ASSERT_TRUE(socket);
+        if (std::string(drop) == "restart")
+            m_peer->stop();
+        else
+            ASSERT_TRUE(m_peer->run(Json{{"cmd", drop}}));
+        ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect")));
+        EXPECT_EQ(socket->state(), Socket::State::Reconnecting);
+        // Meanwhile emits go nowhere, and are not kept for later either.
+        socket->emitEvent(QStringLiteral("chat_msg_to_server"), {object("msg", "dropped")});
+        if (std::string(drop) == "restart") {
+            // The first attempt finds nobody: the next one waits longer.
+            time.advance(1500ms);
+            ASSERT_TRUE(waitUntil([&] { return time.pending() == 1; }));
+            EXPECT_EQ(socket->state(), Socket::State::Reconnecting);
+            ASSERT_TRUE(m_peer->restart());
+            time.advance(3000ms);
+        } else {
+            EXPECT_TRUE(test::holdsFor([&] { return !socket->connected(); }));
+            time.advance(1500ms);
+        }
+        ASSERT_TRUE(m_events.waitFor(QStringLiteral("connect"), 2));
+        EXPECT_TRUE(socket->connected());
+        EXPECT_TRUE(echo(*socket, "back"));
+        EXPECT_TRUE(m_peer->received(QStringLiteral("chat_msg_to_server")).empty());
+        EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 1);
+        EXPECT_EQ(m_events.count(QStringLiteral("connect_error")), 0);
+
+        // Our own disconnect while waiting for an attempt ends the retries.
+        m_peer->stop();
+        ASSERT_TRUE(m_events.waitFor(QStringLiteral("disconnect"), 2));
+        socket->disconnect();
+        EXPECT_EQ(socket->state(), Socket::State::Disconnected);
+        EXPECT_EQ(time.pending(), 0);
+        EXPECT_EQ(m_events.count(QStringLiteral("disconnect")), 2);
     }
 }
 

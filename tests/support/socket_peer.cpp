@@ -78,7 +78,11 @@ bool SocketPeer::launch()
                      QString::number(m_options.lifetimeSeconds)};
     if (m_options.maxPayload > 0)
         args << QStringLiteral("--max-payload") << QString::number(m_options.maxPayload);
+    if (m_port != 0)
+        args << QStringLiteral("--port") << QString::number(m_port);
     args << m_options.extraArgs;
+    m_lines.clear();
+    m_buffer.clear();
     m_process.setWorkingDirectory(dir);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(node, args);
@@ -94,6 +98,14 @@ bool SocketPeer::launch()
     }
     m_port = static_cast<quint16>((*line)["port"].get<int>());
     return true;
+}
+
+bool SocketPeer::restart()
+{
+    if (m_port == 0)
+        return start();
+    stop();
+    return launch();
 }
 
 void SocketPeer::stop()

@@ -47,6 +47,9 @@ public:
     // once when the peer cannot run here.
     bool start();
     void stop();
+    // A server that went away comes back: stops the peer if it runs, then starts a new one on
+    // the same port (clients reconnect to the address they had). Its lines start afresh.
+    bool restart();
 
     quint16 port() const { return m_port; }
     QUrl url() const; // http://127.0.0.1:<port>

@@ -1,5 +1,6 @@
 #include "app/main_scaffold.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/console_capture.h"
 #include "widget/navbar/navbar.h"
 #include "widget/navbar/navbar_mobile.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
@@ -142,6 +143,28 @@ TEST_F(NavbarLiveClass, NarrowSuggestionLeavesTheClassAndOpensOverTheHomePage)
     EXPECT_EQ(topPage(), QStringLiteral("HomeScreen"));
     EXPECT_TRUE(hasSuggestionDialog());
     EXPECT_EQ(store->state().navbarAppState.selectedButton, QStringLiteral("StudentSuggestion"));
+}
+
+TEST_F(NavbarLiveClass, OnlyAPressThatLeavesAClassWithoutAConnectionSaysSoOnTheConsole)
+{
+    const QString line = QStringLiteral("Socket not connected. Resetting streams.");
+    test::ConsoleCapture console;
+    pushWithoutAnimation(window->navigator(), new QWidget);
+    test::settleEvents();
+    pressEntry(QStringLiteral("Calendar"));
+    test::settleEvents();
+    ASSERT_EQ(topPage(), QStringLiteral("CalendarScreen"));
+    pressEntry(QStringLiteral("Home"));
+    test::settleEvents();
+    EXPECT_FALSE(console.contains(line)) << "no class was open";
+
+    joinAt(1000);
+    peer.stop();
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    pressEntry(QStringLiteral("Calendar"));
+    test::settleEvents();
+    EXPECT_TRUE(console.contains(line)) << "the class's connection was down";
+    EXPECT_EQ(topPage(), QStringLiteral("CalendarScreen"));
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "socket/socketio/socket.h"
 
+#include "platform/platform.h"
+
 #include <QDebug>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace ulvo::socketio {
 
@@ -27,6 +31,17 @@ std::size_t clampLimit(std::int64_t advertised, std::size_t ceiling)
 }
 
 } // namespace
+
+std::chrono::milliseconds reconnectDelay(const SocketOptions& options, int attempt, double random)
+{
+    // Past 2^20 the longest delay has long been reached.
+    const double base = static_cast<double>(options.reconnectDelayMin.count()) *
+                        std::pow(2.0, std::clamp(attempt, 0, 20));
+    const double moved = base * (1.0 + std::clamp(options.reconnectRandomization, 0.0, 1.0) *
+                                           (2.0 * std::clamp(random, 0.0, 1.0) - 1.0));
+    const double longest = static_cast<double>(options.reconnectDelayMax.count());
+    return std::chrono::milliseconds(static_cast<std::int64_t>(std::clamp(moved, 0.0, longest)));
+}
 
 Socket::Socket(SocketOptions options)
     : m_options(std::move(options))
@@ -72,6 +87,12 @@ void Socket::connect()
     if (m_state != State::Idle)
         return;
     m_state = State::Connecting;
+    openTransport();
+}
+
+void Socket::openTransport()
+{
+    m_open.reset();
     m_ws = new QWebSocket;
     setIncomingLimit(kMinMessageLimit); // until the server's open packet names its own
     m_watchdog = new QTimer;
@@ -107,6 +128,7 @@ void Socket::disconnect()
     const State was = m_state;
     if (was == State::Disconnected)
         return;
+    m_reconnectTimer.reset();
     if (was == State::Connected) {
         OutgoingPacket bye;
         bye.type = PacketType::Disconnect;
@@ -123,7 +145,7 @@ void Socket::disconnect()
 
 void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
 {
-    if (m_state == State::Disconnected)
+    if (m_state == State::Disconnected || m_state == State::Reconnecting)
         return;
     if (m_state != State::Connected && m_held.size() >= kMaxHeldEmits) {
         qWarning().noquote() << "Socket emit dropped: already" << kMaxHeldEmits
@@ -194,7 +216,7 @@ void Socket::onText(const QString& frameText)
         m_open = parseOpen(rest);
         if (!m_open) {
             qWarning().noquote() << "Socket: the server's open packet is not usable";
-            finish("connect_error", {text("bad open packet")});
+            linkLost("connect_error", "bad open packet");
             return;
         }
         setIncomingLimit(clampLimit(m_open->maxPayload, m_options.maxMessageBytes));
@@ -245,10 +267,7 @@ void Socket::handleDecoded(PacketDecoder::Result result)
         qWarning().noquote() << "Socket: the server broke the protocol (" +
                                     QString::fromStdString(result.error) +
                                     "); the connection is closed";
-        if (m_state == State::Connected)
-            finish("disconnect", {text("parse error")});
-        else if (m_state == State::Connecting)
-            finish("connect_error", {text("parse error")});
+        linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
         return;
     case PacketDecoder::Status::Complete:
         onPacket(std::move(*result.packet));
@@ -262,9 +281,10 @@ void Socket::onPacket(Packet packet)
         return;
     switch (packet.type) {
     case PacketType::Connect: {
-        if (m_state != State::Connecting)
+        if (m_state != State::Connecting && m_state != State::Reconnecting)
             return;
         m_state = State::Connected;
+        m_reconnectAttempts = 0;
         if (m_connectTimer)
             m_connectTimer->stop();
         // Emits made while connecting go out before the "connect" listeners' own.
@@ -277,7 +297,7 @@ void Socket::onPacket(Packet packet)
         return;
     }
     case PacketType::ConnectError: {
-        if (m_state != State::Connecting)
+        if (m_state != State::Connecting && m_state != State::Reconnecting)
             return;
         // The server leaves the connection open after refusing it: close it ourselves.
         finish("connect_error", {packet.data});
@@ -285,7 +305,7 @@ void Socket::onPacket(Packet packet)
     }
     case PacketType::Disconnect:
         if (m_state == State::Connected)
-            finish("disconnect", {text("io server disconnect")});
+            linkLost("disconnect", "io server disconnect");
         return;
     case PacketType::Event: {
         if (m_state != State::Connected || !packet.data.front().is_string())
@@ -321,31 +341,59 @@ void Socket::onPacket(Packet packet)
 void Socket::onTransportClosed()
 {
     if (m_state == State::Connected)
-        finish("disconnect", {text("transport close")});
-    else if (m_state == State::Connecting)
-        finish("connect_error", {text("transport error")});
+        linkLost("disconnect", "transport close");
+    else
+        linkLost("connect_error", "transport error");
 }
 
 void Socket::onDeadLink()
 {
-    if (m_state == State::Connected)
-        finish("disconnect", {text("ping timeout")});
-    else if (m_state == State::Connecting)
-        finish("connect_error", {text("ping timeout")});
+    linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "ping timeout");
 }
 
 void Socket::onConnectTimeout()
 {
-    if (m_state != State::Connecting)
+    if (m_state != State::Connecting && m_state != State::Reconnecting)
         return;
     qWarning().noquote() << "Socket: no connection within" << m_options.connectTimeout.count()
                          << "ms";
-    finish("connect_error", {text("timeout")});
+    linkLost("connect_error", "timeout");
+}
+
+void Socket::linkLost(const char* event, const char* reason)
+{
+    const State was = m_state;
+    if (was != State::Connected && was != State::Connecting && was != State::Reconnecting)
+        return;
+    // A first connection that never came up is not retried: only a link that was up.
+    if (!m_options.reconnect || was == State::Connecting) {
+        finish(event, {text(reason)});
+        return;
+    }
+    m_state = State::Reconnecting;
+    m_held.clear();
+    m_acks.clear();
+    closeTransport();
+    scheduleReconnect();
+    // Told once, when the link goes; the failed attempts after it are not events.
+    if (was == State::Connected)
+        raise(QStringLiteral("disconnect"), {text(reason)});
+}
+
+void Socket::scheduleReconnect()
+{
+    const auto delay = reconnectDelay(m_options, m_reconnectAttempts++,
+                                      QRandomGenerator::global()->generateDouble());
+    m_reconnectTimer = platform<TimerSource>().singleShot(delay, nullptr, [this] {
+        if (m_state == State::Reconnecting && !m_ws)
+            openTransport();
+    });
 }
 
 void Socket::finish(const char* event, const Args& args)
 {
     m_state = State::Disconnected;
+    m_reconnectTimer.reset();
     m_held.clear();
     m_acks.clear();
     closeTransport();

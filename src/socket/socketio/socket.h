@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/json_read.h"
+#include "platform/timer_source.h"
 #include "socket/socketio/packet.h"
 
 #include <QByteArray>
@@ -41,7 +42,20 @@ struct SocketOptions {
     // The largest message accepted from the server: its advertised maxPayload, at least
     // kMinMessageLimit and at most this.
     std::size_t maxMessageBytes = 16 * 1024 * 1024;
+    // Off: a dropped connection stays down. On: a connection that was up and drops without our
+    // asking (the server gone, the network, a dead link, or the server's own disconnect, which
+    // it sends everybody when it shuts down) is made again after reconnectDelay(), attempt
+    // after attempt, until one succeeds, disconnect() is called or the server refuses CONNECT.
+    bool reconnect = false;
+    std::chrono::milliseconds reconnectDelayMin{1000};
+    std::chrono::milliseconds reconnectDelayMax{5000};
+    double reconnectRandomization = 0.5;
 };
+
+// The wait before reconnection attempt `attempt` (0 for the first), as socket.io waits: the least
+// delay doubled per attempt, moved either way by up to the randomization share of itself
+// (`random` in [0, 1) picks where: 0.5 leaves it), at most the longest delay.
+std::chrono::milliseconds reconnectDelay(const SocketOptions& options, int attempt, double random);
 
 // The arguments of a received event or acknowledgement, and of an emit.
 using Args = std::vector<json::Value>;
@@ -50,12 +64,15 @@ using Listener = std::function<void(const Args& args)>;
 using AckCallback = std::function<void(const Args& args)>;
 
 // A socket.io client over one websocket, on the calling thread's event loop. It connects only
-// when told, never reconnects and shares nothing with other sockets: once disconnected it stays
-// so. Besides the server's events, it raises "connect", "disconnect" (with a reason text) and
+// when told, reconnects only when its options say so (see SocketOptions::reconnect) and shares
+// nothing with other sockets: once disconnected it stays so. Besides the server's events, it
+// raises "connect" (again after each reconnection), "disconnect" (with a reason text) and
 // "connect_error" (with the server's data or a reason text) itself.
 class Socket {
 public:
-    enum class State { Idle, Connecting, Connected, Disconnected };
+    // Reconnecting: the connection dropped and is being made again (waiting for the next attempt,
+    // or in one).
+    enum class State { Idle, Connecting, Connected, Reconnecting, Disconnected };
 
     explicit Socket(SocketOptions options);
     ~Socket();
@@ -72,7 +89,8 @@ public:
 
     // Sent at once when connected; held until CONNECT succeeds while the socket is new or
     // connecting (and sent before the "connect" listeners run), up to kMaxHeldEmits; dropped
-    // once disconnected. Binary values (bytesToJson) travel as attachments.
+    // while reconnecting and once disconnected. Binary values (bytesToJson) travel as
+    // attachments.
     void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {});
 
     State state() const { return m_state; }
@@ -83,6 +101,10 @@ public:
     std::size_t incomingLimit() const { return m_decoder.maxMessageBytes(); }
 
 private:
+    void openTransport();
+    // The link went down without our asking: tries again when it may, else ends with `event`.
+    void linkLost(const char* event, const char* reason);
+    void scheduleReconnect();
     void onText(const QString& frame);
     void onBinary(const QByteArray& frame);
     void handleDecoded(PacketDecoder::Result result);
@@ -110,6 +132,8 @@ private:
     std::map<std::int64_t, AckCallback> m_acks;
     std::int64_t m_nextAckId = 0;
     PacketDecoder m_decoder{kMinMessageLimit};
+    int m_reconnectAttempts = 0;
+    std::unique_ptr<TimerSource::Handle> m_reconnectTimer;
     // Expires with the socket, so callbacks notice when a listener deleted it.
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

@@ -3,6 +3,7 @@
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/ui/class_dialog.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/emoji_container.h"
@@ -78,6 +79,9 @@ void LiveChat::sendMessage()
     const QString text = m_input->text().trimmed();
     if (text.isEmpty())
         return;
+    // Kept in the field, to send once the connection is back.
+    if (refuseWhileConnectionLost(this))
+        return;
     baseDispatch<AppState>(this, addUserChatMessage<AppState>(text));
     sendChatMessage(text);
     m_input->clear();
@@ -86,6 +90,8 @@ void LiveChat::sendMessage()
 
 void LiveChat::addEmojiToText(const QString& emoji)
 {
+    if (refuseWhileConnectionLost(this))
+        return;
     baseDispatch<AppState>(this, addUserChatMessage<AppState>(emoji));
     sendChatMessage(emoji);
 }

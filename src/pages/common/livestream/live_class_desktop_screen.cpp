@@ -1,8 +1,10 @@
 #include "pages/common/livestream/live_class_desktop_screen.h"
 
+#include "pages/common/livestream/leave_or_end_class_popup.h"
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/peer_list_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
+#include "socket/mainsocket.h"
 
 #include <QHBoxLayout>
 
@@ -18,6 +20,17 @@ LiveClassDesktopScreen::LiveClassDesktopScreen(QWidget* parent)
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     build();
+}
+
+bool LiveClassDesktopScreen::handleBackAction()
+{
+    // A room already left (this page lies under the home page that the leave pushed) has
+    // nothing to ask about.
+    if (!liveClassJoined())
+        return false;
+    // Leaving, for either role: a teacher ends the class with "End" only.
+    LeaveOrEndClassPopup::open(this, false);
+    return true;
 }
 
 LiveChatSectionWidget* LiveClassDesktopScreen::leftColumn() const

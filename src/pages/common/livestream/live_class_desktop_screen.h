@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/back_action.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,10 +17,15 @@ class TPStreamLiveVideoPlayerWidget;
 // details and tabbed panels), the live video with its controls, and the participant sidebar.
 // Full screen shows the video alone; each switch builds the regions anew, so the sidebar comes
 // back collapsed, the panels on "Chats", and the video asks for a fresh playback address.
-class LiveClassDesktopScreen : public QWidget {
+// The narrow frame's back action leaves the class as "Leave" does, after the same question.
+class LiveClassDesktopScreen : public QWidget, public BackActionHandler {
     Q_OBJECT
 public:
     explicit LiveClassDesktopScreen(QWidget* parent = nullptr);
+
+    // While the class is joined: asks whether to leave it (and leaves on "Yes"); otherwise the
+    // frame's usual back action.
+    bool handleBackAction() override;
 
     void _changeFullScreen();
     bool isFullScreen() const { return m_fullScreen; }

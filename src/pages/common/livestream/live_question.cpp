@@ -2,6 +2,7 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -80,6 +81,9 @@ void LiveQuestion::sendMessage()
 {
     const QString text = m_input->text().trimmed();
     if (text.isEmpty())
+        return;
+    // Kept in the field, to send once the connection is back.
+    if (refuseWhileConnectionLost(this))
         return;
     baseDispatch<AppState>(this, addUserQuestionMessage<AppState>(text));
     sendQuestionMsg(text);

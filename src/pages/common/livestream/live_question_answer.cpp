@@ -1,6 +1,7 @@
 #include "pages/common/livestream/live_question_answer.h"
 
 #include "base/ui/base.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "platform/platform.h"
 #include "redux/app_state.h"
 #include "socket/mainsocket.h"
@@ -222,6 +223,9 @@ void LiveQuestionAnswer::updateCorrectAnswerArray(const QStringList& list)
 void LiveQuestionAnswer::sendAnswer()
 {
     if (m_state.answers.isEmpty() || m_state.submitted)
+        return;
+    // The choice stays, to submit once the connection is back.
+    if (refuseWhileConnectionLost(this))
         return;
     json::Json answer = json::Json::object();
     answer["answers"] = json::textList(m_state.answers);

@@ -3,6 +3,7 @@
 #include "pages/common/livestream/action_button_widget.h"
 #include "pages/common/livestream/live_question_answer.h"
 #include "pages/common/livestream/poll_view_widget.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/preview_video.h"
 #include "pages/common/recordingplayer/webview_macos.h"
@@ -15,6 +16,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace ulvo {
@@ -147,7 +149,19 @@ TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
     m_answerLayer = new AnswerCardLayer(this);
     layers->addWidget(m_answerLayer);
     layers->setCurrentWidget(m_answerLayer); // raised above the video
-    setAnswerCard(new PollViewWidget, Qt::AlignRight | Qt::AlignBottom, QMargins(0, 0, 10, 10));
+    // Above the control bar, not over it: the full-screen button must stay in reach.
+    setAnswerCard(new PollViewWidget, Qt::AlignRight | Qt::AlignBottom,
+                  QMargins(0, 0, 10, 10 + kBottomBarHeight));
+
+    // Outside the layers: it only lies over the top of the video.
+    m_connectionLost = new ConnectionLostBar(this);
+}
+
+void TPStreamLiveVideoPlayerWidget::resizeEvent(QResizeEvent* event)
+{
+    StoreScreen<AppState>::resizeEvent(event);
+    // Within the video panel's frame.
+    m_connectionLost->setGeometry(8, 8, std::max(0, width() - 16), ConnectionLostBar::kHeight);
 }
 
 void TPStreamLiveVideoPlayerWidget::setAnswerCard(QWidget* card, Qt::Alignment alignment,

@@ -63,9 +63,9 @@ private:
 };
 
 // The middle of the in-class screen: the video panel above the control bar (one card with
-// rounded corners, the bar holding the ActionButtonWidget), and over both the students' answer
-// card. Made anew for each switch of full
-// screen, which asks for a fresh playback address.
+// rounded corners, the bar holding the ActionButtonWidget), over the video the students' answer
+// card, and over its top the bar that says the connection is lost. Made anew for each switch of
+// full screen, which asks for a fresh playback address.
 class TPStreamLiveVideoPlayerWidget : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -84,11 +84,15 @@ public:
     QWidget* bottomBar() const { return m_bottomBar; }
     AnswerCardLayer* answerCardLayer() const { return m_answerLayer; }
     // Puts the students' answer card over the video (null removes it); see AnswerCardLayer.
-    // The view starts with the PollViewWidget there, 10 pixels from the right and bottom edges.
+    // The view starts with the PollViewWidget there, 10 pixels from the video's right and bottom
+    // edges: above the control bar, whose controls stay in reach.
     void setAnswerCard(QWidget* card, Qt::Alignment alignment = {}, QMargins margins = {});
+    // Shown while the class's connection is lost.
+    QWidget* connectionLostBar() const { return m_connectionLost; }
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The bar (full width, 50 pixels, light blue, rounded bottom corners) that holds the class
@@ -101,6 +105,7 @@ private:
     TPStreamVideoPlayer* m_player;
     QWidget* m_bottomBar = nullptr;
     AnswerCardLayer* m_answerLayer;
+    QWidget* m_connectionLost;
 };
 
 } // namespace ulvo

@@ -2,7 +2,6 @@
 
 #include "widget/style/ulvo_style.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -23,28 +22,6 @@ void sizeInputFont(QLineEdit* edit)
         edit->setFont(f);
     }
 }
-
-// A click on the row's buttons leaves a focused field focused, instead of handing the focus to
-// the nearest focusable parent; an unfocused field stays unfocused.
-class RowFocusFollower : public QObject {
-public:
-    RowFocusFollower(QFrame* row, QLineEdit* input)
-        : QObject(row)
-        , m_row(row)
-    {
-        input->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            m_row->setFocusPolicy(event->type() == QEvent::FocusIn ? Qt::ClickFocus : Qt::NoFocus);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QFrame* m_row;
-};
 
 } // namespace
 
@@ -70,10 +47,11 @@ MessageInputRow makeMessageInputRow(const QString& objectName, const QString& pl
     sizeInputFont(out.input);
     QLineEdit* input = out.input;
     QObject::connect(input, &QLineEdit::textChanged, input, [input] { sizeInputFont(input); });
-    // Without a focus policy of its own the row hands the focus on to the field.
+    // The row takes no focus itself (its default), so Tab and a click reach the field. As the
+    // field's proxy it keeps a focused field focused when its buttons are clicked, where the
+    // focus would otherwise go to the nearest focusable parent; an unfocused field stays so.
+    // Never give the row a focus policy here: Qt 6 passes it on to the proxy, the field.
     out.row->setFocusProxy(out.input);
-    out.row->setFocusPolicy(Qt::NoFocus);
-    new RowFocusFollower(out.row, out.input);
     return out;
 }
 
