@@ -69,6 +69,8 @@ void MainScaffold::arrange()
     }
     if (m_page)
         m_page->show();
+    // The bars and the page get their places now, not one frame later.
+    m_layout->activate();
 }
 
 void MainScaffold::onBackPressed()

@@ -3,8 +3,13 @@
 #include "pages/teacher/suggestion/widget/CustomPaginatedTable.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
+#include "utils/localstorage.h"
+#include "widget/navbar/navbar.h"
 
+#include <QCoroTask>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,6 +100,78 @@ protected:
     test::SignedInWindow win{1200, test::signedInUser(1)};
     CustomPaginatedTable* m_table = nullptr;
 };
+
+// A click through the window, as the pointer makes it: whatever is drawn on top takes it.
+void clickThroughWindow(QWidget* target)
+{
+    QWidget* window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(window, target->rect().center()));
+}
+
+// The rectangle of a widget in its window's coordinates.
+QRect inWindow(const QWidget* w)
+{
+    return {w->mapTo(w->window(), QPoint(0, 0)), w->size()};
+}
+
+// From the teacher's bar: ten readable rows, the switcher 20 below them, and both the switcher
+// and every row's delete reachable by the pointer, at a wide and a narrow window.
+TEST(SuggestionTable, ShowsTenRowsAboveItsSwitcherReachedFromTheTeachersBar)
+{
+    for (const int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        test::SignedInWindow win{width, test::signedInUser(1)};
+        QCoro::waitFor(storeData(QString::fromStdString(test::signedInUser(1).toJson().dump())));
+        win.backend.on("POST", kPagePath, [](const test::RecordedRequest& r) {
+            const int page = r.json.value("page", 0);
+            return feedbackPage(page, 3, 10, 10 * page - 9);
+        });
+        win.backend.on("DELETE", kDeletePrefix + "20", CannedReply::json({{"message", "ok"}}));
+        win.push(new QWidget);
+        auto* frame = qobject_cast<MainScaffold*>(win.w.navigator()->topContent());
+        ASSERT_TRUE(frame);
+        auto* bar = frame->findChild<Navbar*>();
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(bar->entry(QStringLiteral("Suggestion")));
+        clickThroughWindow(bar->entry(QStringLiteral("Suggestion")));
+        test::settleEvents();
+        frame = qobject_cast<MainScaffold*>(win.w.navigator()->topContent());
+        ASSERT_TRUE(frame);
+        auto* table = frame->page()->findChild<CustomPaginatedTable*>();
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(waitUntil([&] { return table->pageText()->text() == "Page 1 of 3"; }));
+        test::settleEvents();
+
+        const QRect pager = inWindow(table->pageText()).united(inWindow(table->nextButton()));
+        const QRect shownArea = inWindow(table->sidewaysScroll()->viewport());
+        int lastRowBottom = 0;
+        for (int row = 1; row <= 10; ++row) {
+            SCOPED_TRACE(row);
+            for (int column = 0; column < 5; ++column) {
+                QWidget* cell = table->cellAt(row, column);
+                ASSERT_TRUE(cell && cell->isVisible());
+                const QRect at = inWindow(cell);
+                EXPECT_TRUE(shownArea.contains(at)) << "cut off by the table's own box";
+                EXPECT_FALSE(at.intersects(pager)) << "under the page switcher";
+                lastRowBottom = std::max(lastRowBottom, at.bottom());
+            }
+        }
+        EXPECT_GE(pager.top() - lastRowBottom - 1, 20);
+
+        clickThroughWindow(table->nextButton());
+        ASSERT_TRUE(waitUntil([&] {
+            auto* label = qobject_cast<QLabel*>(table->cellAt(10, 0));
+            return label && label->text() == QStringLiteral("20");
+        }));
+        EXPECT_EQ(table->pageText()->text(), QStringLiteral("Page 2 of 3"));
+        test::settleEvents();
+        clickThroughWindow(table->cellAt(10, 4));
+        ASSERT_TRUE(waitUntil([&] { return !win.toasts().isEmpty(); }));
+        EXPECT_EQ(win.toastsWithKind(), QStringList{"success: Feedback Deleted Succesfully"});
+        EXPECT_EQ(win.backend.requests().at(2).path, kDeletePrefix + "20");
+    }
+}
 
 TEST_F(SuggestionPageTest, BeforeTheFirstAnswerItNamesPageOneOfNothing)
 {

@@ -10,6 +10,7 @@
 #include "support/fake_url_launcher.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
+#include "utils/ui/toaster.h"
 #include "widget/mobileAppbar/mobile_appbar.h"
 #include "widget/navbar/avatar.h"
 #include "widget/navbar/navbar.h"
@@ -17,6 +18,7 @@
 #include "widget/popups/studentSuggestion/student_suggestion.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +27,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 namespace ulvo {
 namespace {
@@ -225,7 +230,7 @@ public:
     QTimer gate;
 };
 
-TEST(NavbarProfile, ShowsStudentEntriesUntilTheStoredTeacherProfileIsRead)
+TEST(NavbarProfile, ShowsTheStoredTeachersEntriesAndLetterBeforeItsTokenIsRead)
 {
     ScopedLayer<KeyValueStore> kv{std::make_unique<MemoryKeyValueStore>()};
     ScopedLayer<SecretStore> secrets{std::make_unique<GatedSecretStore>()};
@@ -244,9 +249,10 @@ TEST(NavbarProfile, ShowsStudentEntriesUntilTheStoredTeacherProfileIsRead)
     window.resize(1000, 100);
     window.show();
     test::settleEvents();
+    // The role and letter come from the stored text at once: no student entries first.
     EXPECT_FALSE(bar->isProfileLoaded());
-    EXPECT_EQ(labelsOf(bar), kStudentLabels);
-    EXPECT_EQ(bar->avatar()->letter(), QString());
+    EXPECT_EQ(labelsOf(bar), kTeacherLabels);
+    EXPECT_EQ(bar->avatar()->letter(), QStringLiteral("A"));
 
     gated.gate.start(0);
     ASSERT_TRUE(waitUntil([&] { return bar->isProfileLoaded(); }));
@@ -545,6 +551,99 @@ TEST_F(NavBarsTest, ProfileOnlyClosesTheMenu)
     EXPECT_EQ(routes().back().id, before.back().id);
     EXPECT_EQ(state().navbarAppState.selectedButton, QStringLiteral("Calendar"));
     EXPECT_TRUE(platform<KeyValueStore>().value(QString::fromLatin1(kUserProfileKey)));
+}
+
+// What each new frame, page and bar looked like when it was first painted.
+class FirstPaints : public QObject {
+public:
+    explicit FirstPaints(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaints() override { qApp->removeEventFilter(this); }
+
+    struct Seen {
+        QRect inWindow;
+        QStringList entries; // a wide bar's
+        QString letter;      // a wide bar's avatar
+    };
+    std::map<const QObject*, Seen> seen;
+
+    std::optional<Seen> of(const QObject* widget) const
+    {
+        auto it = seen.find(widget);
+        return it == seen.end() ? std::nullopt : std::optional<Seen>(it->second);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || seen.count(watched) || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != m_window)
+            return false;
+        Seen s{QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size()), {}, {}};
+        if (auto* bar = qobject_cast<Navbar*>(widget)) {
+            s.entries = labelsOf(bar);
+            s.letter = bar->avatar()->letter();
+        }
+        seen.emplace(watched, s);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// A push paints the new page where it ends up, and a teacher's bar with the teacher's entries
+// and letter from its first frame on.
+TEST_F(NavBarsTest, APushedPageIsFirstPaintedInPlaceUnderTheTeachersBar)
+{
+    openAs(person(1), 1280);
+    for (const QString entry : {"Suggestion", "Home", "Calendar", "Uploads", "Courses"}) {
+        SCOPED_TRACE(entry.toStdString());
+        FirstPaints paints(&w->window);
+        // The credential store answers only after the frames below have been painted.
+        ScopedLayer<SecretStore> slow{std::make_unique<GatedSecretStore>()};
+        QTest::mouseClick(navbar()->entry(entry), Qt::LeftButton);
+        QWidget* pushed = frame();
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(waitUntil([&] {
+            return paints.of(pushed) && navbar() && paints.of(navbar()) &&
+                   paints.of(frame()->page());
+        }));
+        const QRect area(w->navigator()->mapTo(&w->window, QPoint(0, 0)), w->navigator()->size());
+        EXPECT_EQ(paints.of(pushed)->inWindow, area);
+        const auto bar = *paints.of(navbar());
+        EXPECT_EQ(bar.inWindow, QRect(area.topLeft(), QSize(area.width(), 56)));
+        EXPECT_EQ(bar.entries, kTeacherLabels);
+        EXPECT_EQ(bar.letter, QStringLiteral("A"));
+        EXPECT_EQ(paints.of(frame()->page())->inWindow,
+                  QRect(area.topLeft() + QPoint(0, 56), QSize(area.width(), area.height() - 56)));
+        slow.as<GatedSecretStore>().gate.start(0);
+        test::settleEvents();
+    }
+}
+
+// A notice only tells: the avatar under "Logging you in !!" still opens the menu.
+TEST_F(NavBarsTest, AClickOnAVisibleToastReachesTheAvatarUnderIt)
+{
+    openAs(person(1), 1280);
+    showToast(navbar(), QStringLiteral("Logging you in !!"), ToastKind::Success);
+    test::settleEvents();
+    const auto toasts = ToastHost::of(navbar())->visibleToasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    const QPoint at = navbar()->avatar()->mapTo(&w->window, navbar()->avatar()->rect().center());
+    const QRect toast(toasts.front()->mapTo(&w->window, QPoint(0, 0)), toasts.front()->size());
+    ASSERT_TRUE(toast.contains(at)) << "the toast does not lie over the avatar";
+
+    // Through the window, as the pointer does: the widget under the point gets the click.
+    QTest::mouseClick(w->window.windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_TRUE(navbar()->menuRoute());
+    EXPECT_EQ(ToastHost::of(navbar())->visibleTexts(), QStringList{"Logging you in !!"});
 }
 
 TEST_F(NavBarsTest, TheMenuGoesWithItsBarWhenTheFrameTurnsNarrow)

@@ -56,6 +56,8 @@ ToastHost::ToastHost(QWidget* window)
 {
     setObjectName(QStringLiteral("toastHost"));
     setAttribute(Qt::WA_NoSystemBackground);
+    // Notices only tell: clicks go to whatever lies under them (the avatar, a menu).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(8);

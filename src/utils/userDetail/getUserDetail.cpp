@@ -1,6 +1,8 @@
 #include "utils/userDetail/getUserDetail.h"
 
 #include "apiservices/models/json_read.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
 #include "redux/app_state.h"
 #include "utils/localstorage.h"
 
@@ -27,6 +29,22 @@ QCoro::Task<LoginResponseModelResult> getUserData()
     if (!token.isEmpty())
         profile.token = token;
     co_return profile;
+}
+
+LoginResponseModelResult storedProfileWithoutToken()
+{
+    const std::optional<QString> stored =
+        platform<KeyValueStore>().value(QString::fromLatin1(kUserProfileKey));
+    if (!stored || stored->isEmpty())
+        return {};
+    try {
+        LoginResponseModelResult profile =
+            LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
+        profile.token.clear();
+        return profile;
+    } catch (const std::exception&) {
+        return {}; // getUserData reports it
+    }
 }
 
 LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user)

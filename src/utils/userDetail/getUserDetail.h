@@ -15,6 +15,10 @@ struct AppState;
 // version's) is stored again, the token going into the credential store.
 QCoro::Task<LoginResponseModelResult> getUserData();
 
+// The stored profile as the file holds it, at once and without its token (only the credential
+// store knows that); the all-empty profile when nothing or no profile is stored.
+LoginResponseModelResult storedProfileWithoutToken();
+
 // Lookups over the signed-in user as the root store holds it. An empty id means nobody.
 LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user);
 // "Token " and the token when someone is signed in (even with an empty token), else "".

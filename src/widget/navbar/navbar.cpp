@@ -83,6 +83,10 @@ Navbar::Navbar(QWidget* parent)
     row->addWidget(m_avatar);
     connect(m_avatar, &QAbstractButton::clicked, this, &Navbar::_buildUserMenu);
 
+    // The role and letter from the stored text at once, so the first frame shows the user's own
+    // entries; the full profile (with its token) follows from the credential store.
+    m_profile = storedProfileWithoutToken();
+    m_avatar->setName(m_profile.name);
     rebuildEntries();
     fireAndForget(_loadUserData(QPointer<Navbar>(this)));
 }
@@ -105,9 +109,11 @@ QCoro::Task<> Navbar::_loadUserData(QPointer<Navbar> self)
     }
     if (!self)
         co_return;
+    const bool sameRole = self->showsTeacherEntries() == (profile.user_type != 0);
     self->m_profile = std::move(profile);
     self->m_loaded = true;
-    self->rebuildEntries();
+    if (!sameRole)
+        self->rebuildEntries();
     self->m_avatar->setName(self->m_profile.name);
     emit self->profileLoaded();
 }
@@ -139,8 +145,8 @@ void Navbar::rebuildEntries()
     };
     auto launchSite = [] { _launchURL(BuildSettings::current().siteUrl); };
     const ULVOCardModel card = m_card;
-    const LoginResponseModelResult profile = m_profile;
-    auto home = open([profile] { return new HomeScreen(profile); });
+    // The bar's profile at the press: the one read last.
+    auto home = open([this] { return new HomeScreen(m_profile); });
     auto calendar = open([] { return new CalendarScreen; });
     auto exam = open([] { return new ExamPortalPlayer; });
 

@@ -1,5 +1,6 @@
 #include "pages/teacher/suggestion/widget/CustomPaginatedTable.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,53 @@ protected:
     }
 };
 
+// The sideways scroller of the table: as high as the rows need at its width (plus the scroll
+// bar when the columns do not fit), so the page switcher below never covers a row.
+class TableScroll : public QScrollArea {
+public:
+    explicit TableScroll(QWidget* parent)
+        : QScrollArea(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override
+    {
+        const QWidget* content = widget();
+        if (!content)
+            return 0;
+        const int needed = content->minimumSizeHint().width();
+        const int width = std::max(w, needed);
+        const int h = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                   : content->sizeHint().height();
+        return h + (needed > w ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+    QSize sizeHint() const override
+    {
+        const int w = widget() ? widget()->sizeHint().width() : 0;
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override { return {0, heightForWidth(width())}; }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // New rows or a new width: the height follows.
+        if (e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::event(e);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
+};
+
 QToolButton* chevron(const QString& icon, const QString& name, const QString& spoken,
                      QWidget* parent)
 {
@@ -59,7 +107,7 @@ CustomPaginatedTable::CustomPaginatedTable(std::vector<CustomDataColumn> columns
     : QWidget(parent)
     , m_columns(std::move(columns))
     , m_onPageChange(std::move(onPageChange))
-    , m_scroll(new QScrollArea(this))
+    , m_scroll(new TableScroll(this))
     , m_grid(new TableGrid)
     , m_gridLayout(new QGridLayout(m_grid))
     , m_previous(chevron(QStringLiteral(":/icons/chevron_left.svg"), QStringLiteral("previousPage"),
@@ -87,7 +135,6 @@ CustomPaginatedTable::CustomPaginatedTable(std::vector<CustomDataColumn> columns
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_scroll->setWidget(m_grid);
 
     m_pageText->setObjectName(QStringLiteral("pageText"));
