@@ -73,6 +73,11 @@ public:
             m_content->setGeometry(area.x() + area.width() - hint.width(), area.y(), hint.width(),
                                    area.height());
         } else {
+            // Wrapped texts take more lines in a narrower dialog.
+            if (m_content->hasHeightForWidth())
+                hint.setHeight(
+                    std::min(std::max(hint.height(), m_content->heightForWidth(hint.width())),
+                             area.height()));
             m_content->setGeometry(area.x() + (area.width() - hint.width()) / 2,
                                    area.y() + (area.height() - hint.height()) / 2, hint.width(),
                                    hint.height());

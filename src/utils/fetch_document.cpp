@@ -1,6 +1,7 @@
 #include "utils/fetch_document.h"
 
 #include "apiservices/network_service.h"
+#include "base/build_settings.h"
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
@@ -42,18 +43,31 @@ bool isSuccess(int status)
     return status >= 200 && status <= 299;
 }
 
+bool apiIsPlainHttp()
+{
+    return QUrl(BuildSettings::current().apiBaseUrl).scheme() == u"http";
+}
+
 } // namespace
 
 bool isDocumentAddress(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    return url.scheme() == u"https" || (url.scheme() == u"http" && apiIsPlainHttp());
+}
+
+QString refusedDocumentAddress()
+{
+    return apiIsPlainHttp() ? QStringLiteral("not an http(s) address")
+                            : QStringLiteral("not an https address");
 }
 
 QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write)
 {
     if (!isDocumentAddress(address))
-        throw DocumentError("not an https address");
+        throw DocumentError(refusedDocumentAddress().toStdString());
 
     auto client = createHttpClient();
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));

@@ -19,8 +19,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Documents are fetched only from https addresses with a host.
+// Documents are fetched only from https addresses with a host, or also from http ones when the
+// API itself is reached over http (a development or in-house set-up, where nothing is protected).
 bool isDocumentAddress(const QString& address);
+// Why isDocumentAddress refuses: "not an https address" (or "not an http(s) address").
+QString refusedDocumentAddress();
 
 // Fetches a document with a plain GET over a new HTTP client (no Authorization, no cookies,
 // Qt's own redirect policy, at most 5 redirects). The bytes of a 2xx answer go to `write` as they

@@ -8,6 +8,7 @@
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/solo_class_details_screen.h"
+#include "pages/student/library/widget/library_all_lecture_widget.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/buildgridview/build_grid_view.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -379,6 +381,43 @@ TEST_F(MyCoursesTest, LecturesAndSoloClassesBecomeLectureCardsInTheAnswersOrder)
               LectureCardModel("42", {}, "Lecture 3", {}, "Solo 42", "Optics", {}, {}));
     EXPECT_TRUE(cards[0]->dateLabel()->text().isEmpty());
     EXPECT_TRUE(state().allTopicsForSelectedCourse.empty());
+}
+
+// The card's date is drawn whole, at the right end of the name's row.
+void expectWholeDate(const ULVOLectureCard* card, const QString& date)
+{
+    const ElidedLabel* label = card->dateLabel();
+    EXPECT_EQ(label->text(), date);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->displayedLines(), QStringList{date});
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_EQ(label->font().pixelSize(), 12);
+    EXPECT_EQ(label->textColor(), style::kOutlineGrey);
+    const QRect name = card->nameLabel()->geometry();
+    EXPECT_GE(label->x(), name.right());
+    EXPECT_LE(std::abs(label->geometry().center().y() - name.center().y()), 2);
+    EXPECT_GE(card->width() - label->geometry().right(), 16);
+    EXPECT_LE(card->width() - label->geometry().right(), 18);
+}
+
+TEST_F(MyCoursesTest, ALectureCardShowsItsDateInTheListAndInTheDetailsStrip)
+{
+    win.backend.on("GET", kSprintPath,
+                   lectures({lectureRecord(1, "Vectors", "2026-12-10T00:00:00.000Z")}));
+    ASSERT_TRUE(open(catalogueCard("Ulvo sprint course")));
+    ASSERT_TRUE(waitUntil([&] { return body()->lectureCards().size() == 1; }));
+    test::settleEvents();
+    ULVOLectureCard* card = body()->lectureCards().front();
+    expectWholeDate(card, QStringLiteral("10/12/2026"));
+
+    QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+    test::settleEvents();
+    QWidget* top = win.w.navigator()->currentPage();
+    auto* details = top ? top->findChild<LibraryLectureDetailsScreen*>() : nullptr;
+    ASSERT_TRUE(details);
+    const auto strip = details->lectureStrip()->cards();
+    ASSERT_EQ(strip.size(), 1u);
+    expectWholeDate(strip.front(), QStringLiteral("10/12/2026"));
 }
 
 TEST_F(MyCoursesTest, AnotherSuccessStatusEmptiesTheLectureAndChapterRoutesButNotTheSoloRoute)

@@ -279,6 +279,46 @@ TEST_F(StartupChecksTest, TokenExpiredOpensAboveVersionUpdateAndItsOkLeavesTheSi
     EXPECT_EQ(user.toJson().dump(), LoginResponseModelResult{}.toJson().dump());
 }
 
+TEST_F(StartupChecksTest, AtFourHundredTwentyTheDialogsGrowWithTheirWrappedTexts)
+{
+    w.window.resize(420, 800);
+    test::settleEvents();
+    answerVersion({{"status", false}});
+    answerToken(false);
+    openHome(signedIn());
+    ASSERT_TRUE(waitForChecks());
+    test::settleEvents();
+    ASSERT_EQ(routeNames().back(), QStringLiteral("TokenExpired"));
+
+    for (const auto& route : w.navigator()->routes()) {
+        auto* dialog = qobject_cast<UndismissableDialog*>(route.content.data());
+        if (!dialog)
+            continue;
+        SCOPED_TRACE(dialog->title().toStdString());
+        const bool onTop = dialog == w.navigator()->topContent();
+        const QRect inWindow(dialog->mapTo(&w.window, QPoint(0, 0)), dialog->size());
+        EXPECT_TRUE(w.window.rect().contains(inWindow));
+        const auto paragraphs = dialog->findChildren<QLabel*>();
+        ASSERT_GE(paragraphs.size(), 2); // the title and at least one text
+        for (const QLabel* text : paragraphs) {
+            SCOPED_TRACE(text->text().toStdString());
+            // Every line drawn whole: the label has the height its wrapped text needs, and
+            // nothing around it cuts it.
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+            if (onTop) {
+                EXPECT_EQ(text->visibleRegion().boundingRect(), text->rect());
+            }
+            const QRect rect(text->mapTo(dialog, QPoint(0, 0)), text->size());
+            EXPECT_TRUE(dialog->rect().contains(rect));
+        }
+        const QPushButton* ok = dialog->okButton();
+        if (onTop) {
+            EXPECT_EQ(ok->visibleRegion().boundingRect(), ok->rect());
+        }
+        EXPECT_TRUE(dialog->rect().contains(QRect(ok->mapTo(dialog, QPoint(0, 0)), ok->size())));
+    }
+}
+
 TEST_F(StartupChecksTest, OkOnVersionUpdateChangesNothingHoweverOftenItIsPressed)
 {
     answerVersion({{"status", false}});

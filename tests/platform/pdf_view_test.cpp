@@ -53,8 +53,10 @@ TEST(PdfModule, LoadsWithTheFirstDocumentViewAndReportsItsPagesAndZoom)
     EXPECT_TRUE(test::libraryInProcess("libQt6Pdf"));
     int pageCount = -1;
     std::vector<int> pages;
-    controller->setDelegate(
-        PdfViewDelegate{[&](int n) { pageCount = n; }, [&](int page) { pages.push_back(page); }});
+    int failures = 0;
+    controller->setDelegate(PdfViewDelegate{[&](int n) { pageCount = n; },
+                                            [&](int page) { pages.push_back(page); },
+                                            [&] { ++failures; }});
     QWidget* view = controller->widget();
     view->setParent(&app.window);
     view->resize(600, 400);
@@ -77,10 +79,11 @@ TEST(PdfModule, LoadsWithTheFirstDocumentViewAndReportsItsPagesAndZoom)
     EXPECT_DOUBLE_EQ(controller->zoomLevel(), 0.25) << "the smallest level the view draws";
     controller->setPanMode(true);
 
-    // Bytes that are no PDF report no load.
+    // Bytes that are no PDF report a failure, not a load.
+    EXPECT_EQ(failures, 0);
     pageCount = -1;
     controller->loadDocument(QByteArray("not a pdf"));
-    test::settleEvents();
+    EXPECT_TRUE(waitUntil([&] { return failures == 1; }));
     EXPECT_EQ(pageCount, -1);
 }
 

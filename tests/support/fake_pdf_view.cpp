@@ -29,6 +29,12 @@ void FakePdfViewController::finishLoading(int pageCount)
         delegate.onDocumentLoaded(pageCount);
 }
 
+void FakePdfViewController::failLoading()
+{
+    if (delegate.onDocumentFailed)
+        delegate.onDocumentFailed();
+}
+
 void FakePdfViewController::showPage(int pageNumber)
 {
     if (delegate.onPageChanged)

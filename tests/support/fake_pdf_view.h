@@ -26,6 +26,7 @@ public:
     QWidget* widget() override;
 
     void finishLoading(int pageCount);
+    void failLoading();            // the bytes did not read
     void showPage(int pageNumber); // counted from 1
 
     PdfViewDelegate delegate;

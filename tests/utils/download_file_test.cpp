@@ -145,7 +145,7 @@ TEST_F(Downloads, TheSameNameTwiceKeepsTheSecondFile)
     EXPECT_EQ(filesInFolder(), QStringList{"same.pdf"});
 }
 
-TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndToastsNothing)
+TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndSaysSo)
 {
     struct Case {
         const char* name;
@@ -211,6 +211,7 @@ TEST_F(Downloads, AFailedDownloadLeavesNoNewFileKeepsTheOldOneAndToastsNothing)
         pressDownload(box, 0);
         ASSERT_TRUE(eventually([&] { return chooser().requests.size() == asked + 1; }));
         expectQuietFailure(from, "/store/doc.pdf");
+        EXPECT_TRUE(toastShown(QStringLiteral("Could not open the document")));
         EXPECT_EQ(readFile(old), QByteArray("the older file"));
         EXPECT_EQ(filesInFolder(), before);
         if (c.verify)
@@ -233,7 +234,8 @@ TEST_F(Downloads, ARefusedOrFailedAddressRequestOpensNoChooser)
     ASSERT_TRUE(eventually([&] { return console.contains("Error: "); }));
     settleEvents();
     EXPECT_TRUE(chooser().requests.empty());
-    EXPECT_TRUE(toasts().isEmpty());
+    // Each says the document could not be had.
+    EXPECT_EQ(toasts(), QStringList(2, QStringLiteral("Could not open the document")));
 }
 
 TEST_F(Downloads, OnlyHttpsDocumentAddressesAreFetched)

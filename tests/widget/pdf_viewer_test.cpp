@@ -113,7 +113,7 @@ TEST_F(PdfViewers, TheCounterFollowsTheLoadedDocumentAndThePageShown)
     EXPECT_EQ(view->pageCounter()->text(), QStringLiteral("Page 2 of 2"));
 }
 
-TEST_F(PdfViewers, ARefusedAddressKeepsTheIndicatorAndLogsWithoutAToast)
+TEST_F(PdfViewers, ARefusedAddressStopsTheIndicatorAndSaysSoWithoutAToast)
 {
     signIn();
     answerAddress(address("/store/doc.pdf"), /*status=*/false);
@@ -121,8 +121,10 @@ TEST_F(PdfViewers, ARefusedAddressKeepsTheIndicatorAndLogsWithoutAToast)
     PdfFileDialog* viewer = open("3", "live", false);
     ASSERT_TRUE(eventually([&] { return console.contains("Error fetching PDF URL"); }));
     settleEvents();
-    ASSERT_TRUE(viewer->progress());
-    EXPECT_TRUE(viewer->progress()->isVisible());
+    EXPECT_EQ(viewer->progress(), nullptr);
+    ASSERT_TRUE(viewer->failureText());
+    EXPECT_TRUE(viewer->failureText()->isVisible());
+    EXPECT_EQ(viewer->failureText()->text(), QStringLiteral("Could not open the document"));
     EXPECT_EQ(viewer->documentView(), nullptr);
     EXPECT_TRUE(viewer->pdfUrl().isEmpty());
     EXPECT_TRUE(toasts().isEmpty());
@@ -136,7 +138,9 @@ TEST_F(PdfViewers, AFailedAddressRequestLogsTheError)
     PdfFileDialog* viewer = open("3", "live", true);
     ASSERT_TRUE(eventually([&] { return console.contains("Error: "); }));
     settleEvents();
-    EXPECT_TRUE(viewer->progress());
+    EXPECT_EQ(viewer->progress(), nullptr);
+    ASSERT_TRUE(viewer->failureText());
+    EXPECT_TRUE(viewer->failureText()->isVisible());
     EXPECT_EQ(viewer->documentView(), nullptr);
     EXPECT_TRUE(toasts().isEmpty());
 }
@@ -160,11 +164,13 @@ TEST_F(PdfViewers, HttpAndFileAddressesAreNotFetched)
         PdfFileDialog* viewer = open("3", "live", false);
         ASSERT_TRUE(eventually([&] {
             return static_cast<int>(requestsTo(kOpenFile).size()) == seen + 1 &&
-                   console.contains("Error: the document address is not https");
+                   console.contains("Error: the document address is not an https address");
         }));
         settleEvents();
         EXPECT_EQ(viewer->documentView(), nullptr);
-        EXPECT_TRUE(viewer->progress());
+        EXPECT_EQ(viewer->progress(), nullptr);
+        ASSERT_TRUE(viewer->failureText());
+        EXPECT_TRUE(viewer->failureText()->isVisible());
         viewer->closeDialog();
         settleEvents();
     }

@@ -2,10 +2,15 @@
 #include "support/socket_peer.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/navbar/navbar.h"
+#include "widget/navbar/navbar_mobile.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -196,6 +201,60 @@ TEST_F(StudentSuggestionTest, ADialogDismissedBeforeItsReplyLeavesThePageAndOthe
     EXPECT_TRUE(win.w.navigator()->contains(other));
     EXPECT_EQ(win.w.navigator()->currentPage(), page);
     EXPECT_EQ(win.routes().size(), 3u); // the root, the page and the other dialog
+}
+
+// ---- Opened from the navigation bar ----------------------------------------------------------
+
+TEST(StudentSuggestionFromTheBar, TheDialogGrowsWithItsTextAndKeepsSubmitWhole)
+{
+    for (const int width : {1000, 500}) {
+        SCOPED_TRACE(width);
+        test::SignedInWindow win(width);
+        win.push(new QLabel(QStringLiteral("page")));
+        QWidget* frame = win.w.navigator()->currentPage();
+        ASSERT_TRUE(frame);
+        QAbstractButton* entry = nullptr;
+        if (width > 600) {
+            auto* bar = frame->findChild<Navbar*>();
+            ASSERT_TRUE(bar);
+            entry = bar->entry(QStringLiteral("Suggestion"));
+        } else {
+            auto* bar = frame->findChild<NavbarMobile*>();
+            ASSERT_TRUE(bar);
+            entry = bar->entry(QStringLiteral("StudentSuggestion"));
+        }
+        ASSERT_TRUE(entry && entry->isVisible());
+        QTest::mouseClick(entry, Qt::LeftButton);
+        test::settleEvents();
+        QWidget* content = win.w.navigator()->topContent();
+        auto* dialog = content ? content->findChild<StudentSuggestion*>() : nullptr;
+        ASSERT_TRUE(dialog);
+        const int startHeight = content->height();
+
+        QTextEdit* field = dialog->suggestionField()->textEdit();
+        QTest::mouseClick(field->viewport(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        for (int line = 1; line <= 8; ++line) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("line %1").arg(line));
+            if (line < 8)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settleEvents(2);
+        }
+        test::settleEvents();
+        EXPECT_TRUE(field->toPlainText().endsWith(QStringLiteral("line 8")));
+        EXPECT_GT(content->height(), startHeight);
+
+        // "Submit" drawn whole, inside the dialog and inside the window.
+        ProgressButton* submit = dialog->submitButton();
+        ASSERT_TRUE(submit->isVisible());
+        EXPECT_EQ(submit->visibleRegion().boundingRect(), submit->rect());
+        const QRect inDialog(submit->mapTo(content, QPoint(0, 0)), submit->size());
+        EXPECT_TRUE(content->rect().contains(inDialog));
+        const QRect inWindow(submit->mapTo(&win.w.window, QPoint(0, 0)), submit->size());
+        EXPECT_TRUE(win.w.window.rect().contains(inWindow));
+        // Past its four lines the field scrolls.
+        EXPECT_TRUE(field->verticalScrollBar()->maximum() > 0);
+    }
 }
 
 } // namespace

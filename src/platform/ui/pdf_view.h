@@ -11,10 +11,11 @@ class QWidget;
 
 namespace ulvo {
 
-// What a document view reports; both optional, both on the UI event loop.
+// What a document view reports; all optional, all on the UI event loop.
 struct PdfViewDelegate {
     std::function<void(int pageCount)> onDocumentLoaded;
     std::function<void(int pageNumber)> onPageChanged; // counted from 1
+    std::function<void()> onDocumentFailed;            // the bytes do not read as a PDF
 };
 
 // One PDF document in one view, its pages one below the other.
@@ -23,7 +24,7 @@ public:
     virtual ~PdfViewController() = default;
     virtual void setDelegate(PdfViewDelegate delegate) = 0;
     // The document's bytes, fetched by the caller. One that does not read shows nothing and
-    // reports no load.
+    // reports a failure instead of a load.
     virtual void loadDocument(QByteArray pdf) = 0;
     virtual qreal zoomLevel() const = 0;
     // Levels outside what the view can draw are brought to its nearest one.

@@ -21,6 +21,13 @@ void logFailure(const QString& reason)
     qWarning().noquote() << "Error downloading PDF: " + reason;
 }
 
+// The user hears of every download that did not end in a file; the console gets why.
+void fail(QWidget* window, const QString& reason)
+{
+    logFailure(reason);
+    showDocumentFailure(window);
+}
+
 // The file inside the folder, or empty when the name would leave it.
 QString targetIn(const QString& folder, const QString& name)
 {
@@ -34,7 +41,7 @@ QString targetIn(const QString& folder, const QString& name)
 QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileName)
 {
     if (!isDocumentAddress(address)) {
-        logFailure(QStringLiteral("not an https address"));
+        fail(window, refusedDocumentAddress());
         co_return;
     }
     const FileChoice choice = co_await platform<FileChooser>().chooseFolder();
@@ -49,13 +56,13 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
         targetIn(choice.files.front().path,
                  isPlainFileName(fileName) ? fileName : QStringLiteral("document.pdf"));
     if (target.isEmpty()) {
-        logFailure(QStringLiteral("the file name leaves the chosen folder"));
+        fail(window, QStringLiteral("the file name leaves the chosen folder"));
         co_return;
     }
     // Written beside the target and put in its place only when complete.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
-        logFailure(QStringLiteral("the file could not be created (%1)").arg(file.errorString()));
+        fail(window, QStringLiteral("the file could not be created (%1)").arg(file.errorString()));
         co_return;
     }
     try {
@@ -64,17 +71,22 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
         });
     } catch (const std::exception& e) {
         file.cancelWriting();
-        logFailure(QString::fromUtf8(e.what()));
+        fail(window, QString::fromUtf8(e.what()));
         co_return;
     }
     if (!file.commit()) {
-        logFailure(QStringLiteral("the file could not be written (%1)").arg(file.errorString()));
+        fail(window, QStringLiteral("the file could not be written (%1)").arg(file.errorString()));
         co_return;
     }
     showToast(window.data(), QStringLiteral("file downloaded successfully"), ToastKind::Success);
 }
 
 } // namespace
+
+void showDocumentFailure(QWidget* window)
+{
+    showToast(window, QStringLiteral("Could not open the document"), ToastKind::Error);
+}
 
 bool isPlainFileName(const QString& name)
 {
@@ -102,9 +114,9 @@ QCoro::Task<> downloadPdfToFolder(QPointer<QWidget> context, QString address, QS
     try {
         co_await download(window, std::move(address), std::move(fileName));
     } catch (const std::exception& e) {
-        logFailure(QString::fromUtf8(e.what()));
+        fail(window.data(), QString::fromUtf8(e.what()));
     } catch (...) {
-        logFailure(QStringLiteral("unknown error"));
+        fail(window.data(), QStringLiteral("unknown error"));
     }
 }
 

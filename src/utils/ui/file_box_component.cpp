@@ -43,15 +43,19 @@ BuildGridView::Shape gridShape(const QString& layout)
 QCoro::Task<> requestAndDownload(QPointer<QWidget> context, QString authorization, QString docType,
                                  QString fileName, QString fileIdText)
 {
+    QPointer<QWidget> window = context ? context->window() : nullptr;
     QString address;
     try {
         RemoteDataSourceImpl api;
         const auto reply = co_await api.getDocumentUrl(fileIdText, docType, authorization);
-        if (!reply.model.status)
+        if (!reply.model.status) {
+            showDocumentFailure(window);
             co_return;
+        }
         address = reply.model.data.getUrl;
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
+        showDocumentFailure(window);
         co_return;
     }
     co_await downloadPdfToFolder(context, address, downloadFileName(fileName, fileIdText));

@@ -33,6 +33,9 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
+    // The date keeps its whole width; the name takes what is left and is cut. (An elided
+    // label gives up its width to any neighbour that stretches.)
+    m_date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     top->addWidget(m_name, 1);

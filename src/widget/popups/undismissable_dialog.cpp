@@ -8,7 +8,41 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ulvo {
+
+namespace {
+
+// The texts' box: of the given size where they fit, taller where they wrap to more lines (a
+// narrow window), never wider.
+class TextBox : public QWidget {
+public:
+    TextBox(QSize hint, QWidget* parent)
+        : QWidget(parent)
+        , m_hint(hint)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        // Layouts ask a box's own layout for its height at a width: the floor is set here.
+        setMinimumHeight(hint.height());
+        setMaximumWidth(hint.width());
+    }
+    QSize sizeHint() const override { return {m_hint.width(), heightForWidth(m_hint.width())}; }
+    QSize minimumSizeHint() const override { return {0, m_hint.height()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int wrapped = layout() ? layout()->totalHeightForWidth(width) : 0;
+        return std::max(m_hint.height(), wrapped);
+    }
+
+private:
+    QSize m_hint;
+};
+
+} // namespace
 
 UndismissableDialog::UndismissableDialog(const QString& title, QSize bodySize, QWidget* parent)
     : QWidget(parent)
@@ -22,7 +56,7 @@ UndismissableDialog::UndismissableDialog(const QString& title, QSize bodySize, Q
     m_title = dialog::title(title, this);
     column->addWidget(m_title);
 
-    QWidget* box = dialog::sizedBox(bodySize, this);
+    QWidget* box = new TextBox(bodySize, this);
     box->setObjectName(QStringLiteral("body"));
     m_body = new QVBoxLayout(box);
     m_body->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ulvo {
@@ -113,8 +114,9 @@ int ElidedLabel::heightForWidth(int width) const
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
+    // Rounded up: at a width rounded down the text would be cut by its own last pixel.
     if (m_textWidth < 0)
-        m_textWidth = fm.horizontalAdvance(m_text);
+        m_textWidth = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
     const int w = m_textWidth;
     return {w, m_maxLines > 1 ? heightForWidth(std::max(width(), 1)) : fm.lineSpacing()};
 }

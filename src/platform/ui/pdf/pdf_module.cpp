@@ -31,6 +31,8 @@ public:
             m_document, &QPdfDocument::statusChanged, m_view, [this](QPdfDocument::Status status) {
                 if (status == QPdfDocument::Status::Ready && m_delegate.onDocumentLoaded)
                     m_delegate.onDocumentLoaded(m_document->pageCount());
+                else if (status == QPdfDocument::Status::Error && m_delegate.onDocumentFailed)
+                    m_delegate.onDocumentFailed();
             });
         QObject::connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, m_view,
                          [this](int page) {

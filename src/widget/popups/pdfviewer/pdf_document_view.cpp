@@ -5,6 +5,7 @@
 #include "platform/ui/pdf_view.h"
 #include "utils/fetch_document.h"
 #include "utils/userDetail/getUserDetail.h"
+#include "widget/style/circular_progress.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QDebug>
@@ -36,6 +37,17 @@ QToolButton* iconButton(const QString& icon, const QString& tip, QWidget* parent
 
 } // namespace
 
+QLabel* documentFailureText(QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("Could not open the document"), parent);
+    label->setObjectName(QStringLiteral("documentFailure"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("font-size: 16px; color: %1;").arg(style::cssColor(style::kDarkGrey)));
+    return label;
+}
+
 PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     : StoreScreen<AppState>(parent)
     , m_url(std::move(url))
@@ -46,6 +58,8 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     , m_zoomOut(
           iconButton(QStringLiteral(":/icons/zoom_out.svg"), QStringLiteral("Zoom out"), this))
     , m_watermark(new QLabel(this))
+    , m_progress(new CircularProgress(this))
+    , m_failure(documentFailureText(this))
 {
     m_counter->setTextFormat(Qt::PlainText);
     m_counter->setStyleSheet(QStringLiteral("font-size: 16px;"));
@@ -66,11 +80,14 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
         [this](int pageCount) {
             m_pageCount = pageCount;
             renderCounter();
+            m_progress->hide();
+            m_watermark->show();
         },
         [this](int pageNumber) {
             m_currentPage = pageNumber;
             renderCounter();
         },
+        [this] { showFailure(); },
     });
     m_controller->setPanMode(pan);
     m_controller->setZoomLevel(1.0);
@@ -85,17 +102,27 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
                                               " font-weight: 700; color: %1;")
                                    .arg(ink.name(QColor::HexArgb)));
 
+    // Over the document once it is there; until then the indicator turns in its place.
+    m_watermark->hide();
+    m_failure->hide();
+
     auto* area = new QGridLayout;
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_controller->widget(), 0, 0);
     area->addWidget(m_watermark, 0, 0, Qt::AlignCenter);
-    m_watermark->raise();
+    area->addWidget(m_progress, 0, 0, Qt::AlignCenter);
+    area->addWidget(m_failure, 0, 0, Qt::AlignCenter);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addLayout(m_controls);
     column->addLayout(area, 1);
+    // The layout takes the document's view in as our newest child, on top of everything made
+    // before it: the watermark and the notices go back over it.
+    m_watermark->raise();
+    m_progress->raise();
+    m_failure->raise();
 
     connect(m_zoomIn, &QToolButton::clicked, this, &PdfDocumentView::zoomIn);
     connect(m_zoomOut, &QToolButton::clicked, this, &PdfDocumentView::zoomOut);
@@ -113,10 +140,20 @@ QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
         bytes = co_await fetchDocumentBytes(std::move(url));
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
+        if (self)
+            self->showFailure();
         co_return;
     }
     if (self)
         self->m_controller->loadDocument(std::move(bytes));
+}
+
+void PdfDocumentView::showFailure()
+{
+    m_progress->hide();
+    m_watermark->hide();
+    m_controller->widget()->hide();
+    m_failure->show();
 }
 
 void PdfDocumentView::attach(const std::shared_ptr<AppStore>& store)

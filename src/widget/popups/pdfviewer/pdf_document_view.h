@@ -16,14 +16,19 @@ class QToolButton;
 
 namespace ulvo {
 
+class CircularProgress;
 class PdfViewController;
+
+// The notice a viewer shows in place of a document it could not open.
+QLabel* documentFailureText(QWidget* parent);
 
 // The document view that the file dialogs and the timetable dialog share: a centred row with the
 // page counter and the zoom buttons, and under it the document with the viewer's watermark over
-// it, over the PDF view layer. The document is fetched (https only, fetchDocumentBytes) when the
-// view is made and handed to the layer's controller, which keeps the bytes as long as the document;
-// the watermark (the signed-in user's name and e-mail address) is written when the view first
-// stands in the window.
+// it, over the PDF view layer. The document is fetched (isDocumentAddress, fetchDocumentBytes) when
+// the view is made and handed to the layer's controller, which keeps the bytes as long as the
+// document; a progress indicator turns until it has loaded, and a document that cannot be had or
+// does not read leaves "Could not open the document" in its place. The watermark (the signed-in
+// user's name and e-mail address) is written when the view first stands in the window.
 class PdfDocumentView : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -45,6 +50,8 @@ public:
     QToolButton* zoomInButton() const { return m_zoomIn; }
     QToolButton* zoomOutButton() const { return m_zoomOut; }
     QLabel* watermark() const { return m_watermark; }
+    CircularProgress* progress() const { return m_progress; }
+    QLabel* failureText() const { return m_failure; }
     // The layer's view of the document.
     QWidget* documentWidget() const;
 
@@ -58,6 +65,7 @@ protected:
 private:
     static QCoro::Task<> load(QPointer<PdfDocumentView> self, QString url);
     void setZoom(qreal level);
+    void showFailure();
     void renderCounter();
 
     QString m_url;
@@ -69,6 +77,8 @@ private:
     QToolButton* m_zoomIn = nullptr;
     QToolButton* m_zoomOut = nullptr;
     QLabel* m_watermark = nullptr;
+    CircularProgress* m_progress = nullptr;
+    QLabel* m_failure = nullptr;
 };
 
 } // namespace ulvo

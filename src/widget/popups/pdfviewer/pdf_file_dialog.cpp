@@ -108,18 +108,32 @@ QCoro::Task<> PdfFileDialog::getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket 
             co_return; // the dialog closed meanwhile
         if (!reply->model.status) {
             qWarning().noquote() << "Error fetching PDF URL";
+            self->showFailure();
             co_return;
         }
         self->setPdfUrl(reply->model.data.getUrl);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
+        if (self)
+            self->showFailure();
     }
+}
+
+void PdfFileDialog::showFailure()
+{
+    if (m_document || m_failure)
+        return;
+    delete m_progress;
+    m_progress = nullptr;
+    m_failure = documentFailureText(m_box);
+    m_body->addWidget(m_failure, 1);
 }
 
 void PdfFileDialog::setPdfUrl(const QString& url)
 {
     if (!isDocumentAddress(url)) {
-        qWarning().noquote() << "Error: the document address is not https";
+        qWarning().noquote() << "Error: the document address is " + refusedDocumentAddress();
+        showFailure();
         return;
     }
     if (url == m_pdfUrl)
@@ -128,6 +142,8 @@ void PdfFileDialog::setPdfUrl(const QString& url)
     delete m_document;
     delete m_progress;
     m_progress = nullptr;
+    delete m_failure;
+    m_failure = nullptr;
     m_document = new PdfViewerFromUrlPoint(m_pdfUrl, m_box);
     m_body->addWidget(m_document, 1);
     emit pdfUrlChanged(m_pdfUrl);

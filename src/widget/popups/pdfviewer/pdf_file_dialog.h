@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QLabel;
 class QToolButton;
 class QVBoxLayout;
 
@@ -22,9 +23,11 @@ class PdfViewerFromUrlPoint;
 
 // The "Document Viewer" dialog that the file chips open: it asks the backend for the file's
 // address once, when it first stands in the window, shows a progress indicator until the
-// address has come, then the document. PdfViewerFromUrl and WindowPdfViewerFromUrl differ only
-// in size and place. A white surface holds a box of 0.8 of the window's height, inset by 20 at
-// the sides and 15 at the top and bottom: the title row with the close icon, then the document.
+// address has come, then the document; an address that cannot be had (refused, a failed request,
+// an unusable address) leaves "Could not open the document" in its place. PdfViewerFromUrl and
+// WindowPdfViewerFromUrl differ only in size and place. A white surface holds a box of 0.8 of the
+// window's height, inset by 20 at the sides and 15 at the top and bottom: the title row with the
+// close icon, then the document.
 class PdfFileDialog : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ public:
     QWidget* box() const { return m_box; }
     QToolButton* closeButton() const { return m_close; }
     CircularProgress* progress() const { return m_progress; } // null once the document shows
+    // "Could not open the document": the address could not be had (null otherwise).
+    QLabel* failureText() const { return m_failure; }
     PdfViewerFromUrlPoint* documentView() const { return m_document; } // null until then
 
     // Dismissible, at its placement, with the standard inset at every width.
@@ -67,6 +72,7 @@ private:
     static QCoro::Task<> getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket ticket, QString docId,
                                    QString docType, QString authorization);
     void setPdfUrl(const QString& url);
+    void showFailure();
     int boxHeight() const;
 
     QString m_docId;
@@ -79,6 +85,7 @@ private:
     QToolButton* m_close = nullptr;
     QVBoxLayout* m_body = nullptr;
     CircularProgress* m_progress = nullptr;
+    QLabel* m_failure = nullptr;
     PdfViewerFromUrlPoint* m_document = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "widget/popups/dialog_route.h"
 #include "widget/popups/studentSuggestion/ui/student_suggestion_thunks.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -73,6 +74,9 @@ StudentSuggestion::StudentSuggestion()
     contentColumn->addWidget(m_submit, 0, Qt::AlignHCenter);
     column->addWidget(content);
     m_scroll->setWidget(m_body);
+    // The scroll area keeps the body's new size wishes to itself: pass them on, so that the
+    // dialog grows with the field.
+    m_body->installEventFilter(this);
 
     connect(m_close, &QToolButton::clicked, this, [this] { dialogRouteOf(this).close(); });
     connect(m_submit, &QPushButton::clicked, this,
@@ -85,6 +89,13 @@ QSize StudentSuggestion::sizeHint() const
     QSize body = m_body->sizeHint();
     body.setWidth(std::max(body.width(), kContentWidth + 32 + 48));
     return body;
+}
+
+bool StudentSuggestion::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_body && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return StoreScreen<StudentSuggestionAppState>::eventFilter(watched, event);
 }
 
 QWidget* StudentSuggestion::getScreen()

@@ -28,6 +28,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void attach(const std::shared_ptr<Store<StudentSuggestionAppState>>& store) override;
 
 private:
