@@ -272,6 +272,7 @@ LoginResponseModelResult Journey::profile(std::int64_t userType) const
 void Journey::serveInstitute(std::int64_t userType)
 {
     const std::string base = backend.baseUrl().toStdString();
+    notesPdf = makePdf(2, QStringLiteral("notes"));
     // Session.
     backend.on(
         "POST", "/webservices/apis/login_app",
@@ -351,9 +352,8 @@ void Journey::serveInstitute(std::int64_t userType)
     backend.on(
         "GET", "/generic/open-file",
         CannedReply::json({{"status", true}, {"data", {{"getUrl", base + "/files/notes.pdf"}}}}));
-    backend.on(
-        "GET", "/files/notes.pdf",
-        CannedReply{200, "application/pdf", makePdf(2, QStringLiteral("notes")).toStdString(), {}});
+    backend.on("GET", "/files/notes.pdf",
+               CannedReply{200, "application/pdf", notesPdf.toStdString(), {}});
 
     // The calendar: one class today.
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();

@@ -98,6 +98,7 @@ protected:
     std::optional<BackendHosts> hosts;
     std::optional<BuildSettings> previousSettings;
     QTemporaryDir folder;
+    QByteArray notesPdf; // the lecture's notes as the backend serves them
     std::unique_ptr<AppWindow> window;
 };
 

@@ -68,7 +68,7 @@ TEST_P(Journey, AStudentsDay)
     const bool opened = waitUntil([&] { return pdf().last() && !pdf().last()->loads.empty(); });
     EXPECT_TRUE(opened) << "the document never reached its viewer";
     if (opened) {
-        EXPECT_EQ(pdf().last()->loads.back(), makePdf(2, QStringLiteral("notes")));
+        EXPECT_EQ(pdf().last()->loads.back(), notesPdf);
         pdf().last()->finishLoading(2);
     }
     for (const auto& r : requestsTo("/files/notes.pdf"))
