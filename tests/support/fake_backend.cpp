@@ -135,15 +135,45 @@ struct WireTap {
             const int client = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0)
                 continue;
-            int relayPort = 0;
-            const int server = connectToLoopback(target, relayPort);
-            if (server < 0) {
-                ::close(client);
-                continue;
-            }
-            pumps.emplace_back(
-                [this, client, server, relayPort] { pump(client, server, relayPort); });
+            pumps.emplace_back([this, client] { relay(client); });
         }
+    }
+
+    // The live-class server shares the API's host and port: a connection whose request opens
+    // the socket.io transport goes there, every other one to the HTTP server.
+    bool opensLiveClassSocket(int client)
+    {
+        static const std::string prefix = "GET /socket.io/";
+        char head[16];
+        for (int waited = 0; waited < 5000 && !stopping; waited += 5) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 5) <= 0)
+                continue;
+            const ssize_t n = ::recv(client, head, prefix.size(), MSG_PEEK);
+            if (n <= 0)
+                return false;
+            const auto got = static_cast<std::size_t>(n);
+            if (prefix.compare(0, got, head, got) != 0)
+                return false;
+            if (got == prefix.size())
+                return true;
+            ::poll(nullptr, 0, 5); // part of the request line so far
+        }
+        return false;
+    }
+
+    void relay(int client)
+    {
+        const int liveClass = liveClassPort.load();
+        const bool toLiveClass = liveClass > 0 && opensLiveClassSocket(client);
+        int relayPort = 0;
+        const int server = connectToLoopback(toLiveClass ? liveClass : target, relayPort);
+        if (server < 0) {
+            ::close(client);
+            return;
+        }
+        // The socket's frames are not requests: they are not kept.
+        pump(client, server, toLiveClass ? 0 : relayPort);
     }
 
     void pump(int client, int server, int relayPort)
@@ -159,7 +189,7 @@ struct WireTap {
             if (clientOpen && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) {
                 const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
                 if (n > 0) {
-                    {
+                    if (relayPort > 0) {
                         std::lock_guard lock(mutex);
                         sent[relayPort].append(buffer, static_cast<size_t>(n));
                     }
@@ -192,6 +222,7 @@ struct WireTap {
     int port = 0;
     const int listenFd;
     std::atomic<bool> stopping{false};
+    std::atomic<int> liveClassPort{0};
     std::mutex mutex;
     std::map<int, std::string> sent;
     std::vector<std::thread> pumps; // touched by the acceptor thread only, until it is joined
@@ -432,6 +463,15 @@ QString FakeBackend::baseUrl() const
     return QStringLiteral("%1://127.0.0.1:%2")
         .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
         .arg(m_port);
+}
+
+void FakeBackend::relayLiveClassServer(int port)
+{
+    if (!m_server->tap) {
+        ADD_FAILURE() << "only the http backend relays the live-class server";
+        return;
+    }
+    m_server->tap->liveClassPort = port;
 }
 
 void FakeBackend::on(const std::string& method, const std::string& path, CannedReply reply)

@@ -116,6 +116,11 @@ public:
     int port() const { return m_port; }
     QString baseUrl() const; // "http(s)://127.0.0.1:<port>", no closing "/"
 
+    // The live-class server on the API's host: connections that open its socket (a request for
+    // "/socket.io/") go on to this port on 127.0.0.1, the others reach the canned replies. The
+    // http backend only.
+    void relayLiveClassServer(int port);
+
     void on(const std::string& method, const std::string& path, CannedReply reply);
     void on(const std::string& method, const std::string& path, Handler handler);
     // The route holds each request until the test releases it (see HeldRoute).

@@ -28,9 +28,8 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    QString hint;
-
-    QString shownText() const { return currentIndex() < 0 ? hint : currentText(); }
+    // The hint is the box's placeholder, so that assistive tools read it too.
+    QString shownText() const { return currentIndex() < 0 ? placeholderText() : currentText(); }
 
 protected:
     // The wheel scrolls the form around a closed box; it never picks an entry.
@@ -58,7 +57,7 @@ Dropdown::Dropdown(std::vector<DropdownEntry> entries, std::optional<QString> se
     : FieldFrame(parent)
     , m_box(new DropdownBox(this))
 {
-    m_box->hint = hint;
+    m_box->setPlaceholderText(hint);
     setEditor(m_box, "choice");
     setEntries(std::move(entries));
     setSelectedValue(selectedValue);
@@ -124,7 +123,7 @@ void Dropdown::setOnChange(TextCallback onChange)
 
 void Dropdown::setHint(const QString& hint)
 {
-    m_box->hint = hint;
+    m_box->setPlaceholderText(hint);
     m_box->update();
 }
 

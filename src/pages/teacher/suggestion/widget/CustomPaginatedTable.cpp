@@ -86,10 +86,12 @@ protected:
     }
 };
 
-QToolButton* chevron(const QString& icon, const QString& name, QWidget* parent)
+QToolButton* chevron(const QString& icon, const QString& name, const QString& spoken,
+                     QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(spoken); // an icon alone says nothing to assistive tools
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -108,10 +110,11 @@ CustomPaginatedTable::CustomPaginatedTable(std::vector<CustomDataColumn> columns
     , m_scroll(new TableScroll(this))
     , m_grid(new TableGrid)
     , m_gridLayout(new QGridLayout(m_grid))
-    , m_previous(
-          chevron(QStringLiteral(":/icons/chevron_left.svg"), QStringLiteral("previousPage"), this))
+    , m_previous(chevron(QStringLiteral(":/icons/chevron_left.svg"), QStringLiteral("previousPage"),
+                         QStringLiteral("Previous page"), this))
     , m_pageText(new QLabel(this))
-    , m_next(chevron(QStringLiteral(":/icons/chevron_right.svg"), QStringLiteral("nextPage"), this))
+    , m_next(chevron(QStringLiteral(":/icons/chevron_right.svg"), QStringLiteral("nextPage"),
+                     QStringLiteral("Next page"), this))
 {
     setObjectName(QStringLiteral("CustomPaginatedTable"));
     m_gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,197 @@
+#include "journeys/journey_fixture.h"
+
+#include "support/wait.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace ulvo::test {
+namespace {
+
+using Json = json::Json;
+
+// The multipart part of that name, or none.
+const RecordedPart* partNamed(const RecordedRequest& request, const std::string& name)
+{
+    for (const RecordedPart& part : request.parts)
+        if (part.name == name)
+            return &part;
+    return nullptr;
+}
+
+// Every suggestion of a page can be read on screen, and its delete icon reached.
+::testing::AssertionResult showsSuggestions(const QWidget* root, int first, int last)
+{
+    for (int id = first; id <= last; ++id) {
+        const QString text = QStringLiteral("Suggestion number %1").arg(id);
+        const auto cells = shownWidgets(root, text);
+        if (cells.empty())
+            return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not shown";
+        if (auto read = readable(cells.front()); !read)
+            return read << " (row " << id << ")";
+    }
+    const auto deletes = shownWidgets(root, QStringLiteral("Delete"));
+    if (deletes.size() != static_cast<std::size_t>(last - first + 1))
+        return ::testing::AssertionFailure() << deletes.size() << " delete icons on screen";
+    for (QWidget* icon : deletes)
+        if (auto read = readable(icon); !read)
+            return read << " (a delete icon)";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(Journey, ATeachersDay)
+{
+    serveInstitute(1);
+    const QString notes = pdfOnDisk(QStringLiteral("forces.pdf"));
+    const QString sheet = pdfOnDisk(QStringLiteral("worksheet.pdf"));
+
+    // Sign in, the password confirmed with Return.
+    ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Email")));
+    ASSERT_TRUE(typeText(QStringLiteral("meera@example.com")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Password")));
+    ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
+    ASSERT_TRUE(pressKey(Qt::Key_Return));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(waitForToast(QStringLiteral("Logging you in !!")));
+    letToastsPass();
+
+    // A class scheduled for today, with its notes attached.
+    ASSERT_TRUE(waitForShown(QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
+    ASSERT_TRUE(clickIconOf(QStringLiteral("dd/mm/yyyy")));
+    ASSERT_TRUE(clickOn(QStringLiteral("OK"))); // today, as the calendar opens
+    ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
+    ASSERT_TRUE(clickOn(QStringLiteral("OK")));
+    ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
+    ASSERT_TRUE(clickOn(QStringLiteral("OK")));
+    ASSERT_TRUE(choose(QStringLiteral("Select class level..."), QStringLiteral("Level_Alpha")));
+    ASSERT_TRUE(choose(QStringLiteral("Select chapter..."), QStringLiteral("MECHANICS")));
+    ASSERT_TRUE(choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")));
+    ASSERT_TRUE(choose(QStringLiteral("Select course type..."), QStringLiteral("REGULARCLASS")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("5"))); // the next lecture number
+    ASSERT_TRUE(clickOn(QStringLiteral("Agenda")));
+    ASSERT_TRUE(typeText(QStringLiteral("Inertia")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Description")));
+    ASSERT_TRUE(typeText(QStringLiteral("Forces and motion")));
+    chooser().answerPick({notes});
+    ASSERT_TRUE(clickOn(QStringLiteral("Select Files")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("forces.pdf")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(waitForToast(QStringLiteral("Class Scheduled successfully")));
+    {
+        const RecordedRequest created = requestsTo("/schedule-live-class/create").back();
+        const RecordedPart* file = partNamed(created, "files");
+        ASSERT_TRUE(file) << "the notes were not sent";
+        EXPECT_EQ(file->filename, "forces.pdf");
+        EXPECT_EQ(partNamed(created, "agenda")->content, "Inertia");
+        EXPECT_EQ(partNamed(created, "lectureNo")->content, "5");
+    }
+    letToastsPass();
+
+    // Running it: the class now listed, started, joined.
+    ASSERT_TRUE(waitForShown(QStringLiteral("Start")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Start")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassPreviewScreen")));
+    ASSERT_TRUE(waitForPeerEvent(QStringLiteral("join_room_preview")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Join class")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassDesktopScreen")));
+
+    // Chat.
+    ASSERT_TRUE(clickOn(QStringLiteral("Type Something...")));
+    ASSERT_TRUE(typeText(QStringLiteral("Welcome, everyone")));
+    ASSERT_TRUE(pressKey(Qt::Key_Return));
+    const auto chat = waitForPeerEvent(QStringLiteral("chat_msg_to_server"));
+    EXPECT_TRUE(chat) << "the typed message never reached the class";
+    if (chat) {
+        EXPECT_EQ(*chat, Json::array({Json{{"msg", "Welcome, everyone"}}}));
+    }
+
+    // A poll: multiple choice, 30 seconds, B correct.
+    ASSERT_TRUE(clickOnNear(QStringLiteral("Polls"), QStringLiteral("End")));
+    ASSERT_TRUE(choose(QStringLiteral("Select type..."), QStringLiteral("MCQ")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Enter timer in seconds")));
+    ASSERT_TRUE(typeText(QStringLiteral("30")));
+    ASSERT_TRUE(clickOn(QStringLiteral("B")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Send")));
+    const auto poll = waitForPeerEvent(QStringLiteral("question_sent_to_server"));
+    ASSERT_TRUE(poll) << "the poll never reached the class";
+    EXPECT_EQ((*poll)[0]["type"], "mcq");
+    EXPECT_EQ((*poll)[0]["time"], 30);
+    EXPECT_EQ((*poll)[0]["correctAnswers"], Json::array({"B"}));
+    // Its countdown, on the left column's "Polls" tab.
+    ASSERT_TRUE(clickOnNear(QStringLiteral("Polls"), QStringLiteral("Ask a question")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Poll/Q&A")));
+
+    // A student joins; the teacher removes her.
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
+                               Json::array({Json{{"peer",
+                                                  {{"id", "41"},
+                                                   {"name", "Kavya"},
+                                                   {"socketId", "socket-kavya"},
+                                                   {"isTeacher", false}}}}})));
+    ASSERT_TRUE(waitForShown(QStringLiteral("K")));
+    ASSERT_TRUE(clickOn(QStringLiteral("K"))); // the strip opens
+    ASSERT_TRUE(waitForShown(QStringLiteral("Kavya")));
+    ASSERT_TRUE(clickOnNear(QStringLiteral("More"), QStringLiteral("Kavya")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Kick from class")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Kick Student")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Yes")));
+    const auto kick = waitForPeerEvent(QStringLiteral("kick_out_from_class_to_server"));
+    ASSERT_TRUE(kick) << "the removal never reached the class";
+    EXPECT_EQ(*kick, Json::array({Json{{"peerSocketId", "socket-kavya"}, {"peerId", "41"}}}));
+
+    // The end of the class.
+    ASSERT_TRUE(clickOn(QStringLiteral("End")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Are you sure you want end the class?")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitForPeerEvent(QStringLiteral("END_MEET_TO_SERVER")));
+    ASSERT_TRUE(waitUntil([&] {
+        return !shows(screen(), QStringLiteral("Are you sure you want end the class?"));
+    })) << "the end confirmation stayed";
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Home"), QStringLiteral("Home")));
+    ASSERT_TRUE(waitForPeerEvent(QStringLiteral("leave_room")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+
+    // An assignment with its worksheet.
+    ASSERT_TRUE(waitForShown(QStringLiteral("+ Add Assignment")));
+    ASSERT_TRUE(clickOn(QStringLiteral("+ Add Assignment")));
+    ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
+    ASSERT_TRUE(choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Description")));
+    ASSERT_TRUE(typeText(QStringLiteral("Solve the first ten")));
+    chooser().answerPick({sheet});
+    ASSERT_TRUE(clickOn(QStringLiteral("Select Files")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("worksheet.pdf")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Send")));
+    ASSERT_TRUE(waitForRequest("/assignment/upload-assignments"));
+    {
+        const RecordedRequest sent = requestsTo("/assignment/upload-assignments").back();
+        const RecordedPart* file = partNamed(sent, "files");
+        ASSERT_TRUE(file) << "the worksheet was not sent";
+        EXPECT_EQ(file->filename, "worksheet.pdf");
+        EXPECT_EQ(partNamed(sent, "description")->content, "Solve the first ten");
+    }
+    ASSERT_TRUE(waitUntil([&] { return !shows(screen(), QStringLiteral("worksheet.pdf")); }))
+        << "the assignment dialog stayed";
+    letToastsPass();
+
+    // The students' suggestions, ten a page, and the second page.
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Suggestion"), QStringLiteral("Suggestion")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Suggestion number 1")));
+    EXPECT_TRUE(shows(screen(), QStringLiteral("Page 1 of 2")));
+    EXPECT_TRUE(showsSuggestions(screen(), 1, 10));
+    ASSERT_TRUE(clickOn(QStringLiteral("Next page")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Suggestion number 11")));
+    EXPECT_TRUE(shows(screen(), QStringLiteral("Page 2 of 2")));
+    EXPECT_EQ(requestsTo("/student-feedback/get-all-student-feedback").back().json["page"], 2);
+    ASSERT_TRUE(showsSuggestions(screen(), 11, 20));
+
+    // Signing out.
+    ASSERT_TRUE(signOut());
+    ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+}
+
+} // namespace
+} // namespace ulvo::test
