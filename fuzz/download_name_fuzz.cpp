@@ -25,12 +25,6 @@ using namespace ulvo;
     std::abort();
 }
 
-bool isBidiFormat(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 void checkName(const QString& key, const QString& name, int maxBytes)
 {
     if (name.isEmpty())
@@ -47,8 +41,8 @@ void checkName(const QString& key, const QString& name, int maxBytes)
         const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Control || category == QChar::Separator_Line ||
             category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate ||
-            isBidiFormat(c))
-            fault("a control or direction character", key, name);
+            category == QChar::Other_Format)
+            fault("a control or invisible format character", key, name);
     }
 }
 

@@ -14,23 +14,19 @@ constexpr QStringView kPdf = u".pdf";
 // Room kept for " (1000)" after the stem.
 constexpr int kCounterRoom = 7;
 
-// Direction marks, embeddings, overrides and isolates: they can show "fdp.sh" as "hs.pdf".
-bool isBidiFormat(char32_t c)
-{
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
+// Controls, line breaks and every invisible format character: direction marks, overrides and
+// isolates can show "fdp.sh" as "hs.pdf", and a zero-width one can hide a leading dot.
 bool isDropped(char32_t c)
 {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
+    case QChar::Other_Format:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
     case QChar::Other_Surrogate:
         return true;
     default:
-        return isBidiFormat(c);
+        return false;
     }
 }
 

@@ -10,10 +10,11 @@ namespace ulvo {
 inline constexpr int kMaxDownloadNameBytes = 255;
 
 // The name a downloaded document is saved under, from the file's storage key (or its last
-// segment): the key's last "/" or "\" segment without control and bidirectional formatting
-// characters, without leading dots (never a hidden file) or trailing dots and blanks, cut to fit
-// kMaxDownloadNameBytes with room for a " (n)", and ending in ".pdf". A key that leaves nothing
-// gives "document-<id>.pdf" ("document.pdf" when the id is not a whole number).
+// segment): the key's last "/" or "\" segment without control characters and invisible format
+// characters (direction marks, zero-width ones), without leading dots (never a hidden file) or
+// trailing dots and blanks, cut to fit kMaxDownloadNameBytes with room for a " (n)", and ending in
+// ".pdf". A key that leaves nothing gives "document-<id>.pdf" ("document.pdf" when the id is not a
+// whole number).
 QString downloadFileName(const QString& key, const QString& fileIdText);
 
 // `name` when `taken` says it is free, else the first free "stem (1).pdf", "stem (2).pdf", ...

@@ -169,7 +169,7 @@ TEST_F(HostileBackend, EightyThousandKeysAreReadLikeAnyReply)
 struct ThreadProbe {
     static inline std::atomic<QThread*> readOn{nullptr};
     static inline std::atomic<bool> reading{false};
-    static inline QSemaphore uiTurned;
+    static inline QSemaphore uiTurned{0};
 
     QString name;
 

@@ -300,6 +300,8 @@ TEST_F(Downloads, HostileNamesAreSavedVisibleAsPdfsInsideTheChosenFolderReplacin
         {"x/.", "document-31.pdf"},
         {"x/", "document-32.pdf"},
         {QStringLiteral("x/\u202E\a"), "document-33.pdf"},
+        // A zero-width character before the dot must not keep the file hidden.
+        {QStringLiteral("x/ \uFEFF\u200B.profile"), "profile.pdf"},
     };
     std::vector<LiveClassRoomFile> list;
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -26,7 +26,7 @@ protected:
         endless.contentType = "application/pdf";
         endless.streamedBytes = 2048ull * 1024 * 1024;
         endless.chunked = true;
-        https->on("GET", "/endless.pdf", endless);
+        https->server().on("GET", "/endless.pdf", endless);
         hosts.emplace(https->server());
     }
 
