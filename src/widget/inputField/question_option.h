@@ -1,7 +1,5 @@
 #pragma once
 
-#include "socket/models/poll_data_model.h"
-
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -33,8 +31,7 @@ class QuestionOption : public QWidget {
 public:
     using AnswersCallback = std::function<void(const QStringList&)>;
 
-    // As many as a question can have; the reader keeps no more correct answers either.
-    static constexpr int kMaxRows = static_cast<int>(PollDataModel::kMaxOptions);
+    static constexpr int kMaxRows = 10;
 
     QuestionOption(const QString& type, std::int64_t noOfOptions, const QStringList& labels,
                    AnswersCallback onChange, QWidget* parent = nullptr);
