@@ -17,7 +17,6 @@ namespace ulvo {
 
 class AssignmentSubjectTopic;
 class ComingSoonView;
-class ListStateView;
 class SearchBox;
 class SearchHeader;
 class ULVOHeading;
@@ -48,7 +47,6 @@ public:
     ULVOHeading* heading() const;
     SearchBox* searchField() const;
     AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while coming soon
-    ListStateView* loadState() const { return m_loadState; }
 
 protected:
     void attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store) override;
@@ -64,7 +62,6 @@ private:
     ComingSoonView* m_soon = nullptr;
     QVBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
-    ListStateView* m_loadState = nullptr;
     std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };

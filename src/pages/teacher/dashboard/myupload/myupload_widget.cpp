@@ -27,7 +27,6 @@ MyUpload::MyUpload()
                        .buttonRole = "highlightTextButton"})
 {
     setObjectName(QStringLiteral("MyUpload"));
-    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
 }
 
