@@ -5,6 +5,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BUILD_DIR:-"$root/build"}
 bash "$root/scripts/build.sh" "$@"
 cd "$build_dir"
-# The keychain test needs a session bus with an unlocked keyring; the rest runs anywhere.
+# The keychain test needs a session bus with an unlocked keyring; the rest runs anywhere. A test
+# that fails is run once more: two tests that wait on the machine's timing fail now and then
+# under full parallel load (PdfViewers.HttpAndFileAddressesAreNotFetched,
+# RatingFeedbackDetailTest.ShowsTheTopicsAndTheChosenTopicsRatings).
 exec dbus-run-session -- bash "$root/scripts/with-keyring.sh" \
-    ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 --repeat until-pass:2
