@@ -2,6 +2,7 @@
 
 #include "apiservices/models/tpstream/video_request_model.h"
 #include "apiservices/remote_data_source.h"
+#include "apiservices/token_authorization.h"
 #include "base/build_settings.h"
 
 namespace ulvo {
@@ -10,8 +11,7 @@ QCoro::Task<ServiceReply<VideoResponseModel>> requestVideoPlayback(QString asset
                                                                    QString mobile)
 {
     VideoRequestModel request = VideoRequestModel::withWatermarks(email, mobile);
-    const QString authorization =
-        QStringLiteral("Token ") + BuildSettings::current().videoAccessToken;
+    const QString authorization = tokenAuthorization(BuildSettings::current().videoAccessToken);
     RemoteDataSourceImpl remote;
     co_return co_await remote.getVideoPlayUrl(std::move(assetId), std::move(request),
                                               authorization);

@@ -1,16 +1,16 @@
 #include "app/main_scaffold.h"
 
-#include "app/back_action.h"
-#include "app/navigator.h"
+#include "app/mobile_appbar.h"
+#include "app/navbar.h"
+#include "app/navbar_mobile.h"
 #include "base/ui/base.h"
+#include "navigation/back_action.h"
+#include "navigation/navigator.h"
 #include "platform/platform.h"
 #include "platform/wake_lock.h"
 #include "redux/app_state.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/extensions.h"
-#include "widget/mobileAppbar/mobile_appbar.h"
-#include "widget/navbar/navbar.h"
-#include "widget/navbar/navbar_mobile.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -108,24 +108,6 @@ void MainScaffold::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void pushWithoutAnimation(const QWidget* context, QWidget* page)
-{
-    if (auto* nav = Navigator::of(context))
-        nav->push(new MainScaffold(page), Transition::None);
-}
-
-void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame)
-{
-    if (auto* nav = Navigator::of(context))
-        nav->pushAndRemoveUntil(frame, Transition::None);
-}
-
-void replaceStackWithoutFrame(const QWidget* context, QWidget* page)
-{
-    if (auto* nav = Navigator::of(context))
-        nav->pushAndRemoveUntil(page, Transition::None);
 }
 
 } // namespace ulvo

@@ -38,11 +38,4 @@ private:
     bool m_arranged = false;
 };
 
-// Pushes the page inside a new MainScaffold, without a transition.
-void pushWithoutAnimation(const QWidget* context, QWidget* page);
-// Pushes the frame and removes every other route, without a transition.
-void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame);
-// Replaces the whole stack with a page that stands without the frame (sign-in, reminder).
-void replaceStackWithoutFrame(const QWidget* context, QWidget* page);
-
 } // namespace ulvo

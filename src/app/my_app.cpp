@@ -1,7 +1,7 @@
 #include "app/my_app.h"
 
-#include "app/main_scaffold.h"
 #include "base/task.h"
+#include "navigation/page_moves.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
@@ -55,7 +55,7 @@ public:
             next = new LoginScreen;
             break;
         case Kind::Home:
-            next = new MainScaffold(new HomeScreen(profile));
+            next = homeFrame(profile);
             break;
         case Kind::Splash: {
             QPointer<MyApp> app(m_app);
@@ -64,7 +64,7 @@ public:
                     app ? app->profile() : LoginResponseModelResult{};
                 if (frozen.token.isEmpty())
                     return [] { return new OnboardingScreen; };
-                return [frozen] { return new MainScaffold(new HomeScreen(frozen)); };
+                return [frozen] { return homeFrame(frozen); };
             });
             break;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apiservices/models/login/login_response_model.h"
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "platform/timer_source.h"
 #include "redux/app_state.h"
 

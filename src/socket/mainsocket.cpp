@@ -1,17 +1,12 @@
 #include "socket/mainsocket.h"
 
-#include "app/main_scaffold.h"
 #include "base/build_settings.h"
 #include "base/task.h"
-#include "pages/common/livestream/live_class_desktop_screen.h"
-#include "pages/home/home_screen.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
 #include "platform/wake_lock.h"
 #include "socket/socketio/socket.h"
-#include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
-#include "widget/popups/rating/rating.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -143,10 +138,8 @@ void abandonEnd(const std::shared_ptr<AppStore>& store, bool closeDialog)
     const Navigator::RouteId dialog = *r.endDialog;
     r.endDialog.reset();
     store->dispatch(chat::UpdateIsClassEnded{false});
-    if (closeDialog) {
-        if (Navigator* nav = navigatorKey())
-            nav->removeRoute(dialog);
-    }
+    if (closeDialog)
+        emit LiveClassNotices::instance().endDialogDone(dialog);
 }
 
 void resetLiveClass(const std::shared_ptr<AppStore>& store, bool withNavigation)
@@ -158,31 +151,6 @@ void resetLiveClass(const std::shared_ptr<AppStore>& store, bool withNavigation)
     store->dispatch(setSoloTpStreamInitialData());
     if (withNavigation)
         store->dispatch(setNavbardefaultbutton());
-}
-
-// `notice`: an error toast shown over the home page once it is there (none when empty).
-QCoro::Task<> navigateHome(QString notice)
-{
-    try {
-        const LoginResponseModelResult profile = co_await getUserData();
-        initializeNavigation(profile);
-        if (!notice.isEmpty())
-            showToast(navigatorKey(), notice, ToastKind::Error);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Error during fallback navigation initialization:" << e.what();
-    }
-}
-
-// After the caller's own synchronous move, as the callers expect.
-void pushHomeLater(LeaveReason reason)
-{
-    // A removal would otherwise land the student on the home page without a word.
-    const QString notice = reason == LeaveReason::Removed
-                               ? QStringLiteral("You have been removed from this class")
-                               : QString();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [notice] { fireAndForget(navigateHome(notice)); },
-        Qt::QueuedConnection);
 }
 
 json::Json joinArgument(const std::shared_ptr<AppStore>& store, const QString& roomId)
@@ -209,8 +177,8 @@ void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
                       ackFor("Join acknowledgement", [store](const json::Value& ack) {
                           json::requireObject(ack, "join acknowledgement");
                           if (!json::reqFlag(ack, "success")) {
-                              showToast(navigatorKey(), json::reqText(ack, "errMsg"),
-                                        ToastKind::Error);
+                              emit LiveClassNotices::instance().joinRefused(
+                                  nullptr, json::reqText(ack, "errMsg"));
                               return;
                           }
                           if (!ack.contains("selfDetails") || ack["selfDetails"].is_null())
@@ -268,12 +236,7 @@ QCoro::Task<> offerRating(json::Value ack)
             qWarning().noquote() << "No rating offered: the topic id is not a whole number";
             co_return;
         }
-        Navigator* nav = navigatorKey();
-        if (!nav) {
-            qWarning().noquote() << "Current context is null. Unable to show feedback dialog.";
-            co_return;
-        }
-        nav->showDialog(RatingFeedbackPopup::getScreen(*topicId));
+        emit LiveClassNotices::instance().ratingOffered(*topicId);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Error in acknowledgment response:" << e.what();
     }
@@ -540,9 +503,18 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                 live.join = JoinState::Joined;
                 store->dispatch(joinRoomResponseData(ctx.data(), ack));
             } else {
-                showToast(ctx.data(), json::reqText(ack, "errMsg"), ToastKind::Error);
+                emit LiveClassNotices::instance().joinRefused(ctx.data(),
+                                                              json::reqText(ack, "errMsg"));
             }
         }));
+}
+
+Thunk<AppState> navigateToRoom(QWidget* context, QString roomId)
+{
+    QPointer<QWidget> guard(context);
+    return [guard, roomId](std::shared_ptr<AppStore> store) {
+        fireAndForget(joinRoomHandler(std::move(store), roomId, guard));
+    };
 }
 
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
@@ -582,7 +554,7 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
         }
         // The class plays until it is left: no screen saver over it.
         platform<WakeLock>().setEnabled(true);
-        pushWithoutAnimation(ctx.data(), new LiveClassDesktopScreen);
+        emit LiveClassNotices::instance().joined(ctx.data());
     };
 }
 
@@ -689,8 +661,7 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
                               live.endDialog.reset();
                           store->dispatch(chat::UpdateIsClassEnded{false});
                           // Only its own dialog: whatever else is on top stays.
-                          if (Navigator* nav = navigatorKey())
-                              nav->removeRoute(dialog);
+                          emit LiveClassNotices::instance().endDialogDone(dialog);
                       });
 }
 
@@ -714,8 +685,6 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
                                                                [gen] { disconnectLeftRoom(gen); });
-        if (ownMove)
-            pushHomeLater(reason);
         emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
@@ -728,25 +697,12 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.socket->disconnect();
         abandonEnd(store, true);
         resetLiveClass(store, ownMove);
-        if (ownMove)
-            pushHomeLater(reason);
         emit LiveClassNotices::instance().roomLeft(reason);
         return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());
     store->dispatch(setSoloTpStreamInitialData());
     return false;
-}
-
-void initializeNavigation(const LoginResponseModelResult& profile)
-{
-    Navigator* nav = navigatorKey();
-    if (!nav) {
-        qWarning().noquote()
-            << "Navigator state still null during initialization. Unable to navigate.";
-        return;
-    }
-    nav->push(new MainScaffold(new HomeScreen(profile)), Transition::Standard);
 }
 
 } // namespace ulvo

@@ -2,7 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/login/login_response_model.h"
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "redux/app_state.h"
 #include "socket/models/poll_data_model.h"
 
@@ -33,17 +33,28 @@ enum class LeaveReason {
     ClassEnded,  // the class has ended
 };
 
-// Tells the class's screens that its room was left (any reason), so that what they opened over
-// the class (its dialogs) closes with it.
+// What happened to the live class, told to whoever shows it: this module moves no page and
+// opens no dialog itself. The page moves follow these in socket/ui/live_class_moves.h.
 class LiveClassNotices : public QObject {
     Q_OBJECT
 public:
     static LiveClassNotices& instance();
 
 signals:
+    // The room was left (any reason): what the class opened over itself closes with it, and a
+    // leave of the room's own making (not CallerMoves) goes home.
     void roomLeft(ulvo::LeaveReason reason);
     // The room's connection dropped or came back (see liveConnectionLost).
     void connectionChanged();
+    // The server let the user in: the class screen goes above `asker`, which still exists.
+    void joined(QWidget* asker);
+    // The server refused a join (or a join again): its text for the user, shown above `asker`
+    // (null: the window).
+    void joinRefused(QWidget* asker, const QString& message);
+    // The student who left may rate the class's topic.
+    void ratingOffered(qint64 topicId);
+    // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
+    void endDialogDone(ulvo::Navigator::RouteId dialog);
 
 private:
     LiveClassNotices() = default;
@@ -84,15 +95,17 @@ void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json
 void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
                             LeaveReason reason = LeaveReason::Removed);
 
-// Joins the class (once per connection); the acknowledgement pushes the class screen from the
-// context while the context exists, or shows the server's refusal. Done once the join is sent (the
-// preview's navigateToRoom waits for it). A room that was left or whose connection ended for
-// good is opened again for the join, with the token of the signed-in user.
+// Joins the class (once per connection); the acknowledgement has the class screen pushed from
+// the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
+// the join is sent (the preview's navigateToRoom waits for it). A room that was left or whose
+// connection ended for good is opened again for the join, with the token of the signed-in user.
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
                               QPointer<QWidget> context);
 // The successful join: the user among the peers, the poll averages, the class screen above the
 // context (none once the context is gone).
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack);
+// The preview's "Join class": runs joinRoomHandler with the store, the room and the context.
+Thunk<AppState> navigateToRoom(QWidget* context, QString roomId);
 
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);

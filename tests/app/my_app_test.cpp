@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "support/fake_secret_store.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"

@@ -1,6 +1,6 @@
-#include "app/main_scaffold.h"
 #include "base/store.h"
 #include "base/ui/base.h"
+#include "navigation/page_moves.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>

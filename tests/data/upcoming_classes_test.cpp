@@ -1,5 +1,5 @@
+#include "apiservices/models/cards/upcoming_lecture_card_model.h"
 #include "data/hardcoded/upcoming_classes.h"
-#include "widget/card/model/upcoming_lecture_card_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "journeys/journey_fixture.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "socket/mainsocket.h"
 #include "support/test_pdf.h"
 #include "support/wait.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "platform/clipboard.h"
 #include "platform/file_chooser.h"
 #include "platform/key_value_store.h"

@@ -1,4 +1,6 @@
 #include "app/main_scaffold.h"
+#include "app/navbar.h"
+#include "navigation/page_moves.h"
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
@@ -12,7 +14,6 @@
 #include "support/fake_secret_store.h"
 #include "support/window_fixture.h"
 #include "widget/card/ulvo_card.h"
-#include "widget/navbar/navbar.h"
 
 #include <QPushButton>
 #include <QScrollArea>

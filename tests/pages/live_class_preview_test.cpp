@@ -1,4 +1,4 @@
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"

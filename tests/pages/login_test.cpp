@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"

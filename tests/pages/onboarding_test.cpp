@@ -1,4 +1,4 @@
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
 #include "pages/onboarding/page_strip.h"

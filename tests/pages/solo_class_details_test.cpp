@@ -5,9 +5,9 @@
 #include "pages/student/library/widget/solo_detail_widget.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
-#include "utils/ui/file_box_component.h"
 #include "widget/card/solo_recording_card.h"
 #include "widget/card/ulvo_lecture_card.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 
 #include <QLabel>

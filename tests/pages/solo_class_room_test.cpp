@@ -6,6 +6,7 @@
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "pages/home/home_screen.h"
 #include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
+#include "pages/teacher/soloclassrecording/widgets/leave_solo_class.h"
 #include "pages/teacher/soloclassrecording/widgets/soloclassdescription/soloclass_description.h"
 #include "pages/teacher/soloclassrecording/widgets/sololiverecording/soloclass_live_recording.h"
 #include "support/console_capture.h"
@@ -14,11 +15,10 @@
 #include "support/qt_printers.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
-#include "utils/ui/file_box_component.h"
 #include "widget/button/progress_button.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/confirm_dialog.h"
-#include "widget/popups/leave_solo_class.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "support/fake_backend.h"

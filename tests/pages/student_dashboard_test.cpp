@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/student/assignment/mainpage/assignmentScreen.h"
 #include "pages/student/dashboard/assignment/assignment_widget.h"
 #include "pages/student/dashboard/assignment/ui/assignment_widget_thunks.h"

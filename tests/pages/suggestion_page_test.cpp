@@ -1,10 +1,10 @@
+#include "app/navbar.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/suggestion_page.h"
 #include "pages/teacher/suggestion/widget/CustomPaginatedTable.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "utils/localstorage.h"
-#include "widget/navbar/navbar.h"
 
 #include <QCoroTask>
 #include <QLabel>

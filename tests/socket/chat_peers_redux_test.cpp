@@ -1,11 +1,8 @@
 #include "socket/redux/chat_widget_redux.h"
 #include "socket/redux/peers_widget_redux.h"
-#include "socket/redux/ui/navigate_to_room.h"
 #include "support/wait.h"
 
-#include <QLabel>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <qcorotimer.h>
 
@@ -359,36 +356,6 @@ TEST(PeersSlice, ComparesRecordsByIdentityAndIgnoresOtherActions)
     EXPECT_EQ(same.allPeers[0], a.allPeers[0]);
     const ChatWidgetAppState chat;
     EXPECT_EQ(chatMessageStateReducer(chat, peers::UpdateSearchKeyword{QStringLiteral("x")}), chat);
-}
-
-QCoro::Task<> joinAfterATurn(std::shared_ptr<RootStore> store, QString roomId,
-                             QPointer<QWidget> context, std::vector<QString>* log)
-{
-    log->push_back(QStringLiteral("join ") + roomId);
-    QTimer turn;
-    turn.start(0);
-    co_await turn; // the server's answer arrives later on the loop
-    if (!context)
-        co_return;
-    store->dispatch(chat::UpdateIsClassEnded{true});
-    log->push_back(QStringLiteral("pushed above ") + context->objectName());
-}
-
-TEST(NavigateToRoom, RunsTheJoinWithTheStoreRoomAndContext)
-{
-    auto store = makeStore();
-    QLabel preview;
-    preview.setObjectName(QStringLiteral("preview"));
-    std::vector<QString> log;
-    JoinRoomHandler<RootState> join = [&log](std::shared_ptr<RootStore> s, QString room,
-                                             QPointer<QWidget> context) {
-        return joinAfterATurn(std::move(s), std::move(room), std::move(context), &log);
-    };
-    store->dispatch(navigateToRoom<RootState>(&preview, QStringLiteral("room-7"), join));
-    EXPECT_EQ(log, std::vector<QString>{"join room-7"});
-    ASSERT_TRUE(test::waitUntil([&log] { return log.size() == 2; }));
-    EXPECT_EQ(log[1], "pushed above preview");
-    EXPECT_TRUE(store->state().chatWidgetAppState.isClassEnded);
 }
 
 } // namespace

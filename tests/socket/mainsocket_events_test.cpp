@@ -1,5 +1,4 @@
 #include "socket/mainsocket_fixture.h"
-#include "socket/redux/ui/navigate_to_room.h"
 #include "socket/socketio/packet.h"
 #include "socket/ui/live_class_thunks.h"
 
@@ -245,8 +244,7 @@ TEST_F(MainSocketJoin, JoinSendsTheProfileWithoutTokenAndPushesOneClassScreen)
     ASSERT_TRUE(barrier());
     // "Join class" pressed twice.
     for (int press = 0; press < 2; ++press)
-        store->dispatch(
-            navigateToRoom<AppState>(window->app, QStringLiteral("room-1"), joinRoomHandler));
+        store->dispatch(navigateToRoom(window->app, QStringLiteral("room-1")));
     ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
     ASSERT_TRUE(barrier());
     const QStringList messages = capture->messages();

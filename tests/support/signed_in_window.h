@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
 #include "platform/key_value_store.h"
 #include "platform/timer_source.h"

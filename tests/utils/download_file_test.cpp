@@ -1,6 +1,6 @@
 #include "support/documents_fixture.h"
 #include "utils/ui/downloadFile.h"
-#include "utils/ui/file_box_component.h"
+#include "widget/filebox/file_box_component.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "../widget/widget_window.h"
 #include "support/documents_fixture.h"
-#include "utils/ui/file_box_component.h"
 #include "widget/buildgridview/build_grid_view.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/popups/pdfviewer/pdfviewer.h"
 #include "widget/popups/pdfviewer/windowpadViewer.h"
 #include "widget/style/elided_label.h"

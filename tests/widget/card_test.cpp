@@ -1,9 +1,9 @@
 #include "widget_window.h"
 
+#include "apiservices/models/cards/lecture_card_model.h"
 #include "support/pixels.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/card_strip.h"
-#include "widget/card/model/lecture_card_model.h"
 #include "widget/card/ulvo_card.h"
 #include "widget/card/ulvo_lecture_card.h"
 #include "widget/heading/ulvo_heading.h"

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,12 @@ TEST(LatestAssignmentCard, ShowsTheRecordAndTakesItsShareOfTheWindow)
     for (const Case c : {Case{1000, 200}, Case{601, 120}, Case{600, 360}}) {
         SCOPED_TRACE(c.window);
         TestWindow window(c.window);
-        auto* card = new LatestAssignmentCard(row, nullptr);
+        QWidget* tappedFrom = nullptr;
+        int taps = 0;
+        auto* card = new LatestAssignmentCard(row, nullptr, [&](QWidget* from) {
+            tappedFrom = from;
+            ++taps;
+        });
         window.add(card);
         window.addStretch();
         ASSERT_TRUE(window.show());
@@ -35,6 +41,10 @@ TEST(LatestAssignmentCard, ShowsTheRecordAndTakesItsShareOfTheWindow)
         EXPECT_EQ(card->descriptionLabel()->text(), QStringLiteral("Read it all"));
         EXPECT_EQ(card->descriptionLabel()->maxLines(), 2);
         EXPECT_EQ(card->viewDetailsButton()->text(), QStringLiteral("View Details"));
+        // "View Details" does what the page gave, from the card when it has no context.
+        QTest::mouseClick(card->viewDetailsButton(), Qt::LeftButton);
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(tappedFrom, card);
 
         // In a vertical list it spans the list instead.
         card->setSpansParent(true);

@@ -5,7 +5,7 @@
 #include "support/signed_in_window.h"
 #include "support/test_pdf.h"
 #include "support/wait.h"
-#include "utils/ui/file_box_component.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/popups/pdfviewer/pdf_file_dialog.h"
 #include "widget/popups/pdfviewer/pdf_timetable.h"
 #include "widget/popups/pdfviewer/pdfviewcontrol.h"

@@ -1,7 +1,7 @@
 #include "widget_window.h"
 
-#include "app/navigator.h"
 #include "data/emoji/emoji_table.h"
+#include "navigation/navigator.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "support/fake_secret_store.h"

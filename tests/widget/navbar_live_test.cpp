@@ -1,8 +1,9 @@
 #include "app/main_scaffold.h"
+#include "app/navbar.h"
+#include "app/navbar_mobile.h"
+#include "navigation/page_moves.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/console_capture.h"
-#include "widget/navbar/navbar.h"
-#include "widget/navbar/navbar_mobile.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "support/pixels.h"
 #include "widget/button/progress_button.h"
 #include "widget/popups/confirm_dialog.h"

@@ -1,4 +1,4 @@
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "question_generate_driver.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/question_option.h"

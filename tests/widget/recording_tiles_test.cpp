@@ -57,7 +57,7 @@ QByteArray png(const QColor& colour)
 TEST(RecordingTiles, AnEmptyListShowsItsText)
 {
     TestWindow window(800);
-    auto* strip = window.add(new LectureRecordingCardWidget(QStringLiteral("5"), {}));
+    auto* strip = window.add(new LectureRecordingCardWidget(QStringLiteral("5"), {}, {}));
     window.addStretch();
     ASSERT_TRUE(window.show());
 
@@ -75,7 +75,7 @@ TEST(RecordingTiles, TilesAreNumberedFromOneAndStandInAScrollingRow)
     PlaceholderSetting none{QString()};
     TestWindow window(400);
     auto* strip =
-        window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(4)));
+        window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(4), {}));
     window.addStretch();
     ASSERT_TRUE(window.show());
 
@@ -114,9 +114,10 @@ TEST(RecordingTiles, ThePlaceholderPictureIsFetchedOnceForEveryTile)
     PlaceholderSetting setting{https->baseUrl() + QStringLiteral("/thumb.png")};
 
     TestWindow window(800);
-    auto* live = window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(2)));
+    auto* live =
+        window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(2), {}));
     std::vector<SoloClassRoomRecordings> solo(1);
-    auto* soloStrip = window.add(new SoloRecordingCardWidget(solo));
+    auto* soloStrip = window.add(new SoloRecordingCardWidget(solo, {}));
     window.addStretch();
     ASSERT_TRUE(window.show());
     ASSERT_TRUE(test::waitUntil([&] {
@@ -125,7 +126,7 @@ TEST(RecordingTiles, ThePlaceholderPictureIsFetchedOnceForEveryTile)
     }));
     // A later strip takes the picture already held.
     auto* later =
-        window.add(new LectureRecordingCardWidget(QStringLiteral("6"), liveRecordings(1)));
+        window.add(new LectureRecordingCardWidget(QStringLiteral("6"), liveRecordings(1), {}));
     EXPECT_TRUE(later->tile(0)->hasThumbnail());
     EXPECT_EQ(https->server().requestCount(), 1u);
     EXPECT_FALSE(https->server().lastRequest().hasHeader("Authorization"));
@@ -149,7 +150,7 @@ TEST(RecordingTiles, APlaceholderThatIsNotAPictureLeavesThePlainFill)
 
     TestWindow window(800);
     auto* strip =
-        window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(1)));
+        window.add(new LectureRecordingCardWidget(QStringLiteral("5"), liveRecordings(1), {}));
     ASSERT_TRUE(window.show());
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("not a picture"); }));
     EXPECT_FALSE(strip->tile(0)->hasThumbnail());

@@ -1,5 +1,5 @@
-#include "app/navigator.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/timer_source.h"
 #include "redux/app_state.h"

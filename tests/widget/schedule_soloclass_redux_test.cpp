@@ -1,5 +1,5 @@
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass_redux.h"
 #include "support/qt_printers.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "app/main_scaffold.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 #include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
 #include "support/console_capture.h"
 #include "support/fake_file_chooser.h"
@@ -11,7 +12,6 @@
 #include "widget/inputField/picked_file.h"
 #include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
 
 #include <QComboBox>
 #include <QDir>

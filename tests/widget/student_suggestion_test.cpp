@@ -1,9 +1,9 @@
+#include "app/navbar.h"
+#include "app/navbar_mobile.h"
 #include "support/signed_in_window.h"
 #include "support/socket_peer.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
-#include "widget/navbar/navbar.h"
-#include "widget/navbar/navbar_mobile.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigator.h"
 #include "base/build_settings.h"
+#include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"

@@ -3,9 +3,7 @@
 #include "base/store.h"
 #include "base/task.h"
 #include "base/ui/base.h"
-#include "redux/app_state.h"
 #include "utils/ui/toaster.h"
-#include "utils/userDetail/getUserDetail.h"
 
 #include <QCoroTask>
 #include <QDebug>
@@ -22,34 +20,53 @@
 
 namespace ulvo {
 
-// What an asynchronous thunk does when any step fails (a lost connection, an error status, an
-// unreadable answer): it clears its loading flag, then shows its toast.
+// Only the name: a thunk file includes the slices it reads itself.
+struct AppState;
+using AppStore = Store<AppState>;
+
+// What an asynchronous thunk or task does when any step fails (a lost connection, an error
+// status, an unreadable answer): the console line, its loading flag cleared, `undo`, the toast.
 struct ThunkFailure {
     QString toast{}; // shown on any error; empty shows none
     ToastKind kind = ToastKind::Error;
     std::optional<Action> clearLoading{}; // dispatched first, e.g. login::UpdateIsLoading{false}
     QString what{};                       // names the step on the console, e.g. "Sign-in"
+    // The console line's own start, the reason following; empty writes "<what> failed: ".
+    QString console{};
+    // Undoes what the widget shows for the request (a spinner, say); runs before the toast.
+    std::function<void()> undo{};
 };
 
-// What the body of an asynchronous thunk works with.
-template <typename S> struct ThunkScope {
-    std::shared_ptr<Store<S>> store;
+// What the body of an asynchronous task works with: the screen that asked and the signed-in user.
+struct TaskScope {
     // The screen that asked; null once it is gone. Toasts and page moves given a null context
     // go to the main window, so the body passes `widget` as it is and never keeps a raw pointer.
     QPointer<QWidget> widget;
-    // The root store (the store itself for AppState): the user lives there.
+    // The root store: the user lives there.
     std::shared_ptr<AppStore> root;
 
-    // The signed-in user's `Authorization` value, read when asked: empty once nobody is signed in.
-    QString authorization() const { return root ? getUserToken(root->state()) : QString(); }
+    // The signed-in user's `Authorization` value, read when asked: empty once nobody is signed
+    // in. Read it when the request goes out, never earlier.
+    QString authorization() const;
+};
+
+// ...and a thunk's body also with its store.
+template <typename S> struct ThunkScope : TaskScope {
+    std::shared_ptr<Store<S>> store;
 };
 
 template <typename S> using ThunkBody = std::function<QCoro::Task<>(ThunkScope<S>)>;
+using TaskBody = std::function<QCoro::Task<>(TaskScope)>;
 
 namespace detail {
 
-template <typename S>
-QCoro::Task<> runAsyncThunk(ThunkBody<S> body, ThunkScope<S> scope, ThunkFailure failure)
+std::shared_ptr<AppStore> rootStoreAbove(const QWidget* context);
+void reportFailure(const ThunkFailure& failure, const QString& reason);
+void finishFailure(const ThunkFailure& failure, QWidget* widget);
+
+template <typename Scope>
+QCoro::Task<> runAsync(std::function<QCoro::Task<>(Scope)> body, Scope scope, ThunkFailure failure,
+                       std::function<void(const Action&)> dispatch)
 {
     // `body` lives in this frame until its task ends, so a body lambda may capture values.
     QString reason;
@@ -61,12 +78,10 @@ QCoro::Task<> runAsyncThunk(ThunkBody<S> body, ThunkScope<S> scope, ThunkFailure
     } catch (...) {
         reason = QStringLiteral("unknown error");
     }
-    qWarning().noquote() << (failure.what.isEmpty() ? QStringLiteral("A request") : failure.what)
-                         << "failed:" << reason;
-    if (failure.clearLoading)
-        scope.store->dispatch(*failure.clearLoading);
-    if (!failure.toast.isEmpty())
-        showToast(scope.widget.data(), failure.toast, failure.kind);
+    reportFailure(failure, reason);
+    if (failure.clearLoading && dispatch)
+        dispatch(*failure.clearLoading);
+    finishFailure(failure, scope.widget.data());
 }
 
 } // namespace detail
@@ -86,10 +101,22 @@ Thunk<S> asyncThunk(QWidget* context, ThunkFailure onFailure, ThunkBody<S> body)
         if constexpr (std::is_same_v<S, AppState>)
             scope.root = store;
         else
-            scope.root = findStore<AppState>(guard.data());
+            scope.root = detail::rootStoreAbove(guard.data());
         scope.store = std::move(store);
-        fireAndForget(detail::runAsyncThunk<S>(body, std::move(scope), onFailure));
+        std::weak_ptr<Store<S>> target = scope.store;
+        fireAndForget(detail::runAsync<ThunkScope<S>>(body, std::move(scope), onFailure,
+                                                      [target](const Action& action) {
+                                                          if (auto s = target.lock())
+                                                              s->dispatch(action);
+                                                      }));
     };
 }
+
+// The same for a widget that sends a request without a store of its own (a dialog over the
+// calendar, a file chip): started at once, guarded, with the root store found above `context`
+// for the user's `Authorization`. `onFailure.clearLoading` has no store to go to: use `undo`.
+void asyncTask(QWidget* context, ThunkFailure onFailure, TaskBody body);
+// ...as a task that ends when the body and its failure path have, for a caller that waits.
+QCoro::Task<> guardedTask(QWidget* context, ThunkFailure onFailure, TaskBody body);
 
 } // namespace ulvo

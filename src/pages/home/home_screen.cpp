@@ -4,6 +4,7 @@
 #include "pages/home/startup_checks.h"
 #include "pages/home/student_home_screen.h"
 #include "pages/home/teacher_home_screen.h"
+#include "pages/login/login_actions.h"
 #include "widget/popups/isVersionUpdate/version_control_popup.h"
 #include "widget/popups/tokenexpire/token_expired.h"
 #include "widget/popups/undismissable_dialog.h"
@@ -58,7 +59,7 @@ QCoro::Task<> HomeScreen::_checkStoreToken(QPointer<HomeScreen> self,
 {
     const bool accepted = co_await isStoredTokenAccepted(profile.token);
     if (!accepted && screenStillShown(self))
-        self->_showDialog(new TokenExpired);
+        self->_showDialog(new TokenExpired(leaveExpiredSession));
 }
 
 void HomeScreen::_showDialog(UndismissableDialog* dialog)

@@ -3,8 +3,8 @@
 #include "apiservices/models/login/login_request_model.h"
 #include "apiservices/models/versioncontrol/version_control_request_model.h"
 #include "apiservices/remote_data_source.h"
-#include "app/navigator.h"
 #include "base/build_settings.h"
+#include "navigation/navigator.h"
 
 #include <QDebug>
 

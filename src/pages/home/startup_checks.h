@@ -12,7 +12,7 @@ namespace ulvo {
 
 // Whether the backend still accepts this client version; sent without Authorization.
 QCoro::Task<bool> isClientVersionAccepted();
-// Whether the legacy sign-in service still accepts the profile's token (raw, no "Token ").
+// Whether the legacy sign-in service still accepts the profile's token (raw, without its prefix).
 QCoro::Task<bool> isStoredTokenAccepted(QString token);
 
 // Whether an answer for the screen may still act on it: the screen lives and its route is

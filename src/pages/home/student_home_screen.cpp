@@ -1,6 +1,6 @@
 #include "pages/home/student_home_screen.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"

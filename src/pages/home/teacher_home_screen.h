@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "pages/home/home_layout_page.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 namespace ulvo {
 

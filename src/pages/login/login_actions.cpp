@@ -3,11 +3,11 @@
 #include "apiservices/models/login/device_login_request_model.h"
 #include "apiservices/models/login/forgot_password_request_model.h"
 #include "apiservices/remote_data_source.h"
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
 #include "base/build_settings.h"
 #include "base/task.h"
 #include "base/ui/async_thunk.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
@@ -59,7 +59,7 @@ QCoro::Task<> signIn(ThunkScope<AppState> scope)
         const LoginResponseModelResult profile = reply.model.result;
         co_await storeData(QString::fromStdString(profile.toJson().dump()));
         store->dispatch(userdata::UpdateUserData{profile});
-        pushAndRemoveUntilWithoutAnimation(scope.widget, new MainScaffold(new HomeScreen(profile)));
+        goHome(scope.widget, profile);
         showToast(scope.widget, QStringLiteral("Logging you in !!"), ToastKind::Success);
         store->dispatch(login::UpdateEmailId{QString()});
         store->dispatch(login::UpdatePassword{QString()});
@@ -118,10 +118,23 @@ void resetSession(const std::shared_ptr<AppStore>& store)
     store->dispatch(examportal::ResetExamPortal{});
 }
 
+void leaveExpiredSession(QWidget* context)
+{
+    auto leave = [](QPointer<QWidget> where, std::shared_ptr<AppStore> store) -> QCoro::Task<> {
+        // First, so that nothing still running acts with the expired token meanwhile.
+        if (store)
+            resetSession(store);
+        co_await logoutData();
+        replaceStackWithoutFrame(where ? where.data() : navigatorKey(), new LoginScreen);
+    };
+    fireAndForget(leave(QPointer<QWidget>(context), findStore<AppState>(context)));
+}
+
 Thunk<AppState> signOut(QWidget* context)
 {
-    QPointer<QWidget> guard(context);
-    return [guard](std::shared_ptr<AppStore> store) { fireAndForget(endSession(store, guard)); };
+    return asyncThunk<AppState>(
+        context, {.what = QStringLiteral("Sign-out")},
+        [](ThunkScope<AppState> scope) { return endSession(scope.store, scope.widget); });
 }
 
 Thunk<AppState> handleLogin(QWidget* context)

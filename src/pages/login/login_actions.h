@@ -20,4 +20,8 @@ Thunk<AppState> signOut(QWidget* context);
 // slice (so its token) and the exam portal's slice. It leaves no room and keeps the selection.
 void resetSession(const std::shared_ptr<AppStore>& store);
 
+// The stored session is no longer valid: the session reset, the stored profile forgotten, then
+// the sign-in form alone. Started at once; its end is not waited for.
+void leaveExpiredSession(QWidget* context);
+
 } // namespace ulvo

@@ -1,7 +1,7 @@
 #include "pages/login/login_screen.h"
 
-#include "app/main_scaffold.h"
 #include "base/ui/base.h"
+#include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
 #include "widget/button/progress_button.h"
 

@@ -1,7 +1,7 @@
 #include "pages/onboarding/onboarding_screen.h"
 
-#include "app/main_scaffold.h"
 #include "base/task.h"
+#include "navigation/page_moves.h"
 #include "pages/home/startup_checks.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/page_strip.h"

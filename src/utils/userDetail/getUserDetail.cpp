@@ -1,6 +1,7 @@
 #include "utils/userDetail/getUserDetail.h"
 
 #include "apiservices/models/json_read.h"
+#include "apiservices/token_authorization.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "redux/app_state.h"
@@ -54,7 +55,7 @@ LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& us
 
 QString getUserToken(const LoginResponseModelResult& user)
 {
-    return user.id.isEmpty() ? QString() : QStringLiteral("Token ") + user.token;
+    return user.id.isEmpty() ? QString() : tokenAuthorization(user.token);
 }
 
 bool isTeacherLogin(const LoginResponseModelResult& user)

@@ -21,7 +21,8 @@ LoginResponseModelResult storedProfileWithoutToken();
 
 // Lookups over the signed-in user as the root store holds it. An empty id means nobody.
 LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user);
-// "Token " and the token when someone is signed in (even with an empty token), else "".
+// The token with its prefix (tokenAuthorization) when someone is signed in (even with an empty
+// token), else "".
 QString getUserToken(const LoginResponseModelResult& user);
 // Only user_type 1 of a signed-in user is a teacher.
 bool isTeacherLogin(const LoginResponseModelResult& user);

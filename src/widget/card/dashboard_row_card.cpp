@@ -13,7 +13,8 @@
 namespace ulvo {
 
 DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const QString& subtitle,
-                                   const QString& description, Look look, QWidget* parent)
+                                   const QString& description, Look look, ViewDetails onViewDetails,
+                                   QWidget* parent)
     : QFrame(parent)
     , m_context(context)
     , m_title(new ElidedLabel(title, 16, style::kInk, 1, this))
@@ -41,7 +42,10 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     column->addStretch(1);
 
     connect(m_viewDetails, &QPushButton::clicked, this,
-            [this] { onViewDetails(m_context ? m_context.data() : this); });
+            [this, onViewDetails = std::move(onViewDetails)] {
+                if (onViewDetails)
+                    onViewDetails(m_context ? m_context.data() : this);
+            });
     new WindowWidthWatcher(this, [this] { updateGeometry(); });
 }
 

@@ -24,9 +24,14 @@ public:
         bool highlightButton = false;
     };
 
+    // What "View Details" does, given by the page that places the card: called with the
+    // context (this card when the context is gone).
+    using ViewDetails = std::function<void(QWidget* context)>;
+
     // `context` gives the window before the card is placed and is where "View Details" acts.
     DashboardRowCard(QWidget* context, const QString& title, const QString& subtitle,
-                     const QString& description, Look look, QWidget* parent = nullptr);
+                     const QString& description, Look look, ViewDetails onViewDetails,
+                     QWidget* parent = nullptr);
 
     ElidedLabel* titleLabel() const { return m_title; }
     ElidedLabel* subtitleLabel() const { return m_subtitle; }
@@ -39,10 +44,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    // Runs on "View Details" with the context (this card when the context is gone).
-    virtual void onViewDetails(QWidget* context) = 0;
 
 private:
     QPointer<QWidget> m_context;

@@ -1,22 +1,16 @@
 #include "widget/card/latest_assignment_card.h"
 
-#include "app/main_scaffold.h"
-#include "pages/teacher/uploads/mainpage/myuploads.h"
-
 namespace ulvo {
 
 LatestAssignmentCard::LatestAssignmentCard(const LatestAssignmentCardModel& record,
-                                           QWidget* context, QWidget* parent)
+                                           QWidget* context, ViewDetails onViewDetails,
+                                           QWidget* parent)
     : DashboardRowCard(context, record.topicName, record.instructorName, record.description,
-                       {.descriptionLines = 2, .highlightButton = true}, parent)
+                       {.descriptionLines = 2, .highlightButton = true}, std::move(onViewDetails),
+                       parent)
     , m_record(record)
 {
     setObjectName(QStringLiteral("LatestAssignmentCard"));
-}
-
-void LatestAssignmentCard::onViewDetails(QWidget* context)
-{
-    pushWithoutAnimation(context, new MyUploads);
 }
 
 } // namespace ulvo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/latest_assignment_card_model.h"
 #include "widget/card/dashboard_row_card.h"
-#include "widget/card/model/latest_assignment_card_model.h"
 
 namespace ulvo {
 
@@ -11,12 +11,9 @@ class LatestAssignmentCard : public DashboardRowCard {
     Q_OBJECT
 public:
     LatestAssignmentCard(const LatestAssignmentCardModel& record, QWidget* context,
-                         QWidget* parent = nullptr);
+                         ViewDetails onViewDetails, QWidget* parent = nullptr);
 
     const LatestAssignmentCardModel& record() const { return m_record; }
-
-protected:
-    void onViewDetails(QWidget* context) override;
 
 private:
     LatestAssignmentCardModel m_record;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/latest_completed_class_card_model.h"
 #include "widget/card/dashboard_row_card.h"
-#include "widget/card/model/latest_completed_class_card_model.h"
 
 namespace ulvo {
 
@@ -11,12 +11,9 @@ class LatestCompletedClassCard : public DashboardRowCard {
     Q_OBJECT
 public:
     LatestCompletedClassCard(const LatestCompletedClassCardModel& record, QWidget* context,
-                             QWidget* parent = nullptr);
+                             ViewDetails onViewDetails, QWidget* parent = nullptr);
 
     const LatestCompletedClassCardModel& record() const { return m_record; }
-
-protected:
-    void onViewDetails(QWidget* context) override;
 
 private:
     LatestCompletedClassCardModel m_record;

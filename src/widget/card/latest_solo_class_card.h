@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/latest_solo_class_card_model.h"
 #include "widget/card/dashboard_row_card.h"
-#include "widget/card/model/latest_solo_class_card_model.h"
 
 namespace ulvo {
 
@@ -11,12 +11,9 @@ class LatestSoloClassCard : public DashboardRowCard {
     Q_OBJECT
 public:
     LatestSoloClassCard(QWidget* context, const LatestSoloClassCardModel& record,
-                        QWidget* parent = nullptr);
+                        ViewDetails onViewDetails, QWidget* parent = nullptr);
 
     const LatestSoloClassCardModel& record() const { return m_record; }
-
-protected:
-    void onViewDetails(QWidget* context) override;
 
 private:
     LatestSoloClassCardModel m_record;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace ulvo {
@@ -14,8 +15,11 @@ namespace ulvo {
 class LectureRecordingCardWidget : public RecordingTileStrip {
     Q_OBJECT
 public:
+    // What a tile's tap does, given by the page: with the strip and the class's id.
+    using OpenRecording = std::function<void(QWidget* from, const QString& classId)>;
+
     LectureRecordingCardWidget(QString classId, std::vector<LiveClassRoomRecordings> recordings,
-                               QWidget* parent = nullptr);
+                               OpenRecording onTap, QWidget* parent = nullptr);
 
     const QString& classId() const { return m_classId; }
     const std::vector<LiveClassRoomRecordings>& recordings() const { return m_recordings; }

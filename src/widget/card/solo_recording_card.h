@@ -3,6 +3,7 @@
 #include "apiservices/models/soloclasses/soloclass_topicwise_details_response_model.h"
 #include "widget/card/recording_tile_strip.h"
 
+#include <functional>
 #include <vector>
 
 namespace ulvo {
@@ -12,8 +13,12 @@ namespace ulvo {
 class SoloRecordingCardWidget : public RecordingTileStrip {
     Q_OBJECT
 public:
-    explicit SoloRecordingCardWidget(std::vector<SoloClassRoomRecordings> recordings,
-                                     QWidget* parent = nullptr);
+    // What a tile's tap does, given by the page: with the strip and the tile's recording.
+    using OpenRecording =
+        std::function<void(QWidget* from, const SoloClassRoomRecordings& recording)>;
+
+    SoloRecordingCardWidget(std::vector<SoloClassRoomRecordings> recordings, OpenRecording onTap,
+                            QWidget* parent = nullptr);
 
     const std::vector<SoloClassRoomRecordings>& recordings() const { return m_recordings; }
 

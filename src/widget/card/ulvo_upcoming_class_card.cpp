@@ -1,6 +1,6 @@
 #include "widget/card/ulvo_upcoming_class_card.h"
 
-#include "utils/ui/file_box_component.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
@@ -10,8 +10,10 @@
 namespace ulvo {
 
 UpcomingClassCard::UpcomingClassCard(const QString& key, UpcomingClass data, bool isTeacher,
-                                     std::function<void()> getUpcomingClass, QWidget* parent)
-    : UpcomingClassCardBase(key, std::move(data), isTeacher, std::move(getUpcomingClass), parent)
+                                     std::function<void()> getUpcomingClass, OpenClass onOpen,
+                                     QWidget* parent)
+    : UpcomingClassCardBase(key, std::move(data), isTeacher, std::move(getUpcomingClass),
+                            std::move(onOpen), parent)
 {
     setObjectName(QStringLiteral("UpcomingClassCard"));
     QVBoxLayout* col = column();
@@ -35,8 +37,9 @@ UpcomingClassCard::UpcomingClassCard(const QString& key, UpcomingClass data, boo
 }
 
 ScheduleClassBox::ScheduleClassBox(QString key, const UpcomingLectureCardModel& weeklyData,
-                                   std::function<void()> getUpcomingClass, QWidget* parent)
-    : ScheduleClassList(std::move(key), std::move(getUpcomingClass), parent)
+                                   std::function<void()> getUpcomingClass, OpenClass onOpen,
+                                   QWidget* parent)
+    : ScheduleClassList(std::move(key), std::move(getUpcomingClass), std::move(onOpen), parent)
 {
     setObjectName(QStringLiteral("ScheduleClassBox"));
     setWeeklyData(weeklyData);
@@ -45,7 +48,7 @@ ScheduleClassBox::ScheduleClassBox(QString key, const UpcomingLectureCardModel& 
 UpcomingClassCardBase* ScheduleClassBox::makeCard(const UpcomingClass& data, bool isTeacher,
                                                   const std::function<void()>& getUpcomingClass)
 {
-    return new UpcomingClassCard(key(), data, isTeacher, getUpcomingClass);
+    return new UpcomingClassCard(key(), data, isTeacher, getUpcomingClass, openClass());
 }
 
 } // namespace ulvo

@@ -12,7 +12,8 @@ class UpcomingClassCard : public UpcomingClassCardBase {
     Q_OBJECT
 public:
     UpcomingClassCard(const QString& key, UpcomingClass data, bool isTeacher,
-                      std::function<void()> getUpcomingClass, QWidget* parent = nullptr);
+                      std::function<void()> getUpcomingClass, OpenClass onOpen,
+                      QWidget* parent = nullptr);
 
     QLabel* noFilesLabel() const { return m_noFiles; }      // null when there are files
     FileBoxComponent* fileBox() const { return m_fileBox; } // null without files
@@ -29,7 +30,7 @@ class ScheduleClassBox : public ScheduleClassList {
     Q_OBJECT
 public:
     ScheduleClassBox(QString key, const UpcomingLectureCardModel& weeklyData,
-                     std::function<void()> getUpcomingClass, QWidget* parent);
+                     std::function<void()> getUpcomingClass, OpenClass onOpen, QWidget* parent);
 
 protected:
     UpcomingClassCardBase* makeCard(const UpcomingClass& data, bool isTeacher,

@@ -5,8 +5,9 @@ namespace ulvo {
 UpcomingClassMobileCard::UpcomingClassMobileCard(const QString& key, UpcomingClass data,
                                                  bool isTeacher,
                                                  std::function<void()> getUpcomingClass,
-                                                 QWidget* parent)
-    : UpcomingClassCardBase(key, std::move(data), isTeacher, std::move(getUpcomingClass), parent)
+                                                 OpenClass onOpen, QWidget* parent)
+    : UpcomingClassCardBase(key, std::move(data), isTeacher, std::move(getUpcomingClass),
+                            std::move(onOpen), parent)
 {
     setObjectName(QStringLiteral("UpcomingClassMobileCard"));
     addStatusButton(column(), kButtonHeight);
@@ -15,8 +16,8 @@ UpcomingClassMobileCard::UpcomingClassMobileCard(const QString& key, UpcomingCla
 ScheduleClassMobileBox::ScheduleClassMobileBox(QString key,
                                                const UpcomingLectureCardModel& weeklyData,
                                                std::function<void()> getUpcomingClass,
-                                               QWidget* parent)
-    : ScheduleClassList(std::move(key), std::move(getUpcomingClass), parent)
+                                               OpenClass onOpen, QWidget* parent)
+    : ScheduleClassList(std::move(key), std::move(getUpcomingClass), std::move(onOpen), parent)
 {
     setObjectName(QStringLiteral("ScheduleClassMobileBox"));
     setWeeklyData(weeklyData);
@@ -26,7 +27,7 @@ UpcomingClassCardBase*
 ScheduleClassMobileBox::makeCard(const UpcomingClass& data, bool isTeacher,
                                  const std::function<void()>& getUpcomingClass)
 {
-    return new UpcomingClassMobileCard(key(), data, isTeacher, getUpcomingClass);
+    return new UpcomingClassMobileCard(key(), data, isTeacher, getUpcomingClass, openClass());
 }
 
 } // namespace ulvo

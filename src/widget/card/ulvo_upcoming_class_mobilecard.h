@@ -12,7 +12,8 @@ public:
     static constexpr int kButtonHeight = 25;
 
     UpcomingClassMobileCard(const QString& key, UpcomingClass data, bool isTeacher,
-                            std::function<void()> getUpcomingClass, QWidget* parent = nullptr);
+                            std::function<void()> getUpcomingClass, OpenClass onOpen,
+                            QWidget* parent = nullptr);
 };
 
 // The narrow panel's card list of one category.
@@ -20,7 +21,8 @@ class ScheduleClassMobileBox : public ScheduleClassList {
     Q_OBJECT
 public:
     ScheduleClassMobileBox(QString key, const UpcomingLectureCardModel& weeklyData,
-                           std::function<void()> getUpcomingClass, QWidget* parent);
+                           std::function<void()> getUpcomingClass, OpenClass onOpen,
+                           QWidget* parent);
 
 protected:
     UpcomingClassCardBase* makeCard(const UpcomingClass& data, bool isTeacher,

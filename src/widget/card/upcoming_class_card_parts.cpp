@@ -1,9 +1,7 @@
 #include "widget/card/upcoming_class_card_parts.h"
 
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
-#include "pages/common/livestream/live_class_preview_screen.h"
-#include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "utils/extensions.h"
 #include "utils/format_time.h"
 #include "utils/timeconvert.h"
@@ -49,14 +47,6 @@ void showScheduleForm(const QWidget* context, QWidget* form)
 }
 
 } // namespace
-
-void navigateToPreviewScreen(const QWidget* context, const UpcomingClass& data)
-{
-    if (data.classStatus == QLatin1String("FINISHED"))
-        pushWithoutAnimation(context, new RecordingPlayerDesktopScreen(QString::number(data.id)));
-    else
-        pushWithoutAnimation(context, new LiveClassPreviewScreen(data.roomId));
-}
 
 void openScheduleLiveClassToEdit(const QWidget* context, const UpcomingClass& data,
                                  std::function<void()> onDone)
@@ -114,12 +104,13 @@ QString upcomingClassTimeRange(const UpcomingClass& data)
 
 UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass data, bool isTeacher,
                                              std::function<void()> getUpcomingClass,
-                                             QWidget* parent)
+                                             OpenClass onOpen, QWidget* parent)
     : QFrame(parent)
     , m_key(key)
     , m_data(std::move(data))
     , m_isTeacher(isTeacher)
     , m_getUpcomingClass(std::move(getUpcomingClass))
+    , m_open(std::move(onOpen))
     , m_column(new QVBoxLayout(this))
 {
     style::makeCard(this);
@@ -172,7 +163,8 @@ void UpcomingClassCardBase::addStatusButton(QVBoxLayout* column, int fixedHeight
         [this] {
             // A copy: the move may end this card's page.
             const UpcomingClass data = m_data;
-            navigateToPreviewScreen(this, data);
+            if (m_open)
+                m_open(this, data);
         },
         this);
     if (fixedHeight > 0)
@@ -181,10 +173,11 @@ void UpcomingClassCardBase::addStatusButton(QVBoxLayout* column, int fixedHeight
 }
 
 ScheduleClassList::ScheduleClassList(QString key, std::function<void()> getUpcomingClass,
-                                     QWidget* parent)
+                                     OpenClass onOpen, QWidget* parent)
     : QWidget(parent)
     , m_key(std::move(key))
     , m_getUpcomingClass(std::move(getUpcomingClass))
+    , m_open(std::move(onOpen))
     , m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);

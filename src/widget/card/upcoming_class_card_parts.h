@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/upcoming_lecture_card_model.h"
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
-#include "widget/card/model/upcoming_lecture_card_model.h"
 
 #include <QFrame>
 #include <QString>
@@ -21,9 +21,9 @@ class JoinClassBtn;
 
 using UpcomingClass = AllLecturesForCourseResponseModelData;
 
-// The status button's move: a finished class (whatever list it is in) opens its recording with
-// the class's id, any other status the class preview with the room id.
-void navigateToPreviewScreen(const QWidget* context, const UpcomingClass& data);
+// What a card's status button does, given by the page that shows the list: with the card and a
+// copy of its class (the move may end the card's page).
+using OpenClass = std::function<void(const QWidget* context, const UpcomingClass& data)>;
 
 // The scheduling form as a dialog: filled from a class to edit it, or empty for a new one.
 // `onDone` runs when the form reports the class accepted.
@@ -62,7 +62,8 @@ public:
 
 protected:
     UpcomingClassCardBase(const QString& key, UpcomingClass data, bool isTeacher,
-                          std::function<void()> getUpcomingClass, QWidget* parent);
+                          std::function<void()> getUpcomingClass, OpenClass onOpen,
+                          QWidget* parent);
 
     // Adds the status button (when the card has one) at the end of the column.
     void addStatusButton(QVBoxLayout* column, int fixedHeight = 0);
@@ -74,6 +75,7 @@ private:
     UpcomingClass m_data;
     bool m_isTeacher;
     std::function<void()> m_getUpcomingClass;
+    OpenClass m_open;
     QVBoxLayout* m_column;
     ElidedLabel* m_title;
     QLabel* m_time;
@@ -98,15 +100,18 @@ public:
 
 protected:
     // `parent` places the list under the root store, which tells the viewer's role.
-    ScheduleClassList(QString key, std::function<void()> getUpcomingClass, QWidget* parent);
+    ScheduleClassList(QString key, std::function<void()> getUpcomingClass, OpenClass onOpen,
+                      QWidget* parent);
 
     virtual UpcomingClassCardBase* makeCard(const UpcomingClass& data, bool isTeacher,
                                             const std::function<void()>& getUpcomingClass) = 0;
+    const OpenClass& openClass() const { return m_open; }
     void rebuild();
 
 private:
     QString m_key;
     std::function<void()> m_getUpcomingClass;
+    OpenClass m_open;
     std::vector<UpcomingClass> m_upcomingData;
     QVBoxLayout* m_layout;
     QLabel* m_noItems = nullptr;

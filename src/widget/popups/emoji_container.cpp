@@ -1,7 +1,7 @@
 #include "widget/popups/emoji_container.h"
 
-#include "app/navigator.h"
 #include "data/emoji/emoji_table.h"
+#include "navigation/navigator.h"
 #include "utils/emoji_recents.h"
 #include "widget/style/ulvo_style.h"
 

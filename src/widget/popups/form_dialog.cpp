@@ -1,6 +1,6 @@
 #include "widget/popups/form_dialog.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "widget/button/progress_button.h"
 #include "widget/popups/dialog_parts.h"
 #include "widget/style/window_width.h"

@@ -6,7 +6,7 @@
 
 namespace ulvo {
 
-// Body of the stored-token check; the token goes unchanged, without "Token ".
+// Body of the stored-token check; the token goes unchanged, without the Token prefix.
 struct LoginRequestModel {
     QString secret_key;
     QString token;

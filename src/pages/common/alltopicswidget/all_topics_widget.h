@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/load_latest.h"
 #include "base/ui/base.h"
 #include "pages/common/alltopicswidget/all_topics_widget_redux.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 #include <QWidget>

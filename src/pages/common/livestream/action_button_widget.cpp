@@ -2,9 +2,9 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/leave_or_end_class_popup.h"
-#include "pages/common/livestream/ui/class_dialog.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/questionGenerate/question_generate.h"
+#include "widget/popups/ui/class_dialog.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

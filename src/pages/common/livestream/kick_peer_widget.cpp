@@ -1,7 +1,7 @@
 #include "pages/common/livestream/kick_peer_widget.h"
 
-#include "pages/common/livestream/ui/class_dialog.h"
 #include "socket/mainsocket.h"
+#include "widget/popups/ui/class_dialog.h"
 #include "widget/style/tinted_icon.h"
 #include "widget/style/ulvo_style.h"
 

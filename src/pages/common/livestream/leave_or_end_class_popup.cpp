@@ -1,8 +1,8 @@
 #include "pages/common/livestream/leave_or_end_class_popup.h"
 
-#include "pages/common/livestream/ui/class_dialog.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/dialog_route.h"
+#include "widget/popups/ui/class_dialog.h"
 
 namespace ulvo {
 

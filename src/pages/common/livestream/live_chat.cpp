@@ -2,11 +2,11 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
-#include "pages/common/livestream/ui/class_dialog.h"
 #include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "widget/popups/emoji_container.h"
+#include "widget/popups/ui/class_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,11 +59,7 @@ void LiveChat::attach(const std::shared_ptr<AppStore>& store)
 
 void LiveChat::render(const std::vector<ChatMessagePtr>& messages)
 {
-    std::vector<LiveMessageEntry> entries;
-    entries.reserve(messages.size());
-    for (const ChatMessagePtr& m : messages)
-        if (m)
-            entries.push_back(LiveMessageEntry{m, m->msg, m->peerDetails.name});
+    const auto entries = liveMessageEntries(messages, [](const auto& m) { return m.msg; });
     // A new last entry scrolls, also into a full window where the count stays the same.
     if (m_list->setEntries(entries))
         _scrollToBottom();
@@ -76,11 +72,8 @@ void LiveChat::_scrollToBottom()
 
 void LiveChat::sendMessage()
 {
-    const QString text = m_input->text().trimmed();
+    const QString text = messageToSend(this, m_input);
     if (text.isEmpty())
-        return;
-    // Kept in the field, to send once the connection is back.
-    if (refuseWhileConnectionLost(this))
         return;
     baseDispatch<AppState>(this, addUserChatMessage<AppState>(text));
     sendChatMessage(text);

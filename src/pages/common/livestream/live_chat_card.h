@@ -42,6 +42,20 @@ struct LiveMessageEntry {
     QString name;
 };
 
+// The entries of the slice's messages, in order, null ones skipped: `text` reads a message's
+// text; the name is its sender's.
+template <typename Message, typename Text>
+std::vector<LiveMessageEntry>
+liveMessageEntries(const std::vector<std::shared_ptr<Message>>& messages, Text text)
+{
+    std::vector<LiveMessageEntry> entries;
+    entries.reserve(messages.size());
+    for (const auto& m : messages)
+        if (m)
+            entries.push_back(LiveMessageEntry{m, text(*m), m->peerDetails.name});
+    return entries;
+}
+
 // A scrolling list of message cards 20 apart, oldest first, or the empty text while it has no
 // entries. Rows follow the entries by identity: rows of entries that left go, new entries are
 // appended, the others stay as they are.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/back_action.h"
+#include "navigation/back_action.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -6,7 +6,6 @@
 #include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/preview_video.h"
 #include "socket/mainsocket.h"
-#include "socket/redux/ui/navigate_to_room.h"
 #include "socket/ui/live_class_thunks.h"
 #include "utils/capitalize.h"
 #include "utils/format_time.h"
@@ -186,7 +185,7 @@ void LiveClassPreviowWidget::render(const LecturesDetailResponseModelData& recor
 
 void LiveClassPreviowWidget::navigateToRoomScreen(const QString& roomId)
 {
-    baseDispatch<AppState>(this, navigateToRoom<AppState>(this, roomId, joinRoomHandler));
+    baseDispatch<AppState>(this, navigateToRoom(this, roomId));
 }
 
 void LiveClassPreviowWidget::copyTextToClipboard(const QString& text)

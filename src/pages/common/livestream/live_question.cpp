@@ -2,7 +2,6 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/live_chat_card.h"
-#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/message_input_row.h"
 #include "socket/mainsocket.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -62,11 +61,7 @@ void LiveQuestion::attach(const std::shared_ptr<AppStore>& store)
 void LiveQuestion::render(const std::vector<QuestionMessagePtr>& questions, bool teacher)
 {
     m_inputRow->setVisible(!teacher);
-    std::vector<LiveMessageEntry> entries;
-    entries.reserve(questions.size());
-    for (const QuestionMessagePtr& q : questions)
-        if (q)
-            entries.push_back(LiveMessageEntry{q, q->questionMsg, q->peerDetails.name});
+    const auto entries = liveMessageEntries(questions, [](const auto& q) { return q.questionMsg; });
     // A new last entry scrolls, also into a full list where the count stays the same.
     if (m_list->setEntries(entries))
         _scrollToBottom();
@@ -79,11 +74,8 @@ void LiveQuestion::_scrollToBottom()
 
 void LiveQuestion::sendMessage()
 {
-    const QString text = m_input->text().trimmed();
+    const QString text = messageToSend(this, m_input);
     if (text.isEmpty())
-        return;
-    // Kept in the field, to send once the connection is back.
-    if (refuseWhileConnectionLost(this))
         return;
     baseDispatch<AppState>(this, addUserQuestionMessage<AppState>(text));
     sendQuestionMsg(text);

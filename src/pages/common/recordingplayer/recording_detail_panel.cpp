@@ -1,10 +1,10 @@
 #include "pages/common/recordingplayer/recording_detail_panel.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
-#include "utils/ui/file_box_component.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/card/recording_tile_strip.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 #include "widget/style/ulvo_style.h"

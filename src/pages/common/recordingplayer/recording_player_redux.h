@@ -1,12 +1,12 @@
 #pragma once
 
+#include "apiservices/models/cards/recording_player_card_model.h"
 #include "apiservices/models/recording/view_recording_response_model.h"
 #include "apiservices/models/recording/view_solo_recording_response_model.h"
 #include "apiservices/models/tpstream/video_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
 #include "base/store.h"
-#include "widget/card/model/recording_player_card_model.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/upcoming_lecture_card_model.h"
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
-#include "widget/card/model/upcoming_lecture_card_model.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 
+#include "pages/common/upcomingclasses/navigate_to_preview.h"
 #include "widget/card/ulvo_upcoming_class_card.h"
 #include "widget/style/window_width.h"
 
@@ -19,7 +20,8 @@ ScheduleClassList* UpcomingClassesScreen::makeList(const QString& key,
                                                    const UpcomingLectureCardModel& weeklyData,
                                                    std::function<void()> refresh, QWidget* parent)
 {
-    return new ScheduleClassBox(key, weeklyData, std::move(refresh), parent);
+    return new ScheduleClassBox(key, weeklyData, std::move(refresh), navigateToPreviewScreen,
+                                parent);
 }
 
 } // namespace ulvo

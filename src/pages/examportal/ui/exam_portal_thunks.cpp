@@ -1,6 +1,7 @@
 #include "pages/examportal/ui/exam_portal_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "apiservices/token_authorization.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -33,7 +34,7 @@ QCoro::Task<> fetchExamToken(ThunkScope<AppState> scope, LoadTicket ticket)
     const auto& store = scope.store;
     const LoginResponseModelResult profile = getUserDataFromStore(store->state());
     // Sent also with an empty token: the backend decides.
-    const QString authorization = QStringLiteral("Token ") + profile.token;
+    const QString authorization = tokenAuthorization(profile.token);
     RemoteDataSourceImpl api;
     std::optional<ServiceReply<ExamPortalResponseModel>> reply;
     try {

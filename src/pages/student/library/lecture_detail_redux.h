@@ -1,10 +1,10 @@
 #pragma once
 
+#include "apiservices/models/cards/lecture_card_model.h"
 #include "apiservices/models/upcomingclasses/lecture_detail_by_roomid_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
 #include "pages/common/lecture/widget/lecture_assignment_card_model.h"
-#include "widget/card/model/lecture_card_model.h"
 
 #include <QString>
 

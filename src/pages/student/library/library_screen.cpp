@@ -1,6 +1,6 @@
 #include "pages/student/library/library_screen.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/library/library_lecture_screen.h"

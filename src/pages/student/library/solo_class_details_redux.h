@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/lecture_card_model.h"
 #include "apiservices/models/soloclasses/soloclass_detail_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
-#include "widget/card/model/lecture_card_model.h"
 
 #include <QString>
 

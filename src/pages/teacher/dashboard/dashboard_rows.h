@@ -1,12 +1,12 @@
 #pragma once
 
 #include "apiservices/models/assignment/assignment_fields.h"
+#include "apiservices/models/cards/latest_assignment_card_model.h"
+#include "apiservices/models/cards/latest_completed_class_card_model.h"
+#include "apiservices/models/cards/latest_solo_class_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "apiservices/models/ratingfeedback/latest_completed_class_response_model.h"
 #include "apiservices/models/soloclasses/all_solo_classes_response_model.h"
-#include "widget/card/model/latest_assignment_card_model.h"
-#include "widget/card/model/latest_completed_class_card_model.h"
-#include "widget/card/model/latest_solo_class_card_model.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <vector>
 

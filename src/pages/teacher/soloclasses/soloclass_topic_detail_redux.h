@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "apiservices/models/soloclasses/soloclass_topicwise_details_response_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

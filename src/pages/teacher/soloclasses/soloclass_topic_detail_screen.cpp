@@ -1,5 +1,6 @@
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 
+#include "base/ui/retire.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/teacher/soloclasses/ui/soloclass_topic_detail_thunks.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
@@ -16,17 +17,6 @@ namespace ulvo {
 namespace {
 
 using S = SoloclassTopicDetailReduxAppState;
-
-// Takes a view out of the page; it goes once the event that replaced it is over.
-template <typename View> void retire(QVBoxLayout* layout, QPointer<View>& view)
-{
-    if (!view)
-        return;
-    layout->removeWidget(view);
-    view->hide();
-    view->deleteLater();
-    view = nullptr;
-}
 
 } // namespace
 

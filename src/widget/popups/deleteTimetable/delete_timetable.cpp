@@ -1,9 +1,7 @@
 #include "widget/popups/deleteTimetable/delete_timetable.h"
 
 #include "apiservices/remote_data_source.h"
-#include "base/task.h"
 #include "utils/ui/toaster.h"
-#include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 
 #include <QDebug>
@@ -11,6 +9,8 @@
 namespace ulvo {
 
 namespace {
+
+const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
 ConfirmRequest deleteQuestion()
 {
@@ -39,34 +39,36 @@ void DeleteTimeTablePopup::removetimetable()
         viewer.navigator = Navigator::of(this);
         viewer.id = m_viewerRoute;
     }
-    fireAndForget(remove(QPointer<DeleteTimeTablePopup>(this), m_timetableId, getUserToken(this),
-                         own, viewer));
+    QPointer<DeleteTimeTablePopup> self(this);
+    // Back on the calendar whatever the answer: the viewer shows the timetables anew when it
+    // opens again.
+    auto close = [self, own, viewer] {
+        if (self)
+            self->setLoading(false);
+        own.close();
+        viewer.close();
+    };
+    asyncTask(
+        this,
+        {.toast = kSomeIssue, .what = QStringLiteral("Deleting the timetable"), .undo = close},
+        [self, id = m_timetableId, close](TaskScope scope) {
+            return remove(self, id, std::move(scope), close);
+        });
 }
 
 QCoro::Task<> DeleteTimeTablePopup::remove(QPointer<DeleteTimeTablePopup> self,
-                                           std::int64_t timetableId, QString authorization,
-                                           DialogRoute own, DialogRoute viewer)
+                                           std::int64_t timetableId, TaskScope scope,
+                                           std::function<void()> close)
 {
     RemoteDataSourceImpl api;
-    QString toast = QStringLiteral("Some issue, please try again");
-    ToastKind kind = ToastKind::Error;
-    try {
-        const auto reply = co_await api.deleteTimeTable(timetableId, authorization);
-        if (reply.response.statusCode == 200) {
-            toast = QStringLiteral("Time table Deleted Successfully");
-            kind = ToastKind::Success;
-        } else {
-            kind = ToastKind::Warning;
-        }
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Deleting the timetable failed:" << e.what();
-    }
-    if (self)
-        self->setLoading(false);
-    // Back on the calendar: the viewer shows the timetables anew when it opens again.
-    own.close();
-    viewer.close();
-    showToast(self.data(), toast, kind);
+    const auto reply = co_await api.deleteTimeTable(timetableId, scope.authorization());
+    const bool deleted = reply.response.statusCode == 200;
+    close();
+    if (deleted)
+        showToast(self.data(), QStringLiteral("Time table Deleted Successfully"),
+                  ToastKind::Success);
+    else
+        showToast(self.data(), kSomeIssue, ToastKind::Warning);
 }
 
 Navigator::RouteId showDeleteTimeTablePopup(const QWidget* context, std::int64_t timetableId,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/navigator.h"
+#include "base/ui/async_thunk.h"
+#include "navigation/navigator.h"
 #include "widget/popups/confirm_dialog.h"
 
 #include <QCoroTask>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace ulvo {
 
@@ -29,7 +31,7 @@ public:
 private:
     void removetimetable();
     static QCoro::Task<> remove(QPointer<DeleteTimeTablePopup> self, std::int64_t timetableId,
-                                QString authorization, DialogRoute own, DialogRoute viewer);
+                                TaskScope scope, std::function<void()> close);
 
     std::int64_t m_timetableId;
     Navigator::RouteId m_viewerRoute;

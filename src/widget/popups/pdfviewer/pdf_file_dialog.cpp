@@ -91,32 +91,36 @@ void PdfFileDialog::closeDialog()
             nav->removeRoute(m_routeId);
 }
 
-void PdfFileDialog::attach(const std::shared_ptr<AppStore>& store)
+void PdfFileDialog::attach(const std::shared_ptr<AppStore>&)
 {
-    fireAndForget(
-        getPdfUrl(this, m_loads.next(this), m_docId, m_docType, getUserToken(store->state())));
+    const LoadTicket ticket = m_loads.next(this);
+    QPointer<PdfFileDialog> self(this);
+    asyncTask(this,
+              {.console = QStringLiteral("Error: "),
+               .undo =
+                   [self] {
+                       if (self)
+                           self->showFailure();
+                   }},
+              [self, ticket, docId = m_docId, docType = m_docType](TaskScope scope) {
+                  return getPdfUrl(self, ticket, docId, docType, std::move(scope));
+              });
 }
 
 QCoro::Task<> PdfFileDialog::getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket ticket,
-                                       QString docId, QString docType, QString authorization)
+                                       QString docId, QString docType, TaskScope scope)
 {
-    try {
-        RemoteDataSourceImpl api;
-        const auto reply =
-            co_await loadLatest(ticket, api.getDocumentUrl(docId, docType, authorization));
-        if (!reply || !self)
-            co_return; // the dialog closed meanwhile
-        if (!reply->model.status) {
-            qWarning().noquote() << "Error fetching PDF URL";
-            self->showFailure();
-            co_return;
-        }
-        self->setPdfUrl(reply->model.data.getUrl);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
-        if (self)
-            self->showFailure();
+    RemoteDataSourceImpl api;
+    const auto reply =
+        co_await loadLatest(ticket, api.getDocumentUrl(docId, docType, scope.authorization()));
+    if (!reply || !self)
+        co_return; // the dialog closed meanwhile
+    if (!reply->model.status) {
+        qWarning().noquote() << "Error fetching PDF URL";
+        self->showFailure();
+        co_return;
     }
+    self->setPdfUrl(reply->model.data.getUrl);
 }
 
 void PdfFileDialog::showFailure()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/navigator.h"
 #include "base/load_latest.h"
+#include "base/ui/async_thunk.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "redux/app_state.h"
 
 #include <QCoroTask>
@@ -70,7 +71,7 @@ private:
     friend Navigator::RouteId showPdfViewer(const QWidget*, QString, QString, bool);
 
     static QCoro::Task<> getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket ticket, QString docId,
-                                   QString docType, QString authorization);
+                                   QString docType, TaskScope scope);
     void setPdfUrl(const QString& url);
     void showFailure();
     int boxHeight() const;

@@ -1,6 +1,6 @@
 #include "widget/popups/pdfviewer/pdf_timetable.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/deleteTimetable/delete_timetable.h"
 

@@ -1,7 +1,7 @@
 #include "widget/popups/questionGenerate/question_generate.h"
 
-#include "app/navigator.h"
 #include "data/hardcoded/topic_list.h"
+#include "navigation/navigator.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/question_option.h"
 #include "widget/inputField/textfield.h"

@@ -1,6 +1,6 @@
 #include "widget/popups/questionGenerate/question_generate_actions.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "widget/inputField/question_option.h"
 

@@ -7,6 +7,7 @@
 #include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_suffix.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/popups/class_form_fields.h"
 #include "widget/popups/dialog_parts.h"
 #include "widget/popups/form_dialog.h"
 #include "widget/popups/picker_dialogs.h"
@@ -128,29 +129,22 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     physics->addWidget(m_courseType);
     fields->addWidget(m_physics);
 
-    m_lecture = new TextFieldDefault(initial.lectureNo, QString(), {}, QStringLiteral("Lecture"),
-                                     false, body);
-    fields->addWidget(m_lecture);
-
-    m_agenda = new TextFieldWithoutSuffix(
-        QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassAgenda{text}); },
-        QStringLiteral("Agenda"), initial.agenda, body);
-    m_description = new TextFieldWithoutSuffix(
-        QString(), [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
-        QStringLiteral("Description"), initial.description, body);
-    fields->addWidget(m_agenda);
-    fields->addWidget(m_description);
-
-    m_picked =
-        new PickedFile([this] { uploadFile(); },
-                       [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
-                       initial.pickedFilesName, body);
-    fields->addWidget(m_picked);
-
-    m_previous = new PreviousFileList(
-        [this](std::int64_t id) { dispatch(sl::RemovePreviousLiveClassFile{id}); }, body);
-    fields->addWidget(m_previous);
-    fields->addStretch(1);
+    const ClassFormFields tail = addClassFormFields(
+        fields, body,
+        {initial.lectureNo, initial.agenda, initial.description, initial.pickedFilesName},
+        {.agendaChanged =
+             [this](const QString& text) { dispatch(sl::UpdateLiveClassAgenda{text}); },
+         .descriptionChanged =
+             [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
+         .pickFiles = [this] { uploadFile(); },
+         .removePicked = [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
+         .removePrevious =
+             [this](std::int64_t id) { dispatch(sl::RemovePreviousLiveClassFile{id}); }});
+    m_lecture = tail.lecture;
+    m_agenda = tail.agenda;
+    m_description = tail.description;
+    m_picked = tail.picked;
+    m_previous = tail.previous;
 
     m_button = dialog::addFormButton(
         column, m_isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"),

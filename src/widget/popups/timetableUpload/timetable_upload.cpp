@@ -1,12 +1,11 @@
 #include "widget/popups/timetableUpload/timetable_upload.h"
 
 #include "apiservices/multipart_upload.h"
-#include "app/navigator.h"
 #include "base/task.h"
+#include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/platform.h"
 #include "utils/ui/toaster.h"
-#include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
 #include "widget/popups/dialog_parts.h"
@@ -98,11 +97,24 @@ void TimetableUpload::_uploadTimetable()
     if (m_button->isLoading())
         return;
     m_button->setLoading(true);
-    fireAndForget(upload(QPointer<TimetableUpload>(this), m_pickedFiles, getUserToken(this)));
+    QPointer<TimetableUpload> self(this);
+    // Kept open with its picks, so that the user can try again.
+    asyncTask(this,
+              {.toast = QStringLiteral("Failed to upload files"),
+               .kind = ToastKind::Warning,
+               .what = QStringLiteral("Uploading the timetable"),
+               .undo =
+                   [self] {
+                       if (self)
+                           self->m_button->setLoading(false);
+                   }},
+              [self, files = m_pickedFiles](TaskScope scope) {
+                  return upload(self, files, std::move(scope));
+              });
 }
 
 QCoro::Task<> TimetableUpload::upload(QPointer<TimetableUpload> self,
-                                      std::vector<PlatformFile> files, QString authorization)
+                                      std::vector<PlatformFile> files, TaskScope scope)
 {
     // Taken now: an answer closes this dialog, never what stands there later.
     const DialogRoute route = dialogRouteOf(self.data());
@@ -110,28 +122,22 @@ QCoro::Task<> TimetableUpload::upload(QPointer<TimetableUpload> self,
     MultipartUpload form;
     form.path = QStringLiteral("/generic/upload-timetable");
     form.files = std::move(files);
-    form.authorization = std::move(authorization);
+    form.authorization = scope.authorization();
 
     QString failure;
-    ToastKind failureKind = ToastKind::Error;
     UploadOutcome outcome;
     try {
         outcome = co_await uploadMultipart(std::move(form));
     } catch (const UnreadableFileError& e) {
         qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
         failure = e.message();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Uploading the timetable failed:" << e.what();
-        // Kept open with its picks, so that the user can try again.
-        failure = QStringLiteral("Failed to upload files");
-        failureKind = ToastKind::Warning;
     }
     if (self)
         self->m_button->setLoading(false);
     if (failure.isEmpty() && !outcome.succeeded())
         failure = outcome.failureMessage();
     if (!failure.isEmpty()) {
-        showToast(self.data(), failure, failureKind);
+        showToast(self.data(), failure, ToastKind::Error);
         co_return;
     }
     route.close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/async_thunk.h"
 #include "platform/picked_file.h"
 
 #include <QCoroTask>
@@ -35,7 +36,7 @@ private:
     void _uploadTimetable();
     static QCoro::Task<> choose(QPointer<TimetableUpload> self);
     static QCoro::Task<> upload(QPointer<TimetableUpload> self, std::vector<PlatformFile> files,
-                                QString authorization);
+                                TaskScope scope);
     void setPicks(std::vector<PlatformFile> files);
 
     QStringList m_pickedFilesName;

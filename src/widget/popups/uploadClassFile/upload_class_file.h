@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/navigator.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "widget/popups/uploadClassFile/upload_class_file_redux.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
 
-#include "app/navigator.h"
 #include "base/ui/base.h"
-#include "pages/common/livestream/ui/class_dialog.h"
+#include "navigation/navigator.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/dialog_parts.h"
+#include "widget/popups/ui/class_dialog.h"
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 #include "widget/style/ulvo_style.h"
 

@@ -1,8 +1,6 @@
 #include "widget/popups/viewTimetable/view_timetable.h"
 
 #include "apiservices/remote_data_source.h"
-#include "base/task.h"
-#include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_parts.h"
 #include "widget/popups/pdfviewer/pdf_timetable.h"
 
@@ -109,30 +107,28 @@ void ViewTimetable::closeDialog()
             nav->removeRoute(m_routeId);
 }
 
-void ViewTimetable::attach(const std::shared_ptr<AppStore>& store)
+void ViewTimetable::attach(const std::shared_ptr<AppStore>&)
 {
-    _fetchTimetableData(getUserToken(store->state()));
+    _fetchTimetableData();
 }
 
-void ViewTimetable::_fetchTimetableData(const QString& authorization)
+void ViewTimetable::_fetchTimetableData()
 {
-    fireAndForget(fetch(this, m_loads.next(this), authorization));
+    const LoadTicket ticket = m_loads.next(this);
+    QPointer<ViewTimetable> self(this);
+    asyncTask(this, {.console = QStringLiteral("Error: ")},
+              [self, ticket](TaskScope scope) { return fetch(self, ticket, std::move(scope)); });
 }
 
-QCoro::Task<> ViewTimetable::fetch(QPointer<ViewTimetable> self, LoadTicket ticket,
-                                   QString authorization)
+QCoro::Task<> ViewTimetable::fetch(QPointer<ViewTimetable> self, LoadTicket ticket, TaskScope scope)
 {
-    try {
-        RemoteDataSourceImpl api;
-        auto reply = co_await loadLatest(ticket, api.getAllTimeTable(authorization));
-        if (!reply || !self)
-            co_return; // the dialog closed meanwhile
-        if (reply->response.statusCode != 200)
-            throw std::runtime_error("Failed to load timetable data");
-        self->setTimetableList(std::move(reply->model.data));
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
-    }
+    RemoteDataSourceImpl api;
+    auto reply = co_await loadLatest(ticket, api.getAllTimeTable(scope.authorization()));
+    if (!reply || !self)
+        co_return; // the dialog closed meanwhile
+    if (reply->response.statusCode != 200)
+        throw std::runtime_error("Failed to load timetable data");
+    self->setTimetableList(std::move(reply->model.data));
 }
 
 void ViewTimetable::setTimetableList(std::vector<TimeTableDataModel> list)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "apiservices/models/calendar/timetable_response_model.h"
-#include "app/navigator.h"
 #include "base/load_latest.h"
+#include "base/ui/async_thunk.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "redux/app_state.h"
 
 #include <QCoroTask>
@@ -57,9 +58,8 @@ protected:
 private:
     friend Navigator::RouteId showViewTimetable(const QWidget*);
 
-    void _fetchTimetableData(const QString& authorization);
-    static QCoro::Task<> fetch(QPointer<ViewTimetable> self, LoadTicket ticket,
-                               QString authorization);
+    void _fetchTimetableData();
+    static QCoro::Task<> fetch(QPointer<ViewTimetable> self, LoadTicket ticket, TaskScope scope);
     void setTimetableList(std::vector<TimeTableDataModel> list);
 
     std::vector<TimeTableDataModel> m_timetableList;

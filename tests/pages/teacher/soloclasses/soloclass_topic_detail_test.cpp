@@ -1,12 +1,12 @@
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
-#include "utils/ui/file_box_component.h"
 #include "widget/card/solo_recording_card.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "pages/common/calender/widget/liveclass_calendar.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "pages/common/calender/ui/calendar_thunks.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/calendar/month_calendar_view.h"

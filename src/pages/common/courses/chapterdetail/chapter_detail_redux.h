@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/action.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "pages/common/courses/chapterdetail/chapter_detail_screen.h"
 
+#include "base/ui/retire.h"
 #include "pages/common/courses/chapterdetail/ui/chapter_detail_thunks.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
@@ -10,21 +11,6 @@
 #include <QVBoxLayout>
 
 namespace ulvo {
-
-namespace {
-
-// Takes a view out of the page; it goes once the event that replaced it is over.
-template <typename View> void retire(QVBoxLayout* layout, View*& view)
-{
-    if (!view)
-        return;
-    layout->removeWidget(view);
-    view->hide();
-    view->deleteLater();
-    view = nullptr;
-}
-
-} // namespace
 
 ChapterDetailScreen::ChapterDetailScreen()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/lecture_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "apiservices/models/mycourses/all_lectures_for_topic_response_model.h"
 #include "base/action.h"
-#include "widget/card/model/lecture_card_model.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

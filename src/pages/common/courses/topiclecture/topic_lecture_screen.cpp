@@ -1,5 +1,6 @@
 #include "pages/common/courses/topiclecture/topic_lecture_screen.h"
 
+#include "base/ui/retire.h"
 #include "pages/common/courses/topiclecture/ui/topic_lecture_thunks.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
@@ -10,21 +11,6 @@
 #include <QVBoxLayout>
 
 namespace ulvo {
-
-namespace {
-
-// Takes a view out of the page; it goes once the event that replaced it is over.
-template <typename View> void retire(QVBoxLayout* layout, View*& view)
-{
-    if (!view)
-        return;
-    layout->removeWidget(view);
-    view->hide();
-    view->deleteLater();
-    view = nullptr;
-}
-
-} // namespace
 
 TopicLectureScreen::TopicLectureScreen()
 {

@@ -1,7 +1,7 @@
 #include "pages/common/lecture/widget/lecture_assignment_card.h"
 
-#include "utils/ui/file_box_component.h"
 #include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 

@@ -1,14 +1,15 @@
 #include "pages/common/lecture/widget/lecture_detail_widget.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "pages/common/lecture/widget/lecture_assignment_card.h"
 #include "pages/common/lecture/widget/lecture_leaderboard_card.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
+#include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
 #include "utils/class_constants.h"
 #include "utils/ui/extensions.h"
-#include "utils/ui/file_box_component.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/card/lecture_recording_card.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 #include "widget/style/ulvo_style.h"
@@ -150,7 +151,8 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     column->addSpacing(40);
     column->addWidget(title(QStringLiteral("Recordings"), this));
     column->addSpacing(10);
-    m_recordings = new LectureRecordingCardWidget(m_classId, room.liveClassRoomRecordings, this);
+    m_recordings = new LectureRecordingCardWidget(m_classId, room.liveClassRoomRecordings,
+                                                  openLiveRecording, this);
     column->addWidget(m_recordings);
 
     column->addSpacing(40);

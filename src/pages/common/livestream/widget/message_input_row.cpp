@@ -1,5 +1,7 @@
 #include "pages/common/livestream/widget/message_input_row.h"
 
+#include "pages/common/livestream/ui/connection_notice.h"
+
 #include "widget/style/ulvo_style.h"
 
 #include <QFrame>
@@ -66,6 +68,14 @@ QToolButton* messageIconButton(const QString& icon, const QString& name, QWidget
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     return button;
+}
+
+QString messageToSend(const QWidget* panel, const QLineEdit* input)
+{
+    const QString text = input->text().trimmed();
+    if (text.isEmpty() || refuseWhileConnectionLost(panel))
+        return {};
+    return text;
 }
 
 } // namespace ulvo

@@ -22,6 +22,10 @@ struct MessageInputRow {
 MessageInputRow makeMessageInputRow(const QString& objectName, const QString& placeholder,
                                     int leftMargin, QWidget* parent);
 
+// What the field holds to send, trimmed; empty when there is nothing to send or while the
+// class's connection is lost (the text then stays in the field, to send once it is back).
+QString messageToSend(const QWidget* panel, const QLineEdit* input);
+
 // A flat 24-pixel icon button of the row that never takes the focus.
 QToolButton* messageIconButton(const QString& icon, const QString& name, QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "pages/common/recordingplayer/liveclasses/recording_detail_widget.h"
 
+#include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
 #include "widget/card/lecture_recording_card.h"
 
 namespace ulvo {
@@ -26,7 +27,8 @@ void RecordingDetailWidget::setData(RecordVideoResponseModelData data)
     std::vector<LiveClassRoomRecordings> further;
     if (recordings.size() > 1)
         further.assign(recordings.begin() + 1, recordings.end());
-    showDetails(details, new LectureRecordingCardWidget(classId, std::move(further)));
+    showDetails(details,
+                new LectureRecordingCardWidget(classId, std::move(further), openLiveRecording));
 }
 
 LectureRecordingCardWidget* RecordingDetailWidget::recordingTiles() const

@@ -1,5 +1,6 @@
 #include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
 
+#include "navigation/page_moves.h"
 #include "pages/common/recordingplayer/liveclasses/recording_detail_widget.h"
 #include "pages/common/recordingplayer/ui/recording_player_thunks.h"
 
@@ -24,6 +25,11 @@ void RecordingPlayerDesktopScreen::connectDetails(const std::shared_ptr<AppStore
     connectStore(
         store, this, [](const AppState& s) { return s.recordingPlayerAppState.recordedVideoData; },
         [this](const Rec<RecordVideoResponseModelData>& record) { m_panel->setData(record); });
+}
+
+void openLiveRecording(QWidget* context, const QString& classId)
+{
+    pushWithoutAnimation(context, new RecordingPlayerDesktopScreen(classId));
 }
 
 } // namespace ulvo

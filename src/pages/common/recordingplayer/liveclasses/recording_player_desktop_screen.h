@@ -27,4 +27,7 @@ private:
     RecordingDetailWidget* m_panel;
 };
 
+// Opens a new recording page of the class above the context: a recording tile's tap.
+void openLiveRecording(QWidget* context, const QString& classId);
+
 } // namespace ulvo

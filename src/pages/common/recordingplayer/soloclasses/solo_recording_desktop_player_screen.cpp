@@ -1,5 +1,6 @@
 #include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
 
+#include "navigation/page_moves.h"
 #include "pages/common/recordingplayer/soloclasses/solo_recording_detail_widget.h"
 #include "pages/common/recordingplayer/ui/recording_player_thunks.h"
 
@@ -26,6 +27,12 @@ void SoloRecordingDesktopPlayerScreen::connectDetails(const std::shared_ptr<AppS
         store, this,
         [](const AppState& s) { return s.recordingPlayerAppState.soloRecordedVideoData; },
         [this](const Rec<RecordSoloVideoResponseModelData>& record) { m_panel->setData(record); });
+}
+
+void openSoloRecording(QWidget* context, const SoloClassRoomRecordings& recording)
+{
+    pushWithoutAnimation(
+        context, new SoloRecordingDesktopPlayerScreen(QString::number(recording.soloClassRoomId)));
 }
 
 } // namespace ulvo

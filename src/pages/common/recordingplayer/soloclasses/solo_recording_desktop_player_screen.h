@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apiservices/models/soloclasses/soloclass_topicwise_details_response_model.h"
 #include "pages/common/recordingplayer/recording_player_page.h"
 
 #include <QString>
@@ -26,5 +27,9 @@ private:
     QString m_soloClassId;
     SoloRecordingDetailWidget* m_panel;
 };
+
+// Opens a new solo recording page of the recording's class above the context: a solo
+// recording tile's tap.
+void openSoloRecording(QWidget* context, const SoloClassRoomRecordings& recording);
 
 } // namespace ulvo

@@ -1,5 +1,6 @@
 #include "pages/common/recordingplayer/soloclasses/solo_recording_detail_widget.h"
 
+#include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
 #include "widget/card/solo_recording_card.h"
 
 namespace ulvo {
@@ -26,7 +27,7 @@ void SoloRecordingDetailWidget::setData(RecordSoloVideoResponseModelData data)
     std::vector<SoloClassRoomRecordings> further;
     if (recordings.size() > 1)
         further.assign(recordings.begin() + 1, recordings.end());
-    showDetails(details, new SoloRecordingCardWidget(std::move(further)));
+    showDetails(details, new SoloRecordingCardWidget(std::move(further), openSoloRecording));
 }
 
 SoloRecordingCardWidget* SoloRecordingDetailWidget::recordingTiles() const

@@ -2,9 +2,9 @@
 
 #include "apiservices/remote_data_source.h"
 #include "apiservices/video_playback.h"
-#include "app/navigator.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
+#include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "apiservices/models/cards/topic_assignment_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/action.h"
 #include "base/record_identity.h"
-#include "widget/card/model/topic_assignment_card_model.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "pages/student/assignment/mainpage/assignmentScreen.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/assignment/assignmenttopic/assignment_topic_screen.h"

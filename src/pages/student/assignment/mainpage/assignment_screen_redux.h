@@ -1,8 +1,8 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/action.h"
 #include "base/store.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "pages/student/assignment/widget/assignment_topic_widget.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "utils/ui/extensions.h"
-#include "utils/ui/file_box_component.h"
 #include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/assignmentDelete/delete_assignment.h"
 #include "widget/popups/assignmentPopup/add_assignment.h"

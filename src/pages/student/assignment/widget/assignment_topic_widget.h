@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/card/model/topic_assignment_card_model.h"
+#include "apiservices/models/cards/topic_assignment_card_model.h"
 
 #include <QFrame>
 #include <QString>

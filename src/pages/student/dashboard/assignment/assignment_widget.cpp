@@ -1,8 +1,9 @@
 #include "pages/student/dashboard/assignment/assignment_widget.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/student/assignment/mainpage/assignmentScreen.h"
 #include "pages/student/dashboard/assignment/ui/assignment_widget_thunks.h"
+#include "pages/teacher/uploads/mainpage/myuploads.h"
 #include "widget/card/latest_assignment_card.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
@@ -98,7 +99,7 @@ void AssignmentWidget::render(const std::vector<LatestAssignmentCardModel>& rows
         delete item;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* card = new LatestAssignmentCard(rows[i], this);
+        auto* card = new LatestAssignmentCard(rows[i], this, openUploads);
         card->setSpansParent(true); // a vertical list gives each row its whole width
         m_rowsLayout->insertWidget(static_cast<int>(i), card);
     }

@@ -1,6 +1,6 @@
 #include "pages/student/library/widget/library_all_lecture_widget.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "widget/card/card_strip.h"
 #include "widget/card/ulvo_lecture_card.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/card/model/lecture_card_model.h"
+#include "apiservices/models/cards/lecture_card_model.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "pages/student/library/widget/library_lecture_widget.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/solo_class_details_screen.h"
 #include "widget/buildgridview/build_grid_view.h"

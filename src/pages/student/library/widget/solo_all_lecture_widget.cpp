@@ -1,7 +1,7 @@
 #include "pages/student/library/widget/solo_all_lecture_widget.h"
 
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "pages/student/library/solo_class_details_screen.h"
 #include "widget/card/ulvo_lecture_card.h"
 
@@ -35,11 +35,7 @@ QList<ULVOLectureCard*> SoloAlllectureWidget::lectureCards() const
 
 void SoloAlllectureWidget::open(const LectureCardModel& card)
 {
-    Navigator* nav = Navigator::of(this);
-    if (!nav)
-        return;
-    nav->push(new MainScaffold(SoloClassDetailsScreen::getScreen(card, true, m_lectures)),
-              Transition::Standard);
+    pushInFrame(this, SoloClassDetailsScreen::getScreen(card, true, m_lectures));
 }
 
 } // namespace ulvo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/lecture_card_model.h"
 #include "widget/card/card_strip.h"
-#include "widget/card/model/lecture_card_model.h"
 
 #include <QList>
 

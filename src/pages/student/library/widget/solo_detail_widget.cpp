@@ -1,9 +1,10 @@
 #include "pages/student/library/widget/solo_detail_widget.h"
 
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
-#include "utils/ui/file_box_component.h"
+#include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/card/solo_recording_card.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 
@@ -37,7 +38,8 @@ SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* paren
                                 this))
     , m_description(plainLabel(detail.soloClassroomDetails.description, 12, kGrey, this))
     , m_agenda(new AgendaList(this))
-    , m_recordings(new SoloRecordingCardWidget(detail.soloClassRoomRecordings, this))
+    , m_recordings(
+          new SoloRecordingCardWidget(detail.soloClassRoomRecordings, openSoloRecording, this))
     , m_files(new FileBoxComponent(detail.soloClassRoomFile, QStringLiteral("solo"),
                                    QStringLiteral("horizontal"), isTeacherLogin(parent), false,
                                    this))

@@ -1,7 +1,8 @@
 #include "pages/teacher/dashboard/myupload/myupload_widget.h"
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 #include "pages/teacher/dashboard/ui/dashboard_thunks.h"
+#include "pages/teacher/uploads/mainpage/myuploads.h"
 #include "widget/card/latest_assignment_card.h"
 #include "widget/popups/assignmentPopup/add_assignment.h"
 
@@ -37,7 +38,7 @@ void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& stor
         [this](const std::vector<LatestAssignmentCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows)
-                cards.push_back(new LatestAssignmentCard(row, this));
+                cards.push_back(new LatestAssignmentCard(row, this, openUploads));
             showRows(std::move(cards));
         });
     getAssignment();

@@ -1,8 +1,10 @@
 #include "pages/teacher/dashboard/ratingandfeedback/rating_and_feedback.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
+#include "pages/teacher/dashboard/dashboard_rows.h"
 #include "pages/teacher/dashboard/ui/dashboard_thunks.h"
 #include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
+#include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "widget/card/latest_completed_class_card.h"
 
 #include <QPushButton>
@@ -45,7 +47,10 @@ void RatingFeedback::attach(const std::shared_ptr<Store<RatingFeedbackWidgetAppS
         [this](const std::vector<LatestCompletedClassCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows) {
-                auto* card = new LatestCompletedClassCard(row, this);
+                auto* card = new LatestCompletedClassCard(row, this, [row](QWidget* context) {
+                    pushWithoutAnimation(
+                        context, RatingFeedbackDetail::getScreen(completedClassTopicCard(row)));
+                });
                 card->setSpansParent(true); // a vertical list gives each row its whole width
                 cards.push_back(card);
             }

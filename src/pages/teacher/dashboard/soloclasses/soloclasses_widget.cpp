@@ -1,6 +1,7 @@
 #include "pages/teacher/dashboard/soloclasses/soloclasses_widget.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
+#include "pages/teacher/dashboard/dashboard_rows.h"
 #include "pages/teacher/dashboard/ui/dashboard_thunks.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "widget/card/latest_solo_class_card.h"
@@ -41,7 +42,10 @@ void Soloclasses::attach(const std::shared_ptr<Store<SoloClassesWidgetAppState>>
         [this](const std::vector<LatestSoloClassCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows)
-                cards.push_back(new LatestSoloClassCard(this, row));
+                cards.push_back(new LatestSoloClassCard(this, row, [row](QWidget* context) {
+                    pushWithoutAnimation(
+                        context, SoloclassTopicDetailScreen::getScreen(soloClassTopicCard(row)));
+                }));
             showRows(std::move(cards));
         });
     dispatch(this, getSoloClass(this, m_loads.next(this)));

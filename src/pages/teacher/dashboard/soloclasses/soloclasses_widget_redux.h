@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/latest_solo_class_card_model.h"
 #include "base/action.h"
-#include "widget/card/model/latest_solo_class_card_model.h"
 
 #include <QString>
 

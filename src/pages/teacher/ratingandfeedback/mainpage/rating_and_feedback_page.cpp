@@ -1,6 +1,6 @@
 #include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"

@@ -2,9 +2,10 @@
 
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
-#include "utils/ui/file_box_component.h"
+#include "pages/common/recordingplayer/soloclasses/solo_recording_desktop_player_screen.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/card/solo_recording_card.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/flex_row.h"
 #include "widget/style/ulvo_style.h"
@@ -77,8 +78,8 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(
     , m_sections(new QWidget(this))
     , m_descriptionSection(new QWidget(m_sections))
     , m_agendaSection(new QWidget(m_sections))
-    , m_recordings(
-          new SoloRecordingCardWidget(details.transformedData.soloClassRoomRecordings, this))
+    , m_recordings(new SoloRecordingCardWidget(details.transformedData.soloClassRoomRecordings,
+                                               openSoloRecording, this))
     , m_files(new FileBoxComponent(details.transformedData.soloClassRoomFiles,
                                    QStringLiteral("solo"), QStringLiteral("horizontal"),
                                    isTeacherLogin(parent), false, this))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "apiservices/models/soloclasses/soloclass_topicwise_details_response_model.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QFrame>
 #include <QStringList>

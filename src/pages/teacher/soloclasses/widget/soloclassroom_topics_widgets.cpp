@@ -1,7 +1,7 @@
 #include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
 
-#include "app/navigator.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
+#include "navigation/navigator.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
 
+#include "pages/teacher/soloclassrecording/widgets/leave_solo_class.h"
 #include "pages/teacher/soloclassrecording/widgets/soloclassdescription/soloclass_description.h"
 #include "pages/teacher/soloclassrecording/widgets/sololiverecording/soloclass_live_recording.h"
-#include "widget/popups/leave_solo_class.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>

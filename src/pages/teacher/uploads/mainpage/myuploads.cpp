@@ -1,6 +1,6 @@
 #include "pages/teacher/uploads/mainpage/myuploads.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/assignment/assignmenttopic/assignment_topic_screen.h"
@@ -22,6 +22,11 @@ MyUploads::MyUploads(QWidget* parent)
 void MyUploads::onPressedMyCourse(QWidget* context, const ULVOCardModel& topic)
 {
     pushWithoutAnimation(context, AssignmentTopicScreen::getScreen(topic));
+}
+
+void openUploads(QWidget* context)
+{
+    pushWithoutAnimation(context, new MyUploads);
 }
 
 } // namespace ulvo

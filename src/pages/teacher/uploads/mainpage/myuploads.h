@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/card/model/ulvo_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 
 #include <QWidget>
 
@@ -19,5 +19,8 @@ public:
 private:
     QWidget* m_grid;
 };
+
+// Opens the uploads page above the context: an assignment card's "View Details".
+void openUploads(QWidget* context);
 
 } // namespace ulvo

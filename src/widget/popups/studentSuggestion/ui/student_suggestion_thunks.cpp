@@ -1,6 +1,7 @@
 #include "widget/popups/studentSuggestion/ui/student_suggestion_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "apiservices/token_authorization.h"
 #include "base/ui/async_thunk.h"
 #include "widget/popups/dialog_route.h"
 
@@ -28,7 +29,7 @@ QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, Dialog
     request.feedback = state.feedback;
     request.studentEmail = profile.email;
     request.studentName = profile.name;
-    const QString authorization = QStringLiteral("Token ") + profile.token;
+    const QString authorization = tokenAuthorization(profile.token);
     store->dispatch(studentsuggestion::UpdateIsLoading{true});
     RemoteDataSourceImpl api;
     try {

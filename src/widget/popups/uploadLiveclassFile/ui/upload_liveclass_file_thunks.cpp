@@ -1,7 +1,7 @@
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 
-#include "app/navigator.h"
 #include "base/task.h"
+#include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/mime_type.h"
 #include "platform/platform.h"

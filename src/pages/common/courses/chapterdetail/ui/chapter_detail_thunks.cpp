@@ -1,10 +1,10 @@
 #include "pages/common/courses/chapterdetail/ui/chapter_detail_thunks.h"
 
 #include "apiservices/remote_data_source.h"
-#include "app/main_scaffold.h"
 #include "base/build_settings.h"
 #include "base/ui/async_thunk.h"
 #include "data/hardcoded/topic_descriptions.h"
+#include "navigation/page_moves.h"
 #include "pages/common/courses/chapterdetail/chapter_detail_screen.h"
 #include "pages/common/courses/topiclecture/topic_lecture_screen.h"
 

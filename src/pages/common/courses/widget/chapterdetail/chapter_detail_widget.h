@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/card/model/ulvo_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "widget/card/ulvo_card.h"
 
 #include <QWidget>

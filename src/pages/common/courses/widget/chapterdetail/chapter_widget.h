@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "widget/card/card_strip.h"
-#include "widget/card/model/ulvo_card_model.h"
 #include "widget/card/ulvo_card.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/courses/chapterdetail/chapter_detail_screen.h"
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/solo_class_details_screen.h"

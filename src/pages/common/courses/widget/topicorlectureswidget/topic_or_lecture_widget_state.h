@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widget/card/model/lecture_card_model.h"
-#include "widget/card/model/ulvo_card_model.h"
+#include "apiservices/models/cards/lecture_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "apiservices/models/cards/rating_feedback_card_model.h"
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/action.h"
-#include "widget/card/model/rating_feedback_card_model.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QString>
 

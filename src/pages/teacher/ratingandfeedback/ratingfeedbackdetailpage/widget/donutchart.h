@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/card/model/rating_feedback_card_model.h"
+#include "apiservices/models/cards/rating_feedback_card_model.h"
 
 #include <QColor>
 #include <QString>

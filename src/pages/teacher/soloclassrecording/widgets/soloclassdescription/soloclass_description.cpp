@@ -4,7 +4,7 @@
 #include "pages/common/livestream/widget/copyable_text.h"
 #include "pages/teacher/soloclassrecording/redux/ui/soloclass_thunks.h"
 #include "utils/capitalize.h"
-#include "utils/ui/file_box_component.h"
+#include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 

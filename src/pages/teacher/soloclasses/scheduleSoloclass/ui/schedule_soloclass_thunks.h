@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/store.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass_redux.h"
 
 #include <QString>
 

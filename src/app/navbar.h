@@ -1,10 +1,10 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "apiservices/models/login/login_response_model.h"
-#include "app/navigator.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "redux/app_state.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QCoroTask>
 #include <QFrame>

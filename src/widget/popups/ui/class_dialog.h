@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "widget/popups/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/mycourses/get_lecture_no_request_model.h"
@@ -8,10 +8,10 @@
 #include "base/build_settings.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
 #include "widget/popups/form_state_redux.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
 #include "widget/popups/ui/form_requests.h"
 
 namespace ulvo {

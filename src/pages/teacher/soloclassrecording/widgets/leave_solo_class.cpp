@@ -1,6 +1,6 @@
-#include "widget/popups/leave_solo_class.h"
+#include "pages/teacher/soloclassrecording/widgets/leave_solo_class.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
 #include "pages/common/recordingplayer/ui/recording_player_thunks.h"
 #include "pages/home/home_screen.h"
 #include "utils/ui/toaster.h"

@@ -1,8 +1,8 @@
-#include "widget/mobileAppbar/mobile_appbar.h"
+#include "app/mobile_appbar.h"
 
 #include "app/main_scaffold.h"
-#include "app/navigator.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "pages/login/login_actions.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/navbar/avatar.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/navigator.h"
 #include "base/load_latest.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass_redux.h"
 #include "widget/inputField/previous_file_list.h"
-#include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
 
 #include <QPointer>
 #include <QString>

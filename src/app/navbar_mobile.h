@@ -1,8 +1,8 @@
 #pragma once
 
+#include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/ui/base.h"
 #include "redux/app_state.h"
-#include "widget/card/model/ulvo_card_model.h"
 
 #include <QAbstractButton>
 #include <QWidget>

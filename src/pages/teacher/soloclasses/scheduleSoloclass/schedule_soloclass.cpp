@@ -1,6 +1,7 @@
-#include "widget/popups/scheduleSoloclass/schedule_soloclass.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 
-#include "app/main_scaffold.h"
+#include "navigation/page_moves.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
 #include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
@@ -8,9 +9,9 @@
 #include "widget/inputField/previous_file_list.h"
 #include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/popups/class_form_fields.h"
 #include "widget/popups/dialog_parts.h"
 #include "widget/popups/form_dialog.h"
-#include "widget/popups/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QLabel>
@@ -62,29 +63,22 @@ ScheduleSoloClass::ScheduleSoloClass(const ScheduleSoloclassAppState& initial, Q
                            QString(), {}, QStringLiteral("Select topic..."), body);
     fields->addWidget(m_topic);
 
-    m_lecture = new TextFieldDefault(initial.lectureNo, QString(), {}, QStringLiteral("Lecture"),
-                                     false, body);
-    fields->addWidget(m_lecture);
-
-    m_agenda = new TextFieldWithoutSuffix(
-        QString(), [this](const QString& text) { dispatch(ss::UpdateSoloClassAgenda{text}); },
-        QStringLiteral("Agenda"), initial.agenda, body);
-    m_description = new TextFieldWithoutSuffix(
-        QString(), [this](const QString& text) { dispatch(ss::UpdateSoloClassDescription{text}); },
-        QStringLiteral("Description"), initial.description, body);
-    fields->addWidget(m_agenda);
-    fields->addWidget(m_description);
-
-    m_picked =
-        new PickedFile([this] { uploadFile(); },
-                       [this](const QString& name) { dispatch(ss::RemoveSoloClassFile{name}); },
-                       initial.pickedFilesName, body);
-    fields->addWidget(m_picked);
-
-    m_previous = new PreviousFileList(
-        [this](std::int64_t id) { dispatch(ss::RemovePreviousSoloClassFile{id}); }, body);
-    fields->addWidget(m_previous);
-    fields->addStretch(1);
+    const ClassFormFields tail = addClassFormFields(
+        fields, body,
+        {initial.lectureNo, initial.agenda, initial.description, initial.pickedFilesName},
+        {.agendaChanged =
+             [this](const QString& text) { dispatch(ss::UpdateSoloClassAgenda{text}); },
+         .descriptionChanged =
+             [this](const QString& text) { dispatch(ss::UpdateSoloClassDescription{text}); },
+         .pickFiles = [this] { uploadFile(); },
+         .removePicked = [this](const QString& name) { dispatch(ss::RemoveSoloClassFile{name}); },
+         .removePrevious =
+             [this](std::int64_t id) { dispatch(ss::RemovePreviousSoloClassFile{id}); }});
+    m_lecture = tail.lecture;
+    m_agenda = tail.agenda;
+    m_description = tail.description;
+    m_picked = tail.picked;
+    m_previous = tail.previous;
 
     m_button = dialog::addFormButton(column, QStringLiteral("Start"), this);
     connect(m_button, &QPushButton::clicked, this, [this] {

@@ -1,18 +1,11 @@
-#include "widget/navbar/navbar.h"
+#include "app/navbar.h"
 
-#include "app/main_scaffold.h"
 #include "base/build_settings.h"
 #include "base/task.h"
 #include "base/ui/base.h"
-#include "pages/common/calender/calendar_screen.h"
-#include "pages/common/courses/my_courses_screen.h"
-#include "pages/examportal/exam_portal.h"
-#include "pages/home/home_screen.h"
+#include "navigation/destinations.h"
+#include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
-#include "pages/student/assignment/mainpage/assignmentScreen.h"
-#include "pages/student/library/library_screen.h"
-#include "pages/teacher/suggestion/main_suggestion_page.h"
-#include "pages/teacher/uploads/mainpage/myuploads.h"
 #include "platform/platform.h"
 #include "platform/url_launcher.h"
 #include "socket/mainsocket.h"
@@ -139,41 +132,25 @@ void Navbar::rebuildEntries()
     }
     m_entries.clear();
 
-    // Each page is made on the press: a fresh page and local store per press.
-    auto open = [this](std::function<QWidget*()> make) {
-        return [this, make] { _navigateToScreen(this, make()); };
-    };
-    auto launchSite = [] { _launchURL(BuildSettings::current().siteUrl); };
-    const ULVOCardModel card = m_card;
-    // The bar's profile at the press: the one read last.
-    auto home = open([this] { return new HomeScreen(m_profile); });
-    auto calendar = open([] { return new CalendarScreen; });
-    auto exam = open([] { return new ExamPortalPlayer; });
-
-    if (showsTeacherEntries()) {
-        _buildTextButton(QStringLiteral("Home"), home);
-        _buildTextButton(QStringLiteral("Calendar"), calendar);
-        _buildTextButton(QStringLiteral("Courses"),
-                         open([card] { return MyCoursesScreen::getScreen(card); }));
-        _buildTextButton(QStringLiteral("Uploads"), open([] { return new MyUploads; }));
-        _buildTextButton(QStringLiteral("Exam Portal"), exam);
-        _buildTextButton(QStringLiteral("Suggestion"),
-                         open([] { return MainSuggestionPage::getScreen(); }));
-        _buildTextButton(QStringLiteral("ULVO Portal"), launchSite);
-    } else {
-        _buildTextButton(QStringLiteral("Home"), home);
-        _buildTextButton(QStringLiteral("Calendar"), calendar);
-        _buildTextButton(QStringLiteral("Assignments"),
-                         open([] { return AssignmentScreen::getScreen(); }));
-        _buildTextButton(QStringLiteral("Library"),
-                         open([card] { return LibraryScreen::getScreen(card); }));
-        _buildTextButton(QStringLiteral("Exam Portal"), exam);
-        // Over the current page: the live class stays and the stack is unchanged.
-        _buildTextButton(QStringLiteral("Suggestion"), [this] {
-            if (Navigator* nav = Navigator::of(this))
-                nav->showDialog(StudentSuggestion::getScreen());
-        });
-        _buildTextButton(QStringLiteral("ULVO Portal"), launchSite);
+    for (const Destination& d : destinations(showsTeacherEntries())) {
+        switch (d.kind) {
+        case DestinationKind::Page:
+            // The bar's profile and card at the press: the ones read last.
+            _buildTextButton(d.label, [this, make = d.page] {
+                _navigateToScreen(this, make(m_profile, m_card));
+            });
+            break;
+        case DestinationKind::Suggestion:
+            // Over the current page: the live class stays and the stack is unchanged.
+            _buildTextButton(d.label, [this] {
+                if (Navigator* nav = Navigator::of(this))
+                    nav->showDialog(StudentSuggestion::getScreen());
+            });
+            break;
+        case DestinationKind::Site:
+            _buildTextButton(d.label, [] { _launchURL(BuildSettings::current().siteUrl); });
+            break;
+        }
     }
     for (QPushButton* b : m_entries)
         m_entryRow->addWidget(b);
@@ -252,7 +229,7 @@ void Navbar::_navigateToScreen(QWidget* context, QWidget* page)
 {
     if (auto store = findStore<AppState>(context))
         leaveRoomHandler(store, LeaveReason::CallerMoves);
-    pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(page));
+    goTo(context, page);
 }
 
 void Navbar::_launchURL(const QString& address)

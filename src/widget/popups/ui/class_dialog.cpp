@@ -1,4 +1,4 @@
-#include "pages/common/livestream/ui/class_dialog.h"
+#include "widget/popups/ui/class_dialog.h"
 
 #include "socket/mainsocket.h"
 

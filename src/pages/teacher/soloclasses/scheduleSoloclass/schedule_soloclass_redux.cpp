@@ -1,4 +1,4 @@
-#include "widget/popups/scheduleSoloclass/schedule_soloclass_redux.h"
+#include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass_redux.h"
 
 #include "base/text_form.h"
 #include "widget/popups/form_state_redux.h"

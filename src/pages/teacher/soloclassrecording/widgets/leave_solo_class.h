@@ -1,8 +1,8 @@
 #pragma once
 
 #include "apiservices/models/login/login_response_model.h"
-#include "app/navigator.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
 #include "redux/app_state.h"
 #include "widget/popups/confirm_dialog.h"
 

@@ -1,16 +1,9 @@
-#include "widget/navbar/navbar_mobile.h"
+#include "app/navbar_mobile.h"
 
-#include "app/main_scaffold.h"
-#include "app/navigator.h"
 #include "base/ui/base.h"
-#include "pages/common/calender/calendar_screen.h"
-#include "pages/common/courses/my_courses_screen.h"
-#include "pages/examportal/exam_portal.h"
-#include "pages/home/home_screen.h"
-#include "pages/student/assignment/mainpage/assignmentScreen.h"
-#include "pages/student/library/library_screen.h"
-#include "pages/teacher/suggestion/main_suggestion_page.h"
-#include "pages/teacher/uploads/mainpage/myuploads.h"
+#include "navigation/destinations.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "socket/mainsocket.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
@@ -23,17 +16,6 @@
 #include <QPainter>
 
 namespace ulvo {
-
-namespace {
-
-const QString kStudentSuggestion = QStringLiteral("StudentSuggestion");
-
-QString icon(const char* name)
-{
-    return QStringLiteral(":/icons/nav/%1.svg").arg(QLatin1String(name));
-}
-
-} // namespace
 
 NavIconButton::NavIconButton(QString key, QString iconResource, QWidget* parent)
     : QAbstractButton(parent)
@@ -120,36 +102,16 @@ void NavbarMobile::rebuildEntries(bool teacher)
     while (QLayoutItem* item = m_row->takeAt(0))
         delete item;
 
-    const ULVOCardModel card = m_card;
-    auto home = [](const AppState& s) { return new HomeScreen(getUserDataFromStore(s)); };
     std::vector<Entry> table;
-    if (teacher) {
-        table = {
-            {QStringLiteral("Home"), icon("home_rounded"), home},
-            {QStringLiteral("Calendar"), icon("calendar_month"),
-             [](const AppState&) { return new CalendarScreen; }},
-            {QStringLiteral("Library"), icon("library_books"),
-             [card](const AppState&) { return MyCoursesScreen::getScreen(card); }},
-            {QStringLiteral("Assignments"), icon("assignment_add"),
-             [](const AppState&) { return new MyUploads; }},
-            {QStringLiteral("ExamPortal"), icon("laptop"),
-             [](const AppState&) { return new ExamPortalPlayer; }},
-            {QStringLiteral("Suggestion"), icon("lightbulb"),
-             [](const AppState&) { return MainSuggestionPage::getScreen(); }},
-        };
-    } else {
-        table = {
-            {QStringLiteral("Home"), icon("home"), home},
-            {QStringLiteral("Calendar"), icon("calendar_month"),
-             [](const AppState&) { return new CalendarScreen; }},
-            {QStringLiteral("Assignments"), icon("school"),
-             [](const AppState&) { return AssignmentScreen::getScreen(); }},
-            {QStringLiteral("Library"), icon("library_books"),
-             [card](const AppState&) { return LibraryScreen::getScreen(card); }},
-            {QStringLiteral("ExamPortal"), icon("laptop"),
-             [](const AppState&) { return new ExamPortalPlayer; }},
-            {kStudentSuggestion, icon("lightbulb"), {}},
-        };
+    for (const Destination& d : destinations(teacher)) {
+        if (d.narrowKey.isEmpty())
+            continue;
+        Entry e{d.narrowKey, d.icon, {}};
+        if (d.kind == DestinationKind::Page)
+            e.page = [make = d.page, card = m_card](const AppState& s) {
+                return make(getUserDataFromStore(s), card);
+            };
+        table.push_back(std::move(e));
     }
     // Evenly spaced, with the same space at both ends.
     m_row->addStretch(1);
@@ -170,13 +132,12 @@ void NavbarMobile::press(const Entry& entry)
     const bool leftRoom = leaveRoomHandler(store, LeaveReason::CallerMoves);
     store->dispatch(navbar::UpdateSelectedButton{entry.key});
     if (entry.page) {
-        pushAndRemoveUntilWithoutAnimation(this, new MainScaffold(entry.page(store->state())));
+        goTo(this, entry.page(store->state()));
         return;
     }
     // The suggestion dialog: never over a class that has just been left, but over a fresh home.
     if (leftRoom) {
-        pushAndRemoveUntilWithoutAnimation(
-            this, new MainScaffold(new HomeScreen(getUserDataFromStore(store->state()))));
+        goHome(this, getUserDataFromStore(store->state()));
     }
     if (Navigator* nav = Navigator::of(this))
         nav->showDialog(StudentSuggestion::getScreen());

@@ -1,6 +1,7 @@
-#include "app/navigator.h"
+#include "navigation/navigator.h"
 
 #include "base/ui/ancestor.h"
+#include "socket/ui/live_class_moves.h"
 #include "utils/ui/extensions.h"
 
 #include <QApplication>
@@ -278,6 +279,7 @@ Navigator::Navigator(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     if (!key())
         key() = this;
+    followLiveClassNotices();
 }
 
 Navigator::~Navigator()

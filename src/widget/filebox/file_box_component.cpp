@@ -1,7 +1,8 @@
-#include "utils/ui/file_box_component.h"
+#include "widget/filebox/file_box_component.h"
 
 #include "apiservices/remote_data_source.h"
 #include "base/task.h"
+#include "base/ui/async_thunk.h"
 #include "utils/extractFileNameFromS3URL.h"
 #include "utils/ui/downloadFile.h"
 #include "utils/userDetail/ui/getUserDetail.h"
@@ -40,25 +41,17 @@ BuildGridView::Shape gridShape(const QString& layout)
 }
 
 // Everything taken by value: the chip and its component may be gone before the answer comes.
-QCoro::Task<> requestAndDownload(QPointer<QWidget> context, QString authorization, QString docType,
+QCoro::Task<> requestAndDownload(TaskScope scope, QPointer<QWidget> window, QString docType,
                                  QString fileName, QString fileIdText)
 {
-    QPointer<QWidget> window = context ? context->window() : nullptr;
-    QString address;
-    try {
-        RemoteDataSourceImpl api;
-        const auto reply = co_await api.getDocumentUrl(fileIdText, docType, authorization);
-        if (!reply.model.status) {
-            showDocumentFailure(window);
-            co_return;
-        }
-        address = reply.model.data.getUrl;
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "Error: " + QString::fromUtf8(e.what());
+    RemoteDataSourceImpl api;
+    const auto reply = co_await api.getDocumentUrl(fileIdText, docType, scope.authorization());
+    if (!reply.model.status) {
         showDocumentFailure(window);
         co_return;
     }
-    co_await downloadPdfToFolder(context, address, downloadFileName(fileName, fileIdText));
+    const QString address = reply.model.data.getUrl;
+    co_await downloadPdfToFolder(scope.widget, address, downloadFileName(fileName, fileIdText));
 }
 
 } // namespace
@@ -181,8 +174,14 @@ FileChip* FileBoxComponent::chip(int index) const
 QCoro::Task<> FileBoxComponent::getPdfUrl(QWidget* context, QString fileName,
                                           QString fileIdText) const
 {
-    return requestAndDownload(context, getUserToken(context), m_docType, std::move(fileName),
-                              std::move(fileIdText));
+    QPointer<QWidget> window = context ? context->window() : nullptr;
+    return guardedTask(
+        context,
+        {.console = QStringLiteral("Error: "), .undo = [window] { showDocumentFailure(window); }},
+        [window, docType = m_docType, fileName = std::move(fileName),
+         fileIdText = std::move(fileIdText)](TaskScope scope) {
+            return requestAndDownload(std::move(scope), window, docType, fileName, fileIdText);
+        });
 }
 
 } // namespace ulvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apiservices/models/login/login_response_model.h"
+
+class QWidget;
+
+namespace ulvo {
+
+// The page moves every screen makes, through the navigator of its context.
+
+// Pushes the page inside a new MainScaffold, without a transition.
+void pushWithoutAnimation(const QWidget* context, QWidget* page);
+// Pushes the page inside a new MainScaffold with the standard transition.
+void pushInFrame(const QWidget* context, QWidget* page);
+// Replaces the whole stack with the page inside a new MainScaffold, without a transition:
+// where the navigation bars lead.
+void goTo(const QWidget* context, QWidget* page);
+// Pushes the frame and removes every other route, without a transition.
+void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame);
+// Replaces the whole stack with a page that stands without the frame (sign-in, reminder).
+void replaceStackWithoutFrame(const QWidget* context, QWidget* page);
+// The home page of the signed-in user inside its frame.
+QWidget* homeFrame(const LoginResponseModelResult& profile);
+// Replaces the whole stack with the home page of the user, without a transition.
+void goHome(const QWidget* context, const LoginResponseModelResult& profile);
+
+} // namespace ulvo

@@ -1,0 +1,91 @@
+#include "socket/ui/live_class_moves.h"
+
+#include "base/task.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
+#include "socket/mainsocket.h"
+#include "utils/ui/toaster.h"
+#include "utils/userDetail/getUserDetail.h"
+#include "widget/popups/rating/rating.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace ulvo {
+
+namespace {
+
+// `notice`: an error toast shown over the home page once it is there (none when empty).
+QCoro::Task<> navigateHome(QString notice)
+{
+    try {
+        const LoginResponseModelResult profile = co_await getUserData();
+        initializeNavigation(profile);
+        if (!notice.isEmpty())
+            showToast(navigatorKey(), notice, ToastKind::Error);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Error during fallback navigation initialization:" << e.what();
+    }
+}
+
+// After the leaver's own synchronous move, as the leavers expect.
+void pushHomeLater(LeaveReason reason)
+{
+    // A removal would otherwise land the student on the home page without a word.
+    const QString notice = reason == LeaveReason::Removed
+                               ? QStringLiteral("You have been removed from this class")
+                               : QString();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [notice] { fireAndForget(navigateHome(notice)); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+void initializeNavigation(const LoginResponseModelResult& profile)
+{
+    Navigator* nav = navigatorKey();
+    if (!nav) {
+        qWarning().noquote()
+            << "Navigator state still null during initialization. Unable to navigate.";
+        return;
+    }
+    nav->push(homeFrame(profile), Transition::Standard);
+}
+
+void followLiveClassNotices()
+{
+    static bool following = false;
+    if (following)
+        return;
+    following = true;
+    LiveClassNotices* notices = &LiveClassNotices::instance();
+    QObject::connect(notices, &LiveClassNotices::roomLeft, notices, [](LeaveReason reason) {
+        if (reason != LeaveReason::CallerMoves)
+            pushHomeLater(reason);
+    });
+    QObject::connect(notices, &LiveClassNotices::joined, notices, [](QWidget* asker) {
+        if (asker)
+            pushWithoutAnimation(asker, new LiveClassDesktopScreen);
+    });
+    QObject::connect(notices, &LiveClassNotices::joinRefused, notices,
+                     [](QWidget* asker, const QString& message) {
+                         showToast(asker ? asker : navigatorKey(), message, ToastKind::Error);
+                     });
+    QObject::connect(notices, &LiveClassNotices::ratingOffered, notices, [](qint64 topicId) {
+        Navigator* nav = navigatorKey();
+        if (!nav) {
+            qWarning().noquote() << "Current context is null. Unable to show feedback dialog.";
+            return;
+        }
+        nav->showDialog(RatingFeedbackPopup::getScreen(topicId));
+    });
+    QObject::connect(notices, &LiveClassNotices::endDialogDone, notices,
+                     [](Navigator::RouteId dialog) {
+                         if (Navigator* nav = navigatorKey())
+                             nav->removeRoute(dialog);
+                     });
+}
+
+} // namespace ulvo
