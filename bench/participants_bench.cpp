@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <memory>
@@ -94,8 +95,18 @@ void runFor(int ms)
     loop.exec();
 }
 
+// The CPU time this thread used: a gap in it between two ticks is work the loop did, not time
+// the machine gave to other processes.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 struct Outcome {
     double stallMs = 0;
+    double busyMs = 0;
     double heapMiB = 0;
     bool finished = false;
 };
@@ -142,6 +153,8 @@ Outcome deliverJoins(int count, bool withScreen)
     });
     qint64 lastTick = 0;
     qint64 longest = 0;
+    qint64 lastCpu = 0;
+    qint64 longestBusy = 0;
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     heartbeat.setInterval(1);
@@ -149,6 +162,9 @@ Outcome deliverJoins(int count, bool withScreen)
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - lastTick);
         lastTick = now;
+        const qint64 cpu = threadCpuNs();
+        longestBusy = std::max(longestBusy, cpu - lastCpu);
+        lastCpu = cpu;
     });
     QEventLoop loop;
     QTimer done;
@@ -162,6 +178,7 @@ Outcome deliverJoins(int count, bool withScreen)
             loop.quit();
     });
     lastTick = clock.nsecsElapsed();
+    lastCpu = threadCpuNs();
     feeder.start();
     heartbeat.start();
     done.start();
@@ -169,6 +186,7 @@ Outcome deliverJoins(int count, bool withScreen)
     feeder.stop();
     heartbeat.stop();
     out.stallMs = static_cast<double>(longest) / 1e6;
+    out.busyMs = static_cast<double>(longestBusy) / 1e6;
     out.heapMiB = heapMiB() - before;
     out.finished = sent == count;
 
@@ -187,9 +205,12 @@ void measure(benchmark::State& state, bool withScreen)
             break;
         }
         total.stallMs = std::max(total.stallMs, o.stallMs);
+        total.busyMs = std::max(total.busyMs, o.busyMs);
         total.heapMiB += o.heapMiB;
     }
     state.counters["stall_ms"] = total.stallMs;
+    // The same stall in this thread's CPU time: what the figure is on a machine that others load.
+    state.counters["stall_cpu_ms"] = total.busyMs;
     state.counters["heap_MiB"] =
         benchmark::Counter(total.heapMiB, benchmark::Counter::kAvgIterations);
 }
@@ -218,6 +239,12 @@ BENCHMARK(BM_StoreJoins)
     bench::figure({"10000 joins at 1000/s, longest stall",
                    {"joins_at_1000_per_s/class_screen", "stall_ms"},
                    {"joins_at_1000_per_s/store_only", "stall_ms"},
+                   "ms",
+                   "< 50 ms",
+                   [](double client, double) { return client < 50; }}) &&
+    bench::figure({"10000 joins at 1000/s, longest stall in CPU time",
+                   {"joins_at_1000_per_s/class_screen", "stall_cpu_ms"},
+                   {"joins_at_1000_per_s/store_only", "stall_cpu_ms"},
                    "ms",
                    "< 50 ms",
                    [](double client, double) { return client < 50; }}) &&
