@@ -20,6 +20,7 @@
 #include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/ui/connection_notice.h"
+#include "pages/common/livestream/widget/peer_rows_view.h"
 #include "platform/wake_lock.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_backend.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -281,6 +283,28 @@ protected:
         return names;
     }
 
+    // The list shows these names, at once or with its next update.
+    bool comesToList(const PeerRowsList* list, const QStringList& names) const
+    {
+        return waitUntil([this, list, names] { return listedNames(list) == names; });
+    }
+    bool keepsListing(const PeerRowsList* list, const QStringList& names) const
+    {
+        return test::holdsFor([this, list, names] { return listedNames(list) == names; });
+    }
+
+    // A user's click on the three dots of the row listing that name.
+    void clickMenuOf(const QString& name)
+    {
+        LivePeersFullListTeacherWidget* list = teacherList();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(waitUntil([this, list, name] { return rowOf(list, name) >= 0; }));
+        const QRect dots = list->menuRect(rowOf(list, name));
+        ASSERT_TRUE(dots.isValid());
+        ASSERT_TRUE(list->rect().contains(dots)) << "the button is out of sight";
+        tapAt(sidebar(), list->mapTo(sidebar(), dots.center()));
+    }
+
     int rowOf(const PeerRowsList* list, const QString& name) const
     {
         const auto peers = list->listedPeers();
@@ -483,8 +507,7 @@ TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
     auto* column = qobject_cast<LivePeersListWidget*>(sidebar()->content());
     ASSERT_TRUE(column);
     ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 2; }));
-    QWidget* tile = column->row(0);
-    tapAt(sidebar(), tile->mapTo(sidebar(), tile->rect().center()));
+    tapAt(sidebar(), column->mapTo(sidebar(), column->rowRect(0).center()));
     EXPECT_TRUE(sidebar()->isExpanded());
     ASSERT_TRUE(waitUntil([this] { return sidebar()->width() == PeerListWidget::kExpandedWidth; }));
 
@@ -496,14 +519,87 @@ TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
     }));
 
     // On a name.
-    QWidget* row = teacherList()->row(1);
-    QWidget* name = row->findChild<QWidget*>(QStringLiteral("PeerName"));
-    ASSERT_TRUE(name);
-    tapAt(sidebar(), name->mapTo(sidebar(), name->rect().center()));
+    const QRect name = teacherList()->nameRect(1);
+    ASSERT_TRUE(name.isValid());
+    tapAt(sidebar(), teacherList()->mapTo(sidebar(), name.center()));
     EXPECT_FALSE(sidebar()->isExpanded());
     EXPECT_TRUE(qobject_cast<LivePeersListWidget*>(sidebar()->content()));
     EXPECT_TRUE(
         waitUntil([this] { return sidebar()->width() == PeerListWidget::kCollapsedWidth; }));
+}
+
+// What a user sees in a list: the name (or, in the column, the initial) drawn at each row's
+// place, in order, every row inside the visible part of the list.
+QStringList shownTexts(const PeerRowsList* list, int role)
+{
+    QStringList texts;
+    PeerRowsView* view = list->view();
+    for (int i = 0; i < list->rowCount(); ++i) {
+        const QRect row = view->rowRect(i);
+        if (!view->viewport()->rect().contains(row))
+            break;
+        const QRect name = view->nameRect(i);
+        texts << view->indexAt(name.isValid() ? name.center() : row.center()).data(role).toString();
+    }
+    return texts;
+}
+
+class ClassScreenLists : public ClassScreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClassScreenLists, ARowPerJoinedPeerAndALeaveRemovesExactlyThatRow)
+{
+    const bool teacher = GetParam();
+    ASSERT_TRUE(enter(teacher));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    ASSERT_TRUE(peerJoins("p3", "sita"));
+    auto* column = qobject_cast<PeerRowsList*>(sidebar()->content());
+    ASSERT_TRUE(column);
+    ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 3; }));
+    EXPECT_EQ(shownTexts(column, PeerListModel::InitialRole), (QStringList{"A", "R", "S"}));
+    EXPECT_FALSE(column->nameRect(0).isValid()) << "the column shows no names";
+
+    ASSERT_TRUE(expandSidebar());
+    auto* list = qobject_cast<PeerRowsList*>(sidebar()->content());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(shownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "Ravi", "sita"}));
+    // Rows one under the other, the name after the avatar.
+    EXPECT_LT(list->rowRect(0).bottom(), list->rowRect(1).top());
+    EXPECT_GT(list->nameRect(1).left(), list->rowRect(1).left() + 40);
+    const PeerPtr sita = list->listedPeers()[2];
+
+    QSignalSpy removed(list->view()->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(list->view()->model(), &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("peer_leave"),
+                               Json::array({Json{{"peerLeaved", peerObject("p2", "Ravi")}}})));
+    ASSERT_TRUE(waitUntil([list] { return list->rowCount() == 2; }));
+    EXPECT_EQ(shownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "sita"}));
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(list->listedPeers()[1], sita) << "the other rows stay as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(StudentOrTeacher, ClassScreenLists, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Teacher" : "Student"; });
+
+TEST_F(ClassScreenTest, ThousandsOfJoinsAddNoWidgetsToTheList)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(expandSidebar());
+    LivePeersFullListTeacherWidget* list = teacherList();
+    ASSERT_TRUE(list);
+    const auto before = list->findChildren<QWidget*>().size();
+    constexpr int kJoins = 2000;
+    for (int i = 0; i < kJoins; ++i) {
+        const std::string id = "j" + std::to_string(i);
+        ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
+                                   Json::array({Json{{"peer", peerObject(id, "Student " + id)}}})));
+    }
+    ASSERT_TRUE(waitUntil([list] { return list->rowCount() == kJoins + 1; }));
+    test::settleEvents();
+    EXPECT_EQ(list->findChildren<QWidget*>().size(), before);
+    EXPECT_EQ(list->listedPeers().back()->name, QStringLiteral("Student j1999"));
 }
 
 TEST_F(ClassScreenTest, TheSearchFiltersOnEnterOrTheIconOnly)
@@ -520,29 +616,29 @@ TEST_F(ClassScreenTest, TheSearchFiltersOnEnterOrTheIconOnly)
 
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("rA"));
-    EXPECT_EQ(listedNames(list), everyone) << "typing alone";
+    EXPECT_TRUE(keepsListing(list, everyone)) << "typing alone";
     EXPECT_EQ(store->state().peersWidgetAppState.searchKeyword, QStringLiteral("rA"));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(listedNames(list), (QStringList{"Ravi", "RAMESH"}));
+    EXPECT_TRUE(comesToList(list, {"Ravi", "RAMESH"}));
 
     // Clearing lists everyone without Enter.
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Backspace);
-    EXPECT_EQ(listedNames(list), everyone);
+    EXPECT_TRUE(comesToList(list, everyone));
     click(list->searchButton());
-    EXPECT_EQ(listedNames(list), everyone) << "the icon with an empty field";
+    EXPECT_TRUE(keepsListing(list, everyone)) << "the icon with an empty field";
 
     QTest::keyClicks(field, QStringLiteral("zz"));
     click(list->searchButton());
-    EXPECT_TRUE(listedNames(list).isEmpty());
+    EXPECT_TRUE(comesToList(list, {}));
 
     field->clear();
     QTest::keyClicks(field, QStringLiteral("si"));
     click(list->searchButton());
-    EXPECT_EQ(listedNames(list), QStringList{"Sita"});
+    EXPECT_TRUE(comesToList(list, {"Sita"}));
     // Someone joining under the filter lists everyone; the field keeps its text.
     ASSERT_TRUE(peerJoins("p5", "Kiran"));
-    EXPECT_EQ(listedNames(list), everyone + QStringList{"Kiran"});
+    EXPECT_TRUE(comesToList(list, everyone + QStringList{"Kiran"}));
     EXPECT_EQ(field->text(), QStringLiteral("si"));
 }
 
@@ -555,10 +651,11 @@ TEST_P(ClassScreenKick, OnlyYesSendsTheRemovalOfThatStudent)
     ASSERT_TRUE(enter(true));
     ASSERT_TRUE(peerJoins("p2", "Ravi"));
     ASSERT_TRUE(expandSidebar());
-    const int row = rowOf(teacherList(), QStringLiteral("Ravi"));
-    KickPeerWidget* kick = teacherList()->kickWidget(row);
+    clickMenuOf(QStringLiteral("Ravi"));
+    // The menu that the click opened.
+    KickPeerWidget* kick = teacherList()->kickWidget(rowOf(teacherList(), QStringLiteral("Ravi")));
     ASSERT_TRUE(kick);
-    click(kick->button());
+    EXPECT_EQ(kick->socketId(), QStringLiteral("s-p2"));
     ASSERT_TRUE(kick->menu());
     ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
     EXPECT_EQ(kick->entryText()->text(), QStringLiteral("Kick from class"));
@@ -621,10 +718,11 @@ TEST_F(ClassScreenTest, ATeachersRowHasAGreyEntryThatDoesNothing)
     ASSERT_TRUE(peerJoins("p9", "Meera", true));
     ASSERT_TRUE(expandSidebar());
     for (const QString& name : {QStringLiteral("Asha"), QStringLiteral("Meera")}) {
+        clickMenuOf(name);
         KickPeerWidget* kick = teacherList()->kickWidget(rowOf(teacherList(), name));
         ASSERT_TRUE(kick);
         EXPECT_TRUE(kick->isTeacher());
-        click(kick->button());
+        ASSERT_TRUE(kick->menu());
         ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
         EXPECT_TRUE(kick->entryText()->styleSheet().contains(style::cssColor(style::kOutlineGrey)));
         QTest::mouseClick(kick->menuEntry(), Qt::LeftButton);

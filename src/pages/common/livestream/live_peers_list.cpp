@@ -1,59 +1,42 @@
 #include "pages/common/livestream/live_peers_list.h"
 
 #include "pages/common/livestream/kick_peer_widget.h"
-#include "pages/common/livestream/widget/avatar_tile.h"
-#include "widget/style/elided_label.h"
+#include "pages/common/livestream/widget/peer_rows_view.h"
 #include "widget/style/ulvo_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLayout>
 #include <QLineEdit>
-#include <QPalette>
-#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <unordered_set>
 
 namespace ulvo {
 
 namespace {
 
-// The avatar and the one-line name of a full list's row.
-QWidget* peerNameRow(const PeersDataModel& peer, QWidget* parent)
+// A full list's rows: a 40-pixel avatar (letter in 14) and the name after it.
+PeerRowLook nameRows(QMargins margins, bool withMenu)
 {
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("PeerRow"));
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(10);
-    auto* tile = new AvatarTile(AvatarTile::initialOf(peer.name), 40, row);
-    tile->setLetterPixelSize(14);
-    line->addWidget(tile);
-    auto* name = new ElidedLabel(peer.name, 14, Qt::black, 1, row);
-    name->setObjectName(QStringLiteral("PeerName"));
-    line->addWidget(name, 1);
-    return row;
+    return PeerRowLook{.avatarSide = 40,
+                       .letterPixelSize = 14,
+                       .showsName = true,
+                       .showsMenu = withMenu,
+                       .margins = margins,
+                       .spacing = 10};
 }
 
 } // namespace
 
-PeerRowsList::PeerRowsList(int spacing, QMargins margins, QWidget* parent)
+PeerRowsList::PeerRowsList(const PeerRowLook& look, QWidget* parent)
     : StoreScreen<AppState>(parent)
-    , m_scroll(new QScrollArea(this))
-    , m_content(new QWidget)
-    , m_rowsLayout(new QVBoxLayout(m_content))
+    , m_view(new PeerRowsView(look, this))
+    , m_batch(new QTimer(this))
 {
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                           "{ background: transparent; }"));
-    m_rowsLayout->setContentsMargins(margins);
-    m_rowsLayout->setSpacing(spacing);
-    m_rowsLayout->addStretch(1);
-    m_scroll->setWidget(m_content);
+    m_batch->setSingleShot(true);
+    m_batch->setInterval(kBatchMs);
+    connect(m_batch, &QTimer::timeout, this, &PeerRowsList::flush);
 }
 
 void PeerRowsList::attach(const std::shared_ptr<AppStore>& store)
@@ -65,92 +48,78 @@ void PeerRowsList::attach(const std::shared_ptr<AppStore>& store)
 
 void PeerRowsList::render(const PeerRoster& peers)
 {
-    std::unordered_set<const PeersDataModel*> wanted;
-    for (const PeerPtr& p : peers)
-        wanted.insert(p.get());
-    std::vector<Row> kept;
-    for (const Row& row : m_rows) {
-        if (wanted.count(row.peer.get()))
-            kept.push_back(row);
-        else
-            dropRow(row);
+    m_pending = peers;
+    // A list that just opened shows the room at once; later changes wait for the next frame.
+    if (!m_shown) {
+        m_shown = true;
+        flush();
+        return;
     }
-    m_rows = std::move(kept);
-
-    bool inOrder = m_rows.size() <= peers.size();
-    for (std::size_t i = 0; inOrder && i < m_rows.size(); ++i)
-        inOrder = m_rows[i].peer == peers[i];
-    if (!inOrder) {
-        for (const Row& row : m_rows)
-            dropRow(row);
-        m_rows.clear();
-    }
-    for (std::size_t i = m_rows.size(); i < peers.size(); ++i) {
-        const PeerPtr& peer = peers[i];
-        if (!peer)
-            continue;
-        QWidget* widget = makeRow(*peer, m_content);
-        // Before the closing stretch.
-        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, widget);
-        m_rows.push_back(Row{peer, widget});
-    }
+    if (!m_batch->isActive())
+        m_batch->start();
 }
 
-void PeerRowsList::dropRow(const Row& row)
+void PeerRowsList::flush()
 {
-    m_rowsLayout->removeWidget(row.widget);
-    row.widget->hide();
-    row.widget->deleteLater();
+    m_view->peerModel()->setPeers(m_pending);
+    rowsChanged();
 }
 
 std::vector<PeerPtr> PeerRowsList::listedPeers() const
 {
-    std::vector<PeerPtr> out;
-    out.reserve(m_rows.size());
-    for (const Row& row : m_rows)
-        out.push_back(row.peer);
-    return out;
+    return m_view->peerModel()->peers();
 }
 
-QWidget* PeerRowsList::row(int i) const
+int PeerRowsList::rowCount() const
 {
-    return i >= 0 && i < rowCount() ? m_rows[static_cast<std::size_t>(i)].widget : nullptr;
+    return m_view->peerModel()->rowCount();
+}
+
+QRect PeerRowsList::toList(const QRect& inViewport) const
+{
+    if (!inViewport.isValid())
+        return {};
+    return QRect(m_view->viewport()->mapTo(this, inViewport.topLeft()), inViewport.size());
+}
+
+QRect PeerRowsList::rowRect(int i) const
+{
+    return toList(m_view->rowRect(i));
+}
+
+QRect PeerRowsList::nameRect(int i) const
+{
+    return toList(m_view->nameRect(i));
 }
 
 LivePeersListWidget::LivePeersListWidget(QWidget* parent)
-    : PeerRowsList(8, QMargins(8, 8, 8, 8), parent)
+    : PeerRowsList(PeerRowLook{.avatarSide = kTileSide,
+                               .letterPixelSize = 20,
+                               .showsName = false,
+                               .showsMenu = false,
+                               .margins = QMargins(8, 8, 8, 8),
+                               .spacing = 8},
+                   parent)
 {
     setObjectName(QStringLiteral("LivePeersListWidget"));
     // Too narrow for a scroll bar: the wheel scrolls it.
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
-}
-
-QWidget* LivePeersListWidget::makeRow(const PeersDataModel& peer, QWidget* parent)
-{
-    auto* tile = new AvatarTile(AvatarTile::initialOf(peer.name), kTileSide, parent);
-    tile->setLetterPixelSize(20);
-    return tile;
+    layout->addWidget(m_view);
 }
 
 LivePeersFullListWidget::LivePeersFullListWidget(QWidget* parent)
-    : PeerRowsList(10, QMargins(10, 10, 10, 10), parent)
+    : PeerRowsList(nameRows(QMargins(10, 10, 10, 10), false), parent)
 {
     setObjectName(QStringLiteral("LivePeersFullListWidget"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
-}
-
-QWidget* LivePeersFullListWidget::makeRow(const PeersDataModel& peer, QWidget* parent)
-{
-    return peerNameRow(peer, parent);
+    layout->addWidget(m_view);
 }
 
 LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(QWidget* parent)
-    : PeerRowsList(10, QMargins(0, 0, 0, 10), parent)
+    : PeerRowsList(nameRows(QMargins(0, 0, 0, 10), true), parent)
 {
     setObjectName(QStringLiteral("LivePeersFullListTeacherWidget"));
     auto* layout = new QVBoxLayout(this);
@@ -178,12 +147,16 @@ LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(QWidget* parent)
         QStringLiteral("QToolButton { border: none; background: transparent; }"));
     searchRow->addWidget(m_searchButton);
     layout->addLayout(searchRow);
-    layout->addWidget(m_scroll, 1);
+    layout->addWidget(m_view, 1);
 
     connect(m_search, &QLineEdit::textChanged, this,
             &LivePeersFullListTeacherWidget::onSearchChanged);
     connect(m_search, &QLineEdit::returnPressed, this, &LivePeersFullListTeacherWidget::search);
     connect(m_searchButton, &QToolButton::clicked, this, &LivePeersFullListTeacherWidget::search);
+    connect(m_view, &PeerRowsView::menuClicked, this, [this](int row) {
+        if (KickPeerWidget* kick = kickWidget(row))
+            kick->openMenu();
+    });
 }
 
 void LivePeersFullListTeacherWidget::onSearchChanged(const QString& text)
@@ -199,18 +172,36 @@ void LivePeersFullListTeacherWidget::search()
     baseDispatch<AppState>(this, filteredPeers<AppState>());
 }
 
-QWidget* LivePeersFullListTeacherWidget::makeRow(const PeersDataModel& peer, QWidget* parent)
+KickPeerWidget* LivePeersFullListTeacherWidget::kickWidget(int i)
 {
-    QWidget* row = peerNameRow(peer, parent);
-    auto* kick = new KickPeerWidget(peer.id, peer.socketId, peer.isTeacher, row);
-    static_cast<QHBoxLayout*>(row->layout())->addWidget(kick);
-    return row;
+    const PeerPtr peer = m_view->peerModel()->peerAt(i);
+    if (!peer)
+        return nullptr;
+    if (m_kickPeer != peer) {
+        delete m_kick;
+        m_kick = new KickPeerWidget(peer->id, peer->socketId, peer->isTeacher, m_view->viewport());
+        m_kickPeer = peer;
+    }
+    // Never shown: it lies under the painted button, so that its menu opens below that button.
+    m_kick->setGeometry(m_view->menuRect(i));
+    m_kick->layout()->activate();
+    return m_kick;
 }
 
-KickPeerWidget* LivePeersFullListTeacherWidget::kickWidget(int i) const
+QRect LivePeersFullListTeacherWidget::menuRect(int i) const
 {
-    QWidget* r = row(i);
-    return r ? r->findChild<KickPeerWidget*>() : nullptr;
+    return toList(m_view->menuRect(i));
+}
+
+void LivePeersFullListTeacherWidget::rowsChanged()
+{
+    // The menu of a participant who is no longer listed goes with the row.
+    if (m_kickPeer && m_view->peerModel()->rowOf(m_kickPeer.get()) < 0) {
+        if (m_kick)
+            m_kick->deleteLater();
+        m_kick = nullptr;
+        m_kickPeer = nullptr;
+    }
 }
 
 } // namespace ulvo

@@ -3,53 +3,57 @@
 #include "base/ui/base.h"
 #include "redux/app_state.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
 
 class QLineEdit;
-class QScrollArea;
+class QTimer;
 class QToolButton;
-class QVBoxLayout;
 
 namespace ulvo {
 
-class AvatarTile;
-class ElidedLabel;
 class KickPeerWidget;
+class PeerRowsView;
+struct PeerRowLook;
 
 // A vertically scrolling list of the room's participants as the root store filters them, one
-// row each. Rows follow the participants by identity: a join appends one row, a leave drops
-// one, and only a list in another order is built anew.
+// painted row each (no widget per row, so a room of thousands stays light). The rows follow the
+// participants by identity; changes are gathered and shown at most once a frame, so a burst of
+// joins costs one update per frame, not one per join.
 class PeerRowsList : public StoreScreen<AppState> {
     Q_OBJECT
 public:
-    // The participants listed, in order.
+    // How long changes gather before they show: about one frame.
+    static constexpr int kBatchMs = 16;
+
+    // The participants listed (as shown), in order.
     std::vector<PeerPtr> listedPeers() const;
-    // The row of the i-th participant listed.
-    QWidget* row(int i) const;
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    QScrollArea* scrollArea() const { return m_scroll; }
+    int rowCount() const;
+    PeerRowsView* view() const { return m_view; }
+    // Where the i-th row, and its name, show in this list's coordinates (empty when not listed
+    // or without a name).
+    QRect rowRect(int i) const;
+    QRect nameRect(int i) const;
 
 protected:
-    PeerRowsList(int spacing, QMargins margins, QWidget* parent);
+    PeerRowsList(const PeerRowLook& look, QWidget* parent);
     void attach(const std::shared_ptr<AppStore>& store) override;
-    virtual QWidget* makeRow(const PeersDataModel& peer, QWidget* parent) = 0;
+    // After the rows shown changed.
+    virtual void rowsChanged() {}
+    QRect toList(const QRect& inViewport) const;
     // Where the list goes in the subclass's own layout.
-    QScrollArea* m_scroll;
+    PeerRowsView* m_view;
 
 private:
-    struct Row {
-        PeerPtr peer;
-        QWidget* widget;
-    };
-
     void render(const PeerRoster& peers);
-    void dropRow(const Row& row);
+    void flush();
 
-    QWidget* m_content;
-    QVBoxLayout* m_rowsLayout;
-    std::vector<Row> m_rows;
+    QTimer* m_batch;
+    PeerRoster m_pending;
+    bool m_shown = false;
 };
 
 // The collapsed sidebar's column: one avatar tile per participant, 8 pixels apart, no names.
@@ -59,9 +63,6 @@ public:
     static constexpr int kTileSide = 64;
 
     explicit LivePeersListWidget(QWidget* parent = nullptr);
-
-protected:
-    QWidget* makeRow(const PeersDataModel& peer, QWidget* parent) override;
 };
 
 // The expanded list that a student sees: avatar and name per row.
@@ -69,13 +70,12 @@ class LivePeersFullListWidget : public PeerRowsList {
     Q_OBJECT
 public:
     explicit LivePeersFullListWidget(QWidget* parent = nullptr);
-
-protected:
-    QWidget* makeRow(const PeersDataModel& peer, QWidget* parent) override;
 };
 
 // The expanded list that a teacher sees: the search field, then rows with a removal menu each.
 // The field filters the list on Enter or the search icon only; emptying it lists everyone.
+// The rows paint their menu buttons; one KickPeerWidget, made for the row whose button was
+// clicked, holds the menu and opens it under that button.
 class LivePeersFullListTeacherWidget : public PeerRowsList {
     Q_OBJECT
 public:
@@ -83,16 +83,22 @@ public:
 
     QLineEdit* searchField() const { return m_search; }
     QToolButton* searchButton() const { return m_searchButton; }
-    // The removal menu of the i-th row.
-    KickPeerWidget* kickWidget(int i) const;
+    // The removal menu of the i-th row, placed under its button (made when first asked for);
+    // null when no such row is listed.
+    KickPeerWidget* kickWidget(int i);
+    // Where the i-th row's menu button shows, in this list's coordinates.
+    QRect menuRect(int i) const;
 
 protected:
-    QWidget* makeRow(const PeersDataModel& peer, QWidget* parent) override;
+    void rowsChanged() override;
 
 private:
     void onSearchChanged(const QString& text);
     void search();
 
+    // The one removal menu and whose it is.
+    QPointer<KickPeerWidget> m_kick;
+    PeerPtr m_kickPeer;
     QLineEdit* m_search;
     QToolButton* m_searchButton;
 };

@@ -45,25 +45,31 @@ void AvatarTile::setLetterPixelSize(int pixelSize)
 void AvatarTile::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintTile(p, QRectF(rect()), m_text, m_letterPixelSize, font());
+}
+
+void AvatarTile::paintTile(QPainter& p, const QRectF& tile, const QString& text,
+                           int letterPixelSize, QFont f)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QRectF tile(rect());
     p.setBrush(live::kTileGrey);
     p.drawRoundedRect(tile, tile.width() / 8, tile.width() / 8);
     const qreal inset = tile.width() / 8;
     const QRectF square = tile.adjusted(inset, inset, -inset, -inset);
     p.setBrush(live::kAvatarBlue);
     p.drawRoundedRect(square, square.width() / 8, square.width() / 8);
-    QFont f = font();
-    f.setPixelSize(m_letterPixelSize > 0 ? m_letterPixelSize
-                                         : std::max(8, static_cast<int>(square.height() * 0.5)));
+    f.setPixelSize(letterPixelSize > 0 ? letterPixelSize
+                                       : std::max(8, static_cast<int>(square.height() * 0.5)));
     f.setBold(true);
     // A long count ("+128") shrinks to fit the square.
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(m_text) > square.width() * 0.9)
+    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > square.width() * 0.9)
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, m_text);
+    p.drawText(square, Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.restore();
 }
 
 } // namespace ulvo

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
+class QRectF;
 
 namespace ulvo {
 
@@ -22,6 +26,11 @@ public:
     // The letter's size in logical pixels; 0 (the default) sizes it to half the blue square.
     void setLetterPixelSize(int pixelSize);
     int letterPixelSize() const { return m_letterPixelSize; }
+
+    // Draws a tile into `tile` with `font`'s family; lists that paint their rows draw their
+    // avatars with it, so they look the same as the widget.
+    static void paintTile(QPainter& p, const QRectF& tile, const QString& text, int letterPixelSize,
+                          QFont font);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,285 @@
+// A crowded class: the class screen open with the teacher's participant list expanded while
+// peers join at 1,000 a second, each join read from its socket frame and dispatched into the
+// root store as the live-class socket does it. Measured: the longest stall of the event loop
+// (the longest gap between two ticks of a 1 ms timer, so a stall that would leave a ping
+// unanswered shows) and the heap the joins add above the empty class. Beside the same joins
+// into a store that no screen shows.
+#include "bench_pairs.h"
+
+#include "base/build_settings.h"
+#include "base/ui/base.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/peer_list_widget.h"
+#include "redux/app_state.h"
+#include "socket/redux/peers_widget_redux.h"
+#include "socket/socketio/packet.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ulvo;
+
+constexpr int kJoinsPerSecond = 1000;
+// No run lasts longer than this, however slow the client is: the figures then show it.
+constexpr qint64 kRunCapMs = 180000;
+
+double heapMiB()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+std::string joinFrame(int i)
+{
+    const std::string n = std::to_string(i);
+    return R"(2["new_peer_joined",{"peer":{"id":"p)" + n + R"(","email":"s)" + n +
+           R"(@example.com","name":"Student )" + n + R"(","socketId":"sock)" + n +
+           R"(","isAudioBlocked":false,"isAudioEnabled":false,"isScreenShareBlocked":false,)"
+           R"("isScreenSharingEnabled":false,"isTeacher":false,"isVideoBlocked":false,)"
+           R"("isVideoEnabled":false}}])";
+}
+
+// What the live-class socket does for each "new_peer_joined".
+void join(AppStore& store, socketio::PacketDecoder& decoder, const std::string& frame)
+{
+    auto decoded = decoder.addText(frame);
+    const json::Value& payload = decoded.packet->data[1];
+    auto peer = std::make_shared<const PeersDataModel>(
+        json::reqRecord<PeersDataModel>(payload, "peer", PeersDataModel::fromJson));
+    store.dispatch(addJoinedPeer<AppState>(std::move(peer)));
+}
+
+// A signed-in teacher in a joined class, alone in it.
+std::shared_ptr<AppStore> classStore()
+{
+    auto store = createAppStore();
+    LoginResponseModelResult user;
+    user.id = QStringLiteral("u1");
+    user.name = QStringLiteral("Asha Teacher");
+    user.token = QStringLiteral("token");
+    user.user_type = 1;
+    store->dispatch(userdata::UpdateUserData{user});
+    LecturesDetailResponseModelData record;
+    record.roomId = QStringLiteral("room-1");
+    record.scheduledStartTime = QStringLiteral("09:30:00");
+    record.scheduledEndTime = QStringLiteral("14:45:00");
+    record.liveClassRoomDetail.topicName = QStringLiteral("Newton's laws");
+    store->dispatch(previewdata::UpdatePreviewData{record});
+    PeersDataModel self;
+    self.id = user.id;
+    self.name = user.name;
+    self.socketId = QStringLiteral("sock-self");
+    self.isTeacher = true;
+    store->dispatch(addJoinedPeer<AppState>(std::make_shared<const PeersDataModel>(self)));
+    return store;
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The CPU time this thread used: a gap in it between two ticks is work the loop did, not time
+// the machine gave to other processes.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct Outcome {
+    double stallMs = 0;
+    double busyMs = 0;
+    double heapMiB = 0;
+    bool finished = false;
+};
+
+// Delivers `count` joins at 1,000 a second into the store, with the class screen shown or not.
+Outcome deliverJoins(int count, bool withScreen)
+{
+    std::vector<std::string> frames;
+    frames.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        frames.push_back(joinFrame(i));
+    auto store = classStore();
+    auto window = std::make_unique<QWidget>();
+    window->resize(1280, 800);
+    auto* column = new QVBoxLayout(window.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    LiveClassDesktopScreen* screen = nullptr;
+    if (withScreen) {
+        screen = new LiveClassDesktopScreen;
+        column->addWidget(new StoreProvider<AppState>(store, screen));
+    }
+    window->show();
+    runFor(300);
+    if (screen) {
+        screen->sidebar()->toggleSidebar();
+        runFor(300);
+    }
+
+    Outcome out;
+    socketio::PacketDecoder decoder(1 << 20);
+    const double before = heapMiB();
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    QTimer feeder;
+    feeder.setTimerType(Qt::PreciseTimer);
+    feeder.setInterval(1);
+    QObject::connect(&feeder, &QTimer::timeout, [&] {
+        // Every join that is due by now: after a stall they come in a burst, as frames queued
+        // in the socket would.
+        const auto due = std::min<qint64>(count, clock.elapsed() * kJoinsPerSecond / 1000 + 1);
+        for (; sent < due; ++sent)
+            join(*store, decoder, frames[static_cast<std::size_t>(sent)]);
+    });
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    qint64 lastCpu = 0;
+    qint64 longestBusy = 0;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+        const qint64 cpu = threadCpuNs();
+        longestBusy = std::max(longestBusy, cpu - lastCpu);
+        lastCpu = cpu;
+    });
+    QEventLoop loop;
+    QTimer done;
+    done.setInterval(5);
+    qint64 finishedAt = -1;
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        if (sent == count && finishedAt < 0)
+            finishedAt = clock.elapsed();
+        // The last batches shown and painted too.
+        if ((finishedAt >= 0 && clock.elapsed() - finishedAt > 200) || clock.elapsed() > kRunCapMs)
+            loop.quit();
+    });
+    lastTick = clock.nsecsElapsed();
+    lastCpu = threadCpuNs();
+    feeder.start();
+    heartbeat.start();
+    done.start();
+    loop.exec();
+    feeder.stop();
+    heartbeat.stop();
+    out.stallMs = static_cast<double>(longest) / 1e6;
+    out.busyMs = static_cast<double>(longestBusy) / 1e6;
+    out.heapMiB = heapMiB() - before;
+    out.finished = sent == count;
+
+    window.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return out;
+}
+
+void measure(benchmark::State& state, bool withScreen)
+{
+    Outcome total;
+    for (auto _ : state) {
+        const Outcome o = deliverJoins(static_cast<int>(state.range(0)), withScreen);
+        if (!o.finished) {
+            state.SkipWithError("the joins did not all arrive within the time cap");
+            break;
+        }
+        total.stallMs = std::max(total.stallMs, o.stallMs);
+        total.busyMs = std::max(total.busyMs, o.busyMs);
+        total.heapMiB += o.heapMiB;
+    }
+    state.counters["stall_ms"] = total.stallMs;
+    // The same stall in this thread's CPU time: what the figure is on a machine that others load.
+    state.counters["stall_cpu_ms"] = total.busyMs;
+    state.counters["heap_MiB"] =
+        benchmark::Counter(total.heapMiB, benchmark::Counter::kAvgIterations);
+}
+
+void BM_ClassScreenJoins(benchmark::State& state)
+{
+    measure(state, true);
+}
+BENCHMARK(BM_ClassScreenJoins)
+    ->Name("joins_at_1000_per_s/class_screen")
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StoreJoins(benchmark::State& state)
+{
+    measure(state, false);
+}
+BENCHMARK(BM_StoreJoins)
+    ->Name("joins_at_1000_per_s/store_only")
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kFigures =
+    bench::figure({"10000 joins at 1000/s, longest stall",
+                   {"joins_at_1000_per_s/class_screen", "stall_ms"},
+                   {"joins_at_1000_per_s/store_only", "stall_ms"},
+                   "ms",
+                   "< 50 ms",
+                   [](double client, double) { return client < 50; }}) &&
+    bench::figure({"10000 joins at 1000/s, longest stall in CPU time",
+                   {"joins_at_1000_per_s/class_screen", "stall_cpu_ms"},
+                   {"joins_at_1000_per_s/store_only", "stall_cpu_ms"},
+                   "ms",
+                   "< 50 ms",
+                   [](double client, double) { return client < 50; }}) &&
+    bench::figure({"10000 joins at 1000/s, memory",
+                   {"joins_at_1000_per_s/class_screen", "heap_MiB"},
+                   {"joins_at_1000_per_s/store_only", "heap_MiB"},
+                   "MiB",
+                   "< 60 MiB above the empty class",
+                   [](double client, double) { return client < 60; }});
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform says so for every window shown.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_previousHandler = qInstallMessageHandler(quietOffscreen);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    style::installApplicationStyle(app);
+    // Nothing leaves the machine: the video service's address is a closed local port.
+    BuildSettings settings = BuildSettings::current();
+    settings.apiBaseUrl = settings.legacyBaseUrl = settings.videoBaseUrl =
+        QStringLiteral("http://127.0.0.1:9");
+    BuildSettings::setCurrent(settings);
+    // Each run takes ten seconds of joins: three repetitions.
+    return ulvo::bench::runAll(argc, argv, 3);
+}
