@@ -135,20 +135,28 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Sel
         return;
     // The value last rendered, held by pointer: a render that dispatches (and so renders again
     // inside this one) replaces it without pulling the value out from under the outer render.
-    auto last = std::make_shared<std::shared_ptr<const Value>>(
-        std::make_shared<const Value>(selector(store->state())));
+    // Otherwise the new value goes into the same place, without an allocation.
+    auto last =
+        std::make_shared<std::shared_ptr<Value>>(std::make_shared<Value>(selector(store->state())));
     const Store<S>* raw = store.get();
     store->subscribe(receiver, [raw, last, selector, render]() {
         // Compared before anything is allocated: most dispatches leave a screen's part alone.
         Value next = selector(raw->state());
         if (next == **last)
             return;
-        auto held = std::make_shared<const Value>(std::move(next));
-        *last = held;
-        render(*held);
+        if constexpr (std::is_move_assignable_v<Value>) {
+            if (last->use_count() == 1) // no render of it is running
+                **last = std::move(next);
+            else
+                *last = std::make_shared<Value>(std::move(next));
+        } else {
+            *last = std::make_shared<Value>(std::move(next));
+        }
+        const std::shared_ptr<Value> held = *last;
+        render(std::as_const(*held));
     });
-    const std::shared_ptr<const Value> first = *last;
-    render(*first);
+    const std::shared_ptr<Value> first = *last;
+    render(std::as_const(*first));
 }
 
 } // namespace ulvo

@@ -4,14 +4,15 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <algorithm>
 #include <vector>
 
 namespace ulvo {
 
-namespace {
-
 // One event filter per window for all its watchers: a page of a thousand cards would otherwise
-// put a thousand filters in front of every event of the window.
+// put a thousand filters in front of every event of the window. Joining and leaving cost the
+// same however many watch: a watcher knows its slot, a leaver leaves a hole, and holes (also
+// those of watchers deleted without leaving) are swept once they could make up half the list.
 class WindowHub : public QObject {
 public:
     static WindowHub* of(QWidget* window)
@@ -32,26 +33,39 @@ public:
             window->setProperty(kProperty, QVariant());
     }
 
-    void add(QObject* watcher) { m_watchers.emplace_back(watcher); }
-    void remove(QObject* watcher) { std::erase(m_watchers, QPointer<QObject>(watcher)); }
+    void add(WindowWidthWatcher* watcher)
+    {
+        if (m_watchers.size() >= m_sweepAt)
+            sweep();
+        watcher->m_slot = m_watchers.size();
+        m_watchers.emplace_back(watcher);
+    }
+
+    void remove(WindowWidthWatcher* watcher)
+    {
+        const std::size_t slot = watcher->m_slot;
+        if (slot < m_watchers.size() && m_watchers[slot] == watcher)
+            m_watchers[slot] = nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Resize) {
             // A copy: a callback may add or remove watchers.
-            const std::vector<QPointer<QObject>> watchers = m_watchers;
-            for (const QPointer<QObject>& w : watchers) {
+            const std::vector<QPointer<WindowWidthWatcher>> watchers = m_watchers;
+            for (const QPointer<WindowWidthWatcher>& w : watchers) {
                 if (w)
                     w->eventFilter(object, event);
             }
-            std::erase_if(m_watchers, [](const QPointer<QObject>& w) { return w.isNull(); });
+            sweep();
         }
         return false;
     }
 
 private:
     static constexpr const char* kProperty = "_ulvo_window_hub";
+    static constexpr std::size_t kFirstSweep = 64;
 
     explicit WindowHub(QWidget* window)
         : QObject(window)
@@ -59,10 +73,20 @@ private:
         window->installEventFilter(this);
     }
 
-    std::vector<QPointer<QObject>> m_watchers;
+    // Drops the holes, in order; the next sweep comes when the list has doubled.
+    void sweep()
+    {
+        std::erase_if(m_watchers,
+                      [](const QPointer<WindowWidthWatcher>& w) { return w.isNull(); });
+        for (std::size_t i = 0; i < m_watchers.size(); ++i)
+            m_watchers[i]->m_slot = i;
+        m_sweepAt = std::max(kFirstSweep, 2 * m_watchers.size());
+    }
+
+    std::vector<QPointer<WindowWidthWatcher>> m_watchers;
+    std::size_t m_sweepAt = kFirstSweep;
 };
 
-} // namespace
 
 WindowWidthWatcher::WindowWidthWatcher(QWidget* watched, std::function<void()> onChange)
     : QObject(watched)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 
 namespace ulvo {
@@ -20,11 +21,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    friend class WindowHub;
+
     void follow();
 
     QWidget* m_watched;
     QPointer<QWidget> m_window;
     std::function<void()> m_onChange;
+    // Where the hub of m_window keeps this watcher, so that leaving it costs no search.
+    std::size_t m_slot = 0;
 };
 
 } // namespace ulvo
