@@ -121,6 +121,9 @@ ProfileSheet::ProfileSheet(const LoginResponseModelResult& profile, QWidget* par
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ProfileSheet"));
+    // The sheet itself takes the focus when it opens: a tap opened it, and "Logout" framed as
+    // focused would look pressed. Tab still reaches the button.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#ProfileSheet { background: white; }"));
     setFixedHeight(200);

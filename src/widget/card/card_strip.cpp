@@ -35,10 +35,12 @@ CardStrip::CardStrip(const QString& title, int boxHeight, QWidget* parent)
     m_list->setWidgetResizable(true);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_list->viewport()->setAutoFillBackground(false);
+    // The list paints the panel's colour itself, so the gaps between cards never show an
+    // earlier frame.
+    style::fillWithPanelColour(m_list->viewport());
     m_row = new QWidget;
     m_row->setObjectName(QStringLiteral("CardStripRow"));
-    m_row->setStyleSheet(QStringLiteral("#CardStripRow { background: transparent; }"));
+    style::fillWithPanelColour(m_row);
     m_cards = new QHBoxLayout(m_row);
     m_cards->setContentsMargins(0, 0, 0, 0);
     m_cards->setSpacing(kCardGap);

@@ -40,7 +40,9 @@ void makeSurface(QWidget* dialog, int radius)
     // and the route list know the start-up dialogs by their own names).
     dialog->setProperty("ulvoDialogSurface", true);
     dialog->setAttribute(Qt::WA_StyledBackground, true);
+    // Added to the dialog's own sheet (the shared one, say), which would otherwise drop it.
     dialog->setStyleSheet(
+        dialog->styleSheet() +
         QStringLiteral("*[ulvoDialogSurface=\"true\"] { background: white; border-radius: %1px; }")
             .arg(radius));
 }

@@ -276,6 +276,16 @@ void makeContentPanel(QWidget* frame)
     frame->setAttribute(Qt::WA_StyledBackground);
 }
 
+void fillWithPanelColour(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, kPanelBlue);
+    palette.setColor(QPalette::Base, kPanelBlue);
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
+
 QString plainToolTip(const QString& text)
 {
     if (text.isEmpty())

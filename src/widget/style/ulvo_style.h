@@ -45,6 +45,10 @@ void makeCard(QWidget* frame);
 void makeContentPanel(QWidget* frame);
 inline constexpr int kPanelMargin = 16;
 
+// Makes a widget inside a content panel (a list's viewport and row) fill itself with the
+// panel's colour, so it never leaves what lay under it on screen.
+void fillWithPanelColour(QWidget* widget);
+
 // A tooltip that shows a server's or user's text as it came: Qt would otherwise render a text
 // that looks like markup as rich text.
 QString plainToolTip(const QString& text);

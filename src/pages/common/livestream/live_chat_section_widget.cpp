@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTabIconSize = 20;
 constexpr int kTabCircle = 36;
+constexpr int kInset = 12;
 
 } // namespace
 
@@ -27,7 +28,8 @@ LiveLeftPart::LiveLeftPart(QWidget* parent)
     , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("LiveLeftPart"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    // The tabs' texts and cards keep off the column's edges (and the list's scroll bar).
+    m_layout->setContentsMargins(kInset, 0, kInset, kInset);
     m_layout->setSpacing(10);
 
     auto* bar = new QWidget(this);

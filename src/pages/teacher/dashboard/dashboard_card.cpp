@@ -41,8 +41,10 @@ DashboardCard::DashboardCard(Look look, QWidget* parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setObjectName(QStringLiteral("dashboardList"));
     m_rows->setObjectName(QStringLiteral("dashboardRows"));
-    m_rows->setAttribute(Qt::WA_TranslucentBackground);
-    m_scroll->viewport()->setAutoFillBackground(false);
+    // The list paints the panel's colour itself: the gaps between cards would otherwise show
+    // whatever the box held before (the hidden "No item", the cards before a scroll).
+    style::fillWithPanelColour(m_scroll->viewport());
+    style::fillWithPanelColour(m_rows);
     m_scroll->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
                                                       : Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOff

@@ -105,7 +105,8 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     m_endTime = new TextFieldSuffix(
         initial.selectedEndTime, QString(), [this] { selectEndTime(); }, QStringLiteral("--:--"),
         clock, body);
-    times->addWidget(m_date, 1);
+    // The date's hint is twice as long as a time's: it gets the room to show it whole.
+    times->addWidget(m_date, 2);
     times->addWidget(m_startTime, 1);
     times->addWidget(m_endTime, 1);
     fields->addLayout(times);

@@ -26,8 +26,9 @@ TimetableUpload::TimetableUpload(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TimetableUpload"));
-    dialog::makeSurface(this);
+    // The surface's rule joins the shared sheet; set the other way round it would be lost.
     style::applySharedStyle(this);
+    dialog::makeSurface(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 20, 24, 20);

@@ -1,0 +1,338 @@
+// What the screens draw, checked in the whole client as a user reaches them: backgrounds under
+// lists and dialogs, and the places of texts and buttons at the three widths users have.
+#include "journeys/journey_fixture.h"
+
+#include "support/pixels.h"
+#include "support/wait.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace ulvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Where a widget stands in the window.
+QRect inWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The visible children of a type under `root`, left to right.
+template <typename T> std::vector<T*> visibleChildren(const QWidget* root, const char* name)
+{
+    std::vector<T*> out;
+    for (T* w : root->findChildren<T*>())
+        if (w->isVisible() && (!name || w->objectName() == QLatin1String(name)))
+            out.push_back(w);
+    std::sort(out.begin(), out.end(),
+              [](const T* a, const T* b) { return inWindow(a).x() < inWindow(b).x(); });
+    return out;
+}
+
+QWidget* visibleNamed(const QWidget* root, const char* name)
+{
+    const auto found = visibleChildren<QWidget>(root, name);
+    return found.empty() ? nullptr : found.front();
+}
+
+// The gaps between neighbouring cards of the list show the panel's colour, top to bottom.
+::testing::AssertionResult gapsShowThePanel(QWidget* window, QScrollArea* list)
+{
+    // Brought into view as the page's own scroll would bring it.
+    for (QWidget* up = list->parentWidget(); up; up = up->parentWidget())
+        if (auto* page = qobject_cast<QScrollArea*>(up)) {
+            page->ensureWidgetVisible(list, 0, 0);
+            settleEvents();
+        }
+    const QImage drawn = drawnImage(window);
+    const QRect shown = inWindow(list->viewport()).intersected(drawn.rect());
+    std::vector<QRect> cards;
+    for (QWidget* card : list->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (card->isVisible())
+            cards.push_back(inWindow(card));
+    std::sort(cards.begin(), cards.end(),
+              [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    int gaps = 0;
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        const int x = (cards[i - 1].right() + cards[i].left()) / 2;
+        if (x <= shown.left() || x >= shown.right())
+            continue;
+        ++gaps;
+        for (int y = shown.top() + 2; y < shown.bottom() - 1; y += 3) {
+            if (auto near = nearColour(drawn.pixelColor(x, y), style::kPanelBlue); !near)
+                return near << " at (" << x << ", " << y << ") between cards " << i << " and "
+                            << i + 1;
+        }
+    }
+    if (gaps == 0)
+        return ::testing::AssertionFailure() << "no gap between two cards on screen";
+    return ::testing::AssertionSuccess();
+}
+
+class DrawnScreens : public Journey {
+public:
+    // For the table of facts below.
+    using Journey::clickNavigation;
+    using Journey::clickOn;
+    using Journey::screen;
+    using Journey::waitForShown;
+
+    void signInAsTeacher()
+    {
+        serveInstitute(1);
+        // Solo classes with descriptions of one to three lines.
+        Json rooms = Json::array();
+        for (int i = 1; i <= 6; ++i) {
+            std::string description = "Notes";
+            for (int words = 0; words < (i % 3) * 12; ++words)
+                description += " of the solo class";
+            rooms.push_back({{"id", i},
+                             {"topicId", "12"},
+                             {"topic", "Solo topic " + std::to_string(i)},
+                             {"mentorName", "Meera Rao"},
+                             {"agenda", ""},
+                             {"description", description}});
+        }
+        backend.on("GET", "/solo-lecture/latest-room",
+                   CannedReply::json({{"message", "ok"}, {"data", rooms}}));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
+        ASSERT_TRUE(typeText(QStringLiteral("meera@example.com")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
+        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
+        ASSERT_TRUE(pressKey(Qt::Key_Return));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        letToastsPass();
+        ASSERT_TRUE(waitForShown(QStringLiteral("Solo topic 1")));
+        settleEvents();
+    }
+
+    QScrollArea* soloList() const
+    {
+        QWidget* panel = visibleNamed(screen(), "Soloclasses");
+        return panel ? panel->findChild<QScrollArea*>(QStringLiteral("dashboardList")) : nullptr;
+    }
+
+    // Back on the home, every dialog closed as a user closes it.
+    ::testing::AssertionResult backHome()
+    {
+        for (int i = 0; i < 4 && window->navigator()->hasOverlayOnTop(); ++i) {
+            pressKey(Qt::Key_Escape);
+            settleEvents();
+        }
+        if (window->navigator()->hasOverlayOnTop())
+            return ::testing::AssertionFailure() << "a dialog stays open";
+        if (!showsScreen(QStringLiteral("HomeScreen")))
+            if (auto moved = clickNavigation(QStringLiteral("Home"), QStringLiteral("Home"));
+                !moved)
+                return moved;
+        if (auto home = waitForScreen(QStringLiteral("HomeScreen")); !home)
+            return home;
+        return waitForShown(QStringLiteral("Solo topic 1"));
+    }
+
+    // A picture of the window for a person to look at when a check fails.
+    void keepPicture(const QString& name) const
+    {
+        drawnImage(screen()).save(
+            QDir::temp().filePath(QStringLiteral("drawn-%1-%2.png").arg(name).arg(width())));
+    }
+};
+
+TEST_P(DrawnScreens, TheGapsBetweenCardsShowThePanelBeforeAndAfterTheStripScrolls)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
+    QScrollArea* list = soloList();
+    ASSERT_TRUE(list) << "no Solo Classes list on the teacher's home";
+    EXPECT_TRUE(gapsShowThePanel(screen(), list)) << "as the home first shows";
+
+    // The user pages the strip on with its scroll bar.
+    QScrollBar* bar = list->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+    const int before = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
+    ASSERT_TRUE(waitUntil([&] { return bar->value() != before; }));
+    settleEvents();
+    const bool scrolled = gapsShowThePanel(screen(), list);
+    if (!scrolled)
+        keepPicture(QStringLiteral("scrolled-strip"));
+    EXPECT_TRUE(scrolled) << "after the strip scrolled";
+}
+
+TEST_P(DrawnScreens, TheTimetableUploadDialogStandsOnItsOwnWhitePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Calendar"), QStringLiteral("Calendar")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("CalendarScreen")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Upload Time Table")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Upload")));
+    QWidget* dialog = visibleNamed(screen(), "TimetableUpload");
+    ASSERT_TRUE(dialog);
+    settleEvents();
+    const QImage drawn = drawnImage(screen());
+    const QRect area = inWindow(dialog);
+    // Inside its margins, where nothing of its own is drawn: the dialog's white.
+    for (const QPoint at :
+         {QPoint(area.left() + 12, area.center().y()), QPoint(area.right() - 12, area.center().y()),
+          QPoint(area.center().x(), area.bottom() - 8)}) {
+        EXPECT_TRUE(nearColour(drawn.pixelColor(at), Qt::white))
+            << "at (" << at.x() << ", " << at.y() << ")";
+    }
+}
+
+// One fact about where something stands on one screen; the table below holds them all.
+struct PlaceFact {
+    const char* what;
+    bool narrowOnly;
+    std::function<::testing::AssertionResult(DrawnScreens&)> check;
+};
+
+// The placeholder of the field that shows `hint` fits in the room its field gives it.
+::testing::AssertionResult hintFits(const QWidget* root, const QString& hint)
+{
+    for (QWidget* w : shownWidgets(root, hint)) {
+        auto* field = qobject_cast<QLineEdit*>(w);
+        if (!field)
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth =
+            field->hasFrame()
+                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                : 0;
+        QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        room = room.marginsRemoved(field->textMargins());
+        // The icons at its end take their own place.
+        for (QToolButton* icon : field->findChildren<QToolButton*>())
+            if (icon->isVisible() && icon->geometry().left() < room.right())
+                room.setRight(std::min(room.right(), icon->geometry().left() - 1));
+        const int needed = QFontMetrics(field->font()).horizontalAdvance(hint) + 4;
+        if (needed > room.width())
+            return ::testing::AssertionFailure()
+                   << "\"" << hint.toStdString() << "\" needs " << needed << " px, its field gives "
+                   << room.width();
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no field \"" << hint.toStdString() << "\"";
+}
+
+const std::vector<PlaceFact>& placeFacts()
+{
+    static const std::vector<PlaceFact> facts = {
+        {"the Solo Classes cards' \"View Details\" stand level", false,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             QScrollArea* list = t.soloList();
+             if (!list)
+                 return ::testing::AssertionFailure() << "no Solo Classes list";
+             std::vector<int> tops;
+             for (QWidget* b : shownWidgets(list, QStringLiteral("View Details")))
+                 tops.push_back(inWindow(b).top());
+             if (tops.size() < 2)
+                 return ::testing::AssertionFailure() << tops.size() << " buttons shown";
+             for (int top : tops)
+                 if (top != tops.front())
+                     return ::testing::AssertionFailure()
+                            << "one at y " << tops.front() << ", another at y " << top;
+             return ::testing::AssertionSuccess();
+         }},
+        {"\"View Time Table\" keeps off the window's left edge", false,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             if (auto moved =
+                     t.clickNavigation(QStringLiteral("Calendar"), QStringLiteral("Calendar"));
+                 !moved)
+                 return moved;
+             if (auto shown = t.waitForShown(QStringLiteral("View Time Table")); !shown)
+                 return shown;
+             const auto buttons = shownWidgets(t.screen(), QStringLiteral("View Time Table"));
+             const int left = inWindow(buttons.front()).left();
+             if (left < 8)
+                 return ::testing::AssertionFailure() << "at x " << left;
+             return ::testing::AssertionSuccess();
+         }},
+        {"the date field's hint fits", false,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             if (auto opened = t.clickOn(QStringLiteral("Schedule Class")); !opened)
+                 return opened;
+             if (auto shown = t.waitForShown(QStringLiteral("dd/mm/yyyy")); !shown)
+                 return shown;
+             return hintFits(t.screen(), QStringLiteral("dd/mm/yyyy"));
+         }},
+        {"the profile sheet opens without a focus frame on \"Logout\"", true,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             if (auto opened = t.clickOn(QStringLiteral("M")); !opened) // Meera's avatar
+                 return opened;
+             if (auto shown = t.waitForShown(QStringLiteral("Logout")); !shown)
+                 return shown;
+             const QWidget* focus = QApplication::focusWidget();
+             if (focus && shownName(focus) == QStringLiteral("Logout"))
+                 return ::testing::AssertionFailure() << "\"Logout\" has the focus";
+             return ::testing::AssertionSuccess();
+         }},
+        {"a dialog's dimming lies over both bars", true,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             QWidget* bottom = visibleNamed(t.screen(), "NavbarMobileBar");
+             if (!bottom)
+                 return ::testing::AssertionFailure() << "no bottom bar";
+             // Inside the bar's rounded ends, clear of its icons.
+             const QPoint at(inWindow(bottom).left() + 12, inWindow(bottom).center().y());
+             const QColor undimmed = drawnImage(t.screen()).pixelColor(at);
+             if (auto opened = t.clickOn(QStringLiteral("Calendar")); !opened)
+                 return opened;
+             if (auto shown = t.waitForShown(QStringLiteral("Upload Time Table")); !shown)
+                 return shown;
+             if (auto opened = t.clickOn(QStringLiteral("Upload Time Table")); !opened)
+                 return opened;
+             if (auto shown = t.waitForShown(QStringLiteral("Upload")); !shown)
+                 return shown;
+             settleEvents();
+             const QColor drawn = drawnImage(t.screen()).pixelColor(at);
+             // The barrier is black at 138 of 255 over what lies under it.
+             const auto dim = [](int c) { return c * (255 - 138) / 255; };
+             const QColor dimmed(dim(undimmed.red()), dim(undimmed.green()), dim(undimmed.blue()));
+             return nearColour(drawn, dimmed, 6);
+         }},
+    };
+    return facts;
+}
+
+TEST_P(DrawnScreens, TextsAndButtonsStandWhereTheyCanBeRead)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
+    for (const PlaceFact& fact : placeFacts()) {
+        if (fact.narrowOnly && !narrow())
+            continue;
+        SCOPED_TRACE(fact.what);
+        // Each fact from the teacher's home.
+        ASSERT_TRUE(backHome());
+        settleEvents();
+        const auto holds = fact.check(*this);
+        if (!holds)
+            keepPicture(QString::fromLatin1(fact.what).left(24).replace(u' ', u'-'));
+        EXPECT_TRUE(holds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DrawnScreens, ::testing::Values(1280, 600),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "px";
+                         });
+
+} // namespace
+} // namespace ulvo::test

@@ -1,0 +1,81 @@
+// The live class's video: one join loads its playback page once.
+#include "journeys/journey_fixture.h"
+
+#include "platform/ui/web_view.h"
+#include "support/wait.h"
+
+namespace ulvo::test {
+namespace {
+
+class LiveVideo : public Journey {
+protected:
+    // A student signs in and joins the class going on now, from the home screen.
+    void joinTheOngoingClass()
+    {
+        serveInstitute(0);
+        CannedReply page;
+        page.status = 200;
+        page.contentType = "text/html";
+        page.body = "<!doctype html><html><body>live</body></html>";
+        backend.on("GET", "/play/live", page);
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
+        ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
+        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
+        ASSERT_TRUE(pressKey(Qt::Key_Return));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        letToastsPass();
+        ASSERT_TRUE(waitForShown(QStringLiteral("Ongoing")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Ongoing")));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassPreviewScreen")));
+        ASSERT_TRUE(waitForPeerEvent(QStringLiteral("join_room_preview")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Join class")));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassDesktopScreen")));
+    }
+};
+
+TEST_P(LiveVideo, OneJoinAsksTheWebViewForThePlaybackPageOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(joinTheOngoingClass());
+    const auto loads = [&] {
+        std::size_t n = 0;
+        for (const FakeWebViewController* view : web().controllers())
+            for (const QUrl& url : view->loads)
+                n += url.path() == QStringLiteral("/play/live") ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return loads() >= 1; })) << "the playback page never loaded";
+    EXPECT_TRUE(holdsFor([&] { return loads() == 1; }, std::chrono::seconds(1)))
+        << loads() << " loads of the playback page";
+    EXPECT_EQ(web().created(), 1);
+}
+
+// The real web view against the local server standing in for the video service.
+class LiveVideoInTheEngine : public LiveVideo {
+protected:
+    ScopedLayer<WebViewPlatform> engine{WebViewPlatform::createDefault()};
+};
+
+TEST_P(LiveVideoInTheEngine, OneJoinRequestsThePlaybackPageOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(joinTheOngoingClass());
+    // The engine starts with the first view: a few seconds.
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/play/live").empty(); }, 30000))
+        << "the playback page was never requested";
+    EXPECT_TRUE(
+        holdsFor([&] { return requestsTo("/play/live").size() == 1; }, std::chrono::seconds(2)))
+        << requestsTo("/play/live").size() << " requests for the playback page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, LiveVideo, ::testing::Values(1280),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "px";
+                         });
+INSTANTIATE_TEST_SUITE_P(Wide, LiveVideoInTheEngine, ::testing::Values(1280),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "px";
+                         });
+
+} // namespace
+} // namespace ulvo::test
