@@ -17,6 +17,7 @@ namespace ulvo {
 
 class AssignmentSubjectTopic;
 class ComingSoonView;
+class ListStateView;
 class SearchBox;
 class SearchHeader;
 class ULVOHeading;
@@ -47,6 +48,7 @@ public:
     ULVOHeading* heading() const;
     SearchBox* searchField() const;
     AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while coming soon
+    ListStateView* loadState() const { return m_loadState; }
 
 protected:
     void attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store) override;
@@ -62,6 +64,7 @@ private:
     ComingSoonView* m_soon = nullptr;
     QVBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
+    ListStateView* m_loadState = nullptr;
     std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };

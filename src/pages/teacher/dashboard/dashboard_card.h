@@ -13,6 +13,9 @@ class QBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+class LoadGeneration;
+
 // The panel of the teacher's dashboard: a heading with one button, and below it a box of
 // fixed height holding a scrolling list of row cards, or "No item" while there are none.
 class DashboardCard : public QFrame {
@@ -32,6 +35,7 @@ public:
     QPushButton* headerButton() const { return m_button; }
     QScrollArea* list() const { return m_scroll; }
     bool showsNoItem() const;
+    ListStateView* loadState() const { return m_loadState; }
     template <typename Card> std::vector<Card*> rowCards() const
     {
         std::vector<Card*> out;
@@ -44,6 +48,8 @@ public:
 protected:
     // Replaces the rows; the card takes them.
     void showRows(std::vector<QWidget*> rows);
+    // The box shows how the rows' load goes (loading, failed) in place of the rows.
+    void followLoads(const LoadGeneration& loads);
 
 private:
     QPushButton* m_button;
@@ -53,6 +59,7 @@ private:
     QBoxLayout* m_rowsLayout;
     QStackedLayout* m_stack;
     std::vector<QWidget*> m_shown;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

@@ -91,6 +91,7 @@ void ChapterDetailScreen::render(const ChapterDetailAppState& state)
     retire(m_content, m_grid);
     m_strip = new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
     m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
+    m_grid->followLoads(m_loads);
     m_content->addWidget(m_strip);
     m_content->addWidget(m_grid);
 }

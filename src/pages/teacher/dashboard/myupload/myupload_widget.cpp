@@ -27,6 +27,7 @@ MyUpload::MyUpload()
                        .buttonRole = "highlightTextButton"})
 {
     setObjectName(QStringLiteral("MyUpload"));
+    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
 }
 
