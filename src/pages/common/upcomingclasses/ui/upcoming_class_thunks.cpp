@@ -35,7 +35,7 @@ LoadGeneration& upcomingLoads()
 Thunk<AppState> getAllUpcomingClass(QWidget* context)
 {
     // Every panel asks for the same lists: what one shows stays until the new answer.
-    const LoadTicket ticket = upcomingLoads().reload();
+    const LoadTicket ticket = upcomingLoads().reload(context);
     return asyncThunk<AppState>(
         context, {.what = QStringLiteral("Upcoming classes")},
         [ticket](ThunkScope<AppState> scope) { return loadUpcoming(std::move(scope), ticket); });
