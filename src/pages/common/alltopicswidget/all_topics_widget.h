@@ -39,8 +39,9 @@ public:
 
     // The grid that holds `context`; null when there is none.
     static AllTopicWidget* of(const QWidget* context);
-    // A new load of the topics: the older ones go stale.
-    LoadTicket nextLoad() { return m_loads.next(this); }
+    // A new load of the subject's topics: the older ones go stale; the grid shown stays until
+    // the answer (it is the same list again).
+    LoadTicket nextLoad() { return m_loads.reload(this); }
 
     const QString& title() const { return m_title; }
     const OnPressed& onPressed() const { return m_onPressed; }

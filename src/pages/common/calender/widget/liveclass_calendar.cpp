@@ -194,7 +194,7 @@ void LiveclassCalendar::attach(const std::shared_ptr<Store<CalendarWidgetAppStat
 void LiveclassCalendar::load()
 {
     if (auto store = m_store.lock())
-        store->dispatch(getAllCalendarDataDateWise(this, m_loads.next(this)));
+        store->dispatch(getAllCalendarDataDateWise(this, m_loads.reload(this)));
 }
 
 void LiveclassCalendar::buildButtons(bool teacher)

@@ -46,7 +46,8 @@ void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& stor
 
 void MyUpload::getAssignment()
 {
-    dispatch(this, getLatestAssigmentapi(this, m_loads.next(this)));
+    // The same list again (after a created assignment): the rows shown stay until the answer.
+    dispatch(this, getLatestAssigmentapi(this, m_loads.reload(this)));
 }
 
 void MyUpload::openAddAssignment()
