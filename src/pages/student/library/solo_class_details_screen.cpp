@@ -88,7 +88,8 @@ void SoloClassDetailsScreen::render(const SoloClassDetail& detail)
 {
     // A new panel for each record; the state view lets the old one go once control is back in
     // the event loop.
-    m_detail = new SoloDetailWidget(detail);
+    // Built under the page, so that it finds the user's role and the window's width.
+    m_detail = new SoloDetailWidget(detail, m_detailState);
     m_detailState->setContent(m_detail);
 }
 

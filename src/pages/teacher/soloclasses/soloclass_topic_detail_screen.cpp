@@ -111,8 +111,9 @@ void SoloclassTopicDetailScreen::renderTopics(const std::vector<ULVOCardModel>& 
 void SoloclassTopicDetailScreen::renderDetails(
     const SoloclassTopicwiseDetailsResponseModel& details, const ULVOCardModel& topic)
 {
-    // The state view deletes the details it showed before.
-    m_details = new SoloclassroomDescriptionWidgets(details, topic);
+    // Built under the page, so that it finds the user's role and the window's width; the state
+    // view deletes the details it showed before.
+    m_details = new SoloclassroomDescriptionWidgets(details, topic, m_detailsState);
     m_detailsState->setContent(m_details);
 }
 
