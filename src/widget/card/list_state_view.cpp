@@ -53,9 +53,21 @@ void ListStateView::follow(const LoadGeneration& loads)
     setState(loads.state());
 }
 
+void ListStateView::keepHeightWhileLoading(int height)
+{
+    if (m_state == LoadState::Loading)
+        setMinimumHeight(height);
+}
+
 void ListStateView::setState(LoadState state)
 {
+    const int shown = height();
+    const bool hides = state == LoadState::Loading && m_state == LoadState::Loaded && isVisible();
     m_state = state;
+    if (hides)
+        keepHeightWhileLoading(shown);
+    else if (state != LoadState::Loading)
+        setMinimumHeight(0);
     switch (state) {
     case LoadState::Loading:
         m_stack->setCurrentIndex(1);

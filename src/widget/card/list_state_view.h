@@ -26,6 +26,9 @@ public:
     // Shows the state of `loads` from now on; the view stops following when either ends.
     void follow(const LoadGeneration& loads);
     void setState(LoadState state);
+    // While loading, the view stands at least this high (the list it replaces), so that the page
+    // around it neither jumps nor loses its scroll position; the answer ends it.
+    void keepHeightWhileLoading(int height);
     LoadState state() const { return m_state; }
 
     // The list shown once loaded; the view takes it over and deletes the one it held before.
