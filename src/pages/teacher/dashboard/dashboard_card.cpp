@@ -73,6 +73,11 @@ bool DashboardCard::showsNoItem() const
     return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_noItem;
 }
 
+bool DashboardCard::showsRows() const
+{
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
+}
+
 void DashboardCard::followLoads(const LoadGeneration& loads)
 {
     m_loadState->follow(loads);

@@ -34,7 +34,9 @@ public:
 
     QPushButton* headerButton() const { return m_button; }
     QScrollArea* list() const { return m_scroll; }
+    // "No item" once a load answered with no rows; the rows once one answered with some.
     bool showsNoItem() const;
+    bool showsRows() const;
     ListStateView* loadState() const { return m_loadState; }
     template <typename Card> std::vector<Card*> rowCards() const
     {

@@ -88,6 +88,11 @@ bool AssignmentWidget::showsNoData() const
     return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_noData;
 }
 
+bool AssignmentWidget::showsRows() const
+{
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
+}
+
 void AssignmentWidget::attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store)
 {
     connectStore(

@@ -31,7 +31,9 @@ public:
     QPushButton* seeAllButton() const { return m_seeAll; }
     QLabel* noDataLabel() const { return m_noData; }
     QScrollArea* list() const { return m_scroll; }
+    // "No Data" once a load answered with no rows; the rows once one answered with some.
     bool showsNoData() const;
+    bool showsRows() const;
     ListStateView* loadState() const { return m_loadState; }
 
 protected:
