@@ -5,7 +5,7 @@
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/common/upcomingclasses/upcoming_panel.h"
 #include "pages/student/dashboard/assignment/assignment_widget.h"
-#include "pages/student/library/library_lecture_screen.h"
+#include "pages/student/library/widget/library_lecture_widget.h"
 #include "pages/teacher/dashboard/soloclasses/soloclasses_widget.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "support/fake_backend.h"
@@ -137,7 +137,7 @@ std::vector<ListCase> listCases()
          "/lecture/get-lecture-by-topic-name/12/both",
          CannedReply::json({{"message", "ok"}, {"data", Json::array()}}),
          QStringLiteral("No lectures for this topic."),
-         [child](QWidget* page) { return child(page->findChild<LibraryLectureScreen*>()); },
+         [child](QWidget* page) { return child(page->findChild<LibraryLectureWidget*>()); },
          {{"/webservices/apis/subject_wise_topics",
            legacyRows(Json::array({topicRow("12", "Waves")}))}},
          "Waves"},
@@ -290,9 +290,11 @@ TEST_F(ListLoadStateTest, SwitchingCourseTakesTheOldCourseListAwayAtOnce)
     Navbar* bar = win.bar();
     ASSERT_TRUE(bar);
     click(bar->entry(QStringLiteral("Courses")));
-    const auto body = [&]() -> QWidget* {
+    // The body the page shows now (one it replaced may wait for its deletion).
+    const auto body = [&]() -> TopicOrLectureWidget* {
         QWidget* shown = page(win);
-        return shown ? shown->findChild<TopicOrLectureWidget*>() : nullptr;
+        auto* screen = shown ? shown->findChild<MyCoursesScreen*>() : nullptr;
+        return screen ? screen->body() : nullptr;
     };
     ASSERT_TRUE(waitUntil([&] { return body() && shownCards(body()).contains("Kinematics"); }));
 
@@ -309,8 +311,7 @@ TEST_F(ListLoadStateTest, SwitchingCourseTakesTheOldCourseListAwayAtOnce)
     test::settleEvents();
 
     ASSERT_TRUE(body());
-    EXPECT_TRUE(
-        shownTexts(body()).join(" ").contains(QStringLiteral("sprint"), Qt::CaseInsensitive));
+    EXPECT_TRUE(body()->title().contains(QStringLiteral("sprint"), Qt::CaseInsensitive));
     EXPECT_FALSE(shownTexts(body()).contains("Kinematics")) << "the old course's list stays";
     EXPECT_TRUE(showsIndicator(body()));
     EXPECT_FALSE(shownTexts(body()).contains(QStringLiteral("No items")));
