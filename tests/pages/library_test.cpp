@@ -16,6 +16,7 @@
 #include "support/wait.h"
 #include "utils/ui/file_box_component.h"
 #include "widget/card/card_strip.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/lecture_recording_card.h"
 #include "widget/card/ulvo_card.h"
 #include "widget/card/ulvo_lecture_card.h"
