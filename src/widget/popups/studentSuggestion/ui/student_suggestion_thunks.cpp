@@ -3,6 +3,8 @@
 #include "apiservices/remote_data_source.h"
 #include "apiservices/token_authorization.h"
 #include "base/ui/async_thunk.h"
+#include "redux/app_state.h"
+#include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 
 #include <QDebug>
