@@ -62,6 +62,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -343,10 +344,20 @@ private:
             co_return readAnswer<Model>(std::move(answer));
         // Shared with the worker: it may still be reading when this coroutine is dropped.
         auto reply = std::make_shared<std::optional<ServiceReply<Model>>>();
-        co_await runOnWorkerThread([reply, answer = std::move(answer)]() mutable {
-            reply->emplace(readAnswer<Model>(std::move(answer)));
-        });
+        std::function<void()> job = readingJob<Model>(reply, std::move(answer));
+        co_await runOnWorkerThread(std::move(job));
         co_return std::move(**reply);
+    }
+
+    // The worker's job, made outside the coroutine: g++ 12 copies a lambda's init-captures
+    // bitwise when the lambda is made inside one, so the body would be freed twice.
+    template <typename Model>
+    static std::function<void()>
+    readingJob(std::shared_ptr<std::optional<ServiceReply<Model>>> reply, RawAnswer answer)
+    {
+        return [reply = std::move(reply), answer = std::move(answer)]() mutable {
+            reply->emplace(readAnswer<Model>(std::move(answer)));
+        };
     }
 
     QString hostBaseUrl(HostKind host) const;
