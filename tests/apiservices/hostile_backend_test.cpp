@@ -208,7 +208,9 @@ TEST_F(HostileBackend, AnswersOverAMebibyteAreReadOffTheUiThreadWhichGoesOn)
             body += ",\"k" + std::to_string(i) + "\":" + std::to_string(i % 10);
         body += "}";
         ASSERT_EQ(body.size() > static_cast<std::size_t>(kUiThreadReadLimit), c.offUiThread);
-        backend.on("GET", "/probe", CannedReply{200, "application/json", body, {}});
+        // With a parameter the fake server sends it as it is: compressing 12 MB takes it longer
+        // than the transfer time-out.
+        backend.on("GET", "/probe", CannedReply{200, "application/json; charset=utf-8", body, {}});
         ThreadProbe::readOn = nullptr;
         NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
         const auto out =
@@ -222,7 +224,7 @@ TEST_F(HostileBackend, AnswersOverAMebibyteAreReadOffTheUiThreadWhichGoesOn)
     }
     // A reader's failure off the UI thread reaches the caller as the same error.
     std::string broken = R"({"other":")" + std::string(2 * 1024 * 1024, 'x') + "\"}";
-    backend.on("GET", "/probe", CannedReply{200, "application/json", broken, {}});
+    backend.on("GET", "/probe", CannedReply{200, "application/json; charset=utf-8", broken, {}});
     NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
     const auto out =
         test::awaitOutcome(service.request<ThreadProbe>({.path = QStringLiteral("/probe")}));
