@@ -272,6 +272,10 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         const auto take = [r, body, tooLarge, refuse, limit] {
             if (*tooLarge)
                 return;
+            // Room for the whole limit at once (address space only until written): growing
+            // would copy the body, and both copies together would pass the limit.
+            if (body->capacity() == 0)
+                body->reserve(static_cast<qsizetype>(limit) + 1);
             const qint64 room = static_cast<qint64>(limit) + 1 - body->size();
             body->append(r->read(std::min(r->bytesAvailable(), room)));
             if (static_cast<quint64>(body->size()) > limit)
@@ -294,6 +298,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
             throw ApiError(ApiError::Kind::Connection, 0, {}, networkErrorName(r->error()));
         const int status = statusAttribute.toInt();
         QByteArray bodyBytes = std::move(*body);
+        bodyBytes.squeeze();
 
         if (isRedirect(status) && r->hasRawHeader("Location")) {
             if (redirects == maxRedirects)
