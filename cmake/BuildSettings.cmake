@@ -18,9 +18,13 @@ set(ULVO_CLIENT_VERSION "1.0.2" CACHE STRING "Client version sent to the version
 set(ULVO_DEVICE_NAME "MACOS" CACHE STRING "Device name sent to the version check")
 set(ULVO_TRANSFER_TIMEOUT_MS "60000" CACHE STRING
     "Milliseconds of silence after which a backend request fails as a lost connection (0: never)")
-if(NOT ULVO_TRANSFER_TIMEOUT_MS MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "ULVO_TRANSFER_TIMEOUT_MS must be a whole number of milliseconds")
-endif()
+set(ULVO_REQUEST_TIMEOUT_MS "120000" CACHE STRING
+    "Milliseconds after which a backend request that has not finished fails as a time-out, however steadily its answer arrives (0: never); uploads and document downloads excepted")
+foreach(name TRANSFER_TIMEOUT_MS REQUEST_TIMEOUT_MS)
+    if(NOT ULVO_${name} MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "ULVO_${name} must be a whole number of milliseconds")
+    endif()
+endforeach()
 set(ULVO_CLASS_LEVELS "Level_Alpha=Level Alpha;Level_Beta=Level Beta;Pioneer_Programme=Pioneer Programme(9-10);Summit_Select=Summit_Select"
     CACHE STRING "The institute's programme codes and their labels, code=label separated by ;")
 # Limits on what servers send: far above any real answer, low enough to bound memory.

@@ -10,7 +10,11 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <chrono>
 
 namespace ulvo {
 
@@ -206,7 +210,11 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         authorization = value.isNull() ? QByteArray("", 0) : value;
     }
 
-    const std::size_t limit = BuildSettings::current().httpReplyLimit;
+    const BuildSettings& settings = BuildSettings::current();
+    const std::size_t limit = settings.httpReplyLimit;
+    // The whole exchange, redirects included, has this long; silence alone is Qt's time-out.
+    const auto requestTimeout = settings.requestTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + requestTimeout;
     HttpMethod method = call.method;
     bool hasBody = method == HttpMethod::Post && call.body.has_value();
     QByteArray payload = hasBody ? QByteArray::fromStdString(call.body->dump(
@@ -226,49 +234,88 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
             request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
 
         std::unique_ptr<QNetworkReply, DeleteLater> reply(issue(*client, request, method, payload));
-        // Given up as soon as the announced or received size passes the limit, so that no
-        // answer takes more memory than that.
+        QNetworkReply* r = reply.get();
+        r->setReadBufferSize(kReplyReadBuffer);
+        auto timedOut = std::make_shared<bool>(false);
+        if (requestTimeout.count() > 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            auto* timer = new QTimer(r);
+            timer->setSingleShot(true);
+            QObject::connect(timer, &QTimer::timeout, r, [timedOut, r] {
+                *timedOut = true;
+                r->abort();
+            });
+            timer->start(std::max(left, std::chrono::milliseconds(0)));
+        }
+
+        // The body is taken as it arrives and given up as soon as the announced or received
+        // size passes the limit. Once refused it is read no further, so Qt's bounded buffer
+        // stops the connection until the abort lands.
+        auto body = std::make_shared<QByteArray>();
         auto tooLarge = std::make_shared<bool>(false);
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                         [tooLarge, limit, r = reply.get()](qint64 received, qint64 total) {
-                             const auto over = [limit](qint64 n) {
-                                 return n > 0 && static_cast<quint64>(n) > limit;
-                             };
-                             if (*tooLarge || (!over(received) && !over(total)))
-                                 return;
-                             *tooLarge = true;
-                             // Not from inside the reply's own signal: Qt reports it twice.
-                             QMetaObject::invokeMethod(
-                                 r, [r] { r->abort(); }, Qt::QueuedConnection);
+        const auto refuse = [tooLarge, body, r] {
+            if (*tooLarge)
+                return;
+            *tooLarge = true;
+            *body = QByteArray();
+            // Not from inside the reply's own signal: Qt reports it twice.
+            QMetaObject::invokeMethod(
+                r, [r] { r->abort(); }, Qt::QueuedConnection);
+        };
+        const auto over = [limit](qint64 n) { return n > 0 && static_cast<quint64>(n) > limit; };
+        QObject::connect(r, &QNetworkReply::downloadProgress, r,
+                         [refuse, over](qint64 received, qint64 total) {
+                             if (over(received) || over(total))
+                                 refuse();
                          });
-        co_await reply.get();
-        if (*tooLarge || static_cast<quint64>(reply->bytesAvailable()) > limit)
+        const auto take = [r, body, tooLarge, refuse, limit] {
+            if (*tooLarge)
+                return;
+            // Room for the whole limit at once (address space only until written): growing
+            // would copy the body, and both copies together would pass the limit.
+            if (body->capacity() == 0)
+                body->reserve(static_cast<qsizetype>(limit) + 1);
+            const qint64 room = static_cast<qint64>(limit) + 1 - body->size();
+            body->append(r->read(std::min(r->bytesAvailable(), room)));
+            if (static_cast<quint64>(body->size()) > limit)
+                refuse();
+        };
+        QObject::connect(r, &QNetworkReply::readyRead, r, take);
+        co_await r;
+        take();
+        if (*tooLarge)
             throw ApiError(
                 ApiError::Kind::TooLarge, 0, {},
                 QStringLiteral("the answer is larger than the limit of %1 bytes").arg(limit));
+        if (*timedOut)
+            throw ApiError(ApiError::Kind::Connection, 0, {},
+                           QStringLiteral("no complete answer from the server within %1 ms")
+                               .arg(requestTimeout.count()));
 
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!statusAttribute.isValid() || isTransportError(reply->error()))
-            throw ApiError(ApiError::Kind::Connection, 0, {}, networkErrorName(reply->error()));
+        const QVariant statusAttribute = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!statusAttribute.isValid() || isTransportError(r->error()))
+            throw ApiError(ApiError::Kind::Connection, 0, {}, networkErrorName(r->error()));
         const int status = statusAttribute.toInt();
-        QByteArray body = reply->readAll();
+        QByteArray bodyBytes = std::move(*body);
+        bodyBytes.squeeze();
 
-        if (isRedirect(status) && reply->hasRawHeader("Location")) {
+        if (isRedirect(status) && r->hasRawHeader("Location")) {
             if (redirects == maxRedirects)
-                throw ApiError(ApiError::Kind::Redirect, status, body,
+                throw ApiError(ApiError::Kind::Redirect, status, bodyBytes,
                                QStringLiteral("too many redirects"));
-            const QUrl next = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+            const QUrl next = url.resolved(QUrl::fromEncoded(r->rawHeader("Location")));
             if (!next.isValid() || (next.scheme() != u"https" && next.scheme() != u"http"))
-                throw ApiError(ApiError::Kind::Redirect, status, body,
+                throw ApiError(ApiError::Kind::Redirect, status, bodyBytes,
                                QStringLiteral("redirect to an address that is not http(s)"));
             if (url.scheme() == u"https" && next.scheme() == u"http")
-                throw ApiError(ApiError::Kind::Redirect, status, body,
+                throw ApiError(ApiError::Kind::Redirect, status, bodyBytes,
                                QStringLiteral("redirect from https to http"));
             // The body (a password, a service key) is never replayed to, nor dropped for,
             // another origin.
             if (hasBody && !sameOrigin(origin, next))
                 throw ApiError(
-                    ApiError::Kind::Redirect, status, body,
+                    ApiError::Kind::Redirect, status, bodyBytes,
                     QStringLiteral("redirect of a request with a body to another origin"));
             // As browsers do: a 303, and a 301 or 302 after a POST, continue as a GET.
             if (status == 303 || ((status == 301 || status == 302) && method == HttpMethod::Post)) {
@@ -281,18 +328,17 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         }
 
         if (status < 200 || status > 299)
-            throw ApiError(ApiError::Kind::Status, status, body,
+            throw ApiError(ApiError::Kind::Status, status, bodyBytes,
                            QStringLiteral("HTTP status %1").arg(status));
-        if (!isJsonContentType(reply->rawHeader("Content-Type")))
-            throw ApiError(ApiError::Kind::NotJson, status, body,
+        if (!isJsonContentType(r->rawHeader("Content-Type")))
+            throw ApiError(ApiError::Kind::NotJson, status, bodyBytes,
                            QStringLiteral("the answer is not JSON"));
-        json::Value data = readReplyBody(body, status, limit);
 
         RawAnswer answer;
-        answer.response.statusCode = status;
-        answer.response.data = std::move(data);
-        answer.response.headers = reply->rawHeaderPairs();
-        answer.body = std::move(body);
+        answer.status = status;
+        answer.headers = r->rawHeaderPairs();
+        answer.body = std::move(bodyBytes);
+        answer.limit = limit;
         co_return answer;
     }
 }

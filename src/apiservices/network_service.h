@@ -47,16 +47,22 @@
 #include "apiservices/models/versioncontrol/version_control_response_model.h"
 #include "apiservices/reply_reader.h"
 #include "apiservices/service_reply.h"
+#include "base/worker_thread.h"
 
+#include <QByteArray>
 #include <QCoroTask>
+#include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -187,6 +193,15 @@ struct ApiRequest {
 // connection. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
 
+// What Qt may hold of an answer that has not been read yet: a reply given this read buffer stops
+// taking bytes from the connection until they are read, so a body refused for its size costs
+// no more than its limit and this.
+inline constexpr qint64 kReplyReadBuffer = 1024 * 1024;
+
+// Answers larger than this are parsed and read into their models on a worker thread, so that
+// the UI goes on meanwhile; smaller ones are read at once.
+inline constexpr qsizetype kUiThreadReadLimit = 1024 * 1024;
+
 class NetworkServiceImpl : public NetworkService {
 public:
     static constexpr int maxRedirects = 5;
@@ -297,22 +312,52 @@ public:
     const std::shared_ptr<QNetworkAccessManager>& client() const { return m_client; }
 
 private:
-    // The checked answer, before any model reads it.
+    // The checked answer, before its body is parsed.
     struct RawAnswer {
-        ServiceResponse response;
+        int status = 0;
+        QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
+        std::size_t limit = 0; // the body's size limit it was received under
     };
     static QCoro::Task<RawAnswer> send(std::shared_ptr<QNetworkAccessManager> client,
                                        QString baseUrl, ApiRequest call);
+
+    // The body's object and the model read from it. Touches nothing but the answer, so that it
+    // may run on a worker thread.
+    template <typename Model> static ServiceReply<Model> readAnswer(RawAnswer answer)
+    {
+        json::Value data = readReplyBody(answer.body, answer.status, answer.limit);
+        Model model = readReplyModel<Model>(data, answer.status, answer.body);
+        ServiceResponse response;
+        response.statusCode = answer.status;
+        response.data = std::move(data);
+        response.headers = std::move(answer.headers);
+        return ServiceReply<Model>{std::move(model), std::move(response)};
+    }
 
     template <typename Model>
     static QCoro::Task<ServiceReply<Model>> readReply(std::shared_ptr<QNetworkAccessManager> client,
                                                       QString baseUrl, ApiRequest call)
     {
         RawAnswer answer = co_await send(std::move(client), std::move(baseUrl), std::move(call));
-        Model model =
-            readReplyModel<Model>(answer.response.data, answer.response.statusCode, answer.body);
-        co_return ServiceReply<Model>{std::move(model), std::move(answer.response)};
+        if (answer.body.size() <= kUiThreadReadLimit)
+            co_return readAnswer<Model>(std::move(answer));
+        // Shared with the worker: it may still be reading when this coroutine is dropped.
+        auto reply = std::make_shared<std::optional<ServiceReply<Model>>>();
+        std::function<void()> job = readingJob<Model>(reply, std::move(answer));
+        co_await runOnWorkerThread(std::move(job));
+        co_return std::move(**reply);
+    }
+
+    // The worker's job, made outside the coroutine: g++ 12 copies a lambda's init-captures
+    // bitwise when the lambda is made inside one, so the body would be freed twice.
+    template <typename Model>
+    static std::function<void()>
+    readingJob(std::shared_ptr<std::optional<ServiceReply<Model>>> reply, RawAnswer answer)
+    {
+        return [reply = std::move(reply), answer = std::move(answer)]() mutable {
+            reply->emplace(readAnswer<Model>(std::move(answer)));
+        };
     }
 
     QString hostBaseUrl(HostKind host) const;

@@ -58,6 +58,7 @@ BuildSettings BuildSettings::fromBuild()
     s.deviceName = QString::fromUtf8(g::deviceName);
     s.classLevels = parseClassLevels(QString::fromUtf8(g::classLevels));
     s.transferTimeout = std::chrono::milliseconds(g::transferTimeoutMs);
+    s.requestTimeout = std::chrono::milliseconds(g::requestTimeoutMs);
     s.httpReplyLimit = static_cast<std::size_t>(g::httpReplyLimit);
     s.socketMessageLimit = static_cast<std::size_t>(g::socketMessageLimit);
     s.socketConnectTimeout = std::chrono::milliseconds(g::socketConnectTimeoutMs);

@@ -34,6 +34,10 @@ struct BuildSettings {
     // A backend request that receives nothing for this long fails like a lost connection. Only
     // silence counts, so long uploads and downloads go on; zero waits for ever.
     std::chrono::milliseconds transferTimeout{0};
+    // A backend request (not an upload, not a document download) that has not finished this
+    // long after it was sent fails as a time-out, however steadily its answer arrives; zero
+    // waits for ever.
+    std::chrono::milliseconds requestTimeout{0};
     // Bounds on what servers send.
     std::size_t httpReplyLimit = 0;     // bytes of one HTTP answer body
     std::size_t socketMessageLimit = 0; // bytes of one live-class message, at most

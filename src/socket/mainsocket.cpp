@@ -431,7 +431,8 @@ void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json:
 void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
 {
     json::requireObject(payload, "leaderboard_from_server");
-    auto rows = json::reqList<LeaderboardModel>(payload, "leaderBoard", LeaderboardModel::fromJson);
+    auto rows = json::reqList<LeaderboardModel>(payload, "leaderBoard", LeaderboardModel::fromJson,
+                                                LeaderboardModel::kMaxRows);
     store->dispatch(chat::UpdateLeaderBoard{shared(std::move(rows))});
 }
 
@@ -441,10 +442,11 @@ void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
     std::vector<LeaderBoardAnswerModel> shares;
     if (payload.is_object() && payload.contains("averagePeersOption") &&
         payload["averagePeersOption"].is_array()) {
-        for (const json::Value& item : payload["averagePeersOption"]) {
-            if (item.is_object())
-                shares.push_back(LeaderBoardAnswerModel::fromJson(item));
-        }
+        json::forFirstItems(payload["averagePeersOption"], "averagePeersOption",
+                            LeaderBoardAnswerModel::kMaxShares, [&shares](const json::Value& item) {
+                                if (item.is_object())
+                                    shares.push_back(LeaderBoardAnswerModel::fromJson(item));
+                            });
     }
     store->dispatch(chat::UpdateLeaderboardMessages{shared(std::move(shares))});
 }
@@ -537,14 +539,16 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
         if (ack.is_object() && ack.contains("leaderBoardData") &&
             ack["leaderBoardData"].is_array() && !ack["leaderBoardData"].empty()) {
             std::vector<LeaderBoardAnswerPtr> shares;
-            for (const json::Value& item : ack["leaderBoardData"]) {
-                try {
-                    shares.push_back(std::make_shared<const LeaderBoardAnswerModel>(
-                        LeaderBoardAnswerModel::fromJson(item)));
-                } catch (const json::ReadError& e) {
-                    qWarning().noquote() << "Poll average skipped:" << e.what();
-                }
-            }
+            json::forFirstItems(
+                ack["leaderBoardData"], "leaderBoardData", LeaderBoardAnswerModel::kMaxShares,
+                [&shares](const json::Value& item) {
+                    try {
+                        shares.push_back(std::make_shared<const LeaderBoardAnswerModel>(
+                            LeaderBoardAnswerModel::fromJson(item)));
+                    } catch (const json::ReadError& e) {
+                        qWarning().noquote() << "Poll average skipped:" << e.what();
+                    }
+                });
             store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
         }
         // Only above the preview that asked: once it is gone the user has moved elsewhere.

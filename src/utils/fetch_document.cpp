@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace ulvo {
@@ -73,14 +74,20 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(client->get(request));
+    QNetworkReply* r = reply.get();
+    // Qt holds at most this much that has not been read: nothing piles up behind a refusal.
+    r->setReadBufferSize(kReplyReadBuffer);
 
     QString failure;
     qint64 received = 0;
-    QNetworkReply* r = reply.get();
-    // Takes what has arrived; the body of an error status is read and dropped.
+    // Takes what has arrived; the body of an error status is read and dropped. After a failure
+    // nothing more is read, so the connection stands still until the abort lands.
     auto take = [r, &failure, &received, &write] {
-        const QByteArray chunk = r->readAll();
-        if (!failure.isEmpty() || chunk.isEmpty() || !isSuccess(statusOf(r)))
+        if (!failure.isEmpty())
+            return;
+        const QByteArray chunk =
+            r->read(std::min(r->bytesAvailable(), kMaxDocumentBytes + 1 - received));
+        if (chunk.isEmpty() || !isSuccess(statusOf(r)))
             return;
         received += chunk.size();
         if (received > kMaxDocumentBytes)

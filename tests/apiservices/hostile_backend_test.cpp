@@ -2,9 +2,16 @@
 // memory stays bounded by the reply limit, and the sign-in body never leaves its origin.
 #include "apiservices/remote_data_source.h"
 #include "support/fake_backend.h"
+#include "support/process_memory.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 namespace ulvo {
@@ -116,6 +123,31 @@ TEST_F(HostileBackend, BodiesOverTheLimitAreRefusedWhileTheyArrive)
     EXPECT_EQ(out.error->kind(), Kind::TooLarge);
 }
 
+TEST_F(HostileBackend, AnAnswerWithoutALengthHoldsNoMoreThanTheLimitAndOneBuffer)
+{
+    const std::uint64_t limit = BuildSettings::current().httpReplyLimit;
+    // Room for the allocator and Qt's own bookkeeping, far below a second buffer's worth of
+    // answers piling up.
+    constexpr std::uint64_t slack = 6 * 1024 * 1024;
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        CannedReply endless;
+        endless.status = status;
+        endless.contentType = "application/json; charset=utf-8";
+        endless.streamedBytes = 1024ull * 1024 * 1024;
+        endless.chunked = true;
+        serveCalendar(endless);
+        test::PeakMemory peak;
+        if (!peak.available())
+            GTEST_SKIP() << "the peak of resident memory cannot be read here";
+        const auto out = calendar();
+        const std::uint64_t rise = peak.rise();
+        ASSERT_TRUE(out.error) << out.otherError;
+        EXPECT_EQ(out.error->kind(), Kind::TooLarge) << out.error->what();
+        EXPECT_LT(rise, limit + kReplyReadBuffer + slack) << rise / 1024 << " KiB";
+    }
+}
+
 TEST_F(HostileBackend, EightyThousandKeysAreReadLikeAnyReply)
 {
     std::string body = R"({"data":[{"id":4,"title":"Optics")";
@@ -129,6 +161,76 @@ TEST_F(HostileBackend, EightyThousandKeysAreReadLikeAnyReply)
     ASSERT_EQ(out.value->model.data.size(), 1u);
     EXPECT_EQ(out.value->model.data[0].id, 4);
     EXPECT_EQ(out.value->response.data["data"][0].size(), 80002u);
+}
+
+// A reply model that notes the thread it is read on. Read off the UI thread, it waits until the
+// UI's event loop has run a timer meanwhile (capped, so that a UI thread that stood still
+// fails the test instead of hanging it).
+struct ThreadProbe {
+    static inline std::atomic<QThread*> readOn{nullptr};
+    static inline std::atomic<bool> reading{false};
+    static inline QSemaphore uiTurned{0};
+
+    QString name;
+
+    static ThreadProbe fromJson(const json::Value& j)
+    {
+        readOn = QThread::currentThread();
+        reading = true;
+        bool turned = true;
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            turned = uiTurned.tryAcquire(1, 10000);
+        reading = false;
+        if (!turned)
+            throw json::ReadError("the UI did not turn while the answer was read");
+        return ThreadProbe{json::reqText(j, "name")};
+    }
+};
+
+TEST_F(HostileBackend, AnswersOverAMebibyteAreReadOffTheUiThreadWhichGoesOn)
+{
+    // While a reader waits for it, the UI thread's timer tells it the loop turned.
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [] {
+        if (ThreadProbe::reading && ThreadProbe::uiTurned.available() == 0)
+            ThreadProbe::uiTurned.release();
+    });
+    tick.start(1);
+    struct Case {
+        std::size_t keys;
+        bool offUiThread;
+    };
+    // About 12 bytes a key: 64 keys stay small, 1,000,000 make 12 MB.
+    for (const Case c : {Case{64, false}, Case{1000000, true}}) {
+        SCOPED_TRACE(c.keys);
+        std::string body = R"({"name":"probe")";
+        for (std::size_t i = 0; i < c.keys; ++i)
+            body += ",\"k" + std::to_string(i) + "\":" + std::to_string(i % 10);
+        body += "}";
+        ASSERT_EQ(body.size() > static_cast<std::size_t>(kUiThreadReadLimit), c.offUiThread);
+        // With a parameter the fake server sends it as it is: compressing 12 MB takes it longer
+        // than the transfer time-out.
+        backend.on("GET", "/probe", CannedReply{200, "application/json; charset=utf-8", body, {}});
+        ThreadProbe::readOn = nullptr;
+        NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
+        const auto out =
+            test::awaitOutcome(service.request<ThreadProbe>({.path = QStringLiteral("/probe")}));
+        ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
+        // The reply arrives on the UI thread as before, model and raw body alike.
+        EXPECT_EQ(out.value->model.name, QStringLiteral("probe"));
+        EXPECT_EQ(out.value->response.statusCode, 200);
+        EXPECT_EQ(out.value->response.data.size(), c.keys + 1);
+        EXPECT_EQ(ThreadProbe::readOn != QThread::currentThread(), c.offUiThread);
+    }
+    // A reader's failure off the UI thread reaches the caller as the same error.
+    std::string broken = R"({"other":")" + std::string(2 * 1024 * 1024, 'x') + "\"}";
+    backend.on("GET", "/probe", CannedReply{200, "application/json; charset=utf-8", broken, {}});
+    NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
+    const auto out =
+        test::awaitOutcome(service.request<ThreadProbe>({.path = QStringLiteral("/probe")}));
+    ASSERT_TRUE(out.error) << out.otherError;
+    EXPECT_EQ(out.error->kind(), Kind::Read);
+    EXPECT_EQ(out.error->reason(), QStringLiteral("missing required field 'name'"));
 }
 
 TEST_F(HostileBackend, TheSignInBodyNeverFollowsARedirectToAnotherOrigin)

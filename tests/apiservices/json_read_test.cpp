@@ -1,4 +1,5 @@
 #include "apiservices/models/json_read.h"
+#include "support/console_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,34 @@ TEST(JsonReadingRules, ParseRefusesTextOverItsLimitsWithoutQuotingIt)
     // The client's own texts keep their key order.
     EXPECT_EQ(json::parseOrdered(R"({"z":1,"a":2})").dump(), R"({"z":1,"a":2})");
     EXPECT_THROW(json::parseOrdered(nested(300)), json::LimitError);
+}
+
+TEST(JsonReadingRules, BoundedListsReadTheirFirstItemsOnlyAndTellTheCut)
+{
+    test::ConsoleCapture console;
+    const Json texts = Json::parse(R"({"k":["a","b","c",1]})");
+    // What lies past the bound is never read, a wrong type there included.
+    EXPECT_EQ(show(json::optTextListUpTo(texts, "k", 2)), "[a,b]");
+    EXPECT_THROW(json::optTextListUpTo(texts, "k", 4), json::ReadError);
+    EXPECT_THROW(json::optTextList(texts, "k"), json::ReadError);
+
+    const Json items = Json::parse(R"({"k":[{"v":"x"},{"v":"y"},"no object"]})");
+    EXPECT_EQ(show(json::optList<Item>(items, "k", &Item::fromJson, 2)), "[{x}{y}]");
+    EXPECT_EQ(show(json::reqList<Item>(items, "k", &Item::fromJson, 1)), "[{x}]");
+    EXPECT_EQ(show(json::optList<Item>(Json::object(), "k", &Item::fromJson, 1)), "[]");
+    std::vector<std::string> visited;
+    json::forFirstItems(items["k"], "k", 2,
+                        [&visited](const Json& item) { visited.push_back(item.dump()); });
+    EXPECT_EQ(visited, (std::vector<std::string>{R"({"v":"x"})", R"({"v":"y"})"}));
+
+    const QStringList cuts = console.messages();
+    ASSERT_EQ(cuts.size(), 4) << cuts.join('\n').toStdString();
+    EXPECT_EQ(cuts[0], QStringLiteral("The list k holds 4 items: only the first 2 are read"));
+    EXPECT_EQ(cuts[2], QStringLiteral("The list k holds 3 items: only the first 1 are read"));
+
+    // A list within its bound is read whole, silently.
+    EXPECT_EQ(show(json::optTextListUpTo(Json::parse(R"({"k":["a","b"]})"), "k", 2)), "[a,b]");
+    EXPECT_EQ(console.messages().size(), 4);
 }
 
 TEST(JsonWritingRules, KeepInsertionOrderAndWriteListsItemByItem)

@@ -1,5 +1,9 @@
+#include "apiservices/multipart_upload.h"
 #include "apiservices/network_service.h"
 #include "support/fake_backend.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -67,6 +72,13 @@ private:
         char c = 0;
         while (head.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1)
             head += c;
+        // The request's body is read whole (an upload's form), so that closing sends no reset.
+        std::size_t bodyLeft = 0;
+        for (std::string line : {std::string("Content-Length:"), std::string("content-length:")})
+            if (const std::size_t at = head.find(line); at != std::string::npos)
+                bodyLeft = std::stoul(head.substr(at + line.size()));
+        while (bodyLeft > 0 && ::recv(fd, &c, 1, 0) == 1)
+            --bodyLeft;
         const std::string start = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                                   "Content-Length: " +
                                   std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n";
@@ -90,8 +102,26 @@ private:
 
 class TransferTimeout : public ::testing::Test {
 protected:
+    // The request time-out, and the API host at `apiBaseUrl`, until the test ends.
+    void bound(std::chrono::milliseconds requestTimeout, const QString& apiBaseUrl)
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.requestTimeout = requestTimeout;
+        settings.apiBaseUrl = apiBaseUrl;
+        m_previous = BuildSettings::setCurrent(std::move(settings));
+    }
+
+    void TearDown() override
+    {
+        if (m_previous)
+            BuildSettings::setCurrent(std::move(*m_previous));
+    }
+
     test::FakeBackend backend;
     test::BackendHosts hosts{backend, 400ms};
+
+private:
+    std::optional<BuildSettings> m_previous;
 };
 
 TEST_F(TransferTimeout, ASilentServerFailsLikeALostConnection)
@@ -114,6 +144,39 @@ TEST_F(TransferTimeout, OnlySilenceCountsSoASlowSteadyAnswerArrivesWhole)
     const auto out = test::awaitOutcome(service.request<Probe>({.path = QStringLiteral("/probe")}));
     ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
     EXPECT_EQ(out.value->model.name, QStringLiteral("steady-ok"));
+}
+
+TEST_F(TransferTimeout, ADrippingAnswerFailsAsATimeOutOnceTheRequestHasHadItsTime)
+{
+    // A byte every 40 ms never trips the silence time-out; the answer would take 8 s.
+    TricklingServer drip(R"({"name":")" + std::string(190, 'x') + R"("})", 40ms);
+    bound(600ms, drip.baseUrl());
+    NetworkServiceImpl service(createHttpClient(), drip.baseUrl());
+    const auto out = test::awaitOutcome(service.request<Probe>({.path = QStringLiteral("/probe")}));
+    ASSERT_TRUE(out.error) << "the whole answer arrived";
+    EXPECT_EQ(out.error->kind(), ApiError::Kind::Connection);
+    EXPECT_EQ(out.error->status(), 0);
+    EXPECT_EQ(out.error->reason(),
+              QStringLiteral("no complete answer from the server within 600 ms"));
+}
+
+TEST_F(TransferTimeout, UploadsAreNotBoundByTheRequestTimeOut)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("notes.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 notes");
+    file.close();
+    // 20 bytes 60 ms apart: longer than the request time-out, never silent for long.
+    TricklingServer slow(R"({"name":"uploaded"})", 60ms);
+    bound(300ms, slow.baseUrl());
+    MultipartUpload form;
+    form.path = QStringLiteral("/generic/upload-timetable");
+    form.files = {{file.fileName(), QStringLiteral("notes.pdf")}};
+    const auto out = test::awaitOutcome(uploadMultipart(std::move(form)));
+    ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
+    EXPECT_EQ(out.value->kind, UploadOutcome::Kind::Success);
+    EXPECT_EQ(out.value->body, QByteArray(R"({"name":"uploaded"})"));
 }
 
 } // namespace

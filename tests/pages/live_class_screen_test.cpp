@@ -23,6 +23,7 @@
 #include "pages/common/livestream/widget/peer_rows_view.h"
 #include "platform/wake_lock.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
 #include "widget/button/progress_button.h"
@@ -464,6 +465,122 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     test::settleEvents();
     EXPECT_FALSE(middle->showsPollTimer());
     EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+// `times` copies of `item`, made by the peer rather than sent down its command line.
+Json flood(Json item, int times)
+{
+    return Json{{"$repeat", std::move(item)}, {"times", times}};
+}
+
+int linesWith(const test::ConsoleCapture& console, const QString& part)
+{
+    int n = 0;
+    for (const QString& line : console.messages())
+        n += line.contains(part) ? 1 : 0;
+    return n;
+}
+
+// Events within the message limit that carry huge lists: each list is read only as far as the
+// screen shows it, with a console line, and the class goes on.
+TEST_F(ClassScreenTest, FloodedListsAreReadOnlyAsFarAsTheScreenShowsThem)
+{
+    test::ConsoleCapture console;
+    const Json share = {{"key", "A"}, {"value", 5}};
+    ASSERT_TRUE(peer.setReply(
+        QStringLiteral("join_room"),
+        Json{{"success", true}, {"errMsg", ""}, {"leaderBoardData", flood(share, 200000)}}));
+    ASSERT_TRUE(enter());
+    click(tabs()->tabButton(LiveLeftPart::kPollResults));
+    auto* results = qobject_cast<LivePollResult*>(tabs()->content());
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->rows().size(), 10u);
+
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("leaderboard_average_answer_from_server"),
+        Json::array({Json{{"averagePeersOption", flood({{"key", "B"}, {"value", 40}}, 500000)}}})));
+    ASSERT_TRUE(waitUntil([results] { return results->rows().at(0)->option() == "B"; }));
+    EXPECT_EQ(results->rows().size(), 10u);
+    EXPECT_EQ(results->rows().at(9)->percentText(), QStringLiteral("40.0%"));
+
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    auto* board = qobject_cast<LiveLeaderboard*>(middle->content());
+    ASSERT_TRUE(board);
+    const Json row = {{"combinedResponseTime", 42},
+                      {"correctAnswers", 3},
+                      {"peerDetails", {{"id", "p1"}, {"name", "Ravi"}, {"email", "r@x"}}}};
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("leaderboard_from_server"),
+                               Json::array({Json{{"leaderBoard", flood(row, 100000)}}})));
+    ASSERT_TRUE(waitUntil([board] { return !board->rows().empty(); }));
+    EXPECT_EQ(board->rows().size(), 100u);
+    EXPECT_EQ(store->state().chatWidgetAppState.leaderBoard.size(), 100u);
+    EXPECT_EQ(board->rows().at(99)->name(), QStringLiteral("Ravi"));
+    EXPECT_EQ(board->rows().at(99)->responseTime(), QStringLiteral("42 s"));
+
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("upload_file_from_server"),
+        Json::array(
+            {Json{{"success", true},
+                  {"data", {{"files", flood({{"id", 9}, {"key", "uploads/x.pdf"}}, 100000)}}}}})));
+    ASSERT_TRUE(waitUntil([this] { return detail()->files()->chipCount() > 1; }));
+    EXPECT_EQ(detail()->files()->chipCount(), 1 + 256);
+
+    // The student's card: ten correct answers at most, shown once the answering time is up.
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data",
+                                                  {{"correctAnswers", flood("A", 1000000)},
+                                                   {"noOfOptions", 4},
+                                                   {"questionNo", 1},
+                                                   {"time", 1},
+                                                   {"questionId", "q-1"},
+                                                   {"type", "poll"}}}}})));
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    EXPECT_EQ(store->state().chatWidgetAppState.questionFromServer->correctAnswers.size(), 10);
+    time().advance(0ms);
+    time().advance(2s);
+    test::settleEvents();
+    ASSERT_TRUE(polls->card());
+    EXPECT_EQ(polls->card()->messageText(), QStringList(10, QStringLiteral("A")).join(','));
+
+    EXPECT_EQ(linesWith(console, QStringLiteral("only the first")), 5)
+        << console.messages().join('\n').toStdString();
+    // The class goes on: the next event arrives as usual.
+    ASSERT_TRUE(barrier());
+}
+
+// The teacher's own poll comes back from the server with a flood of correct answers.
+TEST_F(ClassScreenTest, ARunningPollShowsAtMostTenCorrectAnswers)
+{
+    ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"),
+                              Json{{"correctAnswers", flood("C", 1000000)},
+                                   {"noOfOptions", 4},
+                                   {"questionNo", 1},
+                                   {"time", 30},
+                                   {"questionId", "q-7"},
+                                   {"type", "mcq"}}));
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("C"));
+    test::pressSend(composer);
+
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->detail(QStringLiteral("Correct options")); }));
+    EXPECT_EQ(timer->detail(QStringLiteral("Correct options"))->value(),
+              QStringList(10, QStringLiteral("C")).join(QStringLiteral(", ")));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
 }
 
 TEST_F(ClassScreenTest, FullScreenShowsTheVideoAloneAndBackTheRegionsStartAfresh)

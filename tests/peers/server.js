@@ -40,11 +40,13 @@ function report(line) {
     }) + "\n");
 }
 
-// {"$bytes": base64} in a command stands for binary data.
+// {"$bytes": base64} in a command stands for binary data; {"$repeat": item, "times": n} for a
+// list of n copies of item (a flood, without sending it down the command line).
 function withBuffers(value) {
     if (Array.isArray(value)) return value.map(withBuffers);
     if (value && typeof value === "object") {
         if (typeof value.$bytes === "string") return Buffer.from(value.$bytes, "base64");
+        if (value.$repeat !== undefined) return new Array(Number(value.times)).fill(withBuffers(value.$repeat));
         const out = {};
         for (const [k, v] of Object.entries(value)) out[k] = withBuffers(v);
         return out;
@@ -265,8 +267,8 @@ function run(command) {
         break;
     case "reply":
         replies.set(command.event, {
-            answer: command.answer === undefined ? null : command.answer,
-            emitFirst: command.emitFirst || [],
+            answer: command.answer === undefined ? null : withBuffers(command.answer),
+            emitFirst: withBuffers(command.emitFirst || []),
         });
         break;
     case "http":

@@ -109,6 +109,10 @@ TEST(MessageRecords, ReadingRulesThatMatter)
                  json::ReadError);
     EXPECT_THROW(PollDataModel::fromJson(Json::parse(R"({"correctAnswers":[null]})")),
                  json::ReadError);
+    // No more correct answers than a question has options: the rest is not read.
+    const auto many = PollDataModel::fromJson(
+        Json::parse(R"({"correctAnswers":["A","B","C","D","E","F","G","H","I","J","K",1]})"));
+    EXPECT_EQ(many.correctAnswers.join(','), QStringLiteral("A,B,C,D,E,F,G,H,I,J"));
 
     const auto chat = ChatMessageModel::fromJson(Json::parse(R"({"msg":"hi","extra":1})"));
     EXPECT_EQ(chat.msg, "hi");

@@ -1,6 +1,7 @@
 #include "apiservices/models/json_read.h"
 
 #include <QByteArray>
+#include <QDebug>
 
 #include <cmath>
 #include <limits>
@@ -30,6 +31,16 @@ const Value& require(const Value& object, const char* key)
 void wrongType(const char* key, const char* expected)
 {
     throw ReadError(std::string("field '") + key + "' is not " + expected);
+}
+
+std::size_t itemsToRead(const Value& list, const char* key, std::size_t maxItems)
+{
+    const std::size_t size = list.size();
+    if (size <= maxItems)
+        return size;
+    qWarning().noquote() << "The list" << key << "holds" << size << "items: only the first"
+                         << maxItems << "are read";
+    return maxItems;
 }
 
 } // namespace detail
@@ -99,16 +110,24 @@ bool optFlag(const Value& object, const char* key)
 
 QStringList optTextList(const Value& object, const char* key)
 {
+    return optTextListUpTo(object, key, kWholeList);
+}
+
+QStringList optTextListUpTo(const Value& object, const char* key, std::size_t maxItems)
+{
     const Value* v = detail::find(object, key);
     QStringList items;
     if (!v)
         return items;
     if (!v->is_array())
         detail::wrongType(key, "a list");
-    for (const Value& item : *v) {
-        if (!item.is_string())
+    const std::size_t n = detail::itemsToRead(*v, key, maxItems);
+    items.reserve(static_cast<qsizetype>(n));
+    auto it = v->begin();
+    for (std::size_t i = 0; i < n; ++i, ++it) {
+        if (!it->is_string())
             detail::wrongType(key, "a list of texts");
-        items.push_back(QString::fromStdString(item.get_ref<const std::string&>()));
+        items.push_back(QString::fromStdString(it->get_ref<const std::string&>()));
     }
     return items;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
 inline constexpr int kMaxDepth = 256;
 // For texts the client keeps itself (the stored profile and its credential entry).
 inline constexpr std::size_t kLocalTextLimit = 1024 * 1024;
+// A list read whole. Lists that a screen shows whole are read only up to what it can show: the
+// items past the bound are never read, and the cut is told on the console.
+inline constexpr std::size_t kWholeList = std::numeric_limits<std::size_t>::max();
 
 // The one entry point for JSON text from outside: refuses text over `maxBytes` or nested deeper
 // than kMaxDepth with LimitError, anything that is not JSON with ReadError.
@@ -56,6 +60,8 @@ QString optText(const Value& object, const char* key);
 std::int64_t optInt(const Value& object, const char* key);
 bool optFlag(const Value& object, const char* key);
 QStringList optTextList(const Value& object, const char* key);
+// The same, reading no more than the first `maxItems` texts.
+QStringList optTextListUpTo(const Value& object, const char* key, std::size_t maxItems);
 
 // Required fields: a missing key or null fails as well.
 QString reqText(const Value& object, const char* key);
@@ -69,7 +75,23 @@ namespace detail {
 const Value* find(const Value& object, const char* key); // null when missing or null
 const Value& require(const Value& object, const char* key);
 [[noreturn]] void wrongType(const char* key, const char* expected);
+// How many items of the list `value` to read: all of them up to `maxItems`; a cut is told on
+// the console.
+std::size_t itemsToRead(const Value& list, const char* key, std::size_t maxItems);
 } // namespace detail
+
+// Runs `visit` on the first items of a list, at most `maxItems` of them (a cut is told on the
+// console); for the lists whose bad items are skipped rather than failing the read.
+template <typename Visit>
+void forFirstItems(const Value& list, const char* key, std::size_t maxItems, Visit visit)
+{
+    if (!list.is_array())
+        detail::wrongType(key, "a list");
+    const std::size_t n = detail::itemsToRead(list, key, maxItems);
+    auto it = list.begin();
+    for (std::size_t i = 0; i < n; ++i, ++it)
+        visit(*it);
+}
 
 // A nested record read by Reader (a callable taking the JSON object).
 template <typename T, typename Reader>
@@ -94,31 +116,36 @@ T reqRecord(const Value& object, const char* key, Reader reader)
 }
 
 template <typename T, typename Reader>
-std::vector<T> readList(const Value& value, const char* key, Reader reader)
+std::vector<T> readList(const Value& value, const char* key, Reader reader,
+                        std::size_t maxItems = kWholeList)
 {
     if (!value.is_array())
         detail::wrongType(key, "a list");
+    const std::size_t n = detail::itemsToRead(value, key, maxItems);
     std::vector<T> items;
-    items.reserve(value.size());
-    for (const Value& item : value) {
-        if (!item.is_object())
+    items.reserve(n);
+    auto it = value.begin();
+    for (std::size_t i = 0; i < n; ++i, ++it) {
+        if (!it->is_object())
             detail::wrongType(key, "a list of objects");
-        items.push_back(reader(item));
+        items.push_back(reader(*it));
     }
     return items;
 }
 
 template <typename T, typename Reader>
-std::vector<T> optList(const Value& object, const char* key, Reader reader)
+std::vector<T> optList(const Value& object, const char* key, Reader reader,
+                       std::size_t maxItems = kWholeList)
 {
     const Value* v = detail::find(object, key);
-    return v ? readList<T>(*v, key, reader) : std::vector<T>{};
+    return v ? readList<T>(*v, key, reader, maxItems) : std::vector<T>{};
 }
 
 template <typename T, typename Reader>
-std::vector<T> reqList(const Value& object, const char* key, Reader reader)
+std::vector<T> reqList(const Value& object, const char* key, Reader reader,
+                       std::size_t maxItems = kWholeList)
 {
-    return readList<T>(detail::require(object, key), key, reader);
+    return readList<T>(detail::require(object, key), key, reader, maxItems);
 }
 
 // Writing helpers.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "apiservices/models/json_read.h"
+#include "socket/models/poll_data_model.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ulvo {
@@ -19,6 +21,9 @@ struct PeerDetailLeaderboard {
 
 // One row of the live leaderboard.
 struct LeaderboardModel {
+    // The rows the leaderboard shows, from the top; no more are read.
+    static constexpr std::size_t kMaxRows = 100;
+
     std::int64_t combinedResponseTime = 0; // seconds
     std::int64_t correctAnswers = 0;
     PeerDetailLeaderboard peerDetails;
@@ -30,6 +35,9 @@ struct LeaderboardModel {
 // The share (percent) of answers that chose one option of the last poll. The server's order
 // is value, then key.
 struct LeaderBoardAnswerModel {
+    // One share per option of a poll; no more shares are read.
+    static constexpr std::size_t kMaxShares = PollDataModel::kMaxOptions;
+
     std::int64_t value = 0;
     QString key;
 

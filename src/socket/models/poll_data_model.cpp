@@ -6,7 +6,7 @@ PollDataModel PollDataModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "PollDataModel");
     PollDataModel m;
-    m.correctAnswers = json::optTextList(json, "correctAnswers");
+    m.correctAnswers = json::optTextListUpTo(json, "correctAnswers", kMaxOptions);
     m.noOfOptions = json::optInt(json, "noOfOptions");
     m.questionNo = json::optInt(json, "questionNo");
     m.time = json::optInt(json, "time");

@@ -5,12 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ulvo {
 
 // A live poll question. The empty poll (no correct answers) stands for "no poll".
 struct PollDataModel {
+    // The most options a question has (the composer's "A" to "J"); no more correct answers are
+    // read.
+    static constexpr std::size_t kMaxOptions = 10;
+
     QStringList correctAnswers;
     std::int64_t noOfOptions = 0;
     std::int64_t questionNo = 0;

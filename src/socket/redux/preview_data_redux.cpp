@@ -35,7 +35,7 @@ Thunk<AppState> addFileToPreviewData(json::Value data)
         std::vector<LiveClassRoomFile> added;
         try {
             added = json::readList<LiveClassRoomFile>(data["files"], "files",
-                                                      LiveClassRoomFile::fromJson);
+                                                      LiveClassRoomFile::fromJson, kMaxUploadFiles);
         } catch (const json::ReadError& e) {
             qWarning().noquote() << "Uploaded files dropped:" << e.what();
             return;

@@ -6,9 +6,11 @@
 #include "base/action.h"
 #include "base/record_identity.h"
 #include "base/store.h"
+#include "socket/socketio/packet.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 namespace ulvo {
@@ -34,6 +36,10 @@ struct UpdatePreviewDataFiles {
 PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action);
 
 struct AppState;
+
+// An upload carries at most as many files as one event has attachments; no more of its file
+// records are read.
+inline constexpr std::size_t kMaxUploadFiles = socketio::kMaxAttachments;
 
 // Appends the files of an upload acknowledgement or broadcast (its "data": {"files": [...]}) to
 // the class's files; anything else changes nothing.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "socket/models/poll_data_model.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,7 +33,8 @@ class QuestionOption : public QWidget {
 public:
     using AnswersCallback = std::function<void(const QStringList&)>;
 
-    static constexpr int kMaxRows = 10;
+    // As many as a question can have; the reader keeps no more correct answers either.
+    static constexpr int kMaxRows = static_cast<int>(PollDataModel::kMaxOptions);
 
     QuestionOption(const QString& type, std::int64_t noOfOptions, const QStringList& labels,
                    AnswersCallback onChange, QWidget* parent = nullptr);
