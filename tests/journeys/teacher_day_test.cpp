@@ -1,9 +1,11 @@
 #include "journeys/journey_fixture.h"
 
+#include "pages/common/livestream/live_peers_list.h"
 #include "support/wait.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 namespace ulvo::test {
 namespace {
@@ -17,6 +19,38 @@ const RecordedPart* partNamed(const RecordedRequest& request, const std::string&
         if (part.name == name)
             return &part;
     return nullptr;
+}
+
+// The participant list of that kind the window shows, if any.
+template <typename List> List* shownList(const QWidget* root)
+{
+    for (List* list : root->findChildren<List*>())
+        if (list->isVisible())
+            return list;
+    return nullptr;
+}
+
+// The row of the list that lists the participant of that name, or -1.
+int rowListing(const PeerRowsList* list, const char* name)
+{
+    if (!list)
+        return -1;
+    const auto peers = list->listedPeers();
+    for (std::size_t i = 0; i < peers.size(); ++i)
+        if (peers[i] && peers[i]->name == QLatin1String(name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A user's tap at a point of the widget: on the innermost widget there, from where an ignored
+// press goes up to its parents.
+void tapAt(QWidget* within, QPoint at)
+{
+    QWidget* target = within->childAt(at);
+    if (!target)
+        target = within;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(within, at));
+    settleEvents(2);
 }
 
 // Every suggestion of a page can be read on screen, and its delete icon reached.
@@ -131,10 +165,23 @@ TEST_P(Journey, ATeachersDay)
                                                    {"name", "Kavya"},
                                                    {"socketId", "socket-kavya"},
                                                    {"isTeacher", false}}}}})));
-    ASSERT_TRUE(waitForShown(QStringLiteral("K")));
-    ASSERT_TRUE(clickOn(QStringLiteral("K"))); // the strip opens
-    ASSERT_TRUE(waitForShown(QStringLiteral("Kavya")));
-    ASSERT_TRUE(clickOnNear(QStringLiteral("More"), QStringLiteral("Kavya")));
+    // The lists paint their rows: a tap on her tile opens the strip, then the three dots of
+    // her row, each where it shows.
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowListing(shownList<LivePeersListWidget>(screen()), "Kavya") >= 0; }));
+    {
+        auto* column = shownList<LivePeersListWidget>(screen());
+        tapAt(column, column->rowRect(rowListing(column, "Kavya")).center());
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return rowListing(shownList<LivePeersFullListTeacherWidget>(screen()), "Kavya") >= 0;
+    }));
+    {
+        auto* list = shownList<LivePeersFullListTeacherWidget>(screen());
+        const QRect dots = list->menuRect(rowListing(list, "Kavya"));
+        ASSERT_TRUE(list->rect().contains(dots)) << "her row's menu is out of sight";
+        tapAt(list, dots.center());
+    }
     ASSERT_TRUE(clickOn(QStringLiteral("Kick from class")));
     ASSERT_TRUE(waitForShown(QStringLiteral("Kick Student")));
     ASSERT_TRUE(clickOn(QStringLiteral("Yes")));
