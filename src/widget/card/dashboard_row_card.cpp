@@ -32,8 +32,6 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     column->addWidget(m_subtitle);
     column->addSpacing(16);
     column->addWidget(new ElidedLabel(QStringLiteral("Description"), 12, style::kInk, 1, this));
-    // Short descriptions keep their lines, so "View Details" stands level across a row.
-    m_description->setReservesAllLines(true);
     column->addWidget(m_description);
     column->addSpacing(16);
     m_viewDetails->setProperty("ulvoRole",

@@ -50,8 +50,6 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     m_heading = new QSpacerItem(0, QFontMetrics(headingFont).lineSpacing(), QSizePolicy::Ignored,
                                 QSizePolicy::Fixed);
     column->addItem(m_heading);
-    // Short descriptions keep their lines, so "View Details" stands level across a row.
-    m_description->setReservesAllLines(true);
     column->addWidget(m_description);
     column->addSpacing(16);
     m_viewDetails->setProperty("ulvoRole", "textButton");

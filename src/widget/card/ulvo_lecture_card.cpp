@@ -46,8 +46,6 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     column->addSpacing(16);
     column->addWidget(
         new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
-    // Short descriptions keep their lines, so "View Details" stands level across a row.
-    m_description->setReservesAllLines(true);
     column->addWidget(m_description);
     column->addSpacing(16);
     m_viewDetails->setProperty("ulvoRole", "textButton");

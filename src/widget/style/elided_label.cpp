@@ -105,18 +105,9 @@ QStringList ElidedLabel::layoutLines(int width) const
     return lines;
 }
 
-void ElidedLabel::setReservesAllLines(bool reserves)
-{
-    if (reserves == m_reservesAllLines)
-        return;
-    m_reservesAllLines = reserves;
-    updateGeometry();
-}
-
 int ElidedLabel::heightForWidth(int width) const
 {
-    const int count =
-        m_reservesAllLines ? m_maxLines : std::max<qsizetype>(1, displayedLines(width).size());
+    const int count = std::max<qsizetype>(1, displayedLines(width).size());
     return count * QFontMetrics(font()).lineSpacing();
 }
 

@@ -19,9 +19,6 @@ public:
     void setTextColor(const QColor& colour);
     QColor textColor() const { return m_colour; }
     int maxLines() const { return m_maxLines; }
-    // Takes the height of all its lines even when the text needs fewer, so that what follows
-    // stands at the same place in cards side by side.
-    void setReservesAllLines(bool reserves);
 
     // The lines as drawn at the given width (the current width by default).
     QStringList displayedLines(int width = -1) const;
@@ -42,7 +39,6 @@ private:
     QString m_text;
     QColor m_colour;
     int m_maxLines;
-    bool m_reservesAllLines = false;
     // The lines at the last two widths asked for (the current one and the one the layout
     // tries), and the text's whole width: layouts ask for them many times per pass, and laying
     // out a text is most of a card's cost.
