@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kTabIconSize = 20;
 constexpr int kTabCircle = 36;
-constexpr int kInset = 12;
 
 } // namespace
 
@@ -28,8 +27,7 @@ LiveLeftPart::LiveLeftPart(QWidget* parent)
     , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("LiveLeftPart"));
-    // The tabs' texts and cards keep off the column's edges (and the list's scroll bar).
-    m_layout->setContentsMargins(kInset, 0, kInset, kInset);
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
 
     auto* bar = new QWidget(this);

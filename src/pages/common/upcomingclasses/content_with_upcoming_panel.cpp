@@ -44,8 +44,7 @@ void ContentWithUpcomingPanel::arrange()
 
 namespace {
 
-// Pads its content: 10 on every side while the window is wide; in a narrow window 12 at the
-// sides only, so texts and buttons keep off the window's edge and the scroll bar.
+// Pads its content while the window is wide.
 class UpcomingContentFrame : public QScrollArea {
 public:
     explicit UpcomingContentFrame(QWidget* content)
@@ -63,15 +62,12 @@ public:
         m_layout->addStretch(1);
         setWidget(body);
         new WindowWidthWatcher(this, [this] {
-            if (isWebOrLandScape(this))
-                m_layout->setContentsMargins(10, 10, 10, 10);
-            else
-                m_layout->setContentsMargins(kNarrowInset, 0, kNarrowInset, 0);
+            const int padding = isWebOrLandScape(this) ? 10 : 0;
+            m_layout->setContentsMargins(padding, padding, padding, padding);
         });
     }
 
 private:
-    static constexpr int kNarrowInset = 12;
     QVBoxLayout* m_layout;
 };
 
