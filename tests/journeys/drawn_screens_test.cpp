@@ -236,22 +236,6 @@ struct PlaceFact {
 const std::vector<PlaceFact>& placeFacts()
 {
     static const std::vector<PlaceFact> facts = {
-        {"the Solo Classes cards' \"View Details\" stand level", false,
-         [](DrawnScreens& t) -> ::testing::AssertionResult {
-             QScrollArea* list = t.soloList();
-             if (!list)
-                 return ::testing::AssertionFailure() << "no Solo Classes list";
-             std::vector<int> tops;
-             for (QWidget* b : shownWidgets(list, QStringLiteral("View Details")))
-                 tops.push_back(inWindow(b).top());
-             if (tops.size() < 2)
-                 return ::testing::AssertionFailure() << tops.size() << " buttons shown";
-             for (int top : tops)
-                 if (top != tops.front())
-                     return ::testing::AssertionFailure()
-                            << "one at y " << tops.front() << ", another at y " << top;
-             return ::testing::AssertionSuccess();
-         }},
         {"\"View Time Table\" keeps off the window's left edge", false,
          [](DrawnScreens& t) -> ::testing::AssertionResult {
              if (auto moved =

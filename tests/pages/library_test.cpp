@@ -1,3 +1,4 @@
+#include "app/main_scaffold.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/lecture/widget/lecture_assignment_card.h"
 #include "pages/common/lecture/widget/lecture_detail_widget.h"

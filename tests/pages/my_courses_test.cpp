@@ -1,6 +1,7 @@
 #include "apiservices/models/mycourses/all_lectures_for_course_response_model.h"
 #include "apiservices/models/mycourses/physics_course_topics_response_model.h"
 #include "apiservices/models/soloclasses/all_solo_classes_response_model.h"
+#include "app/main_scaffold.h"
 #include "pages/common/courses/chapterdetail/chapter_detail_screen.h"
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"

@@ -1,3 +1,4 @@
+#include "app/main_scaffold.h"
 #include "app/navbar.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/suggestion_page.h"

@@ -1,3 +1,4 @@
+#include "app/main_scaffold.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/student/assignment/assignmenttopic/assignment_topic_screen.h"
