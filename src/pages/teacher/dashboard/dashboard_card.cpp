@@ -1,6 +1,5 @@
 #include "pages/teacher/dashboard/dashboard_card.h"
 
-#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 
@@ -60,29 +59,13 @@ DashboardCard::DashboardCard(Look look, QWidget* parent)
     m_stack->addWidget(m_scroll);
     auto* box = new QWidget(this);
     box->setFixedHeight(look.listHeight);
-    auto* boxColumn = new QVBoxLayout(box);
-    boxColumn->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new ListStateView(box);
-    boxColumn->addWidget(m_loadState);
-    auto* lists = new QWidget;
-    lists->setLayout(m_stack);
-    m_loadState->setContent(lists);
+    box->setLayout(m_stack);
     column->addWidget(box);
 }
 
 bool DashboardCard::showsNoItem() const
 {
-    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_noItem;
-}
-
-bool DashboardCard::showsRows() const
-{
-    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
-}
-
-void DashboardCard::followLoads(const LoadGeneration& loads)
-{
-    m_loadState->follow(loads);
+    return m_stack->currentWidget() == m_noItem;
 }
 
 void DashboardCard::showRows(std::vector<QWidget*> rows)

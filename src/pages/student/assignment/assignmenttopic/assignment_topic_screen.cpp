@@ -30,7 +30,6 @@ AssignmentTopicScreen::AssignmentTopicScreen()
     m_list = new AssignmentTopicWidget(titleFor(QString()), {}, refresh);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    m_list->followLoads(m_loads);
     column->addWidget(upcomingContentPage(m_list));
 }
 
@@ -61,7 +60,7 @@ void AssignmentTopicScreen::attach(
 
 void AssignmentTopicScreen::fetchAssignmentAfterUpdateorDelete()
 {
-    dispatch(this, initialFetchAssignment(this, m_loads.reload(this)));
+    dispatch(this, initialFetchAssignment(this, m_loads.next(this)));
 }
 
 } // namespace ulvo

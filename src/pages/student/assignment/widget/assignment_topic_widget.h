@@ -19,8 +19,6 @@ namespace ulvo {
 
 class ElidedLabel;
 class FileBoxComponent;
-class ListStateView;
-class LoadGeneration;
 class SearchBox;
 class ULVOHeading;
 
@@ -64,9 +62,6 @@ public:
                           std::function<void()> refresh, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
-    // The list's place shows how the page's load goes (loading, failed).
-    void followLoads(const LoadGeneration& loads);
-    ListStateView* loadState() const { return m_loadState; }
     // The page hands over the list of a new load.
     void setAssignments(std::vector<TopicAssignmentCardModel> assignments);
 
@@ -93,7 +88,6 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_listBody = nullptr;
     QVBoxLayout* m_list = nullptr;
-    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

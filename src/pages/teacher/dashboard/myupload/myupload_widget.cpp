@@ -28,7 +28,6 @@ MyUpload::MyUpload()
                        .buttonRole = "highlightTextButton"})
 {
     setObjectName(QStringLiteral("MyUpload"));
-    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
 }
 
@@ -47,8 +46,7 @@ void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& stor
 
 void MyUpload::getAssignment()
 {
-    // The same list again (after a created assignment): the rows shown stay until the answer.
-    dispatch(this, getLatestAssigmentapi(this, m_loads.reload(this)));
+    dispatch(this, getLatestAssigmentapi(this, m_loads.next(this)));
 }
 
 void MyUpload::openAddAssignment()

@@ -36,7 +36,6 @@ RatingFeedback::RatingFeedback()
                        .rowGap = 0})
 {
     setObjectName(QStringLiteral("RatingFeedback"));
-    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 

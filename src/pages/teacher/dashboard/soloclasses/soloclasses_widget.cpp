@@ -32,7 +32,6 @@ Soloclasses::Soloclasses()
                        .buttonRole = "linkButton"})
 {
     setObjectName(QStringLiteral("Soloclasses"));
-    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 
