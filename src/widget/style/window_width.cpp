@@ -76,8 +76,7 @@ private:
     // Drops the holes, in order; the next sweep comes when the list has doubled.
     void sweep()
     {
-        std::erase_if(m_watchers,
-                      [](const QPointer<WindowWidthWatcher>& w) { return w.isNull(); });
+        std::erase_if(m_watchers, [](const QPointer<WindowWidthWatcher>& w) { return w.isNull(); });
         for (std::size_t i = 0; i < m_watchers.size(); ++i)
             m_watchers[i]->m_slot = i;
         m_sweepAt = std::max(kFirstSweep, 2 * m_watchers.size());
@@ -86,7 +85,6 @@ private:
     std::vector<QPointer<WindowWidthWatcher>> m_watchers;
     std::size_t m_sweepAt = kFirstSweep;
 };
-
 
 WindowWidthWatcher::WindowWidthWatcher(QWidget* watched, std::function<void()> onChange)
     : QObject(watched)
