@@ -162,9 +162,12 @@ TEST_F(PdfViewers, HttpAndFileAddressesAreNotFetched)
         answerAddress(refused.toStdString());
         const int seen = static_cast<int>(requestsTo(kOpenFile).size());
         PdfFileDialog* viewer = open("3", "live", false);
+        // The console keeps the first address's line: the dialog's own answer is in once it
+        // says so in its body.
         ASSERT_TRUE(eventually([&] {
             return static_cast<int>(requestsTo(kOpenFile).size()) == seen + 1 &&
-                   console.contains("Error: the document address is not an https address");
+                   console.contains("Error: the document address is not an https address") &&
+                   viewer->failureText();
         }));
         settleEvents();
         EXPECT_EQ(viewer->documentView(), nullptr);
