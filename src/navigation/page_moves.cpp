@@ -2,7 +2,6 @@
 
 #include "app/main_scaffold.h"
 #include "navigation/navigator.h"
-#include "navigation/page_moves.h"
 #include "pages/home/home_screen.h"
 
 namespace ulvo {
@@ -32,8 +31,7 @@ void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame)
 
 void replaceStackWithoutFrame(const QWidget* context, QWidget* page)
 {
-    if (auto* nav = Navigator::of(context))
-        nav->pushAndRemoveUntil(page, Transition::None);
+    pushAndRemoveUntilWithoutAnimation(context, page);
 }
 
 QWidget* homeFrame(const LoginResponseModelResult& profile)

@@ -42,17 +42,6 @@ int rowListing(const PeerRowsList* list, const char* name)
     return -1;
 }
 
-// A user's tap at a point of the widget: on the innermost widget there, from where an ignored
-// press goes up to its parents.
-void tapAt(QWidget* within, QPoint at)
-{
-    QWidget* target = within->childAt(at);
-    if (!target)
-        target = within;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(within, at));
-    settleEvents(2);
-}
-
 // Every suggestion of a page can be read on screen, and its delete icon reached.
 ::testing::AssertionResult showsSuggestions(const QWidget* root, int first, int last)
 {

@@ -26,6 +26,7 @@
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
+#include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
@@ -232,17 +233,7 @@ protected:
         return n;
     }
 
-    // A press and release where a user taps: on the innermost widget under the point, from
-    // where an ignored press goes up to its parents.
-    static void tapAt(QWidget* within, QPoint at)
-    {
-        QWidget* target = within->childAt(at);
-        if (!target)
-            target = within;
-        const QPoint local = target->mapFrom(within, at);
-        QTest::mouseClick(target, Qt::LeftButton, {}, local);
-        test::settleEvents(2);
-    }
+    static void tapAt(QWidget* within, QPoint at) { test::tapAt(within, at); }
 
     static void click(QAbstractButton* button)
     {

@@ -387,4 +387,13 @@ bool isControl(const QWidget* w)
     return ::testing::AssertionFailure() << "the window never showed \"" << text(name) << "\"";
 }
 
+void tapAt(QWidget* within, QPoint at)
+{
+    QWidget* target = within->childAt(at);
+    if (!target)
+        target = within;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(within, at));
+    settleEvents(2);
+}
+
 } // namespace ulvo::test

@@ -26,6 +26,10 @@ bool showsTextContaining(const QWidget* root, const QString& part);
 // window or covered by something else (a dialog's barrier, a toast, a sibling drawn over it).
 ::testing::AssertionResult click(QWidget* target);
 
+// A tap at a point of `within` (a painted row, say): pressed and released on the innermost
+// widget there, from where an ignored press goes up to its parents.
+void tapAt(QWidget* within, QPoint at);
+
 // Whether a click on the widget would reach it (scrolled into view, nothing drawn over it).
 ::testing::AssertionResult reachable(QWidget* target);
 
