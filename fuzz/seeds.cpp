@@ -117,7 +117,8 @@ int main(int argc, char** argv)
           "fdp.sh"s,
           "x/<font color=red size=7>X<img src=x.png>"s, "x/..\\..\\evil.pdf"s, "x/"s, "x/.."s,
           "x/bad\nname.pdf"s, "x/ . .hidden . ."s, "notes\0"s + "42",
-          "x/"s + std::string(300, 'a') + ".pdf", "x/"s + std::string(100, '\xd0') + "\0-7"s})
+          "x/"s + std::string(300, 'a') + ".pdf", "x/"s + std::string(100, '\xd0') + "\0-7"s,
+          "\0"s + "0\n"})
         write(names, n, key);
     std::printf("seeds written to %s\n", root.c_str());
     return 0;

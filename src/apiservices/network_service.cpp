@@ -152,12 +152,17 @@ public:
 
 } // namespace
 
+void configureHttpClient(QNetworkAccessManager& client)
+{
+    client.setCookieJar(new NoCookieJar(&client));
+    // Qt's transfer time-out restarts with every byte: only a silent server trips it.
+    client.setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
+}
+
 std::shared_ptr<QNetworkAccessManager> createHttpClient()
 {
     auto client = std::make_shared<QNetworkAccessManager>();
-    client->setCookieJar(new NoCookieJar(client.get()));
-    // Qt's transfer time-out restarts with every byte: only a silent server trips it.
-    client->setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
+    configureHttpClient(*client);
     return client;
 }
 

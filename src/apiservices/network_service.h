@@ -192,6 +192,8 @@ struct ApiRequest {
 // transfer that stays silent for the build setting's transfer time-out fails as a lost
 // connection. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
+// The same settings on a client the caller owns.
+void configureHttpClient(QNetworkAccessManager& client);
 
 // What Qt may hold of an answer that has not been read yet: a reply given this read buffer stops
 // taking bytes from the connection until they are read, so a body refused for its size costs

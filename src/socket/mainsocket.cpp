@@ -210,7 +210,7 @@ void disconnectLeftRoom(std::uint64_t generation)
 
 std::optional<std::int64_t> wholeNumber(const QString& text)
 {
-    static const QRegularExpression digits(QStringLiteral("^-?[0-9]+$"));
+    static const QRegularExpression digits(QStringLiteral("\\A-?[0-9]+\\z"));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -47,7 +47,7 @@ bool endsWithPdf(QStringView name)
 
 QString fallbackName(const QString& fileIdText)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9]{1,19}$"));
+    static const QRegularExpression wholeNumber(QStringLiteral("\\A-?[0-9]{1,19}\\z"));
     if (wholeNumber.match(fileIdText).hasMatch())
         return QStringLiteral("document-%1.pdf").arg(fileIdText);
     return QStringLiteral("document.pdf");

@@ -6,6 +6,7 @@
 
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -67,7 +68,10 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
     if (!isDocumentAddress(address))
         throw DocumentError(refusedDocumentAddress().toStdString());
 
-    auto client = createHttpClient();
+    // The reply is the client's child, and this coroutine can end inside the reply's own
+    // signal (an abort landing): deleted now, the client would delete the reply under it.
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> client(new QNetworkAccessManager);
+    configureHttpClient(*client);
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setMaximumRedirectsAllowed(NetworkServiceImpl::maxRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,

@@ -334,6 +334,7 @@ TEST_F(Downloads, HostileNamesAreSavedVisibleAsPdfsInsideTheChosenFolderReplacin
     EXPECT_EQ(filesInFolder(), QStringList());
     EXPECT_EQ(downloadFileName("notes.pdf", "1"), QStringLiteral("notes.pdf"));
     EXPECT_EQ(downloadFileName("..", "../1"), QStringLiteral("document.pdf"));
+    EXPECT_EQ(downloadFileName("", "0\n"), QStringLiteral("document.pdf"));
 }
 
 TEST_F(Downloads, OnlyABodyThatBeginsAsAPdfIsSaved)
