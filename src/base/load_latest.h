@@ -15,22 +15,49 @@ namespace ulvo {
 
 class LoadTicket;
 
+// What a list shows of its latest load: the indicator until the first answer of the current
+// request, one line when that request failed, else the answer (perhaps an empty list).
+enum class LoadState { Loading, Failed, Loaded };
+
 // The loads of one screen or one slice, numbered: only the latest one may land. A screen holds
 // one as a member (it ends with the screen); a slice that several screens fill holds one for
-// the slice and names the asking screen in each ticket.
-class LoadGeneration {
+// the slice and names the asking screen in each ticket. Its state follows the latest load;
+// list views watch it through stateChanged().
+class LoadGeneration : public QObject {
+    Q_OBJECT
 public:
-    LoadGeneration() = default;
-    LoadGeneration(const LoadGeneration&) = delete;
-    LoadGeneration& operator=(const LoadGeneration&) = delete;
+    // `initial`: what is shown before the first load (loading, unless a load waits for a
+    // choice of the user's).
+    explicit LoadGeneration(LoadState initial = LoadState::Loading)
+        : m_state(initial)
+    {
+    }
 
-    // A new load: every older ticket of this generation goes stale. With an owner (the screen
-    // that asked) the ticket also goes stale when the owner is destroyed.
+    // A new request (another course, another topic): every older ticket goes stale and the state
+    // goes back to loading, so nothing of the answer before stays on show. With an owner (the
+    // screen that asked) the ticket also goes stale when the owner is destroyed.
     LoadTicket next(const QObject* owner = nullptr);
+    // The same request again (a refresh, a width switch): older tickets go stale, but an answer
+    // already shown stays until the new one lands.
+    LoadTicket reload(const QObject* owner = nullptr);
+
+    LoadState state() const { return m_state; }
+
+signals:
+    void stateChanged();
 
 private:
+    friend class LoadTicket;
+    struct Shared {
+        std::uint64_t latest = 0;
+        LoadGeneration* generation = nullptr;
+    };
+    LoadTicket issue(const QObject* owner);
+    void setState(LoadState state);
+
     // Shared with the tickets, which see through a weak reference when the generation ends.
-    std::shared_ptr<std::uint64_t> m_latest = std::make_shared<std::uint64_t>(0);
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>(Shared{0, this});
+    LoadState m_state;
 };
 
 // One load's right to land.
@@ -39,32 +66,63 @@ public:
     // The latest load of a generation that still exists, whose owner (if it had one) lives.
     bool isCurrent() const
     {
-        const auto latest = m_latest.lock();
-        return latest && *latest == m_number && (!m_hasOwner || m_owner);
+        const auto shared = m_shared.lock();
+        return shared && shared->latest == m_number && (!m_hasOwner || m_owner);
+    }
+    // Records how the load ended in its generation's state, while it is current. loadLatest does
+    // this; a load that ends without a request (nothing to ask for) calls it itself.
+    void settle(LoadState outcome) const
+    {
+        if (isCurrent())
+            m_shared.lock()->generation->setState(outcome);
     }
 
 private:
     friend class LoadGeneration;
-    std::weak_ptr<std::uint64_t> m_latest;
+    std::weak_ptr<LoadGeneration::Shared> m_shared;
     std::uint64_t m_number = 0;
     QPointer<QObject> m_owner;
     bool m_hasOwner = false;
 };
 
-inline LoadTicket LoadGeneration::next(const QObject* owner)
+inline LoadTicket LoadGeneration::issue(const QObject* owner)
 {
     LoadTicket ticket;
-    ticket.m_latest = m_latest;
-    ticket.m_number = ++*m_latest;
+    ticket.m_shared = m_shared;
+    ticket.m_number = ++m_shared->latest;
     ticket.m_owner = const_cast<QObject*>(owner); // only watched, never touched
     ticket.m_hasOwner = owner != nullptr;
     return ticket;
 }
 
+inline LoadTicket LoadGeneration::next(const QObject* owner)
+{
+    LoadTicket ticket = issue(owner);
+    setState(LoadState::Loading);
+    return ticket;
+}
+
+inline LoadTicket LoadGeneration::reload(const QObject* owner)
+{
+    LoadTicket ticket = issue(owner);
+    if (m_state == LoadState::Failed)
+        setState(LoadState::Loading);
+    return ticket;
+}
+
+inline void LoadGeneration::setState(LoadState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
 // Awaits a load's request and lets its outcome through only while the ticket is current. A
 // reply or an error that arrives for a stale ticket is dropped: the result is empty and the
 // caller returns without touching the state or showing a toast. The error of a current load
-// is rethrown.
+// is rethrown. A current load's outcome becomes its generation's state (loaded or failed); the
+// caller dispatches the answer right after, before anything is painted.
 template <typename T>
 QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> request)
 {
@@ -79,6 +137,7 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         qInfo().noquote() << "Dropped the answer to an outdated request";
         co_return std::nullopt;
     }
+    ticket.settle(error ? LoadState::Failed : LoadState::Loaded);
     if (error)
         std::rethrow_exception(error);
     co_return reply;

@@ -5,6 +5,12 @@ namespace ulvo {
 
 AppState appStateReducer(const AppState& s, const Action& a)
 {
+    if (a.is<session::ClearUserData>()) {
+        AppState cleared;
+        cleared.loginState = s.loginState;
+        cleared.navbarAppState = s.navbarAppState;
+        return cleared;
+    }
     return AppState{
         userStateReducer(s.userDataAppState, a),
         loginStateReducer(s.loginState, a),

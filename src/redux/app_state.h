@@ -44,6 +44,14 @@ struct AppState {
 
 using AppStore = Store<AppState>;
 
+namespace session {
+// A session ends: every slice that holds what the signed-in user loaded (the user, the upcoming
+// lists, the live class's slices, the preview, the players, the poll timer, the exam portal and
+// the solo class) goes back to its initial value. The sign-in form and the navigation selection
+// stay: they hold nothing of the user's.
+struct ClearUserData {};
+} // namespace session
+
 // Hands every action to each slice reducer in field order; always a new root record.
 AppState appStateReducer(const AppState& state, const Action& action);
 

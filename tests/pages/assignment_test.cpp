@@ -230,9 +230,9 @@ TEST_F(AssignmentTopicTest, NoAssignmentsOrAnotherSuccessStatusShowTheEmptyText)
         win.backend.on("GET", kAssignmentsPath, reply);
         open();
         ASSERT_TRUE(waitUntil([&] { return loads() == before + 1; }));
-        test::settleEvents();
+        // Once the answer is in (the indicator stands there until then).
+        EXPECT_TRUE(waitUntil([&] { return list()->emptyText()->isVisible(); }));
         EXPECT_TRUE(list()->cards().empty());
-        EXPECT_TRUE(list()->emptyText()->isVisible());
         EXPECT_EQ(list()->emptyText()->text(), QStringLiteral("No assignments for this topic."));
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();

@@ -5,8 +5,10 @@
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/calendar/month_calendar_view.h"
+#include "widget/card/list_state_view.h"
 #include "widget/popups/timetableUpload/timetable_upload.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
+#include "widget/style/circular_progress.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -170,12 +172,15 @@ TEST_F(Calendar, ACompletedLoadListsTheClassesOfTheDaySelectedWhenItLands)
         auto held = win.backend.hold("GET", kCalendarPath);
         LiveclassCalendar* calendar = open();
         ASSERT_TRUE(held->waitForArrivals(1));
-        EXPECT_TRUE(calendar->showsNoClasses());
+        settleEvents();
+        // The indicator, not "No classes scheduled !!", while the answer is on its way.
+        EXPECT_TRUE(calendar->loadState()->indicator()->isVisible());
+        EXPECT_FALSE(calendar->emptyText()->isVisible());
         EXPECT_TRUE(calendar->calendarView()->cell(today)->isSelected());
         if (tapWhileLoading)
             tap(calendar, other);
         held->release(0, CannedReply::json(both));
-        ASSERT_TRUE(waitUntil([&] { return !calendar->showsNoClasses(); }));
+        ASSERT_TRUE(waitUntil([&] { return !cards(calendar).isEmpty(); }));
         EXPECT_EQ(cards(calendar), QStringList{tapWhileLoading ? "Other's" : "Today's"});
         EXPECT_EQ(badge(calendar, today), "1");
         win.w.navigator()->popPage();
@@ -263,14 +268,15 @@ TEST_F(Calendar, OneUnreadableStartOrEndFailsTheWholeLoadAndKeepsWhatWasShown)
     const Json badStart = answer(Json::array({event(4, "D", on(kMay1)), event(5, "E", "")}));
     const Json badEnd = answer(Json::array({event(6, "F", on(kMay1), QStringLiteral("soon"))}));
 
-    // A fresh page shows nothing.
+    // A fresh page shows no class, and says that the load failed.
     win.backend.on("GET", kCalendarPath, CannedReply::json(badStart));
     LiveclassCalendar* fresh = open();
     ASSERT_TRUE(waitUntil([&] { return calendarLoads() == 1; }));
     EXPECT_TRUE(test::holdsFor([&] { return state(fresh).datewiseData.empty(); }));
     focus(fresh, kMay1);
     EXPECT_EQ(badge(fresh, kMay1), "");
-    EXPECT_TRUE(fresh->showsNoClasses());
+    EXPECT_TRUE(fresh->loadState()->failedLine()->isVisible());
+    EXPECT_FALSE(fresh->showsNoClasses());
     win.w.navigator()->popPage();
     settleEvents();
 

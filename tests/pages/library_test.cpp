@@ -17,6 +17,7 @@
 #include "support/wait.h"
 #include "widget/card/card_strip.h"
 #include "widget/card/lecture_recording_card.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/ulvo_card.h"
 #include "widget/card/ulvo_lecture_card.h"
 #include "widget/filebox/file_box_component.h"
@@ -222,6 +223,13 @@ protected:
         return list->cards().empty() && list->emptyText()->isVisibleTo(list) &&
                list->emptyText()->text() == QStringLiteral("No lectures for this topic.");
     }
+    // The one line of a failed load, in place of the list.
+    static bool showsFailure(const LibraryLectureWidget* list)
+    {
+        const QLabel* line = list->loadState()->failedLine();
+        return line->isVisibleTo(list) && !list->emptyText()->isVisibleTo(list) &&
+               line->text() == QStringLiteral("Could not load. Check your connection.");
+    }
 
     test::SignedInWindow win;
     QPointer<LibraryLectureScreen> m_lectures;
@@ -242,22 +250,31 @@ TEST_F(TopicListsTest, LecturesOfBothKindsAreListedInTheAnswersOrder)
     EXPECT_FALSE(list->emptyText()->isVisibleTo(list));
 }
 
-TEST_F(TopicListsTest, AnythingButAGoodAnswerShowsNoLecturesAndNoToast)
+TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoNoToast)
 {
-    const std::vector<std::pair<const char*, CannedReply>> cases = {
-        {"no lectures", topicLectures({})},
-        {"201", topicLectures({topicLecture(1, "Kinematics")}, 201)},
-        {"an error status", CannedReply::json({{"error", "down"}}, 500)},
-        {"one bad date",
-         topicLectures({topicLecture(1, "Kinematics"), topicLecture(2, "Kinematics", "soon")})},
+    struct Case {
+        const char* what;
+        CannedReply reply;
+        bool fails;
     };
-    for (const auto& [what, reply] : cases) {
-        SCOPED_TRACE(what);
-        win.backend.on("GET", kLecturesPath, reply);
+    const std::vector<Case> cases = {
+        {"no lectures", topicLectures({}), false},
+        {"201", topicLectures({topicLecture(1, "Kinematics")}, 201), false},
+        {"an error status", CannedReply::json({{"error", "down"}}, 500), true},
+        {"one bad date",
+         topicLectures({topicLecture(1, "Kinematics"), topicLecture(2, "Kinematics", "soon")}),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win.backend.on("GET", kLecturesPath, c.reply);
         const std::size_t before = requestsTo(win, kLecturesPath);
         LibraryLectureWidget* list = openLectures();
         ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kLecturesPath) == before + 1; }));
-        EXPECT_TRUE(test::holdsFor([&] { return showsNoLectures(list); }));
+        const auto says = [&] { return c.fails ? showsFailure(list) : showsNoLectures(list); };
+        ASSERT_TRUE(waitUntil(says));
+        EXPECT_TRUE(test::holdsFor(says));
+        EXPECT_TRUE(list->cards().empty());
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         test::settleEvents();
@@ -352,7 +369,7 @@ TEST_F(TopicListsTest, SoloClassesAreCardsWithTheirTopicAndOpenTheirPageFromTheL
     EXPECT_EQ(namesOf(solo->lectures()), (QStringList{"Lecture 3", "Lecture 4"}));
 }
 
-TEST_F(TopicListsTest, SoloClassesWithAnotherStatusOrAFailureShowNoLectures)
+TEST_F(TopicListsTest, SoloClassesWithAnotherStatusShowNoLecturesAndAFailureSaysSo)
 {
     for (const CannedReply& reply :
          {CannedReply::json({{"data", {{{"id", 42}, {"lectureNo", 3}}}}}, 201),
@@ -362,7 +379,11 @@ TEST_F(TopicListsTest, SoloClassesWithAnotherStatusOrAFailureShowNoLectures)
         const std::size_t before = requestsTo(win, kSoloPath);
         LibraryLectureWidget* list = openSoloClasses();
         ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kSoloPath) == before + 1; }));
-        EXPECT_TRUE(test::holdsFor([&] { return showsNoLectures(list); }));
+        const auto says = [&] {
+            return reply.status == 500 ? showsFailure(list) : showsNoLectures(list);
+        };
+        ASSERT_TRUE(waitUntil(says));
+        EXPECT_TRUE(test::holdsFor(says));
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         test::settleEvents();

@@ -324,7 +324,7 @@ TEST_F(SignInTest, SignOutForgetsTheProfileAndShowsTheSignInFormAlone)
     EXPECT_TRUE(secrets.as<test::FakeSecretStore>().entries.isEmpty());
 }
 
-TEST(SessionReset, EmptiesTheUserAndTheExamPortalAndLeavesTheRest)
+TEST(SessionReset, EmptiesTheSlicesOfTheUserAndKeepsTheSelectionAndTheForm)
 {
     auto store = createAppStore();
     LoginResponseModelResult user;
@@ -333,18 +333,23 @@ TEST(SessionReset, EmptiesTheUserAndTheExamPortalAndLeavesTheRest)
     store->dispatch(userdata::UpdateUserData{user});
     store->dispatch(examportal::UpdateToken{QStringLiteral("exam-token")});
     store->dispatch(examportal::UpdateName{QStringLiteral("Asha")});
+    UpcomingLectureCardModel lists;
+    lists.ongoing.resize(1);
+    store->dispatch(upcoming::UpdateWeeklyData{lists});
     store->dispatch(navbar::UpdateSelectedButton{QStringLiteral("Calendar")});
     store->dispatch(login::UpdateEmailId{QStringLiteral("a@b.c")});
-    AppState expected = store->state();
+    const AppState before = store->state();
 
     resetSession(store);
-    const auto& after = store->state().userDataAppState.userData;
-    EXPECT_EQ(after->toJson(), LoginResponseModelResult{}.toJson());
-    EXPECT_TRUE(getUserToken(store->state()).isEmpty());
-    // Everything else stays: the selection, the form.
-    expected.userDataAppState = store->state().userDataAppState;
-    expected.examPortalAppState = ExamPortalAppState{};
-    EXPECT_TRUE(store->state() == expected) << store->state().toString().toStdString();
+    const AppState& after = store->state();
+    EXPECT_EQ(after.userDataAppState.userData->toJson(), LoginResponseModelResult{}.toJson());
+    EXPECT_TRUE(getUserToken(after).isEmpty());
+    EXPECT_EQ(after.examPortalAppState, ExamPortalAppState{});
+    EXPECT_EQ(after.upcomingWidgetAppState.weeklyData->toJson(),
+              UpcomingLectureCardModel{}.toJson());
+    // The selection and the sign-in form hold nothing of the user's.
+    EXPECT_TRUE(after.navbarAppState == before.navbarAppState);
+    EXPECT_TRUE(after.loginState == before.loginState);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
 #include "widget/card/latest_assignment_card.h"
+#include "widget/card/list_state_view.h"
 #include "widget/chart/donut_view.h"
+#include "widget/style/circular_progress.h"
 #include "widget/style/elided_label.h"
 
 #include <QChart>
@@ -83,13 +85,15 @@ protected:
     test::ConsoleCapture console;
 };
 
-TEST_F(StudentDashboard, RecentAssignmentsShowNoDataUntilTheAnswerThenTheRowsInOrder)
+TEST_F(StudentDashboard, RecentAssignmentsShowTheIndicatorUntilTheAnswerThenTheRowsInOrder)
 {
     auto held = backend.hold("GET", kRecent);
     AssignmentWidget* panel = openAssignments();
     ASSERT_TRUE(panel);
     ASSERT_TRUE(held->waitForArrivals(1));
-    EXPECT_TRUE(panel->showsNoData());
+    test::settleEvents();
+    EXPECT_TRUE(panel->loadState()->indicator()->isVisible());
+    EXPECT_FALSE(panel->noDataLabel()->isVisible());
     EXPECT_EQ(panel->noDataLabel()->text(), QStringLiteral("No Data"));
     EXPECT_EQ(panel->height(), AssignmentWidget::kHeight);
     EXPECT_EQ(backend.lastRequest().header("Authorization"), "Token tok-3");
@@ -97,7 +101,7 @@ TEST_F(StudentDashboard, RecentAssignmentsShowNoDataUntilTheAnswerThenTheRowsInO
     held->release(0, CannedReply::json({{"data", Json::array({assignment(42, "ELECTROSTATICS"),
                                                               assignment(43, "ray optics"),
                                                               assignment(44, "")})}}));
-    ASSERT_TRUE(test::waitUntil([&] { return !panel->showsNoData(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return panel->showsRows(); }));
     test::settleEvents();
     const auto rows = findStore<AssignmentWidgetAppState>(panel)->state().allRecentAssignment;
     ASSERT_EQ(rows.size(), 3u);
@@ -131,7 +135,7 @@ TEST_F(StudentDashboard, AnEmptyListAnotherSuccessStatusAndAFailureAllShowNoData
         SCOPED_TRACE(c.what);
         backend.on("GET", kRecent, CannedReply::json(rows));
         AssignmentWidget* panel = openAssignments();
-        ASSERT_TRUE(test::waitUntil([&] { return !panel->showsNoData(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return panel->showsRows(); }));
 
         // Loaded again: no earlier row survives.
         backend.on("GET", kRecent, c.reply);
@@ -165,7 +169,7 @@ TEST_F(StudentDashboard, SeeAllAndViewDetailsPushTheirPages)
 {
     backend.on("GET", kRecent, CannedReply::json({{"data", Json::array({assignment(7, "x")})}}));
     AssignmentWidget* panel = openAssignments();
-    ASSERT_TRUE(test::waitUntil([&] { return !panel->showsNoData(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return panel->showsRows(); }));
     test::settleEvents();
 
     QTest::mouseClick(panel->seeAllButton(), Qt::LeftButton);

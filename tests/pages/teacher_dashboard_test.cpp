@@ -100,21 +100,21 @@ TEST_F(TeacherDashboardTest, EachCardLoadsItsRowsInOrder)
 
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
     ASSERT_TRUE(uploads);
-    ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
     EXPECT_EQ(titles<LatestAssignmentCard>(uploads), (QStringList{"General", "Thermodynamics"}));
     const auto rows = uploads->rowCards<LatestAssignmentCard>();
     EXPECT_EQ(rows[0]->record().id, QStringLiteral("3"));
     EXPECT_EQ(win.backend.lastRequest().header("Authorization"), "Token tok-7");
 
     auto* solo = open<Soloclasses>(Soloclasses::getScreen());
-    ASSERT_TRUE(waitUntil([&] { return !solo->showsNoItem(); })); // 201 counts
+    ASSERT_TRUE(waitUntil([&] { return solo->showsRows(); })); // 201 counts
     const auto soloRows = solo->rowCards<LatestSoloClassCard>();
     ASSERT_EQ(soloRows.size(), 1u);
     EXPECT_EQ(soloRows[0]->record().id, QStringLiteral("7"));
     EXPECT_EQ(soloRows[0]->record().topic, QStringLiteral("Kinematics"));
 
     auto* rating = open<RatingFeedback>(RatingFeedback::getScreen());
-    ASSERT_TRUE(waitUntil([&] { return !rating->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return rating->showsRows(); }));
     EXPECT_EQ(titles<LatestCompletedClassCard>(rating), QStringList{"Optics"});
     EXPECT_EQ(rating->rowCards<LatestCompletedClassCard>()[0]->record().description,
               QStringLiteral("Class notes"));
@@ -133,7 +133,7 @@ TEST_F(TeacherDashboardTest, AnEmptyAnswerOrAFailureKeepsTheList)
         return CannedReply::json({{"error", "down"}}, 500);
     });
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
-    ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
     for (int reload : {2, 3}) {
         uploads->getAssignment();
         ASSERT_TRUE(waitUntil([&] { return calls == reload; }));
@@ -151,8 +151,10 @@ TEST_F(TeacherDashboardTest, WithoutRowsEachCardSaysNoItem)
                                       open<Soloclasses>(Soloclasses::getScreen()),
                                       open<RatingFeedback>(RatingFeedback::getScreen())};
     ASSERT_TRUE(waitUntil([&] { return win.backend.requestCount() >= 3; }));
-    for (DashboardCard* card : cards)
+    for (DashboardCard* card : cards) {
+        ASSERT_TRUE(waitUntil([&] { return card->showsNoItem(); }));
         EXPECT_TRUE(test::holdsFor([&] { return card->showsNoItem(); }));
+    }
 }
 
 TEST_F(TeacherDashboardTest, OnlyTheNewestLoadLands)
@@ -163,7 +165,7 @@ TEST_F(TeacherDashboardTest, OnlyTheNewestLoadLands)
     uploads->getAssignment(); // as after a created assignment
     ASSERT_TRUE(held->waitForArrivals(2));
     held->release(1, list(Json::array({assignment(2, "newer")})));
-    ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
     held->release(0, list(Json::array({assignment(1, "older")})));
     ASSERT_TRUE(held->waitForAnswers(2));
     EXPECT_TRUE(test::holdsFor(
@@ -190,7 +192,7 @@ TEST_F(TeacherDashboardTest, ACreatedAssignmentReloadsTheUploadsCard)
     EXPECT_TRUE(given.selectedSubject.isEmpty());
     EXPECT_TRUE(given.previousFiles.empty());
     form->onCreated()();
-    ASSERT_TRUE(waitUntil([&] { return !uploads->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
     EXPECT_EQ(titles<LatestAssignmentCard>(uploads), QStringList{"Optics"});
 }
 
@@ -202,7 +204,7 @@ TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
         list(Json::array({completedClass(1, "ALTERNATING CURRENT", "36"),
                           completedClass(2, "X", "x7"), completedClass(3, "Y", "9999")})));
     auto* solo = open<Soloclasses>(Soloclasses::getScreen());
-    ASSERT_TRUE(waitUntil([&] { return !solo->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return solo->showsRows(); }));
     const std::size_t base = win.routes().size();
 
     QTest::mouseClick(solo->headerButton(), Qt::LeftButton);
@@ -224,7 +226,7 @@ TEST_F(TeacherDashboardTest, SeeAllAndViewDetailsOpenTheirPages)
     test::settleEvents();
 
     auto* rating = open<RatingFeedback>(RatingFeedback::getScreen());
-    ASSERT_TRUE(waitUntil([&] { return !rating->showsNoItem(); }));
+    ASSERT_TRUE(waitUntil([&] { return rating->showsRows(); }));
     QTest::mouseClick(rating->headerButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_TRUE(qobject_cast<RatingAndFeedback*>(topPage()));

@@ -12,12 +12,14 @@
 #include "support/window_fixture.h"
 #include "widget/button/join_class_btn.h"
 #include "widget/button/progress_button.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/ulvo_upcoming_class_card.h"
 #include "widget/card/ulvo_upcoming_class_mobilecard.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
+#include "widget/style/circular_progress.h"
 #include "widget/style/elided_label.h"
 
 #include <QLabel>
@@ -93,15 +95,6 @@ QStringList headings(const UpcomingPanel* panel)
     for (auto* list : panel->categoryLists())
         out << list->parentWidget()->findChild<ULVOHeading*>()->title();
     return out;
-}
-
-bool showsNoItems(const UpcomingPanel* panel)
-{
-    for (auto* list : panel->categoryLists())
-        if (!list->noItemsLabel() || list->noItemsLabel()->text() != "No items" ||
-            !list->cards().isEmpty())
-            return false;
-    return panel->categoryLists().size() == 4;
 }
 
 enum class Form { Wide, Narrow };
@@ -198,24 +191,33 @@ TEST_F(UpcomingPanels, OneAnswerFillsBothFormsWithTheFourCategoriesInOrder)
     EXPECT_EQ(backend.lastRequest().header("Authorization"), "Token tok-9");
 }
 
-TEST_F(UpcomingPanels, NoItemsBeforeAnyAnswerAfterAFailureAndAnIncompleteAnswerChangesNothing)
+TEST_F(UpcomingPanels,
+       TheIndicatorBeforeAnyAnswerALineAfterEachFailureAndTheListsSurviveAnIncompleteAnswer)
 {
     signIn(0);
     auto held = backend.hold("GET", kGetAll);
     UpcomingPanel* panel = openPanel(Form::Wide);
     ASSERT_TRUE(held->waitForArrivals(1));
-    EXPECT_TRUE(showsNoItems(panel));
+    test::settleEvents();
+    EXPECT_TRUE(panel->loadState()->indicator()->isVisible());
+    EXPECT_FALSE(panel->categoryScroll()->isVisible()); // no "No items" while it loads
 
     held->release(0, CannedReply::json({{"error", "down"}}, 500));
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("Upcoming classes failed"); }));
     test::settleEvents();
-    EXPECT_TRUE(showsNoItems(panel));
+    EXPECT_TRUE(panel->loadState()->failedLine()->isVisible());
+    EXPECT_EQ(panel->loadState()->failedLine()->text(),
+              QStringLiteral("Could not load. Check your connection."));
+    EXPECT_FALSE(panel->loadState()->indicator()->isVisible());
+    EXPECT_FALSE(panel->categoryScroll()->isVisible());
 
     panel->getUpcomingClass();
     ASSERT_TRUE(held->waitForArrivals(2));
     const QList<ScheduleClassList*> built = panel->categoryLists();
     held->release(1, onePerCategory());
     ASSERT_TRUE(waitForCards(panel));
+    test::settleEvents();
+    EXPECT_TRUE(panel->categoryScroll()->isVisible());
     EXPECT_EQ(panel->categoryLists(), built); // the lists follow the answer in place
 
     // "Week" is missing: the answer does not read, and the lists stay.
@@ -233,6 +235,7 @@ TEST_F(UpcomingPanels, NoItemsBeforeAnyAnswerAfterAFailureAndAnIncompleteAnswerC
     test::settleEvents();
     EXPECT_EQ(titles(panel->categoryLists()[0]), QStringList{"Ongoing one"});
     EXPECT_EQ(titles(panel->categoryLists()[2]), QStringList{"Week one"});
+    EXPECT_TRUE(panel->loadState()->failedLine()->isVisible());
     EXPECT_EQ(w.navigator()->routes().size(), 2u); // no message either
 }
 

@@ -8,6 +8,7 @@
 #include "base/ui/async_thunk.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
+#include "pages/common/upcomingclasses/ui/upcoming_class_thunks.h"
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
@@ -113,9 +114,11 @@ QCoro::Task<> endSession(std::shared_ptr<AppStore> store, QPointer<QWidget> cont
 void resetSession(const std::shared_ptr<AppStore>& store)
 {
     // No running thunk may act for the signed-out user: the token goes with the user slice, and
-    // the exam portal must never open with that user's token, name or number.
-    store->dispatch(userdata::UpdateUserData{LoginResponseModelResult{}});
-    store->dispatch(examportal::ResetExamPortal{});
+    // the exam portal must never open with that user's token, name or number. Nothing that user
+    // loaded may show to the next one: the slices go empty, and an upcoming answer still on its
+    // way is dropped.
+    upcomingLoads().next();
+    store->dispatch(session::ClearUserData{});
 }
 
 void leaveExpiredSession(QWidget* context)

@@ -16,8 +16,10 @@ Thunk<AppState> handleForgotPassword(QWidget* context);
 // stored profile and shows the sign-in form alone.
 Thunk<AppState> signOut(QWidget* context);
 
-// What every end of a session shares (sign-out, "Token Expired"): empties the root store's user
-// slice (so its token) and the exam portal's slice. It leaves no room and keeps the selection.
+// What every end of a session shares (sign-out, "Token Expired"): empties every root slice that
+// holds the user's data (the user and so its token, the upcoming lists, the live class's, the
+// players', the exam portal's and the solo class's) and drops upcoming answers on their way. It
+// leaves no room and keeps the selection.
 void resetSession(const std::shared_ptr<AppStore>& store);
 
 // The stored session is no longer valid: the session reset, the stored profile forgotten, then

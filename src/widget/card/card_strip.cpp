@@ -1,5 +1,6 @@
 #include "widget/card/card_strip.h"
 
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 
@@ -24,13 +25,19 @@ CardStrip::CardStrip(const QString& title, int boxHeight, QWidget* parent)
     column->addWidget(m_heading);
 
     m_box->setFixedHeight(boxHeight);
-    auto* stack = new QStackedLayout(m_box);
-    m_empty = new QLabel(QStringLiteral("No items"), m_box);
+    auto* boxColumn = new QVBoxLayout(m_box);
+    boxColumn->setContentsMargins(0, 0, 0, 0);
+    m_state = new ListStateView(m_box);
+    boxColumn->addWidget(m_state);
+    auto* lists = new QWidget;
+    m_stack = new QStackedLayout(lists);
+    auto* stack = m_stack;
+    m_empty = new QLabel(QStringLiteral("No items"), lists);
     m_empty->setTextFormat(Qt::PlainText);
     m_empty->setAlignment(Qt::AlignCenter);
     stack->addWidget(m_empty);
 
-    m_list = new QScrollArea(m_box);
+    m_list = new QScrollArea(lists);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setWidgetResizable(true);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -47,6 +54,7 @@ CardStrip::CardStrip(const QString& title, int boxHeight, QWidget* parent)
     m_cards->addStretch(1);
     m_list->setWidget(m_row);
     stack->addWidget(m_list);
+    m_state->setContent(lists);
     column->addWidget(m_box);
 }
 
@@ -82,8 +90,12 @@ void CardStrip::setCards(const std::vector<QWidget*>& cards)
         m_cards->insertWidget(at++, card);
         card->show();
     }
-    static_cast<QStackedLayout*>(m_box->layout())
-        ->setCurrentWidget(cards.empty() ? static_cast<QWidget*>(m_empty) : m_list);
+    m_stack->setCurrentWidget(cards.empty() ? static_cast<QWidget*>(m_empty) : m_list);
+}
+
+void CardStrip::followLoads(const LoadGeneration& loads)
+{
+    m_state->follow(loads);
 }
 
 std::vector<QWidget*> CardStrip::cards() const

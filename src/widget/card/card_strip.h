@@ -9,9 +9,12 @@
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
+class QStackedLayout;
 
 namespace ulvo {
 
+class LoadGeneration;
+class ListStateView;
 class ULVOHeading;
 
 // A content panel with a heading over a box of fixed height: the cards in a horizontal list
@@ -29,11 +32,14 @@ public:
     void setHeaderAction(QWidget* action);
     // Replaces the cards (the strip takes them over); an empty list shows "No items".
     void setCards(const std::vector<QWidget*>& cards);
+    // The box shows how the cards' load goes (loading, failed) in place of the cards.
+    void followLoads(const LoadGeneration& loads);
 
     ULVOHeading* heading() const { return m_heading; }
     QWidget* box() const { return m_box; }
     QScrollArea* list() const { return m_list; }
     QLabel* emptyText() const { return m_empty; }
+    ListStateView* loadState() const { return m_state; }
     std::vector<QWidget*> cards() const;
 
 private:
@@ -43,6 +49,8 @@ private:
     QWidget* m_row;
     QHBoxLayout* m_cards;
     QLabel* m_empty;
+    ListStateView* m_state;
+    QStackedLayout* m_stack;
 };
 
 } // namespace ulvo

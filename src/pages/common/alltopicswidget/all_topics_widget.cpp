@@ -4,6 +4,7 @@
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
 #include "utils/ui/extensions.h"
 #include "widget/card/coming_soon_view.h"
+#include "widget/card/list_state_view.h"
 #include "widget/searchbox/search_header.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
@@ -27,12 +28,17 @@ AllTopicWidget::AllTopicWidget(QString title, OnPressed onPressed)
         m_title, [this](const QString& query) { filterWithQuery(this, query); }, this);
     column->addWidget(m_header);
 
-    m_body = new QVBoxLayout;
+    m_loadState = new ListStateView(this);
+    auto* list = new QWidget;
+    m_body = new QVBoxLayout(list);
     m_body->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_body);
+    m_loadState->setContent(list);
+    column->addWidget(m_loadState);
     if (ComingSoonView::isComingSoon(m_title)) {
-        m_soon = new ComingSoonView(m_title, this);
+        m_soon = new ComingSoonView(m_title, list);
         m_body->addWidget(m_soon);
+    } else {
+        m_loadState->follow(m_loads);
     }
 
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
@@ -93,7 +99,8 @@ void AllTopicWidget::render(const AllTopicsWidgetAppState& state)
         m_grid->hide();
         m_grid->deleteLater();
     }
-    m_grid = new AssignmentSubjectTopic(state.filterSubjectTopics, m_onPressed, this);
+    m_grid =
+        new AssignmentSubjectTopic(state.filterSubjectTopics, m_onPressed, m_body->parentWidget());
     m_body->addWidget(m_grid);
 }
 

@@ -17,6 +17,7 @@ namespace ulvo {
 
 class AssignmentSubjectTopic;
 class ComingSoonView;
+class ListStateView;
 class SearchBox;
 class SearchHeader;
 class ULVOHeading;
@@ -38,8 +39,9 @@ public:
 
     // The grid that holds `context`; null when there is none.
     static AllTopicWidget* of(const QWidget* context);
-    // A new load of the topics: the older ones go stale.
-    LoadTicket nextLoad() { return m_loads.next(this); }
+    // A new load of the subject's topics: the older ones go stale; the grid shown stays until
+    // the answer (it is the same list again).
+    LoadTicket nextLoad() { return m_loads.reload(this); }
 
     const QString& title() const { return m_title; }
     const OnPressed& onPressed() const { return m_onPressed; }
@@ -47,6 +49,7 @@ public:
     ULVOHeading* heading() const;
     SearchBox* searchField() const;
     AssignmentSubjectTopic* topicGrid() const { return m_grid; } // null while coming soon
+    ListStateView* loadState() const { return m_loadState; }
 
 protected:
     void attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store) override;
@@ -62,6 +65,7 @@ private:
     ComingSoonView* m_soon = nullptr;
     QVBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
+    ListStateView* m_loadState = nullptr;
     std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };

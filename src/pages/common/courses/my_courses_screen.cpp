@@ -63,7 +63,7 @@ void MyCoursesScreen::onWindowWidth()
     if (wide == m_wide)
         return;
     m_wide = wide;
-    dispatch(this, mycourses::initialFetchTopics(this, m_courseLoads.next(this)));
+    dispatch(this, mycourses::initialFetchTopics(this, m_courseLoads.reload(this)));
 }
 
 void MyCoursesScreen::render(const MyCoursesAppState& state)
@@ -76,6 +76,7 @@ void MyCoursesScreen::render(const MyCoursesAppState& state)
     m_body = new TopicOrLectureWidget(
         QStringLiteral("My Courses (") + state.selectedItem.name + QStringLiteral(")"),
         state.allLectures, state.allTopicsForSelectedCourse, m_content->parentWidget());
+    m_body->followLoads(m_courseLoads);
     m_content->addWidget(m_body);
 }
 

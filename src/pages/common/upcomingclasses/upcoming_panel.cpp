@@ -3,6 +3,7 @@
 #include "data/hardcoded/upcoming_classes.h"
 #include "pages/common/upcomingclasses/ui/upcoming_class_thunks.h"
 #include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/upcoming_class_card_parts.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
@@ -38,7 +39,10 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
     m_entries->setSpacing(16);
     m_entries->addStretch(1);
     m_scroll->setWidget(body);
-    m_column->addWidget(m_scroll, 1);
+    m_loadState = new ListStateView(this);
+    m_loadState->setContent(m_scroll);
+    m_loadState->follow(upcomingLoads());
+    m_column->addWidget(m_loadState, 1);
 }
 
 std::function<void()> UpcomingPanel::refreshFunction()

@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
 class ScheduleClassList;
 
 // What both upcoming-class panels share: when first shown it loads the lists into the root
@@ -28,6 +29,7 @@ public:
     QPushButton* scheduleClassButton() const { return m_schedule; } // null for a student
     const QList<ScheduleClassList*>& categoryLists() const { return m_lists; }
     QScrollArea* categoryScroll() const { return m_scroll; }
+    ListStateView* loadState() const { return m_loadState; }
 
 protected:
     explicit UpcomingPanel(QWidget* parent = nullptr);
@@ -45,6 +47,7 @@ private:
     QVBoxLayout* m_entries;
     QPushButton* m_schedule = nullptr;
     QList<ScheduleClassList*> m_lists;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

@@ -26,6 +26,7 @@ LibraryLectureScreen::LibraryLectureScreen()
         new LibraryLectureWidget(titleFor(QString()), {}, LibraryLectureWidget::Kind::Lectures);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_list->followLoads(m_loads);
     column->addWidget(upcomingContentPage(m_list));
 }
 
@@ -62,7 +63,7 @@ void LibraryLectureScreen::onWindowWidth()
     if (wide == m_wide)
         return;
     m_wide = wide;
-    dispatch(this, librarylecture::initialFetchLibraryLecture(this, m_loads.next(this)));
+    dispatch(this, librarylecture::initialFetchLibraryLecture(this, m_loads.reload(this)));
 }
 
 } // namespace ulvo

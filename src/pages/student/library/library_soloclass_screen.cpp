@@ -26,6 +26,7 @@ LibrarySoloclassScreen::LibrarySoloclassScreen()
         new LibraryLectureWidget(titleFor(QString()), {}, LibraryLectureWidget::Kind::SoloClasses);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_list->followLoads(m_loads);
     column->addWidget(upcomingContentPage(m_list));
 }
 
@@ -64,7 +65,7 @@ void LibrarySoloclassScreen::onWindowWidth()
     if (wide == m_wide)
         return;
     m_wide = wide;
-    dispatch(this, librarysoloclass::initialFetchLibrarySoloClass(this, m_loads.next(this)));
+    dispatch(this, librarysoloclass::initialFetchLibrarySoloClass(this, m_loads.reload(this)));
 }
 
 } // namespace ulvo

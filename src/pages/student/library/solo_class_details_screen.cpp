@@ -5,6 +5,7 @@
 #include "pages/student/library/widget/solo_all_lecture_widget.h"
 #include "pages/student/library/widget/solo_detail_widget.h"
 #include "utils/ui/extensions.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -58,6 +59,9 @@ void SoloClassDetailsScreen::attach(const std::shared_ptr<Store<SoloDetailAppSta
     m_strip = new SoloAlllectureWidget(state.allSoloLecture, state.selectedItem.topicName,
                                        m_fromLibrary, m_column->parentWidget());
     m_column->addWidget(m_strip);
+    m_detailState = new ListStateView(m_column->parentWidget());
+    m_detailState->follow(m_loads);
+    m_column->addWidget(m_detailState);
     connectStore(
         store, this, [](const SoloDetailAppState& s) { return s.sololectureData; },
         [this](const Rec<SoloClassDetail>& detail) { render(detail); });
@@ -68,26 +72,25 @@ void SoloClassDetailsScreen::attach(const std::shared_ptr<Store<SoloDetailAppSta
         if (wide == m_wide)
             return;
         m_wide = wide;
-        load();
+        load(true);
     });
     load();
 }
 
-void SoloClassDetailsScreen::load()
+void SoloClassDetailsScreen::load(bool again)
 {
     if (auto store = m_store.lock())
-        store->dispatch(initialFetchSoloDetail(this, m_loads.next(this)));
+        store->dispatch(
+            initialFetchSoloDetail(this, again ? m_loads.reload(this) : m_loads.next(this)));
 }
 
 void SoloClassDetailsScreen::render(const SoloClassDetail& detail)
 {
-    // A new panel for each record; the old one goes once control is back in the event loop.
-    if (m_detail) {
-        m_detail->hide();
-        m_detail->deleteLater();
-    }
-    m_detail = new SoloDetailWidget(detail, m_column->parentWidget());
-    m_column->addWidget(m_detail);
+    // A new panel for each record; the state view lets the old one go once control is back in
+    // the event loop.
+    // Built under the page, so that it finds the user's role and the window's width.
+    m_detail = new SoloDetailWidget(detail, m_detailState);
+    m_detailState->setContent(m_detail);
 }
 
 } // namespace ulvo

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+
 // The solo class details page under a store of its own: the strip of the list it was opened
 // with (SoloAlllectureWidget), a 16-pixel gap and the class's panel (SoloDetailWidget), in the
 // content-and-panel row. It loads the class when first shown and again whenever the window's
@@ -41,7 +43,8 @@ protected:
 
 private:
     explicit SoloClassDetailsScreen(bool fromLibrary);
-    void load();
+    // `again`: the same record once more (the arrangement switched).
+    void load(bool again = false);
     void render(const SoloClassDetail& detail);
 
     bool m_fromLibrary;
@@ -50,6 +53,7 @@ private:
     QPointer<SoloAlllectureWidget> m_strip;
     QPointer<SoloDetailWidget> m_detail;
     LoadGeneration m_loads;
+    ListStateView* m_detailState = nullptr;
     bool m_wide = false;
 };
 

@@ -1,5 +1,6 @@
 #include "pages/teacher/dashboard/dashboard_card.h"
 
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 
@@ -59,13 +60,29 @@ DashboardCard::DashboardCard(Look look, QWidget* parent)
     m_stack->addWidget(m_scroll);
     auto* box = new QWidget(this);
     box->setFixedHeight(look.listHeight);
-    box->setLayout(m_stack);
+    auto* boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new ListStateView(box);
+    boxColumn->addWidget(m_loadState);
+    auto* lists = new QWidget;
+    lists->setLayout(m_stack);
+    m_loadState->setContent(lists);
     column->addWidget(box);
 }
 
 bool DashboardCard::showsNoItem() const
 {
-    return m_stack->currentWidget() == m_noItem;
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_noItem;
+}
+
+bool DashboardCard::showsRows() const
+{
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
+}
+
+void DashboardCard::followLoads(const LoadGeneration& loads)
+{
+    m_loadState->follow(loads);
 }
 
 void DashboardCard::showRows(std::vector<QWidget*> rows)

@@ -13,6 +13,9 @@ class QBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+class LoadGeneration;
+
 // The panel of the teacher's dashboard: a heading with one button, and below it a box of
 // fixed height holding a scrolling list of row cards, or "No item" while there are none.
 class DashboardCard : public QFrame {
@@ -31,7 +34,10 @@ public:
 
     QPushButton* headerButton() const { return m_button; }
     QScrollArea* list() const { return m_scroll; }
+    // "No item" once a load answered with no rows; the rows once one answered with some.
     bool showsNoItem() const;
+    bool showsRows() const;
+    ListStateView* loadState() const { return m_loadState; }
     template <typename Card> std::vector<Card*> rowCards() const
     {
         std::vector<Card*> out;
@@ -44,6 +50,8 @@ public:
 protected:
     // Replaces the rows; the card takes them.
     void showRows(std::vector<QWidget*> rows);
+    // The box shows how the rows' load goes (loading, failed) in place of the rows.
+    void followLoads(const LoadGeneration& loads);
 
 private:
     QPushButton* m_button;
@@ -53,6 +61,7 @@ private:
     QBoxLayout* m_rowsLayout;
     QStackedLayout* m_stack;
     std::vector<QWidget*> m_shown;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

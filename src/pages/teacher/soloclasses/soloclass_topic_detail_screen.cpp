@@ -6,6 +6,7 @@
 #include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
 #include "utils/ui/extensions.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -29,6 +30,9 @@ SoloclassTopicDetailScreen::SoloclassTopicDetailScreen()
     m_content->setSpacing(16);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_detailsState = new ListStateView(content);
+    m_detailsState->follow(m_materialLoads);
+    m_content->addWidget(m_detailsState);
     column->addWidget(upcomingContentPage(content));
     new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
@@ -90,15 +94,17 @@ void SoloclassTopicDetailScreen::renderTopics(const std::vector<ULVOCardModel>& 
     retire(m_content, m_topics);
     m_topics =
         new SoloclassroomTopicsWidgets(topics, &onPressedMyCourse, m_content->parentWidget());
+    m_topics->followLoads(m_topicLoads);
     m_content->insertWidget(0, m_topics);
 }
 
 void SoloclassTopicDetailScreen::renderDetails(
     const SoloclassTopicwiseDetailsResponseModel& details, const ULVOCardModel& topic)
 {
-    retire(m_content, m_details);
-    m_details = new SoloclassroomDescriptionWidgets(details, topic, m_content->parentWidget());
-    m_content->addWidget(m_details);
+    // Built under the page, so that it finds the user's role and the window's width; the state
+    // view deletes the details it showed before.
+    m_details = new SoloclassroomDescriptionWidgets(details, topic, m_detailsState);
+    m_detailsState->setContent(m_details);
 }
 
 } // namespace ulvo

@@ -14,6 +14,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+
 // The solo topic page: the strip of the legacy catalogue's topics over the chosen topic's
 // description, agenda, recordings and files, beside the upcoming-classes panel. It loads the
 // catalogue, and through it the chosen topic's material, when first shown and again whenever the
@@ -41,6 +43,7 @@ public:
     {
         return m_details;
     } // null until shown
+    ListStateView* materialState() const { return m_detailsState; }
 
 protected:
     void attach(const std::shared_ptr<Store<SoloclassTopicDetailReduxAppState>>& store) override;
@@ -57,7 +60,9 @@ private:
     QPointer<SoloclassroomDescriptionWidgets> m_details;
     std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
-    LoadGeneration m_materialLoads;
+    // No material is asked for until a topic is chosen.
+    LoadGeneration m_materialLoads{LoadState::Loaded};
+    ListStateView* m_detailsState = nullptr;
 };
 
 } // namespace ulvo

@@ -2,6 +2,7 @@
 
 #include "pages/teacher/suggestion/suggestion_page.h"
 #include "pages/teacher/suggestion/ui/suggestion_thunks.h"
+#include "widget/card/list_state_view.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -36,9 +37,12 @@ MainSuggestionPage::MainSuggestionPage()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(m_table);
+    m_loadState = new ListStateView(this);
+    m_loadState->setContent(scroll);
+    m_loadState->follow(m_loads);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 32, 32, 32);
-    column->addWidget(scroll);
+    column->addWidget(m_loadState);
 }
 
 void MainSuggestionPage::attach(const std::shared_ptr<Store<SuggestionAppState>>& store)

@@ -10,6 +10,8 @@
 
 namespace ulvo {
 
+class ListStateView;
+
 class DataTableExampleApp;
 
 // The teacher's page of student suggestions under a store of its own; page 1 loads when the
@@ -20,6 +22,7 @@ public:
     static QWidget* getScreen();
 
     DataTableExampleApp* suggestionTable() const { return m_table; }
+    ListStateView* loadState() const { return m_loadState; }
     // A page load of this page: every older one goes stale.
     LoadTicket nextLoad() { return m_loads.next(this); }
 
@@ -31,6 +34,7 @@ private:
 
     DataTableExampleApp* m_table;
     LoadGeneration m_loads;
+    ListStateView* m_loadState = nullptr;
 };
 
 // The table's handlers: into the store of the page above `context`.

@@ -9,6 +9,7 @@
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/rating_feedback_bottom_detail.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/rating_feedback_card.h"
 #include "widget/chart/chart_marks.h"
 #include "widget/chart/donut_view.h"
@@ -278,15 +279,16 @@ TEST_F(RatingFeedbackDetailTest, NoRatingsShowZeroNoRingAndNoItem)
     EXPECT_EQ(panel()->emptyText()->alignment(), Qt::AlignCenter);
 }
 
-TEST_F(RatingFeedbackDetailTest, AnyAnswerBut200ShowsNoRatingsWithoutAMessage)
+TEST_F(RatingFeedbackDetailTest, AnotherSuccessShowsNoRatingsAFailureSaysSoWithoutAMessage)
 {
     const struct {
         const char* what;
         CannedReply reply;
+        bool fails;
     } cases[] = {
-        {"HTTP 201", ratingsReply(kThree, 201)},
-        {"an error status", CannedReply::json({{"error", "down"}}, 500)},
-        {"an answer that does not read", CannedReply{200, "application/json", "[1,", {}}},
+        {"HTTP 201", ratingsReply(kThree, 201), false},
+        {"an error status", CannedReply::json({{"error", "down"}}, 500), true},
+        {"an answer that does not read", CannedReply{200, "application/json", "[1,", {}}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,7 +296,16 @@ TEST_F(RatingFeedbackDetailTest, AnyAnswerBut200ShowsNoRatingsWithoutAMessage)
         win.backend.on("GET", ratingsPath(QStringLiteral("1")), c.reply);
         tapTopic(1);
         EXPECT_TRUE(waitUntil([&] { return panel()->feedbackCards().empty(); }));
-        EXPECT_TRUE(showsNoRatings());
+        const QLabel* failed = m_page->ratingsState()->failedLine();
+        if (c.fails) {
+            // One line in place of the ratings, not a page of zeros.
+            EXPECT_TRUE(waitUntil([&] { return failed->isVisible(); }));
+            EXPECT_EQ(failed->text(), QStringLiteral("Could not load. Check your connection."));
+            EXPECT_FALSE(panel()->isVisible());
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return bool(showsNoRatings()); }));
+            EXPECT_FALSE(failed->isVisible());
+        }
         EXPECT_EQ(panel()->heading()->title(), QStringLiteral("Kinematics"));
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();

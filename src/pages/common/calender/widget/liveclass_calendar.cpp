@@ -4,6 +4,7 @@
 #include "pages/common/calender/ui/calendar_thunks.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/calendar/month_calendar_view.h"
+#include "widget/card/list_state_view.h"
 #include "widget/popups/timetableUpload/timetable_upload.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
 #include "widget/style/ulvo_style.h"
@@ -136,10 +137,19 @@ LiveclassCalendar::LiveclassCalendar()
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWidget(m_cards);
-    m_stack = new QStackedLayout(box);
+    auto* boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new ListStateView(box);
+    boxColumn->addWidget(m_loadState);
+    auto* lists = new QWidget;
+    m_empty->setParent(lists);
+    m_list->setParent(lists);
+    m_stack = new QStackedLayout(lists);
     m_stack->addWidget(m_empty);
     m_stack->addWidget(m_list);
     m_stack->setCurrentWidget(m_empty);
+    m_loadState->setContent(lists);
+    m_loadState->follow(m_loads);
     m_column->addWidget(box);
     m_column->addStretch(1);
 
@@ -184,7 +194,7 @@ void LiveclassCalendar::attach(const std::shared_ptr<Store<CalendarWidgetAppStat
 void LiveclassCalendar::load()
 {
     if (auto store = m_store.lock())
-        store->dispatch(getAllCalendarDataDateWise(this, m_loads.next(this)));
+        store->dispatch(getAllCalendarDataDateWise(this, m_loads.reload(this)));
 }
 
 void LiveclassCalendar::buildButtons(bool teacher)
@@ -234,7 +244,7 @@ void LiveclassCalendar::renderList(const std::vector<calendar::Event>& events)
 
 bool LiveclassCalendar::showsNoClasses() const
 {
-    return m_stack->currentWidget() == m_empty;
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_empty;
 }
 
 QList<QWidget*> LiveclassCalendar::eventCards() const

@@ -19,6 +19,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+
 class MonthCalendarView;
 
 // The calendar of the signed-in user's scheduled classes under a store of its own: the
@@ -57,6 +59,7 @@ public:
     QLabel* emptyText() const { return m_empty; }
     QScrollArea* eventList() const { return m_list; }
     bool showsNoClasses() const;
+    ListStateView* loadState() const { return m_loadState; }
     // The cards under "Scheduled Event", in order; each has the labels title, classType and
     // classLevel (object names).
     QList<QWidget*> eventCards() const;
@@ -82,6 +85,7 @@ private:
     QLabel* m_empty;
     QScrollArea* m_list;
     QStackedLayout* m_stack = nullptr;
+    ListStateView* m_loadState = nullptr;
     QWidget* m_cards;
     QVBoxLayout* m_cardColumn;
     LoadGeneration m_loads;

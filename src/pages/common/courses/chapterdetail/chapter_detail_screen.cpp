@@ -6,6 +6,7 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "utils/ui/extensions.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -72,11 +73,16 @@ void ChapterDetailScreen::reloadOnWidthSwitch()
 
 void ChapterDetailScreen::render(const ChapterDetailAppState& state)
 {
-    // Both views are made anew, so the strip's scroll and the grid's search start afresh.
+    // Both views are made anew, so the strip's scroll and the grid's search start afresh. While
+    // another chapter's topics load, the new grid keeps the old one's height: the page stays
+    // where it was scrolled.
+    const int gridHeight = m_grid ? m_grid->loadState()->height() : 0;
     retire(m_content, m_strip);
     retire(m_content, m_grid);
     m_strip = new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
     m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
+    m_grid->followLoads(m_loads);
+    m_grid->loadState()->keepHeightWhileLoading(gridHeight);
     m_content->addWidget(m_strip);
     m_content->addWidget(m_grid);
 }

@@ -73,6 +73,7 @@ void TopicLectureScreen::render(const TopicLectureAppState& state)
     m_lectures = new TopicOrLectureWidget(QStringLiteral("Topic (") + state.selectedTopic.name +
                                               QStringLiteral(")"),
                                           state.allTopicBasedLecture, {});
+    m_lectures->followLoads(m_loads);
     m_content->addWidget(m_strip);
     m_content->addWidget(m_lectures);
 }

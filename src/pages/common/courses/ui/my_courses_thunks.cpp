@@ -89,6 +89,7 @@ QCoro::Task<> loadCourse(ThunkScope<MyCoursesAppState> scope, ULVOCardModel card
         case CourseRoute::Kind::None:
             if (ticket.isCurrent())
                 store->dispatch(mycourses::updateEmptyTopicsForSelectedCourse(nullptr));
+            ticket.settle(LoadState::Loaded); // nothing to ask for
             break;
         }
     } catch (...) {

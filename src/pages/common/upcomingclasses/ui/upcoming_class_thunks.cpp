@@ -8,12 +8,6 @@ namespace ulvo {
 
 namespace {
 
-LoadGeneration& upcomingLoads()
-{
-    static LoadGeneration generation;
-    return generation;
-}
-
 QCoro::Task<> loadUpcoming(ThunkScope<AppState> scope, LoadTicket ticket)
 {
     RemoteDataSourceImpl remote;
@@ -32,9 +26,16 @@ QCoro::Task<> loadUpcoming(ThunkScope<AppState> scope, LoadTicket ticket)
 
 } // namespace
 
+LoadGeneration& upcomingLoads()
+{
+    static LoadGeneration generation;
+    return generation;
+}
+
 Thunk<AppState> getAllUpcomingClass(QWidget* context)
 {
-    const LoadTicket ticket = upcomingLoads().next(context);
+    // Every panel asks for the same lists: what one shows stays until the new answer.
+    const LoadTicket ticket = upcomingLoads().reload(context);
     return asyncThunk<AppState>(
         context, {.what = QStringLiteral("Upcoming classes")},
         [ticket](ThunkScope<AppState> scope) { return loadUpcoming(std::move(scope), ticket); });

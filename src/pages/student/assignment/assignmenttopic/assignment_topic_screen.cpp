@@ -30,6 +30,7 @@ AssignmentTopicScreen::AssignmentTopicScreen()
     m_list = new AssignmentTopicWidget(titleFor(QString()), {}, refresh);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_list->followLoads(m_loads);
     column->addWidget(upcomingContentPage(m_list));
 }
 
@@ -60,7 +61,7 @@ void AssignmentTopicScreen::attach(
 
 void AssignmentTopicScreen::fetchAssignmentAfterUpdateorDelete()
 {
-    dispatch(this, initialFetchAssignment(this, m_loads.next(this)));
+    dispatch(this, initialFetchAssignment(this, m_loads.reload(this)));
 }
 
 } // namespace ulvo

@@ -3,6 +3,7 @@
 #include "navigation/navigator.h"
 #include "utils/ui/extensions.h"
 #include "utils/userDetail/ui/getUserDetail.h"
+#include "widget/card/list_state_view.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/assignmentDelete/delete_assignment.h"
@@ -144,11 +145,18 @@ AssignmentTopicWidget::AssignmentTopicWidget(QString title,
     m_list->addStretch(1);
     m_scroll->setWidget(m_listBody);
     boxLayout->addWidget(m_scroll);
-    column->addWidget(m_box);
+    m_loadState = new ListStateView(this);
+    m_loadState->setContent(m_box);
+    column->addWidget(m_loadState);
 
     new WindowWidthWatcher(this, [this] { arrangeForWidth(); });
     m_assignments = std::move(assignments);
     showList(m_assignments);
+}
+
+void AssignmentTopicWidget::followLoads(const LoadGeneration& loads)
+{
+    m_loadState->follow(loads);
 }
 
 void AssignmentTopicWidget::arrangeForWidth()

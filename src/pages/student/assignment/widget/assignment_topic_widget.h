@@ -19,6 +19,8 @@ namespace ulvo {
 
 class ElidedLabel;
 class FileBoxComponent;
+class ListStateView;
+class LoadGeneration;
 class SearchBox;
 class ULVOHeading;
 
@@ -62,6 +64,9 @@ public:
                           std::function<void()> refresh, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // The list's place shows how the page's load goes (loading, failed).
+    void followLoads(const LoadGeneration& loads);
+    ListStateView* loadState() const { return m_loadState; }
     // The page hands over the list of a new load.
     void setAssignments(std::vector<TopicAssignmentCardModel> assignments);
 
@@ -88,6 +93,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_listBody = nullptr;
     QVBoxLayout* m_list = nullptr;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

@@ -5,6 +5,7 @@
 #include "pages/student/dashboard/assignment/ui/assignment_widget_thunks.h"
 #include "pages/teacher/uploads/mainpage/myuploads.h"
 #include "widget/card/latest_assignment_card.h"
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/ulvo_style.h"
 
@@ -72,7 +73,12 @@ AssignmentWidget::AssignmentWidget()
     m_scroll->setWidget(m_rows);
     m_stack->addWidget(m_noData);
     m_stack->addWidget(m_scroll);
-    column->addLayout(m_stack, 1);
+    m_loadState = new ListStateView(this);
+    auto* lists = new QWidget;
+    lists->setLayout(m_stack);
+    m_loadState->setContent(lists);
+    m_loadState->follow(m_loads);
+    column->addWidget(m_loadState, 1);
 
     connect(m_seeAll, &QPushButton::clicked, this,
             [this] { pushWithoutAnimation(this, AssignmentScreen::getScreen()); });
@@ -80,7 +86,12 @@ AssignmentWidget::AssignmentWidget()
 
 bool AssignmentWidget::showsNoData() const
 {
-    return m_stack->currentWidget() == m_noData;
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_noData;
+}
+
+bool AssignmentWidget::showsRows() const
+{
+    return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
 }
 
 void AssignmentWidget::attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store)

@@ -14,6 +14,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+
 // The student's recent assignments under a store of their own: one LatestAssignmentCard per
 // row, or "No Data". It loads when first shown; "See All" opens the assignments page.
 class AssignmentWidget : public StoreScreen<AssignmentWidgetAppState, QFrame> {
@@ -29,7 +31,10 @@ public:
     QPushButton* seeAllButton() const { return m_seeAll; }
     QLabel* noDataLabel() const { return m_noData; }
     QScrollArea* list() const { return m_scroll; }
+    // "No Data" once a load answered with no rows; the rows once one answered with some.
     bool showsNoData() const;
+    bool showsRows() const;
+    ListStateView* loadState() const { return m_loadState; }
 
 protected:
     void attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store) override;
@@ -45,6 +50,7 @@ private:
     QVBoxLayout* m_rowsLayout;
     QStackedLayout* m_stack;
     LoadGeneration m_loads;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

@@ -4,6 +4,7 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/solo_class_details_screen.h"
 #include "widget/buildgridview/build_grid_view.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/ulvo_lecture_card.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/searchbox/search_header.h"
@@ -29,16 +30,28 @@ LibraryLectureWidget::LibraryLectureWidget(QString title, std::vector<LectureCar
     m_header = new SearchHeader(
         title, [this](const QString& query) { filterWithQuery(query); }, this);
     m_column->addWidget(m_header);
-    m_empty = new QLabel(QStringLiteral("No lectures for this topic."), this);
+    m_loadState = new ListStateView(this);
+    auto* list = new QWidget;
+    m_list = new QVBoxLayout(list);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(16);
+    m_loadState->setContent(list);
+    m_column->addWidget(m_loadState);
+    m_empty = new QLabel(QStringLiteral("No lectures for this topic."), list);
     m_empty->setTextFormat(Qt::PlainText);
     m_empty->setStyleSheet(QStringLiteral("font-size: 16px;"));
-    m_column->addWidget(m_empty);
+    m_list->addWidget(m_empty);
     setLectures(std::move(lectures));
 }
 
 SearchBox* LibraryLectureWidget::searchField() const
 {
     return m_header->searchField();
+}
+
+void LibraryLectureWidget::followLoads(const LoadGeneration& loads)
+{
+    m_loadState->follow(loads);
 }
 
 void LibraryLectureWidget::setTitle(const QString& title)
@@ -80,7 +93,7 @@ void LibraryLectureWidget::showList(std::vector<LectureCardModel> lectures)
 {
     m_shown = std::move(lectures);
     if (m_grid) {
-        m_column->removeWidget(m_grid);
+        m_list->removeWidget(m_grid);
         m_grid->hide();
         m_grid->deleteLater();
         m_grid = nullptr;
@@ -98,8 +111,8 @@ void LibraryLectureWidget::showList(std::vector<LectureCardModel> lectures)
                                                self->onPressed(c, card);
                                        });
         },
-        m_shown.size(), this);
-    m_column->addWidget(m_grid);
+        m_shown.size(), m_list->parentWidget());
+    m_list->addWidget(m_grid);
 }
 
 std::vector<ULVOLectureCard*> LibraryLectureWidget::cards() const

@@ -13,6 +13,8 @@ class QVBoxLayout;
 namespace ulvo {
 
 class BuildGridView;
+class ListStateView;
+class LoadGeneration;
 class SearchBox;
 class SearchHeader;
 class ULVOLectureCard;
@@ -31,6 +33,8 @@ public:
                          QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    // The grid's place shows how the page's load of the list goes (loading, failed).
+    void followLoads(const LoadGeneration& loads);
     // The page hands over the list of a finished load.
     void setLectures(std::vector<LectureCardModel> lectures);
 
@@ -41,6 +45,7 @@ public:
     SearchBox* searchField() const;
     QLabel* emptyText() const { return m_empty; }
     BuildGridView* grid() const { return m_grid; } // null when nothing is shown
+    ListStateView* loadState() const { return m_loadState; }
     std::vector<ULVOLectureCard*> cards() const;
 
 private:
@@ -55,6 +60,8 @@ private:
     SearchHeader* m_header = nullptr;
     QLabel* m_empty = nullptr;
     BuildGridView* m_grid = nullptr;
+    ListStateView* m_loadState = nullptr;
+    QVBoxLayout* m_list = nullptr;
 };
 
 } // namespace ulvo

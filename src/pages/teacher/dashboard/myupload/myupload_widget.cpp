@@ -28,6 +28,7 @@ MyUpload::MyUpload()
                        .buttonRole = "highlightTextButton"})
 {
     setObjectName(QStringLiteral("MyUpload"));
+    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
 }
 
@@ -46,7 +47,8 @@ void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& stor
 
 void MyUpload::getAssignment()
 {
-    dispatch(this, getLatestAssigmentapi(this, m_loads.next(this)));
+    // The same list again (after a created assignment): the rows shown stay until the answer.
+    dispatch(this, getLatestAssigmentapi(this, m_loads.reload(this)));
 }
 
 void MyUpload::openAddAssignment()

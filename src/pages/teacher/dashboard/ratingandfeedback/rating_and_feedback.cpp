@@ -36,6 +36,7 @@ RatingFeedback::RatingFeedback()
                        .rowGap = 0})
 {
     setObjectName(QStringLiteral("RatingFeedback"));
+    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 

@@ -32,6 +32,7 @@ Soloclasses::Soloclasses()
                        .buttonRole = "linkButton"})
 {
     setObjectName(QStringLiteral("Soloclasses"));
+    followLoads(m_loads);
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 

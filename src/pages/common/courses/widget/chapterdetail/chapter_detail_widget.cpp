@@ -1,6 +1,7 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
 
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
+#include "widget/card/list_state_view.h"
 #include "widget/searchbox/search_header.h"
 #include "widget/style/ulvo_style.h"
 
@@ -27,11 +28,19 @@ ChapterDetailWidget::ChapterDetailWidget(ULVOCard::OnTap onPressed,
         chapter.name, [this](const QString& query) { filterWithQuery(query); }, this);
     column->addWidget(m_header);
 
-    m_body = new QVBoxLayout;
+    m_loadState = new ListStateView(this);
+    auto* list = new QWidget;
+    m_body = new QVBoxLayout(list);
     m_body->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_body);
+    m_loadState->setContent(list);
+    column->addWidget(m_loadState);
 
     showTopics(m_topics);
+}
+
+void ChapterDetailWidget::followLoads(const LoadGeneration& loads)
+{
+    m_loadState->follow(loads);
 }
 
 ULVOHeading* ChapterDetailWidget::heading() const
@@ -62,12 +71,12 @@ void ChapterDetailWidget::showTopics(std::vector<ULVOCardModel> topics)
     m_grid = nullptr;
     m_empty = nullptr;
     if (m_shown.empty()) {
-        m_empty = new QLabel(QStringLiteral("No items"), this);
+        m_empty = new QLabel(QStringLiteral("No items"), m_body->parentWidget());
         m_empty->setTextFormat(Qt::PlainText);
         m_empty->setAlignment(Qt::AlignCenter);
         m_body->addWidget(m_empty);
     } else {
-        m_grid = new AssignmentSubjectTopic(m_shown, m_onPressed, this);
+        m_grid = new AssignmentSubjectTopic(m_shown, m_onPressed, m_body->parentWidget());
         m_body->addWidget(m_grid);
     }
 }

@@ -13,6 +13,8 @@ class QLabel;
 namespace ulvo {
 
 class AssignmentSubjectTopic;
+class ListStateView;
+class LoadGeneration;
 class SearchBox;
 class SearchHeader;
 class ULVOHeading;
@@ -25,6 +27,10 @@ class ChapterDetailWidget : public QWidget {
 public:
     ChapterDetailWidget(ULVOCard::OnTap onPressed, std::vector<ULVOCardModel> topics,
                         const ULVOCardModel& chapter, QWidget* parent = nullptr);
+
+    // The grid's place shows how the page's load of the topics goes (loading, failed).
+    void followLoads(const LoadGeneration& loads);
+    ListStateView* loadState() const { return m_loadState; }
 
     const std::vector<ULVOCardModel>& shown() const { return m_shown; }
     SearchHeader* header() const { return m_header; }
@@ -44,6 +50,7 @@ private:
     QBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
     QLabel* m_empty = nullptr;
+    ListStateView* m_loadState = nullptr;
 };
 
 } // namespace ulvo

@@ -6,6 +6,7 @@
 #include "pages/student/library/solo_class_details_screen.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/coming_soon_view.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/ulvo_card.h"
 #include "widget/card/ulvo_lecture_card.h"
 #include "widget/searchbox/search_header.h"
@@ -65,10 +66,23 @@ TopicOrLectureWidget::TopicOrLectureWidget(QString title, std::vector<LectureCar
     m_column->addWidget(m_header);
 
     m_state = initState();
-    if (m_body == Body::ComingSoon)
+    if (m_body == Body::ComingSoon) {
         m_column->addWidget(buildComingSoon());
-    else
-        showBody();
+        return;
+    }
+    m_loadState = new ListStateView(this);
+    auto* list = new QWidget;
+    m_list = new QVBoxLayout(list);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_loadState->setContent(list);
+    m_column->addWidget(m_loadState);
+    showBody();
+}
+
+void TopicOrLectureWidget::followLoads(const LoadGeneration& loads)
+{
+    if (m_loadState)
+        m_loadState->follow(loads);
 }
 
 SearchBox* TopicOrLectureWidget::searchField() const
@@ -143,7 +157,7 @@ void TopicOrLectureWidget::showBody()
     for (QWidget* old : {static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_empty)}) {
         if (!old)
             continue;
-        m_column->removeWidget(old);
+        m_list->removeWidget(old);
         old->hide();
         old->deleteLater();
     }
@@ -175,14 +189,14 @@ void TopicOrLectureWidget::showBody()
         };
     }
     if (count == 0) {
-        m_empty = new QLabel(QStringLiteral("No items"), this);
+        m_empty = new QLabel(QStringLiteral("No items"), m_list->parentWidget());
         m_empty->setTextFormat(Qt::PlainText);
         m_empty->setAlignment(Qt::AlignCenter);
-        m_column->addWidget(m_empty);
+        m_list->addWidget(m_empty);
         return;
     }
-    m_grid = new BuildGridView(this, build, count, this);
-    m_column->addWidget(m_grid);
+    m_grid = new BuildGridView(this, build, count, m_list->parentWidget());
+    m_list->addWidget(m_grid);
 }
 
 std::vector<ULVOCard*> TopicOrLectureWidget::topicCards() const

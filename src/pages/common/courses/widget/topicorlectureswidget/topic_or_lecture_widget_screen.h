@@ -14,6 +14,8 @@ class QVBoxLayout;
 namespace ulvo {
 
 class BuildGridView;
+class ListStateView;
+class LoadGeneration;
 class ComingSoonView;
 class SearchBox;
 class SearchHeader;
@@ -33,6 +35,10 @@ public:
 
     TopicOrLectureWidget(QString title, std::vector<LectureCardModel> lectures,
                          std::vector<ULVOCardModel> topics, QWidget* parent = nullptr);
+
+    // The grid's place shows how the page's load of these lists goes (loading, failed).
+    void followLoads(const LoadGeneration& loads);
+    ListStateView* loadState() const { return m_loadState; } // null while coming soon
 
     const QString& title() const { return m_title; }
     Body body() const { return m_body; }
@@ -66,6 +72,8 @@ private:
     BuildGridView* m_grid = nullptr;
     QLabel* m_empty = nullptr;
     ComingSoonView* m_soon = nullptr;
+    ListStateView* m_loadState = nullptr;
+    QVBoxLayout* m_list = nullptr;
 };
 
 } // namespace ulvo

@@ -5,6 +5,7 @@
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/ui/rating_feedback_detail_thunks.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/rating_feedback_bottom_detail.h"
 #include "utils/ui/extensions.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -18,8 +19,11 @@ RatingFeedbackDetail::RatingFeedbackDetail()
     m_content = new QVBoxLayout(content);
     m_content->setContentsMargins(0, 0, 0, 0);
     m_content->setSpacing(16);
-    m_ratings = new RatingFeedbackBottomWidgets(QString(), {}, content);
-    m_content->addWidget(m_ratings);
+    m_ratings = new RatingFeedbackBottomWidgets(QString(), {});
+    m_ratingsState = new ListStateView(content);
+    m_ratingsState->setContent(m_ratings);
+    m_ratingsState->follow(m_ratingLoads);
+    m_content->addWidget(m_ratingsState);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(upcomingContentPage(content));
@@ -88,6 +92,7 @@ void RatingFeedbackDetail::render(const RatingFeedbackDetailAppState& state)
     }
     m_strip =
         new ChapterWidget(QStringLiteral("Rating & Feedback"), state.allTopic, &onPressedTopic);
+    m_strip->followLoads(m_topicLoads);
     m_content->insertWidget(0, m_strip);
     m_ratings->setTitle(state.selectedItem.name);
     m_ratings->setCards(state.ratingFeedbackCard);

@@ -10,6 +10,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ListStateView;
+
 class ChapterWidget;
 class RatingFeedbackBottomWidgets;
 
@@ -34,6 +36,7 @@ public:
 
     ChapterWidget* topicStrip() const { return m_strip; }
     RatingFeedbackBottomWidgets* ratings() const { return m_ratings; }
+    ListStateView* ratingsState() const { return m_ratingsState; }
 
 protected:
     void attach(const std::shared_ptr<Store<RatingFeedbackDetailAppState>>& store) override;
@@ -50,6 +53,7 @@ private:
     std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
     LoadGeneration m_ratingLoads;
+    ListStateView* m_ratingsState = nullptr;
 };
 
 } // namespace ulvo

@@ -1,0 +1,101 @@
+#include "widget/card/list_state_view.h"
+
+#include "widget/style/circular_progress.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace ulvo {
+
+namespace {
+
+// A page of the stack with one widget centred in it.
+QWidget* centredPage(QWidget* child, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->addWidget(child, 0, Qt::AlignCenter);
+    return page;
+}
+
+} // namespace
+
+ListStateView::ListStateView(QWidget* parent)
+    : QWidget(parent)
+    , m_stack(new QStackedLayout(this))
+    , m_contentPage(new QWidget(this))
+    , m_indicator(new CircularProgress(nullptr, 32))
+    , m_failed(new QLabel(kFailedText))
+{
+    setObjectName(QStringLiteral("ListStateView"));
+    auto* contentColumn = new QVBoxLayout(m_contentPage);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    m_failed->setObjectName(QStringLiteral("listLoadFailed"));
+    m_failed->setTextFormat(Qt::PlainText);
+    m_failed->setAlignment(Qt::AlignCenter);
+    m_failed->setWordWrap(true);
+    QPalette palette = m_failed->palette();
+    palette.setColor(QPalette::WindowText, style::kDarkGrey);
+    m_failed->setPalette(palette);
+    m_stack->addWidget(m_contentPage);
+    m_stack->addWidget(centredPage(m_indicator, this));
+    m_stack->addWidget(centredPage(m_failed, this));
+}
+
+void ListStateView::follow(const LoadGeneration& loads)
+{
+    disconnect(m_following);
+    m_following = connect(&loads, &LoadGeneration::stateChanged, this,
+                          [this, generation = &loads] { setState(generation->state()); });
+    setState(loads.state());
+}
+
+void ListStateView::keepHeightWhileLoading(int height)
+{
+    if (m_state == LoadState::Loading)
+        setMinimumHeight(height);
+}
+
+void ListStateView::setState(LoadState state)
+{
+    const int shown = height();
+    const bool hides = state == LoadState::Loading && m_state == LoadState::Loaded && isVisible();
+    m_state = state;
+    if (hides)
+        keepHeightWhileLoading(shown);
+    else if (state != LoadState::Loading)
+        setMinimumHeight(0);
+    switch (state) {
+    case LoadState::Loading:
+        m_stack->setCurrentIndex(1);
+        break;
+    case LoadState::Failed:
+        m_stack->setCurrentIndex(2);
+        break;
+    case LoadState::Loaded:
+        m_stack->setCurrentIndex(0);
+        break;
+    }
+}
+
+void ListStateView::setContent(QWidget* list)
+{
+    if (m_content == list)
+        return;
+    if (m_content) {
+        m_contentPage->layout()->removeWidget(m_content);
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_content = list;
+    if (list) {
+        list->setParent(m_contentPage);
+        m_contentPage->layout()->addWidget(list);
+        list->show();
+    }
+}
+
+} // namespace ulvo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/load_latest.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QStackedLayout;
+
+namespace ulvo {
+
+class CircularProgress;
+
+// Stands in place of a list and shows how its load went: the turning indicator while the
+// current request has no answer yet, one line when it failed, else the list itself (which says
+// "No items" on its own when the answer was empty). A view that follows no load shows the list.
+class ListStateView : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kFailedText =
+        QStringLiteral("Could not load. Check your connection.");
+
+    explicit ListStateView(QWidget* parent = nullptr);
+
+    // Shows the state of `loads` from now on; the view stops following when either ends.
+    void follow(const LoadGeneration& loads);
+    void setState(LoadState state);
+    // While loading, the view stands at least this high (the list it replaces), so that the page
+    // around it neither jumps nor loses its scroll position; the answer ends it.
+    void keepHeightWhileLoading(int height);
+    LoadState state() const { return m_state; }
+
+    // The list shown once loaded; the view takes it over and deletes the one it held before.
+    void setContent(QWidget* list);
+    QWidget* content() const { return m_content; }
+
+    CircularProgress* indicator() const { return m_indicator; }
+    QLabel* failedLine() const { return m_failed; }
+
+private:
+    QStackedLayout* m_stack;
+    QWidget* m_contentPage;
+    CircularProgress* m_indicator;
+    QLabel* m_failed;
+    QPointer<QWidget> m_content;
+    QMetaObject::Connection m_following;
+    LoadState m_state = LoadState::Loaded;
+};
+
+} // namespace ulvo
