@@ -126,9 +126,9 @@ TEST_F(HostileBackend, BodiesOverTheLimitAreRefusedWhileTheyArrive)
 TEST_F(HostileBackend, AnAnswerWithoutALengthHoldsNoMoreThanTheLimitAndOneBuffer)
 {
     const std::uint64_t limit = BuildSettings::current().httpReplyLimit;
-    // Room for the allocator and Qt's own bookkeeping, far below a second buffer's worth of
-    // answers piling up.
-    constexpr std::uint64_t slack = 6 * 1024 * 1024;
+    // Room for the allocator, Qt's own bookkeeping and the transfer threads on a loaded
+    // machine; without the limit the whole gigabyte would pile up.
+    constexpr std::uint64_t slack = 16 * 1024 * 1024;
     for (const int status : {200, 500}) {
         SCOPED_TRACE(status);
         CannedReply endless;

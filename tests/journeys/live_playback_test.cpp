@@ -26,8 +26,9 @@ protected:
         ASSERT_TRUE(pressKey(Qt::Key_Return));
         ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
         letToastsPass();
-        ASSERT_TRUE(waitForShown(QStringLiteral("Ongoing")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Ongoing")));
+        // The class's own button, not the heading of the list it loads into.
+        ASSERT_TRUE(waitForShown(QStringLiteral("Newton's laws")));
+        ASSERT_TRUE(clickOnNear(QStringLiteral("Ongoing"), QStringLiteral("Newton's laws")));
         ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassPreviewScreen")));
         ASSERT_TRUE(waitForPeerEvent(QStringLiteral("join_room_preview")));
         ASSERT_TRUE(clickOn(QStringLiteral("Join class")));

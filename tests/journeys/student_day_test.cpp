@@ -95,8 +95,9 @@ TEST_P(Journey, AStudentsDay)
     // The live class going on now, from the home screen's upcoming classes.
     ASSERT_TRUE(clickNavigation(QStringLiteral("Home"), QStringLiteral("Home")));
     ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
-    ASSERT_TRUE(waitForShown(QStringLiteral("Ongoing")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Ongoing")));
+    // The class's own button, not the heading of the list it loads into.
+    ASSERT_TRUE(waitForShown(QStringLiteral("Newton's laws")));
+    ASSERT_TRUE(clickOnNear(QStringLiteral("Ongoing"), QStringLiteral("Newton's laws")));
     ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassPreviewScreen")));
     ASSERT_TRUE(waitForShown(QStringLiteral("Newton's laws")));
     ASSERT_TRUE(waitForPeerEvent(QStringLiteral("join_room_preview")));

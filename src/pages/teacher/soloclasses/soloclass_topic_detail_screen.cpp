@@ -95,7 +95,7 @@ void SoloclassTopicDetailScreen::renderTopics(const std::vector<ULVOCardModel>& 
     m_topics =
         new SoloclassroomTopicsWidgets(topics, &onPressedMyCourse, m_content->parentWidget());
     m_topics->followLoads(m_topicLoads);
-    m_content->insertWidget(0, m_topics);
+    place(m_content, m_topics, 0);
 }
 
 void SoloclassTopicDetailScreen::renderDetails(

@@ -273,8 +273,9 @@ TEST_F(RatingFeedbackDetailTest, NoRatingsShowZeroNoRingAndNoItem)
     win.backend.on("GET", ratingsPath(QStringLiteral("36")), ratingsReply({}));
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntil([&] { return !requestsTo(ratingsPath(QStringLiteral("36"))).empty(); }));
-    test::settleEvents();
-    EXPECT_TRUE(showsNoRatings());
+    // The request has arrived; the list says it is empty once the answer has too.
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(showsNoRatings()); }));
+    EXPECT_TRUE(test::holdsFor([&] { return static_cast<bool>(showsNoRatings()); }));
     EXPECT_EQ(panel()->emptyText()->text(), QStringLiteral("No item"));
     EXPECT_EQ(panel()->emptyText()->alignment(), Qt::AlignCenter);
 }

@@ -310,6 +310,7 @@ TEST_F(SoloclassTopicDetailTest, MaterialOtherThanA200AnswerShowsNone)
 TEST_F(SoloclassTopicDetailTest, DescriptionAndAgendaStandSideBySideFrom600)
 {
     win.backend.on("POST", kCatalogue, catalogue(kTopics));
+    win.backend.on("GET", materialPath("36"), material(2, 1));
     ASSERT_TRUE(open(kCurrent));
     auto* row = page->findChild<ContentWithUpcomingPanel*>();
     ASSERT_TRUE(row);

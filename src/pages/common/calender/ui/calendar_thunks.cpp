@@ -10,22 +10,29 @@ namespace ulvo {
 
 namespace {
 
-QCoro::Task<> loadCalendar(ThunkScope<CalendarWidgetAppState> scope, LoadTicket ticket)
+// The classes as events; one unreadable start or end fails the whole load, before it counts as
+// answered.
+QCoro::Task<std::vector<calendar::Event>> fetchEvents(QString authorization)
 {
     RemoteDataSourceImpl remote;
-    const auto reply =
-        co_await loadLatest(ticket, remote.getAllCalendarData(scope.authorization()));
-    if (!reply)
-        co_return;
+    const auto reply = co_await remote.getAllCalendarData(std::move(authorization));
     std::vector<calendar::Event> events;
-    events.reserve(reply->model.data.size());
-    for (const CalendarModel& model : reply->model.data) {
+    events.reserve(reply.model.data.size());
+    for (const CalendarModel& model : reply.model.data) {
         std::optional<calendar::Event> event = calendar::Event::fromCalendarModel(model);
         if (!event)
             throw std::runtime_error("a class with an unreadable start or end");
         events.push_back(std::move(*event));
     }
-    auto grouped = LiveclassCalendar::_groupEvents(events);
+    co_return events;
+}
+
+QCoro::Task<> loadCalendar(ThunkScope<CalendarWidgetAppState> scope, LoadTicket ticket)
+{
+    const auto events = co_await loadLatest(ticket, fetchEvents(scope.authorization()));
+    if (!events)
+        co_return;
+    auto grouped = LiveclassCalendar::_groupEvents(*events);
     scope.store->dispatch(calendarwidget::UpdateDateWiseData{grouped});
     // The list follows the day the calendar highlights, as it is when the answer lands.
     const auto day = grouped.find(scope.store->state().selectedDay);

@@ -83,8 +83,8 @@ void ChapterDetailScreen::render(const ChapterDetailAppState& state)
     m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
     m_grid->followLoads(m_loads);
     m_grid->loadState()->keepHeightWhileLoading(gridHeight);
-    m_content->addWidget(m_strip);
-    m_content->addWidget(m_grid);
+    place(m_content, m_strip);
+    place(m_content, m_grid);
 }
 
 } // namespace ulvo

@@ -74,8 +74,8 @@ void TopicLectureScreen::render(const TopicLectureAppState& state)
                                               QStringLiteral(")"),
                                           state.allTopicBasedLecture, {});
     m_lectures->followLoads(m_loads);
-    m_content->addWidget(m_strip);
-    m_content->addWidget(m_lectures);
+    place(m_content, m_strip);
+    place(m_content, m_lectures);
 }
 
 } // namespace ulvo

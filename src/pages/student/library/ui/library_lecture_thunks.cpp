@@ -2,7 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/ui/async_thunk.h"
-#include "pages/common/courses/topiclecture/topic_lecture_redux.h"
+#include "pages/common/courses/topiclecture/ui/topic_lecture_thunks.h"
 
 #include <QPointer>
 
@@ -20,13 +20,11 @@ QCoro::Task<> loadLectures(ThunkScope<LibraryLectureReduxAppState> scope, ULVOCa
     const QString token = scope.authorization();
     std::vector<LectureCardModel> cards;
     try {
-        RemoteDataSourceImpl api;
-        const auto reply = co_await loadLatest(
-            ticket, api.getAllLectureByTopic(topic.id, QStringLiteral("both"), token));
+        auto reply = co_await loadLatest(
+            ticket, fetchTopicLectureCards(topic.id, QStringLiteral("both"), token));
         if (!reply)
             co_return;
-        if (reply->response.statusCode == 200)
-            cards = lectureCardsFromTopicLectures(reply->model.data);
+        cards = std::move(*reply);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Lectures of a topic failed:" << e.what();
     }

@@ -20,13 +20,11 @@ QCoro::Task<> loadLectures(Scope scope, ULVOCardModel topic, LoadTicket ticket)
     const QString authorization = scope.authorization();
     std::vector<LectureCardModel> cards;
     try {
-        RemoteDataSourceImpl api;
-        const auto reply = co_await loadLatest(
-            ticket, api.getAllLectureByTopic(topic.id, QStringLiteral("regular"), authorization));
+        auto reply = co_await loadLatest(
+            ticket, fetchTopicLectureCards(topic.id, QStringLiteral("regular"), authorization));
         if (!reply)
             co_return;
-        if (reply->response.statusCode == 200)
-            cards = lectureCardsFromTopicLectures(reply->model.data);
+        cards = std::move(*reply);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Lectures of a topic failed:" << e.what();
         cards.clear();
@@ -35,6 +33,17 @@ QCoro::Task<> loadLectures(Scope scope, ULVOCardModel topic, LoadTicket ticket)
 }
 
 } // namespace
+
+QCoro::Task<std::vector<LectureCardModel>> fetchTopicLectureCards(QString topicId, QString kind,
+                                                                  QString authorization)
+{
+    RemoteDataSourceImpl api;
+    const auto reply =
+        co_await api.getAllLectureByTopic(std::move(topicId), std::move(kind), authorization);
+    if (reply.response.statusCode != 200)
+        co_return std::vector<LectureCardModel>{};
+    co_return lectureCardsFromTopicLectures(reply.model.data);
+}
 
 Thunk<TopicLectureAppState> initialFetchLecture(QWidget* context)
 {
