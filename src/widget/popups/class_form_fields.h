@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/action.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,23 @@ struct ClassFormFieldActions {
     std::function<void(const QString&)> removePicked;
     std::function<void(std::int64_t)> removePrevious;
 };
+
+// The callbacks of a form that dispatches its own actions for the parts every class form shares
+// (formstate's `Form`: Agenda, Description, RemovePicked, RemovePrevious).
+template <typename Form>
+ClassFormFieldActions classFormFieldActions(const std::function<void(const Action&)>& dispatch,
+                                            std::function<void()> pickFiles)
+{
+    return {
+        .agendaChanged = [dispatch](const QString& text) { dispatch(typename Form::Agenda{text}); },
+        .descriptionChanged =
+            [dispatch](const QString& text) { dispatch(typename Form::Description{text}); },
+        .pickFiles = std::move(pickFiles),
+        .removePicked =
+            [dispatch](const QString& name) { dispatch(typename Form::RemovePicked{name}); },
+        .removePrevious =
+            [dispatch](std::int64_t id) { dispatch(typename Form::RemovePrevious{id}); }};
+}
 
 // What the fields start with.
 struct ClassFormFieldValues {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The state changes the form dialogs share: a field's value and message, the picked files and
@@ -46,6 +47,45 @@ void removePicked(QStringList& names, std::vector<PlatformFile>& files, const QS
 // that the form redraws its rows.
 void removeStored(RecList<LiveClassRoomFile>& files, std::vector<std::int64_t>& deletedIds,
                   std::int64_t id);
+
+// The class forms (live and solo) name their own actions; `Form` says which of them plays each
+// part the forms share: LectureNo, AllTopics, Loading, PickedFiles, PickedFilesName,
+// RemovePicked, RemovePrevious, Agenda, Description, AgendaError, DescriptionError.
+inline const QString kSelectSubject = QStringLiteral("Please select a subject");
+inline const QString kSelectTopic = QStringLiteral("Please select a topic");
+
+// The lecture number, the topics, the loading state and both file lists of a class form.
+template <typename Form, typename S> bool reduceClassFormLists(S& n, const Action& action)
+{
+    if (const auto* a = action.action_cast<typename Form::LectureNo>()) {
+        n.lectureNo = a->value;
+    } else if (const auto* a = action.action_cast<typename Form::AllTopics>()) {
+        n.allTopics = a->value;
+    } else if (const auto* a = action.action_cast<typename Form::Loading>()) {
+        n.isClassLoading = a->value;
+    } else if (const auto* a = action.action_cast<typename Form::PickedFiles>()) {
+        n.pickedFiles = a->value;
+    } else if (const auto* a = action.action_cast<typename Form::PickedFilesName>()) {
+        n.pickedFilesName = a->value;
+    } else if (const auto* a = action.action_cast<typename Form::RemovePicked>()) {
+        removePicked(n.pickedFilesName, n.pickedFiles, a->value);
+    } else if (const auto* a = action.action_cast<typename Form::RemovePrevious>()) {
+        removeStored(n.previousFiles, n.deletedFileId, a->value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The agenda and the description, the last checks of every class form.
+template <typename Form, typename S> std::optional<Action> failedTextCheck(const S& s)
+{
+    if (s.agenda.isEmpty())
+        return typename Form::AgendaError{QStringLiteral("Please enter an agenda")};
+    if (s.description.isEmpty())
+        return typename Form::DescriptionError{QStringLiteral("Please enter an description")};
+    return std::nullopt;
+}
 
 // The number of the next lecture after `last` in an answer of `status`: "0" unless a 200 answer
 // gave a number that can grow.

@@ -130,22 +130,11 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     physics->addWidget(m_courseType);
     fields->addWidget(m_physics);
 
-    const ClassFormFields tail = addClassFormFields(
+    m_form = addClassFormFields(
         fields, body,
         {initial.lectureNo, initial.agenda, initial.description, initial.pickedFilesName},
-        {.agendaChanged =
-             [this](const QString& text) { dispatch(sl::UpdateLiveClassAgenda{text}); },
-         .descriptionChanged =
-             [this](const QString& text) { dispatch(sl::UpdateLiveClassDescription{text}); },
-         .pickFiles = [this] { uploadFile(); },
-         .removePicked = [this](const QString& name) { dispatch(sl::RemoveLiveClassFile{name}); },
-         .removePrevious =
-             [this](std::int64_t id) { dispatch(sl::RemovePreviousLiveClassFile{id}); }});
-    m_lecture = tail.lecture;
-    m_agenda = tail.agenda;
-    m_description = tail.description;
-    m_picked = tail.picked;
-    m_previous = tail.previous;
+        classFormFieldActions<LiveClassFormActions>(
+            [this](const Action& action) { dispatch(action); }, [this] { uploadFile(); }));
 
     m_button = dialog::addFormButton(
         column, m_isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"),
@@ -161,7 +150,7 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
 
     render(initial);
     // render() redraws the existing files only when they change: the first rows are made here.
-    m_previous->setFiles(initial.previousFiles);
+    m_form.previous->setFiles(initial.previousFiles);
 }
 
 void ScheduleLiveClass::attach(const std::shared_ptr<ScheduleLiveclassStore>& store)
@@ -229,15 +218,15 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     }
 
     // The field takes its text once: the number is set here on every render.
-    if (m_lecture->lineEdit()->text() != s.lectureNo)
-        m_lecture->lineEdit()->setText(s.lectureNo);
+    if (m_form.lecture->lineEdit()->text() != s.lectureNo)
+        m_form.lecture->lineEdit()->setText(s.lectureNo);
 
-    m_agenda->setErrorText(s.agendaError);
-    m_description->setErrorText(s.descriptionError);
-    m_picked->setPickedFileNames(s.pickedFilesName);
+    m_form.agenda->setErrorText(s.agendaError);
+    m_form.description->setErrorText(s.descriptionError);
+    m_form.picked->setPickedFileNames(s.pickedFilesName);
     if (!(s.previousFiles == m_shownPrevious)) {
         m_shownPrevious = s.previousFiles;
-        m_previous->setFiles(s.previousFiles);
+        m_form.previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isClassLoading);
 }

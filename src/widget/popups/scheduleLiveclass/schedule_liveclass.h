@@ -3,6 +3,7 @@
 #include "base/load_latest.h"
 #include "base/ui/base.h"
 #include "widget/inputField/previous_file_list.h"
+#include "widget/popups/class_form_fields.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
 
 #include <QDate>
@@ -79,14 +80,14 @@ public:
     Dropdown* chapterField() const { return m_chapter; }
     Dropdown* topicField() const { return m_topic; }
     Dropdown* courseTypeField() const { return m_courseType; }
-    TextFieldDefault* lectureField() const { return m_lecture; }
-    TextFieldWithoutSuffix* agendaField() const { return m_agenda; }
-    TextFieldWithoutSuffix* descriptionField() const { return m_description; }
-    PickedFile* pickedFiles() const { return m_picked; }
+    TextFieldDefault* lectureField() const { return m_form.lecture; }
+    TextFieldWithoutSuffix* agendaField() const { return m_form.agenda; }
+    TextFieldWithoutSuffix* descriptionField() const { return m_form.description; }
+    PickedFile* pickedFiles() const { return m_form.picked; }
     // One row per kept existing file, in order.
-    int previousFileCount() const { return m_previous->rowCount(); }
-    QString previousFileName(int row) const { return m_previous->name(row); }
-    QToolButton* previousFileRemove(int row) const { return m_previous->removeButton(row); }
+    int previousFileCount() const { return m_form.previous->rowCount(); }
+    QString previousFileName(int row) const { return m_form.previous->name(row); }
+    QToolButton* previousFileRemove(int row) const { return m_form.previous->removeButton(row); }
     ProgressButton* mainButton() const { return m_button; }
 
 protected:
@@ -116,11 +117,7 @@ private:
     Dropdown* m_chapter = nullptr;
     Dropdown* m_topic = nullptr;
     Dropdown* m_courseType = nullptr;
-    TextFieldDefault* m_lecture = nullptr;
-    TextFieldWithoutSuffix* m_agenda = nullptr;
-    TextFieldWithoutSuffix* m_description = nullptr;
-    PickedFile* m_picked = nullptr;
-    PreviousFileList* m_previous = nullptr;
+    ClassFormFields m_form;
     ProgressButton* m_button = nullptr;
 };
 

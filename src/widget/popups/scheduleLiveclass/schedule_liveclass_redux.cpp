@@ -95,35 +95,14 @@ bool reduceErrors(S& n, const Action& a)
            setError<sl::UpdateLiveClassDescriptionError>(n, a, &S::descriptionError);
 }
 
-bool reduceLists(S& n, const Action& action)
-{
-    if (const auto* a = action.action_cast<sl::UpdateLiveClassLectureNo>()) {
-        n.lectureNo = a->value;
-    } else if (const auto* a = action.action_cast<sl::UpdateAllTopics>()) {
-        n.allTopics = a->value;
-    } else if (const auto* a = action.action_cast<sl::UpdateIsClassLoading>()) {
-        n.isClassLoading = a->value;
-    } else if (const auto* a = action.action_cast<sl::UpdateLiveClassPickedFiles>()) {
-        n.pickedFiles = a->value;
-    } else if (const auto* a = action.action_cast<sl::UpdateLiveClassPickedFilesName>()) {
-        n.pickedFilesName = a->value;
-    } else if (const auto* a = action.action_cast<sl::RemoveLiveClassFile>()) {
-        formstate::removePicked(n.pickedFilesName, n.pickedFiles, a->value);
-    } else if (const auto* a = action.action_cast<sl::RemovePreviousLiveClassFile>()) {
-        formstate::removeStored(n.previousFiles, n.deletedFileId, a->value);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 ScheduleLiveclassAppState scheduleLiveclassStateReducer(const ScheduleLiveclassAppState& state,
                                                         const Action& action)
 {
     auto next = state;
-    if (reduceValues(next, action) || reduceErrors(next, action) || reduceLists(next, action))
+    if (reduceValues(next, action) || reduceErrors(next, action) ||
+        formstate::reduceClassFormLists<LiveClassFormActions>(next, action))
         return next;
     return state;
 }
@@ -145,8 +124,7 @@ std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
     const bool general = s.selectedSubject == kGeneralSubject;
     const auto subject = [&]() -> std::optional<Action> {
         if (s.selectedSubject.isEmpty())
-            return sl::UpdateLiveClassSelectedSubjectError{
-                QStringLiteral("Please select a subject")};
+            return sl::UpdateLiveClassSelectedSubjectError{formstate::kSelectSubject};
         return std::nullopt;
     };
     const auto courseType = [&]() -> std::optional<Action> {
@@ -162,7 +140,7 @@ std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
             return sl::UpdateLiveClassSelectedChapterError{
                 QStringLiteral("Please select a chapter")};
         if (s.selectedTopic.isEmpty())
-            return sl::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
+            return sl::UpdateSelectedTopicError{formstate::kSelectTopic};
         return std::nullopt;
     };
     const auto dayAndTimes = [&]() -> std::optional<Action> {
@@ -182,14 +160,7 @@ std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
                 QStringLiteral("Please select a classlevel")};
         return std::nullopt;
     };
-    const auto texts = [&]() -> std::optional<Action> {
-        if (s.agenda.isEmpty())
-            return sl::UpdateLiveClassAgendaError{QStringLiteral("Please enter an agenda")};
-        if (s.description.isEmpty())
-            return sl::UpdateLiveClassDescriptionError{
-                QStringLiteral("Please enter an description")};
-        return std::nullopt;
-    };
+    const auto texts = [&] { return formstate::failedTextCheck<LiveClassFormActions>(s); };
 
     using Check = std::function<std::optional<Action>()>;
     const std::vector<Check> order =
@@ -229,8 +200,7 @@ LiveClassRequest buildLiveClassRequest(const ScheduleLiveclassAppState& s,
     const bool general = s.selectedSubject == kGeneralSubject;
     const std::optional<QString> subjectId = valueOf(subjectList(), s.selectedSubject);
     if (!subjectId) {
-        out.error =
-            sl::UpdateLiveClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+        out.error = sl::UpdateLiveClassSelectedSubjectError{formstate::kSelectSubject};
         return out;
     }
     std::optional<QString> chapterId = valueOf(chapter(), s.selectedChapter);
@@ -243,7 +213,7 @@ LiveClassRequest buildLiveClassRequest(const ScheduleLiveclassAppState& s,
     if (!topicId)
         topicId = valueOf(s.allTopics, s.selectedTopic);
     if (!topicId && !general) {
-        out.error = sl::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
+        out.error = sl::UpdateSelectedTopicError{formstate::kSelectTopic};
         return out;
     }
 

@@ -146,6 +146,21 @@ struct RemovePreviousLiveClassFile {
 
 } // namespace scheduleliveclass
 
+// The live form's actions by the part they play in every class form (formstate).
+struct LiveClassFormActions {
+    using LectureNo = scheduleliveclass::UpdateLiveClassLectureNo;
+    using AllTopics = scheduleliveclass::UpdateAllTopics;
+    using Loading = scheduleliveclass::UpdateIsClassLoading;
+    using PickedFiles = scheduleliveclass::UpdateLiveClassPickedFiles;
+    using PickedFilesName = scheduleliveclass::UpdateLiveClassPickedFilesName;
+    using RemovePicked = scheduleliveclass::RemoveLiveClassFile;
+    using RemovePrevious = scheduleliveclass::RemovePreviousLiveClassFile;
+    using Agenda = scheduleliveclass::UpdateLiveClassAgenda;
+    using Description = scheduleliveclass::UpdateLiveClassDescription;
+    using AgendaError = scheduleliveclass::UpdateLiveClassAgendaError;
+    using DescriptionError = scheduleliveclass::UpdateLiveClassDescriptionError;
+};
+
 ScheduleLiveclassAppState scheduleLiveclassStateReducer(const ScheduleLiveclassAppState& state,
                                                         const Action& action);
 

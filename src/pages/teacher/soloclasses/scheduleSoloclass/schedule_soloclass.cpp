@@ -63,22 +63,11 @@ ScheduleSoloClass::ScheduleSoloClass(const ScheduleSoloclassAppState& initial, Q
                            QString(), {}, QStringLiteral("Select topic..."), body);
     fields->addWidget(m_topic);
 
-    const ClassFormFields tail = addClassFormFields(
+    m_form = addClassFormFields(
         fields, body,
         {initial.lectureNo, initial.agenda, initial.description, initial.pickedFilesName},
-        {.agendaChanged =
-             [this](const QString& text) { dispatch(ss::UpdateSoloClassAgenda{text}); },
-         .descriptionChanged =
-             [this](const QString& text) { dispatch(ss::UpdateSoloClassDescription{text}); },
-         .pickFiles = [this] { uploadFile(); },
-         .removePicked = [this](const QString& name) { dispatch(ss::RemoveSoloClassFile{name}); },
-         .removePrevious =
-             [this](std::int64_t id) { dispatch(ss::RemovePreviousSoloClassFile{id}); }});
-    m_lecture = tail.lecture;
-    m_agenda = tail.agenda;
-    m_description = tail.description;
-    m_picked = tail.picked;
-    m_previous = tail.previous;
+        classFormFieldActions<SoloClassFormActions>(
+            [this](const Action& action) { dispatch(action); }, [this] { uploadFile(); }));
 
     m_button = dialog::addFormButton(column, QStringLiteral("Start"), this);
     connect(m_button, &QPushButton::clicked, this, [this] {
@@ -90,7 +79,7 @@ ScheduleSoloClass::ScheduleSoloClass(const ScheduleSoloclassAppState& initial, Q
 
     render(initial);
     // render() redraws the earlier files only when they change: the first rows are made here.
-    m_previous->setFiles(initial.previousFiles);
+    m_form.previous->setFiles(initial.previousFiles);
 }
 
 void ScheduleSoloClass::attach(const std::shared_ptr<ScheduleSoloclassStore>& store)
@@ -126,15 +115,15 @@ void ScheduleSoloClass::render(const ScheduleSoloclassAppState& s)
         m_topic->setOnChange({});
 
     // The field takes its text once: the number is set here on every render.
-    if (m_lecture->lineEdit()->text() != s.lectureNo)
-        m_lecture->lineEdit()->setText(s.lectureNo);
+    if (m_form.lecture->lineEdit()->text() != s.lectureNo)
+        m_form.lecture->lineEdit()->setText(s.lectureNo);
 
-    m_agenda->setErrorText(s.agendaError);
-    m_description->setErrorText(s.descriptionError);
-    m_picked->setPickedFileNames(s.pickedFilesName);
+    m_form.agenda->setErrorText(s.agendaError);
+    m_form.description->setErrorText(s.descriptionError);
+    m_form.picked->setPickedFileNames(s.pickedFilesName);
     if (!(s.previousFiles == m_shownPrevious)) {
         m_shownPrevious = s.previousFiles;
-        m_previous->setFiles(s.previousFiles);
+        m_form.previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isClassLoading);
 }

@@ -5,6 +5,7 @@
 #include "navigation/navigator.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass_redux.h"
 #include "widget/inputField/previous_file_list.h"
+#include "widget/popups/class_form_fields.h"
 
 #include <QPointer>
 #include <QString>
@@ -58,14 +59,14 @@ public:
     QScrollArea* content() const { return m_scroll; }
     Dropdown* subjectField() const { return m_subject; }
     Dropdown* topicField() const { return m_topic; }
-    TextFieldDefault* lectureField() const { return m_lecture; }
-    TextFieldWithoutSuffix* agendaField() const { return m_agenda; }
-    TextFieldWithoutSuffix* descriptionField() const { return m_description; }
-    PickedFile* pickedFiles() const { return m_picked; }
+    TextFieldDefault* lectureField() const { return m_form.lecture; }
+    TextFieldWithoutSuffix* agendaField() const { return m_form.agenda; }
+    TextFieldWithoutSuffix* descriptionField() const { return m_form.description; }
+    PickedFile* pickedFiles() const { return m_form.picked; }
     // One row per kept earlier file, in order.
-    int previousFileCount() const { return m_previous->rowCount(); }
-    QString previousFileName(int row) const { return m_previous->name(row); }
-    QToolButton* previousFileRemove(int row) const { return m_previous->removeButton(row); }
+    int previousFileCount() const { return m_form.previous->rowCount(); }
+    QString previousFileName(int row) const { return m_form.previous->name(row); }
+    QToolButton* previousFileRemove(int row) const { return m_form.previous->removeButton(row); }
     ProgressButton* startButton() const { return m_button; }
 
 protected:
@@ -85,11 +86,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     Dropdown* m_subject = nullptr;
     Dropdown* m_topic = nullptr;
-    TextFieldDefault* m_lecture = nullptr;
-    TextFieldWithoutSuffix* m_agenda = nullptr;
-    TextFieldWithoutSuffix* m_description = nullptr;
-    PickedFile* m_picked = nullptr;
-    PreviousFileList* m_previous = nullptr;
+    ClassFormFields m_form;
     ProgressButton* m_button = nullptr;
 };
 

@@ -55,40 +55,14 @@ bool reduceFields(S& n, const Action& a)
            setError<ss::UpdateSoloClassDescriptionError>(n, a, &S::descriptionError);
 }
 
-bool reduceLists(S& n, const Action& action)
-{
-    if (const auto* a = action.action_cast<ss::UpdateSoloClassLectureNo>()) {
-        n.lectureNo = a->value;
-    } else if (const auto* a = action.action_cast<ss::UpdateAllTopics>()) {
-        n.allTopics = a->value;
-    } else if (const auto* a = action.action_cast<ss::UpdateIsClassLoading>()) {
-        n.isClassLoading = a->value;
-    } else if (const auto* a = action.action_cast<ss::UpdateSoloClassPickedFiles>()) {
-        n.pickedFiles = a->value;
-    } else if (const auto* a = action.action_cast<ss::UpdateSoloClassPickedFilesName>()) {
-        n.pickedFilesName = a->value;
-    } else if (const auto* a = action.action_cast<ss::RemoveSoloClassFile>()) {
-        formstate::removePicked(n.pickedFilesName, n.pickedFiles, a->value);
-    } else if (const auto* a = action.action_cast<ss::RemovePreviousSoloClassFile>()) {
-        formstate::removeStored(n.previousFiles, n.deletedFileId, a->value);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 // The first check that fails, in the form's order.
 std::optional<Action> firstFailedCheck(const S& s)
 {
     if (s.selectedSubject.isEmpty())
-        return ss::UpdateSoloClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+        return ss::UpdateSoloClassSelectedSubjectError{formstate::kSelectSubject};
     if (s.selectedTopic.isEmpty())
-        return ss::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
-    if (s.agenda.isEmpty())
-        return ss::UpdateSoloClassAgendaError{QStringLiteral("Please enter an agenda")};
-    if (s.description.isEmpty())
-        return ss::UpdateSoloClassDescriptionError{QStringLiteral("Please enter an description")};
-    return std::nullopt;
+        return ss::UpdateSelectedTopicError{formstate::kSelectTopic};
+    return formstate::failedTextCheck<SoloClassFormActions>(s);
 }
 
 } // namespace
@@ -97,7 +71,8 @@ ScheduleSoloclassAppState scheduleSoloclassStateReducer(const ScheduleSoloclassA
                                                         const Action& action)
 {
     auto next = state;
-    if (reduceFields(next, action) || reduceLists(next, action))
+    if (reduceFields(next, action) ||
+        formstate::reduceClassFormLists<SoloClassFormActions>(next, action))
         return next;
     return state;
 }
@@ -117,13 +92,12 @@ SoloClassRequest buildSoloClassRequest(const ScheduleSoloclassAppState& s)
     if (!topic)
         topic = findByLabel(s.allTopics, s.selectedTopic);
     if (!topic) {
-        out.error = ss::UpdateSelectedTopicError{QStringLiteral("Please select a topic")};
+        out.error = ss::UpdateSelectedTopicError{formstate::kSelectTopic};
         return out;
     }
     const ChapterTopicModel* subject = findByLabel(subjectList(), s.selectedSubject);
     if (!subject) {
-        out.error =
-            ss::UpdateSoloClassSelectedSubjectError{QStringLiteral("Please select a subject")};
+        out.error = ss::UpdateSoloClassSelectedSubjectError{formstate::kSelectSubject};
         return out;
     }
 

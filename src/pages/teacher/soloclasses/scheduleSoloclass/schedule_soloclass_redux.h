@@ -97,6 +97,21 @@ struct RemovePreviousSoloClassFile {
 
 } // namespace schedulesoloclass
 
+// The solo form's actions by the part they play in every class form (formstate).
+struct SoloClassFormActions {
+    using LectureNo = schedulesoloclass::UpdateSoloClassLectureNo;
+    using AllTopics = schedulesoloclass::UpdateAllTopics;
+    using Loading = schedulesoloclass::UpdateIsClassLoading;
+    using PickedFiles = schedulesoloclass::UpdateSoloClassPickedFiles;
+    using PickedFilesName = schedulesoloclass::UpdateSoloClassPickedFilesName;
+    using RemovePicked = schedulesoloclass::RemoveSoloClassFile;
+    using RemovePrevious = schedulesoloclass::RemovePreviousSoloClassFile;
+    using Agenda = schedulesoloclass::UpdateSoloClassAgenda;
+    using Description = schedulesoloclass::UpdateSoloClassDescription;
+    using AgendaError = schedulesoloclass::UpdateSoloClassAgendaError;
+    using DescriptionError = schedulesoloclass::UpdateSoloClassDescriptionError;
+};
+
 ScheduleSoloclassAppState scheduleSoloclassStateReducer(const ScheduleSoloclassAppState& state,
                                                         const Action& action);
 
