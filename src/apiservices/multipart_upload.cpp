@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/remote_data_source.h"
+#include "base/build_settings.h"
 #include "base/delete_later.h"
 
 #include <QCoroNetworkReply>
@@ -102,7 +103,7 @@ QString UnreadableFileError::message() const
 
 QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
 {
-    // A new HTTP client, addressed as the other calls to the API host are.
+    // The shared HTTP client, addressed as the other calls to the API host are.
     const RemoteDataSourceImpl api;
     ApiRequest call;
     call.method = HttpMethod::Post;
@@ -125,6 +126,7 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
     request.setRawHeader("Authorization", authorization);
     // No Content-Type of our own: Qt writes "multipart/form-data" with the form's boundary.
 

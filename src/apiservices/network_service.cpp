@@ -4,12 +4,15 @@
 #include "base/build_settings.h"
 #include "base/delete_later.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QMetaEnum>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -166,6 +169,20 @@ std::shared_ptr<QNetworkAccessManager> createHttpClient()
     return client;
 }
 
+std::shared_ptr<QNetworkAccessManager> sharedHttpClient()
+{
+    // Owned by the application, so it ends before Qt does; a reply keeps no reference of its own.
+    static QPointer<QNetworkAccessManager> shared;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return createHttpClient();
+    if (!shared) {
+        shared = new QNetworkAccessManager(app);
+        configureHttpClient(*shared);
+    }
+    return std::shared_ptr<QNetworkAccessManager>(shared.data(), [](QNetworkAccessManager*) {});
+}
+
 NetworkServiceImpl::NetworkServiceImpl(std::shared_ptr<QNetworkAccessManager> client,
                                        std::optional<QString> baseUrl)
     : m_client(std::move(client))
@@ -233,6 +250,8 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        // Per request: the client is shared and outlives a change of the settings.
+        request.setTransferTimeout(static_cast<int>(settings.transferTimeout.count()));
         if (authorization && sameOrigin(origin, url))
             request.setRawHeader("Authorization", *authorization);
         if (hasBody)

@@ -192,6 +192,9 @@ struct ApiRequest {
 // transfer that stays silent for the build setting's transfer time-out fails as a lost
 // connection. The request template follows redirects itself.
 std::shared_ptr<QNetworkAccessManager> createHttpClient();
+// The one client of the application's thread, made on first use, so that every request to a
+// host reuses its open connections and TLS sessions (another thread gets a new client).
+std::shared_ptr<QNetworkAccessManager> sharedHttpClient();
 // The same settings on a client the caller owns.
 void configureHttpClient(QNetworkAccessManager& client);
 

@@ -5,7 +5,7 @@
 namespace ulvo {
 
 RemoteDataSourceImpl::RemoteDataSourceImpl()
-    : NetworkServiceImpl(createHttpClient(), BuildSettings::current().apiBaseUrl)
+    : NetworkServiceImpl(sharedHttpClient(), BuildSettings::current().apiBaseUrl)
 {
 }
 

@@ -4,8 +4,8 @@
 
 namespace ulvo {
 
-// The facade every feature calls: the backend's operations over a new HTTP client of its own,
-// made for one request and dropped (a request in flight keeps the client alive).
+// The facade every feature calls: the backend's operations over the application's one HTTP
+// client, made for one request and dropped.
 class RemoteDataSourceImpl : public NetworkServiceImpl {
 public:
     RemoteDataSourceImpl();

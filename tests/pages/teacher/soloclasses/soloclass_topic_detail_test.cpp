@@ -326,6 +326,11 @@ TEST_F(SoloclassTopicDetailTest, DescriptionAndAgendaStandSideBySideFrom600)
         win.w.resize(c.width);
         ASSERT_TRUE(waitUntil([&] { return requestsTo(kCatalogue).size() == c.catalogueLoads; }));
         ASSERT_TRUE(waitUntil([&] { return topicNames().size() == 2; }));
+        // Each catalogue asks for the topic's material once; the panel shows once it is in.
+        ASSERT_TRUE(waitUntil([&] {
+            return requestsTo(kMaterialPrefix).size() == c.catalogueLoads && panel() &&
+                   panel()->isVisible();
+        }));
         test::settleEvents();
         EXPECT_EQ(panel()->sideBySide(), c.sideBySide);
         EXPECT_EQ(row->panel() != nullptr, c.upcomingPanel);
