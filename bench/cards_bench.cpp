@@ -78,19 +78,28 @@ QWidget* scrolling(QWidget* content)
     return scroll;
 }
 
-void BM_CardGrid(benchmark::State& state)
+void cardGrid(benchmark::State& state, std::size_t cards)
 {
-    measurePage(state, [] {
+    measurePage(state, [cards] {
         auto* page = new QWidget;
         auto* column = new QVBoxLayout(page);
         column->addWidget(new BuildGridView(
-            page, [](QWidget* ctx, int i) { return new ULVOCard(ctx, card(i), {}); },
-            std::size_t{kRows}));
+            page, [](QWidget* ctx, int i) { return new ULVOCard(ctx, card(i), {}); }, cards));
         column->addStretch(1);
         return scrolling(page);
     });
 }
+void BM_CardGrid(benchmark::State& state)
+{
+    cardGrid(state, kRows);
+}
 BENCHMARK(BM_CardGrid)->Name("cards_1000/client")->Unit(benchmark::kMillisecond);
+// Ten times the cards should cost about ten times as long, not more.
+void BM_CardGrid10k(benchmark::State& state)
+{
+    cardGrid(state, 10 * kRows);
+}
+BENCHMARK(BM_CardGrid10k)->Name("cards_10000/client")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ListView(benchmark::State& state)
 {
@@ -185,6 +194,12 @@ BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicros
                                                       "ms",
                                                       "<= 150 ms",
                                                       bench::atMost(150)}) &&
+                                       bench::figure({"10,000 cards against 1000, time",
+                                                      {"cards_10000/client", ""},
+                                                      {"cards_1000/client", ""},
+                                                      "ms",
+                                                      "<= 10x the 1000 cards",
+                                                      bench::atMostTimesAnchor(10)}) &&
                                        bench::figure({"1000 cards in the grid, memory",
                                                       {"cards_1000/client", "heap_MiB"},
                                                       {"cards_1000/qlistview", "heap_MiB"},
