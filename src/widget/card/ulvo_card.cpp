@@ -65,7 +65,12 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
         if (onTap)
             onTap(m_context ? m_context.data() : this, card);
     });
-    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+    new WindowWidthWatcher(this, [this] {
+        // Only a hint a layout may hold is taken back: a thousand cards shown at once would
+        // otherwise post a thousand layout requests, each one scanning the event queue.
+        if (m_hintedWidth >= 0 && m_hintedWidth != static_cast<int>(std::floor(preferredWidth())))
+            updateGeometry();
+    });
 }
 
 void ULVOCard::paintEvent(QPaintEvent* event)
@@ -108,7 +113,8 @@ qreal ULVOCard::preferredWidth() const
 
 QSize ULVOCard::sizeHint() const
 {
-    return {static_cast<int>(std::floor(preferredWidth())), QFrame::sizeHint().height()};
+    m_hintedWidth = static_cast<int>(std::floor(preferredWidth()));
+    return {m_hintedWidth, QFrame::sizeHint().height()};
 }
 
 QSize ULVOCard::minimumSizeHint() const

@@ -45,6 +45,7 @@ protected:
 
 private:
     QPointer<QWidget> m_context;
+    mutable int m_hintedWidth = -1; // the width sizeHint last gave; none before anyone asked
     ULVOCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;
