@@ -2,6 +2,7 @@
 // lists and dialogs, and the places of texts and buttons at the three widths users have.
 #include "journeys/journey_fixture.h"
 
+#include "pages/common/livestream/live_chat_card.h"
 #include "support/pixels.h"
 #include "support/wait.h"
 #include "widget/style/ulvo_style.h"
@@ -122,6 +123,38 @@ public:
         settleEvents();
     }
 
+    // From the home: a class scheduled for today, started and joined.
+    void joinOwnClass()
+    {
+        ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+        ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
+        ASSERT_TRUE(clickIconOf(QStringLiteral("dd/mm/yyyy")));
+        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
+        ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
+        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
+        ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
+        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
+        ASSERT_TRUE(choose(QStringLiteral("Select class level..."), QStringLiteral("Level_Alpha")));
+        ASSERT_TRUE(choose(QStringLiteral("Select chapter..."), QStringLiteral("MECHANICS")));
+        ASSERT_TRUE(choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")));
+        ASSERT_TRUE(
+            choose(QStringLiteral("Select course type..."), QStringLiteral("REGULARCLASS")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Agenda")));
+        ASSERT_TRUE(typeText(QStringLiteral("Inertia")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Description")));
+        ASSERT_TRUE(typeText(QStringLiteral("Forces and motion")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+        ASSERT_TRUE(waitForToast(QStringLiteral("Class Scheduled successfully")));
+        letToastsPass();
+        ASSERT_TRUE(waitForShown(QStringLiteral("Start")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Start")));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassPreviewScreen")));
+        ASSERT_TRUE(waitForPeerEvent(QStringLiteral("join_room_preview")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Join class")));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LiveClassDesktopScreen")));
+        settleEvents();
+    }
+
     QScrollArea* soloList() const
     {
         QWidget* panel = visibleNamed(screen(), "Soloclasses");
@@ -173,6 +206,63 @@ TEST_P(DrawnScreens, TheGapsBetweenCardsShowThePanelBeforeAndAfterTheStripScroll
     if (!scrolled)
         keepPicture(QStringLiteral("scrolled-strip"));
     EXPECT_TRUE(scrolled) << "after the strip scrolled";
+}
+
+TEST_P(DrawnScreens, TheLiveClassColumnInsetsItsTextsLikeItsOtherContent)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
+    ASSERT_NO_FATAL_FAILURE(joinOwnClass());
+    QWidget* column = visibleNamed(screen(), "LiveChatSectionWidget");
+    ASSERT_TRUE(column);
+    const QRect inColumn = inWindow(column).marginsRemoved(QMargins(14, 0, 14, 0));
+
+    // Enough messages for the list to scroll; the class sends each back as well.
+    ASSERT_TRUE(clickOn(QStringLiteral("Type Something...")));
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(typeText(QStringLiteral("Message %1 of the day, jumping quickly").arg(i)));
+        ASSERT_TRUE(pressKey(Qt::Key_Return));
+    }
+    auto* list = column->findChild<LiveMessageList*>();
+    ASSERT_TRUE(list);
+    QScrollBar* bar = list->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] {
+        return list->cards().size() == 16 && bar->maximum() > 0 && bar->value() == bar->maximum();
+    })) << "the list never reached its end";
+    settleEvents();
+    const QRect shown = inWindow(list->scrollArea()->viewport());
+    for (LiveChatCard* card : list->cards()) {
+        const QRect at = inWindow(card);
+        if (!at.intersects(shown))
+            continue;
+        EXPECT_TRUE(inColumn.contains(at))
+            << "a card at x " << at.x() << " to " << at.right() << ", the column's texts at x "
+            << inColumn.x() << " to " << inColumn.right();
+    }
+
+    // A poll, and its panel on the "Polls" tab.
+    ASSERT_TRUE(clickOnNear(QStringLiteral("Polls"), QStringLiteral("End")));
+    ASSERT_TRUE(choose(QStringLiteral("Select type..."), QStringLiteral("MCQ")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Enter timer in seconds")));
+    ASSERT_TRUE(typeText(QStringLiteral("30")));
+    ASSERT_TRUE(clickOn(QStringLiteral("B")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Send")));
+    ASSERT_TRUE(clickOnNear(QStringLiteral("Polls"), QStringLiteral("Ask a question")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("Question Number")));
+    settleEvents();
+    // In a narrow window the panel's 200-pixel button makes it wider than the column, which
+    // then scrolls: its texts keep the inset from the panel's own edges.
+    QWidget* panel = visibleNamed(column, "PollTimer");
+    ASSERT_TRUE(panel);
+    QRect inPanel = inColumn;
+    inPanel.setRight(std::max(inColumn.right(), inWindow(panel).right() - 14));
+    for (const char* text : {"Poll/Q&A", "Question Type", "Question Number", "Correct options"}) {
+        const auto found = shownWidgets(column, QString::fromLatin1(text));
+        ASSERT_FALSE(found.empty()) << text;
+        const QRect at = inWindow(found.front());
+        EXPECT_TRUE(inPanel.contains(at))
+            << "\"" << text << "\" at x " << at.x() << " to " << at.right()
+            << ", the panel's texts at x " << inPanel.x() << " to " << inPanel.right();
+    }
 }
 
 TEST_P(DrawnScreens, TheTimetableUploadDialogStandsOnItsOwnWhitePanel)

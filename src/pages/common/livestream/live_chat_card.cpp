@@ -1,5 +1,6 @@
 #include "pages/common/livestream/live_chat_card.h"
 
+#include "pages/common/livestream/widget/live_colors.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
@@ -102,7 +103,7 @@ LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content = new QWidget;
     m_rowsLayout = new QVBoxLayout(m_content);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setContentsMargins(live::kColumnInset, 0, live::kColumnInset, 0);
     m_rowsLayout->setSpacing(kCardGap);
     m_rowsLayout->addStretch(1);
     m_scroll->setWidget(m_content);

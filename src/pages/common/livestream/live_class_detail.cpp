@@ -63,7 +63,7 @@ LiveClassDetail::LiveClassDetail(QWidget* parent)
 
     auto* content = new QWidget;
     m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(14, 14, 14, 14);
+    m_column->setContentsMargins(live::kColumnInset, 14, live::kColumnInset, 14);
     m_column->setSpacing(8);
     m_heading = new ULVOHeading(QStringLiteral("Live Session"), content);
     m_column->addWidget(m_heading);

@@ -1,5 +1,6 @@
 #include "pages/common/livestream/poll_timer.h"
 
+#include "pages/common/livestream/widget/live_colors.h"
 #include "socket/mainsocket.h"
 #include "socket/redux/poll_timer_redux.h"
 #include "widget/popups/dialog_parts.h"
@@ -78,7 +79,7 @@ void PollTimer::render(const PollDataPtr& poll)
     auto* content = new QWidget(this);
     m_content = content;
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(live::kColumnInset, 0, live::kColumnInset, 0);
     column->setSpacing(0);
     if (!poll || poll->correctAnswers.isEmpty()) {
         m_head = plainLabel(QStringLiteral("No data"), QStringLiteral("font-size: 14px;"), content);
