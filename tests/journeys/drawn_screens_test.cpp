@@ -127,22 +127,7 @@ public:
     void joinOwnClass()
     {
         ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
-        ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
-        ASSERT_TRUE(clickIconOf(QStringLiteral("dd/mm/yyyy")));
-        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
-        ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
-        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
-        ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
-        ASSERT_TRUE(clickOn(QStringLiteral("OK")));
-        ASSERT_TRUE(choose(QStringLiteral("Select class level..."), QStringLiteral("Level_Alpha")));
-        ASSERT_TRUE(choose(QStringLiteral("Select chapter..."), QStringLiteral("MECHANICS")));
-        ASSERT_TRUE(choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")));
-        ASSERT_TRUE(
-            choose(QStringLiteral("Select course type..."), QStringLiteral("REGULARCLASS")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Agenda")));
-        ASSERT_TRUE(typeText(QStringLiteral("Inertia")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Description")));
-        ASSERT_TRUE(typeText(QStringLiteral("Forces and motion")));
+        ASSERT_TRUE(fillTodaysClass());
         ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
         ASSERT_TRUE(waitForToast(QStringLiteral("Class Scheduled successfully")));
         letToastsPass();

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <mutex>
+#include <vector>
 
 namespace ulvo::test {
 
@@ -205,6 +207,35 @@ bool Journey::showsScreen(const QString& name) const
     if (auto opened = clickOn(letter); !opened)
         return opened;
     return clickOn(QStringLiteral("Logout"));
+}
+
+::testing::AssertionResult Journey::fillTodaysClass() const
+{
+    const std::vector<std::function<::testing::AssertionResult()>> steps = {
+        [&] { return choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")); },
+        [&] { return clickIconOf(QStringLiteral("dd/mm/yyyy")); },
+        [&] { return clickOn(QStringLiteral("OK")); }, // today, as the calendar opens
+        [&] { return clickIconOf(QStringLiteral("--:--")); },
+        [&] { return clickOn(QStringLiteral("OK")); },
+        [&] { return clickIconOf(QStringLiteral("--:--")); },
+        [&] { return clickOn(QStringLiteral("OK")); },
+        [&] {
+            return choose(QStringLiteral("Select class level..."), QStringLiteral("Level_Alpha"));
+        },
+        [&] { return choose(QStringLiteral("Select chapter..."), QStringLiteral("MECHANICS")); },
+        [&] { return choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")); },
+        [&] {
+            return choose(QStringLiteral("Select course type..."), QStringLiteral("REGULARCLASS"));
+        },
+        [&] { return clickOn(QStringLiteral("Agenda")); },
+        [&] { return typeText(QStringLiteral("Inertia")); },
+        [&] { return clickOn(QStringLiteral("Description")); },
+        [&] { return typeText(QStringLiteral("Forces and motion")); },
+    };
+    for (const auto& step : steps)
+        if (auto done = step(); !done)
+            return done;
+    return ::testing::AssertionSuccess();
 }
 
 void Journey::letToastsPass() const

@@ -67,6 +67,9 @@ protected:
     ::testing::AssertionResult signOut() const;
     // Time passes: the toasts on screen go.
     void letToastsPass() const;
+    // In the open "Schedule Class" form: a physics class today (the pickers' first answers),
+    // with its level, chapter, topic, course type, agenda and description.
+    ::testing::AssertionResult fillTodaysClass() const;
 
     // Waits until the peer received the client event `event` `count` times; its arguments.
     std::optional<json::Json> waitForPeerEvent(const QString& event, std::size_t count = 1);

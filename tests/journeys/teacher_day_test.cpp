@@ -82,22 +82,8 @@ TEST_P(Journey, ATeachersDay)
     // A class scheduled for today, with its notes attached.
     ASSERT_TRUE(waitForShown(QStringLiteral("Schedule Class")));
     ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
-    ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
-    ASSERT_TRUE(clickIconOf(QStringLiteral("dd/mm/yyyy")));
-    ASSERT_TRUE(clickOn(QStringLiteral("OK"))); // today, as the calendar opens
-    ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
-    ASSERT_TRUE(clickOn(QStringLiteral("OK")));
-    ASSERT_TRUE(clickIconOf(QStringLiteral("--:--")));
-    ASSERT_TRUE(clickOn(QStringLiteral("OK")));
-    ASSERT_TRUE(choose(QStringLiteral("Select class level..."), QStringLiteral("Level_Alpha")));
-    ASSERT_TRUE(choose(QStringLiteral("Select chapter..."), QStringLiteral("MECHANICS")));
-    ASSERT_TRUE(choose(QStringLiteral("Select topic..."), QStringLiteral("KINEMATICS ")));
-    ASSERT_TRUE(choose(QStringLiteral("Select course type..."), QStringLiteral("REGULARCLASS")));
+    ASSERT_TRUE(fillTodaysClass());
     ASSERT_TRUE(waitForShown(QStringLiteral("5"))); // the next lecture number
-    ASSERT_TRUE(clickOn(QStringLiteral("Agenda")));
-    ASSERT_TRUE(typeText(QStringLiteral("Inertia")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Description")));
-    ASSERT_TRUE(typeText(QStringLiteral("Forces and motion")));
     chooser().answerPick({notes});
     ASSERT_TRUE(clickOn(QStringLiteral("Select Files")));
     ASSERT_TRUE(waitForShown(QStringLiteral("forces.pdf")));

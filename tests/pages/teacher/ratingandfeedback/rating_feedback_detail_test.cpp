@@ -231,12 +231,15 @@ TEST_F(RatingFeedbackDetailTest, ShowsTheTopicsAndTheChosenTopicsRatings)
     EXPECT_EQ(panel()->heading()->title(), QStringLiteral("Alternating current"));
     EXPECT_EQ(average(), QStringLiteral("4.3"));
     EXPECT_EQ(chart()->donut()->centreLabels().at(1)->text(), QStringLiteral("Average"));
-    // Over the hole, also when the page first shows wide.
+    // Over the hole, also when the page first shows wide, once the page is laid out.
     const QLabel* centre = chart()->averageLabel();
-    const QPoint mid = centre->mapTo(chart()->donut(), centre->rect().center());
-    EXPECT_GT(centre->height(), 0);
-    EXPECT_NEAR(mid.x(), chart()->donut()->width() / 2, 2);
-    EXPECT_LT(std::abs(mid.y() - chart()->donut()->height() / 2), DonutChart::kHoleRadius);
+    const auto overTheHole = [&] {
+        const QPoint mid = centre->mapTo(chart()->donut(), centre->rect().center());
+        return centre->height() > 0 && std::abs(mid.x() - chart()->donut()->width() / 2) <= 2 &&
+               std::abs(mid.y() - chart()->donut()->height() / 2) < DonutChart::kHoleRadius;
+    };
+    EXPECT_TRUE(waitUntil(overTheHole));
+    EXPECT_TRUE(test::holdsFor(overTheHole));
     const QList<QPieSlice*> slices = chart()->donut()->series()->slices();
     ASSERT_EQ(slices.size(), 2);
     EXPECT_EQ(slices[0]->color(), ratingColour(5));
