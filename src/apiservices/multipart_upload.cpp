@@ -2,7 +2,6 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/remote_data_source.h"
-#include "base/build_settings.h"
 #include "base/delete_later.h"
 
 #include <QCoroNetworkReply>
@@ -118,15 +117,9 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     for (const PlatformFile& file : upload.files)
         form->append(filePart(file, form.get()));
 
-    QNetworkRequest request(url);
-    // A redirect would carry the token and the files to another address: it counts as an
-    // error status instead.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
+    // Not followed: a redirect would carry the token and the files to another address, so it
+    // counts as an error status instead.
+    QNetworkRequest request = apiRequest(url);
     request.setRawHeader("Authorization", authorization);
     // No Content-Type of our own: Qt writes "multipart/form-data" with the form's boundary.
 

@@ -169,6 +169,18 @@ std::shared_ptr<QNetworkAccessManager> createHttpClient()
     return client;
 }
 
+QNetworkRequest apiRequest(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(static_cast<int>(BuildSettings::current().transferTimeout.count()));
+    return request;
+}
+
 std::shared_ptr<QNetworkAccessManager> sharedHttpClient()
 {
     // Owned by the application, so it ends before Qt does; a reply keeps no reference of its own.
@@ -244,14 +256,7 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
                                  : QByteArray();
 
     for (int redirects = 0;; ++redirects) {
-        QNetworkRequest request(url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        // Per request: the client is shared and outlives a change of the settings.
-        request.setTransferTimeout(static_cast<int>(settings.transferTimeout.count()));
+        QNetworkRequest request = apiRequest(url);
         if (authorization && sameOrigin(origin, url))
             request.setRawHeader("Authorization", *authorization);
         if (hasBody)

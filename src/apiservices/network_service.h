@@ -54,6 +54,7 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -197,6 +198,11 @@ std::shared_ptr<QNetworkAccessManager> createHttpClient();
 std::shared_ptr<QNetworkAccessManager> sharedHttpClient();
 // The same settings on a client the caller owns.
 void configureHttpClient(QNetworkAccessManager& client);
+// A request to the API host as every call and upload sends it: redirects are not followed by Qt
+// (the caller decides), nothing is read from or kept in a cache, and the settings' silence
+// time-out is set on the request itself, because the client is shared and outlives a change of
+// the settings.
+QNetworkRequest apiRequest(const QUrl& url);
 
 // What Qt may hold of an answer that has not been read yet: a reply given this read buffer stops
 // taking bytes from the connection until they are read, so a body refused for its size costs
