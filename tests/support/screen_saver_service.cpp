@@ -1,5 +1,6 @@
 #include "support/screen_saver_service.h"
 
+#include "support/child_process.h"
 #include "support/wait.h"
 
 #include <QDBusConnection>
@@ -8,23 +9,13 @@
 #include <QDebug>
 #include <QObject>
 
-#include <csignal>
-
 namespace ulvo::test {
 
 PrivateSessionBus::~PrivateSessionBus()
 {
     for (const QString& name : m_connections)
         QDBusConnection::disconnectFromBus(name);
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    const qint64 pid = m_process.processId();
-    if (pid > 0)
-        ::kill(static_cast<pid_t>(pid), SIGTERM);
-    if (!m_process.waitForFinished(5000) && pid > 0) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-        m_process.waitForFinished(5000);
-    }
+    stopChild(m_process);
 }
 
 bool PrivateSessionBus::start()

@@ -1,12 +1,11 @@
 #include "support/socket_peer.h"
 
+#include "support/child_process.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <csignal>
-#include <sys/types.h>
 
 namespace ulvo::test {
 
@@ -110,15 +109,7 @@ bool SocketPeer::restart()
 
 void SocketPeer::stop()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    const qint64 pid = m_process.processId();
-    if (pid > 0)
-        ::kill(static_cast<pid_t>(pid), SIGTERM);
-    if (!m_process.waitForFinished(5000) && pid > 0) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-        m_process.waitForFinished(5000);
-    }
+    stopChild(m_process);
 }
 
 QUrl SocketPeer::url() const
