@@ -32,7 +32,7 @@ std::string lecturesPath(const char* topicId)
     return std::string("/lecture/get-lecture-by-topic-name/") + topicId + "/regular";
 }
 
-Json topicLecture(int id, int number, const char* date = "2024-03-05T09:00:00Z")
+Json topicLectureRow(int id, int number, const char* date = "2024-03-05T09:00:00Z")
 {
     return {{"id", id},
             {"roomId", "room-" + std::to_string(id)},
@@ -95,7 +95,7 @@ protected:
     void openWithLectures()
     {
         win.backend.on("GET", lecturesPath("1"),
-                       lecturesReply(Json::array({topicLecture(7, 1), topicLecture(9, 10)})));
+                       lecturesReply(Json::array({topicLectureRow(7, 1), topicLectureRow(9, 10)})));
         ASSERT_TRUE(open());
         ASSERT_TRUE(waitUntil(
             [&] { return lectures()->state().filteredLectureForSelectedCourse.size() == 2; }));
@@ -133,8 +133,8 @@ TEST_F(TopicLectureTest, AnyAnswerButAReadableListEmptiesTheGridWithoutAMessage)
         CannedReply reply;
     } cases[] = {
         {"a date that does not read",
-         lecturesReply(Json::array({topicLecture(3, 2), topicLecture(4, 3, "someday")}))},
-        {"HTTP 201", lecturesReply(Json::array({topicLecture(3, 2)}), 201)},
+         lecturesReply(Json::array({topicLectureRow(3, 2), topicLectureRow(4, 3, "someday")}))},
+        {"HTTP 201", lecturesReply(Json::array({topicLectureRow(3, 2)}), 201)},
         {"an error status", CannedReply::json({{"error", "down"}}, 500)},
     };
     for (const auto& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(TopicLectureTest, ATopicInTheStripReloadsTheLecturesInPlace)
 {
     openWithLectures();
     const std::size_t routes = win.routes().size();
-    win.backend.on("GET", lecturesPath("44"), lecturesReply(Json::array({topicLecture(12, 4)})));
+    win.backend.on("GET", lecturesPath("44"), lecturesReply(Json::array({topicLectureRow(12, 4)})));
     tapTopic(1);
     ASSERT_TRUE(waitUntil([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
     EXPECT_EQ(win.routes().size(), routes);
@@ -175,9 +175,9 @@ TEST_F(TopicLectureTest, TheAnswerToAnOlderTopicIsDropped)
     ASSERT_TRUE(first->waitForArrivals(1));
     tapTopic(1);
     ASSERT_TRUE(second->waitForArrivals(1));
-    second->release(0, lecturesReply(Json::array({topicLecture(12, 4)})));
+    second->release(0, lecturesReply(Json::array({topicLectureRow(12, 4)})));
     ASSERT_TRUE(waitUntil([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
-    first->release(0, lecturesReply(Json::array({topicLecture(7, 1)})));
+    first->release(0, lecturesReply(Json::array({topicLectureRow(7, 1)})));
     ASSERT_TRUE(first->waitForAnswers(1));
     EXPECT_TRUE(test::holdsFor([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
     EXPECT_EQ(lectures()->title(), QStringLiteral("Topic (Vectors)"));

@@ -17,7 +17,7 @@ namespace {
 
 using ChapterScope = ThunkScope<ChapterDetailAppState>;
 
-QCoro::Task<> loadChapterTopics(ChapterScope scope, ULVOCardModel chapter, LoadTicket ticket)
+QCoro::Task<> loadChapterDetailTopics(ChapterScope scope, ULVOCardModel chapter, LoadTicket ticket)
 {
     const auto store = scope.store;
     store->dispatch(chapterdetail::UpdateSelectedChapter{chapter});
@@ -61,7 +61,7 @@ Thunk<ChapterDetailAppState> showTopicsByChapter(QWidget* context, ULVOCardModel
     return asyncThunk<ChapterDetailAppState>(
         context, {.what = QStringLiteral("Topics of a chapter")},
         [chapter = std::move(chapter), ticket](ChapterScope scope) {
-            return loadChapterTopics(std::move(scope), chapter, ticket);
+            return loadChapterDetailTopics(std::move(scope), chapter, ticket);
         });
 }
 
