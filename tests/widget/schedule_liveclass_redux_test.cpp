@@ -20,7 +20,7 @@ LiveClassState reduce(LiveClassState state, std::initializer_list<Action> action
 }
 
 // A physics class with every field of the form filled in.
-S physicsClass()
+LiveClassState physicsClass()
 {
     LiveClassState s;
     s.selectedSubject = QStringLiteral("PHYSICS");
@@ -200,7 +200,7 @@ TEST(ScheduleLiveclassChecks, TheTenMessagesAreExactlySo)
         }
     }
     // A text of blanks is not empty.
-    S blanks = physicsClass();
+    LiveClassState blanks = physicsClass();
     blanks.agenda = QStringLiteral(" ");
     EXPECT_FALSE(buildLiveClassRequest(blanks, LiveClassRequestKind::Create).error.has_value());
 }
@@ -215,7 +215,7 @@ TEST(ScheduleLiveclassChecks, CreateAndUpdateCheckInTheirOwnOrders)
               QStringLiteral("Please select a classlevel"));
 
     // Create: course type, chapter and topic before the day; update: the day before them.
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.selectedChapter.clear();
     s.selectedDate.clear();
     EXPECT_EQ(errorOf(s, LiveClassRequestKind::Create).first, QStringLiteral("chapter"));
@@ -244,7 +244,7 @@ TEST(ScheduleLiveclassChecks, GeneralSkipsCourseTypeChapterAndTopic)
         EXPECT_EQ(field(fields, "subject"), QStringLiteral(R"({"value":"4","label":"GENERAL"})"));
     }
     // Chosen under "PHYSICS" before the switch: still sent, with their ids.
-    S switched = physicsClass();
+    LiveClassState switched = physicsClass();
     switched.selectedSubject = QStringLiteral("GENERAL");
     const auto fields = fieldsOf(switched, LiveClassRequestKind::Create);
     EXPECT_EQ(field(fields, "chapter"), QStringLiteral(R"({"value":"2","label":"MECHANICS"})"));
@@ -306,7 +306,7 @@ TEST(ScheduleLiveclassRequest, UpdateLeadsWithTheClassIdAndSendsRemovalsOnlyWhen
 TEST(ScheduleLiveclassRequest, LabelsTheListsDoNotHold)
 {
     // A topic of a loaded chapter that the fixed list lacks carries its row's value.
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.selectedTopic = QStringLiteral("Projectiles");
     s.allTopics = std::vector<ChapterTopicModel>{{"90", "Projectiles"}};
     EXPECT_EQ(field(fieldsOf(s, LiveClassRequestKind::Create), "topic"),
@@ -335,7 +335,7 @@ TEST(ScheduleLiveclassRequest, LabelsTheListsDoNotHold)
             << c.value;
     }
     // Under "GENERAL" a hidden label the lists lack goes with an empty value, as held.
-    S general = physicsClass();
+    LiveClassState general = physicsClass();
     general.selectedSubject = QStringLiteral("GENERAL");
     general.selectedChapter = QStringLiteral("Old chapter");
     EXPECT_EQ(field(fieldsOf(general, LiveClassRequestKind::Update), "chapter"),

@@ -46,7 +46,7 @@ TEST(ScheduleSoloclassReducer, AValueClearsItsOwnErrorAndAnErrorEndsLoading)
     }
 
     // A subject leaves the topic, the topics and the number as they were.
-    S s;
+    SoloClassState s;
     s.selectedTopic = QStringLiteral("FRICTION ");
     s.lectureNo = QStringLiteral("9");
     s.allTopics = std::vector<ChapterTopicModel>{{"2", "FRICTION "}};
