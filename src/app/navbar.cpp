@@ -38,7 +38,7 @@ const QString kMenuItemStyle =
     QStringLiteral("QPushButton { border: none; background: white; padding: 0px; }"
                    "QPushButton:hover, QPushButton:focus { background: rgb(240, 240, 240); }");
 
-QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent)
+QLabel* navbarLabel(const QString& text, int pixelSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -261,7 +261,7 @@ NavbarUserMenu::NavbarUserMenu(const LoginResponseModelResult& profile, QWidget*
     m_avatar->setName(profile.name);
     m_avatar->setFocusPolicy(Qt::NoFocus);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_name = plainLabel(profile.name, 16, m_profileItem);
+    m_name = navbarLabel(profile.name, 16, m_profileItem);
     m_name->setAlignment(Qt::AlignCenter);
     profileColumn->addWidget(m_avatar, 0, Qt::AlignHCenter);
     profileColumn->addWidget(m_name);
@@ -280,7 +280,7 @@ NavbarUserMenu::NavbarUserMenu(const LoginResponseModelResult& profile, QWidget*
                                         24, devicePixelRatioF()));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     logoutRow->addWidget(icon);
-    logoutRow->addWidget(plainLabel(QStringLiteral("Logout"), 16, m_logoutItem));
+    logoutRow->addWidget(navbarLabel(QStringLiteral("Logout"), 16, m_logoutItem));
     logoutRow->addStretch(1);
     column->addWidget(m_logoutItem);
 

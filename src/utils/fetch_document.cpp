@@ -26,7 +26,7 @@ QString errorName(QNetworkReply::NetworkError error)
 }
 
 // Connection, redirect, proxy and cancel errors; the others only echo an HTTP status.
-bool isTransportError(QNetworkReply::NetworkError error)
+bool isDocumentTransportError(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
@@ -111,7 +111,7 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
     if (!failure.isEmpty())
         throw DocumentError(failure.toStdString());
     const int status = statusOf(r);
-    if (status == 0 || isTransportError(r->error()))
+    if (status == 0 || isDocumentTransportError(r->error()))
         throw DocumentError(QStringLiteral("no answer from the server (%1)")
                                 .arg(errorName(r->error()))
                                 .toStdString());

@@ -24,9 +24,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Probe {
+struct TimeoutProbe {
     QString name;
-    static Probe fromJson(const json::Json& j) { return Probe{json::reqText(j, "name")}; }
+    static TimeoutProbe fromJson(const json::Json& j)
+    {
+        return TimeoutProbe{json::reqText(j, "name")};
+    }
 };
 
 // An HTTP server on 127.0.0.1 that answers one request slowly but steadily: one byte of the
@@ -128,7 +131,8 @@ TEST_F(TransferTimeout, ASilentServerFailsLikeALostConnection)
 {
     auto silent = backend.hold("GET", "/probe");
     NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
-    const auto out = test::awaitOutcome(service.request<Probe>({.path = QStringLiteral("/probe")}));
+    const auto out =
+        test::awaitOutcome(service.request<TimeoutProbe>({.path = QStringLiteral("/probe")}));
     ASSERT_TRUE(out.error) << out.otherError;
     EXPECT_EQ(out.error->kind(), ApiError::Kind::Connection);
     EXPECT_EQ(out.error->status(), 0);
@@ -141,7 +145,8 @@ TEST_F(TransferTimeout, OnlySilenceCountsSoASlowSteadyAnswerArrivesWhole)
     // 20 bytes 60 ms apart: over a second in all, never 400 ms without a byte.
     TricklingServer slow(R"({"name":"steady-ok"})", 60ms);
     NetworkServiceImpl service(createHttpClient(), slow.baseUrl());
-    const auto out = test::awaitOutcome(service.request<Probe>({.path = QStringLiteral("/probe")}));
+    const auto out =
+        test::awaitOutcome(service.request<TimeoutProbe>({.path = QStringLiteral("/probe")}));
     ASSERT_TRUE(out.value) << (out.error ? out.error->what() : out.otherError);
     EXPECT_EQ(out.value->model.name, QStringLiteral("steady-ok"));
 }
@@ -152,7 +157,8 @@ TEST_F(TransferTimeout, ADrippingAnswerFailsAsATimeOutOnceTheRequestHasHadItsTim
     TricklingServer drip(R"({"name":")" + std::string(190, 'x') + R"("})", 40ms);
     bound(600ms, drip.baseUrl());
     NetworkServiceImpl service(createHttpClient(), drip.baseUrl());
-    const auto out = test::awaitOutcome(service.request<Probe>({.path = QStringLiteral("/probe")}));
+    const auto out =
+        test::awaitOutcome(service.request<TimeoutProbe>({.path = QStringLiteral("/probe")}));
     ASSERT_TRUE(out.error) << "the whole answer arrived";
     EXPECT_EQ(out.error->kind(), ApiError::Kind::Connection);
     EXPECT_EQ(out.error->status(), 0);

@@ -10,9 +10,9 @@ namespace {
 using test::CannedReply;
 using test::FakeBackend;
 
-struct Probe {
+struct TlsProbe {
     QString name;
-    static Probe fromJson(const json::Json& j) { return Probe{json::reqText(j, "name")}; }
+    static TlsProbe fromJson(const json::Json& j) { return TlsProbe{json::reqText(j, "name")}; }
 };
 
 // An https backend beside a plain one.
@@ -26,11 +26,11 @@ protected:
         secure = &https->server();
     }
 
-    test::Outcome<ServiceReply<Probe>> get(const QString& path)
+    test::Outcome<ServiceReply<TlsProbe>> get(const QString& path)
     {
         NetworkServiceImpl service(createHttpClient(), https->baseUrl() + QStringLiteral("/"));
-        return test::awaitOutcome(
-            service.request<Probe>({.path = path, .authorization = QStringLiteral("Token abc")}));
+        return test::awaitOutcome(service.request<TlsProbe>(
+            {.path = path, .authorization = QStringLiteral("Token abc")}));
     }
 
     std::unique_ptr<test::HttpsBackend> https;

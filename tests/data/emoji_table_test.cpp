@@ -7,7 +7,7 @@
 namespace ulvo {
 namespace {
 
-QString text(const char* utf8)
+QString tableText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
@@ -18,10 +18,10 @@ TEST(EmojiTable, HoldsTheFullyQualifiedEmojisOfUnicode15WithoutComponents)
     EXPECT_EQ(emojiTable().size(), 3655u);
     // The bare skin tones and hair styles are components, not emojis to pick.
     for (const char* component : {"\U0001F3FB", "\U0001F3FF", "\U0001F9B0", "\U0001F9B2"})
-        EXPECT_EQ(findEmoji(text(component)), -1) << component;
+        EXPECT_EQ(findEmoji(tableText(component)), -1) << component;
     // A minimally-qualified form is left out; its fully-qualified form is in.
-    EXPECT_EQ(findEmoji(text("\u263A")), -1);
-    const int smiling = findEmoji(text("\u263A\uFE0F"));
+    EXPECT_EQ(findEmoji(tableText("\u263A")), -1);
+    const int smiling = findEmoji(tableText("\u263A\uFE0F"));
     ASSERT_GE(smiling, 0);
     EXPECT_EQ(emojiName(smiling), QStringLiteral("smiling face"));
 }
@@ -42,7 +42,7 @@ TEST(EmojiTable, CategoriesStartWithTheirFirstEmojiOfTheFile)
     for (const Case& c : cases) {
         const auto& list = emojisOf(c.category);
         ASSERT_FALSE(list.empty());
-        EXPECT_EQ(emojiText(list.front()), text(c.first));
+        EXPECT_EQ(emojiText(list.front()), tableText(c.first));
         total += list.size();
     }
     EXPECT_EQ(total, 1870u); // every emoji without tones, in exactly one category
@@ -50,7 +50,7 @@ TEST(EmojiTable, CategoriesStartWithTheirFirstEmojiOfTheFile)
 
 TEST(EmojiTable, PeopleAndBodyAreAmongTheSmileys)
 {
-    const int wave = findEmoji(text("\U0001F44B"));
+    const int wave = findEmoji(tableText("\U0001F44B"));
     ASSERT_GE(wave, 0);
     EXPECT_EQ(emojiName(wave), QStringLiteral("waving hand"));
     EXPECT_EQ(emojiTable()[static_cast<std::size_t>(wave)].category, EmojiCategory::Smileys);
@@ -74,26 +74,27 @@ TEST(EmojiTable, TonedFormsLinkToTheirBase)
         {"\U0001FAF1\U0001F3FB\u200D\U0001FAF2\U0001F3FF", "\U0001F91D", -1}, // mixed tones
     };
     for (const Case& c : cases) {
-        const int toned = findEmoji(text(c.toned));
+        const int toned = findEmoji(tableText(c.toned));
         ASSERT_GE(toned, 0) << c.toned;
-        EXPECT_EQ(emojiText(baseEmoji(toned)), text(c.base)) << c.toned;
+        EXPECT_EQ(emojiText(baseEmoji(toned)), tableText(c.base)) << c.toned;
         EXPECT_EQ(emojiTable()[static_cast<std::size_t>(toned)].tone, c.tone) << c.toned;
     }
-    const int plain = findEmoji(text("\U0001F600"));
+    const int plain = findEmoji(tableText("\U0001F600"));
     EXPECT_EQ(baseEmoji(plain), plain);
 }
 
 TEST(EmojiTable, EveryEmojiWithTonesOffersTheFiveSingleToneForms)
 {
-    const auto tones = skinTonesOf(findEmoji(text("\U0001F44D")));
+    const auto tones = skinTonesOf(findEmoji(tableText("\U0001F44D")));
     ASSERT_TRUE(tones);
     QStringList texts;
     for (int i : *tones)
         texts << emojiText(i);
-    EXPECT_EQ(texts, QStringList({text("\U0001F44D\U0001F3FB"), text("\U0001F44D\U0001F3FC"),
-                                  text("\U0001F44D\U0001F3FD"), text("\U0001F44D\U0001F3FE"),
-                                  text("\U0001F44D\U0001F3FF")}));
-    EXPECT_FALSE(skinTonesOf(findEmoji(text("\U0001F600"))));
+    EXPECT_EQ(texts,
+              QStringList({tableText("\U0001F44D\U0001F3FB"), tableText("\U0001F44D\U0001F3FC"),
+                           tableText("\U0001F44D\U0001F3FD"), tableText("\U0001F44D\U0001F3FE"),
+                           tableText("\U0001F44D\U0001F3FF")}));
+    EXPECT_FALSE(skinTonesOf(findEmoji(tableText("\U0001F600"))));
 
     int withTones = 0;
     for (int c = 0; c < kEmojiCategoryCount; ++c) {

@@ -45,14 +45,14 @@ using test::CannedReply;
 using test::waitUntil;
 using Json = nlohmann::ordered_json;
 
-const ULVOCardModel kTopic{"12", "Kinematics", "R. Verma", "Motion"};
+const ULVOCardModel kLibraryTopic{"12", "Kinematics", "R. Verma", "Motion"};
 const std::string kLecturesPath = "/lecture/get-lecture-by-topic-name/12/both";
 const std::string kSoloPath = "/solo-lecture/get-soloclass-for-topicbasedrecording/12";
 const std::string kDetailPath = "/lecture/get-lecture-by-id/room-5";
-const std::string kAssignmentsPath = "/assignment/get-all-assignments-topic-id";
-const std::string kSubjectTopicsPath = "/webservices/apis/subject_wise_topics";
+const std::string kLibraryAssignmentsPath = "/assignment/get-all-assignments-topic-id";
+const std::string kLibraryTopicsPath = "/webservices/apis/subject_wise_topics";
 
-template <typename Card> QStringList namesOf(const std::vector<Card>& cards)
+template <typename Card> QStringList libraryNamesOf(const std::vector<Card>& cards)
 {
     QStringList out;
     for (const auto& c : cards) {
@@ -154,8 +154,8 @@ TEST_F(LibraryScreenTest, OpensOnItsSubjectWithTheFourSubjectCards)
     ASSERT_TRUE(grid(page));
     EXPECT_EQ(grid(page)->title(), QStringLiteral("Library (Physics)"));
     EXPECT_EQ(page->findChildren<AllTopicWidget*>().size(), 1u);
-    ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kSubjectTopicsPath) == 1; }));
-    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(win, kSubjectTopicsPath) == 1; }))
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kLibraryTopicsPath) == 1; }));
+    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(win, kLibraryTopicsPath) == 1; }))
         << "one grid, one request";
     EXPECT_TRUE(page->findChild<ContentWithUpcomingPanel*>()->panel());
 }
@@ -186,7 +186,7 @@ TEST_F(LibraryScreenTest, ASubjectRetitlesInPlaceAndDecidesWhatATopicOpens)
         EXPECT_EQ(grid(page)->title(), c.title);
         EXPECT_EQ(showsText(grid(page), "Coming Soon"), c.comingSoon);
 
-        grid(page)->onPressed()(grid(page), kTopic);
+        grid(page)->onPressed()(grid(page), kLibraryTopic);
         test::settleEvents();
         EXPECT_EQ(topPage<LibrarySoloclassScreen>(win) != nullptr, c.soloClasses);
         EXPECT_EQ(topPage<LibraryLectureScreen>(win) != nullptr, !c.soloClasses);
@@ -197,7 +197,7 @@ TEST_F(LibraryScreenTest, ASubjectRetitlesInPlaceAndDecidesWhatATopicOpens)
     LibraryScreen::dispatch(page,
                             library::initialSelectedTopics({"4", "topic based recording", "", ""}));
     test::settleEvents();
-    grid(page)->onPressed()(grid(page), kTopic);
+    grid(page)->onPressed()(grid(page), kLibraryTopic);
     test::settleEvents();
     EXPECT_TRUE(topPage<LibraryLectureScreen>(win));
 }
@@ -208,13 +208,13 @@ class TopicListsTest : public ::testing::Test {
 protected:
     LibraryLectureWidget* openLectures()
     {
-        win.push(LibraryLectureScreen::getScreen(kTopic));
+        win.push(LibraryLectureScreen::getScreen(kLibraryTopic));
         m_lectures = topPage<LibraryLectureScreen>(win);
         return m_lectures ? m_lectures->lectureList() : nullptr;
     }
     LibraryLectureWidget* openSoloClasses()
     {
-        win.push(LibrarySoloclassScreen::getScreen(kTopic));
+        win.push(LibrarySoloclassScreen::getScreen(kLibraryTopic));
         auto* page = topPage<LibrarySoloclassScreen>(win);
         return page ? page->lectureList() : nullptr;
     }
@@ -302,7 +302,7 @@ TEST_F(TopicListsTest, TheSearchIgnoresCaseAndAListArrivingAfterItShowsWhole)
     for (const auto& [query, names] : cases) {
         SCOPED_TRACE(query.toStdString());
         type(list->searchField(), query);
-        EXPECT_EQ(namesOf(list->cards()), names);
+        EXPECT_EQ(libraryNamesOf(list->cards()), names);
         EXPECT_EQ(list->emptyText()->isVisibleTo(list), names.isEmpty());
     }
 
@@ -314,7 +314,7 @@ TEST_F(TopicListsTest, TheSearchIgnoresCaseAndAListArrivingAfterItShowsWhole)
     ASSERT_TRUE(details);
     const auto& state = stateOf<LectureDetailAppState>(details);
     EXPECT_EQ(state.selectedItem.name, QStringLiteral("Lecture 3"));
-    EXPECT_EQ(namesOf(state.allLectureDetailsCardModel),
+    EXPECT_EQ(libraryNamesOf(state.allLectureDetailsCardModel),
               (QStringList{"Lecture 1", "Lecture 2", "Lecture 10", "Lecture 3"}));
 }
 
@@ -330,7 +330,8 @@ TEST_F(TopicListsTest, OnlyTheNewestLoadLandsAndCrossingSixHundredLoadsAgain)
     ASSERT_TRUE(waitUntil([&] { return list->cards().size() == 1; }));
     held->release(0, topicLectures({topicLecture(1, "Kinematics"), topicLecture(2, "Kinematics")}));
     ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor([&] { return namesOf(list->cards()) == QStringList{"Lecture 7"}; }));
+    EXPECT_TRUE(
+        test::holdsFor([&] { return libraryNamesOf(list->cards()) == QStringList{"Lecture 7"}; }));
     win.w.resize(550);
     EXPECT_TRUE(test::holdsFor([&] { return held->arrived() == 2; }));
 }
@@ -358,7 +359,7 @@ TEST_F(TopicListsTest, SoloClassesAreCardsWithTheirTopicAndOpenTheirPageFromTheL
     EXPECT_EQ(win.backend.lastRequest().header("Authorization"), "Token tok-7");
 
     type(list->searchField(), "lecture 4");
-    ASSERT_EQ(namesOf(list->cards()), QStringList{"Lecture 4"});
+    ASSERT_EQ(libraryNamesOf(list->cards()), QStringList{"Lecture 4"});
     QTest::mouseClick(list->cards().at(0)->viewDetailsButton(), Qt::LeftButton);
     test::settleEvents();
     auto* frame = qobject_cast<MainScaffold*>(win.w.navigator()->topContent());
@@ -366,7 +367,7 @@ TEST_F(TopicListsTest, SoloClassesAreCardsWithTheirTopicAndOpenTheirPageFromTheL
     ASSERT_TRUE(solo);
     EXPECT_EQ(solo->card().id, QStringLiteral("43"));
     EXPECT_TRUE(solo->fromLibrary());
-    EXPECT_EQ(namesOf(solo->lectures()), (QStringList{"Lecture 3", "Lecture 4"}));
+    EXPECT_EQ(libraryNamesOf(solo->lectures()), (QStringList{"Lecture 3", "Lecture 4"}));
 }
 
 TEST_F(TopicListsTest, SoloClassesWithAnotherStatusShowNoLecturesAndAFailureSaysSo)
@@ -451,14 +452,14 @@ protected:
     bool openLoaded(int assignmentCount = 2, Json record = detailRecord())
     {
         win.backend.on("GET", kDetailPath, CannedReply::json(record));
-        win.backend.on("GET", kAssignmentsPath, assignments(assignmentCount));
+        win.backend.on("GET", kLibraryAssignmentsPath, assignments(assignmentCount));
         if (!open())
             return false;
         return waitUntil([&] {
             return panel() && panel()->lectureNumber()->text() == "Lecture 3" &&
                    stateOf<LectureDetailAppState>(m_page).assignments.size() ==
                        static_cast<std::size_t>(assignmentCount) &&
-                   requestsTo(win, kAssignmentsPath) > 0;
+                   requestsTo(win, kLibraryAssignmentsPath) > 0;
         });
     }
 
@@ -472,7 +473,8 @@ TEST_F(LectureDetailsTest, UntilTheLectureLoadsThePanelShowsTheEmptyRecord)
     ASSERT_TRUE(open());
     ASSERT_TRUE(held->waitForArrivals(1));
     EXPECT_EQ(m_page->lectureStrip()->strip()->heading()->title(), QStringLiteral("Physics (  )"));
-    EXPECT_EQ(namesOf(m_page->lectureStrip()->cards()), (QStringList{"Lecture 3", "Lecture 4"}));
+    EXPECT_EQ(libraryNamesOf(m_page->lectureStrip()->cards()),
+              (QStringList{"Lecture 3", "Lecture 4"}));
     EXPECT_EQ(m_page->lectureStrip()->strip()->box()->height(), 220);
     ASSERT_TRUE(panel());
     EXPECT_EQ(panel()->heading()->title(), QStringLiteral("Details : (  ) :()"));
@@ -485,7 +487,7 @@ TEST_F(LectureDetailsTest, UntilTheLectureLoadsThePanelShowsTheEmptyRecord)
     EXPECT_EQ(panel()->assignmentList()->emptyText()->text(),
               QStringLiteral("No assignments for this topic."));
     EXPECT_EQ(panel()->assignmentList()->height(), 100);
-    EXPECT_EQ(requestsTo(win, kAssignmentsPath), 0u);
+    EXPECT_EQ(requestsTo(win, kLibraryAssignmentsPath), 0u);
 }
 
 TEST_F(LectureDetailsTest, LoadsByRoomIdThenTheTopicsAssignmentsAndShowsThem)
@@ -494,11 +496,11 @@ TEST_F(LectureDetailsTest, LoadsByRoomIdThenTheTopicsAssignmentsAndShowsThem)
     const auto requests = win.backend.requests();
     std::vector<test::RecordedRequest> own;
     for (const auto& r : requests)
-        if (r.path == kDetailPath || r.path == kAssignmentsPath)
+        if (r.path == kDetailPath || r.path == kLibraryAssignmentsPath)
             own.push_back(r);
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[0].path, kDetailPath);
-    EXPECT_EQ(own[1].path, kAssignmentsPath);
+    EXPECT_EQ(own[1].path, kLibraryAssignmentsPath);
     EXPECT_EQ(own[1].query, (std::multimap<std::string, std::string>{{"topicId", "12"}}));
     for (const auto& r : own)
         EXPECT_EQ(r.header("Authorization"), "Token tok-7");
@@ -623,7 +625,7 @@ TEST_F(LectureDetailsTest, ATeacherUploadsAndDownloadsAndAnUploadReloadsBothLoad
     Json record = detailRecord();
     record["data"]["liveClassRoom"]["LiveClassRoomFiles"].push_back({{"id", 10}, {"key", "c.pdf"}});
     win.backend.on("GET", kDetailPath, CannedReply::json(record));
-    win.backend.on("GET", kAssignmentsPath, assignments(2));
+    win.backend.on("GET", kLibraryAssignmentsPath, assignments(2));
     const std::size_t lectures = requestsTo(win, kDetailPath);
     upload->onDone()();
     ASSERT_TRUE(waitUntil([&] {
@@ -654,7 +656,7 @@ TEST_F(LectureDetailsTest, OtherAnswersChangeNothingAndNoneShowsAToast)
         SCOPED_TRACE(c.what);
         const LectureDetailAppState before = stateOf<LectureDetailAppState>(m_page);
         win.backend.on("GET", kDetailPath, c.lecture);
-        win.backend.on("GET", kAssignmentsPath, c.assignments);
+        win.backend.on("GET", kLibraryAssignmentsPath, c.assignments);
         const std::size_t lectures = requestsTo(win, kDetailPath);
         m_page->onUpdate();
         ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kDetailPath) == lectures + 1; }));
@@ -678,7 +680,7 @@ TEST_F(LectureDetailsTest, OtherAnswersChangeNothingAndNoneShowsAToast)
 TEST_F(LectureDetailsTest, AHeldOlderAnswerChangesNothingAndClosingMidLoadIsQuiet)
 {
     auto held = win.backend.hold("GET", kDetailPath);
-    win.backend.on("GET", kAssignmentsPath, assignments(1));
+    win.backend.on("GET", kLibraryAssignmentsPath, assignments(1));
     ASSERT_TRUE(open());
     ASSERT_TRUE(held->waitForArrivals(1));
     m_page->onUpdate();

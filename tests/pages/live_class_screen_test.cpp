@@ -52,14 +52,14 @@ using namespace std::chrono_literals;
 using test::waitUntil;
 
 const std::string kVideoPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
-const std::string kPreviewPath = "/schedule-live-class/get-details/room-1";
+const std::string kScreenPreviewPath = "/schedule-live-class/get-details/room-1";
 
-Json peerObject(const std::string& id, const std::string& name, bool teacher = false)
+Json screenPeerObject(const std::string& id, const std::string& name, bool teacher = false)
 {
     return Json{{"id", id}, {"name", name}, {"socketId", "s-" + id}, {"isTeacher", teacher}};
 }
 
-LecturesDetailResponseModelData classRecord()
+LecturesDetailResponseModelData liveClassRecord()
 {
     LecturesDetailResponseModelData record;
     record.roomId = QStringLiteral("room-1");
@@ -133,7 +133,7 @@ protected:
             storeProfile(user(1));
             store->dispatch(userdata::UpdateUserData{user(1)});
         }
-        store->dispatch(previewdata::UpdatePreviewData{classRecord()});
+        store->dispatch(previewdata::UpdatePreviewData{liveClassRecord()});
         LiveClassRoomFile file;
         file.id = 4;
         file.key = QStringLiteral("classes/notes.pdf");
@@ -154,7 +154,7 @@ protected:
     // tap pushes it, and its "Join class" once the preview is joined.
     ::testing::AssertionResult enterThroughPreview()
     {
-        if (!peer.serveHttp("GET", kPreviewPath, 200, classRecordJson()))
+        if (!peer.serveHttp("GET", kScreenPreviewPath, 200, classRecordJson()))
             return ::testing::AssertionFailure() << "the class record is not served";
         log->clear();
         auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
@@ -253,7 +253,7 @@ protected:
     bool peerJoins(const std::string& id, const std::string& name, bool teacher = false)
     {
         if (!peer.emitToAll(QStringLiteral("new_peer_joined"),
-                            Json::array({Json{{"peer", peerObject(id, name, teacher)}}})))
+                            Json::array({Json{{"peer", screenPeerObject(id, name, teacher)}}})))
             return false;
         const QString qid = QString::fromStdString(id);
         return waitUntil(
@@ -638,7 +638,7 @@ TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
 
 // What a user sees in a list: the name (or, in the column, the initial) drawn at each row's
 // place, in order, every row inside the visible part of the list.
-QStringList shownTexts(const PeerRowsList* list, int role)
+QStringList screenShownTexts(const PeerRowsList* list, int role)
 {
     QStringList texts;
     PeerRowsView* view = list->view();
@@ -663,13 +663,13 @@ TEST_P(ClassScreenLists, ARowPerJoinedPeerAndALeaveRemovesExactlyThatRow)
     auto* column = qobject_cast<PeerRowsList*>(sidebar()->content());
     ASSERT_TRUE(column);
     ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 3; }));
-    EXPECT_EQ(shownTexts(column, PeerListModel::InitialRole), (QStringList{"A", "R", "S"}));
+    EXPECT_EQ(screenShownTexts(column, PeerListModel::InitialRole), (QStringList{"A", "R", "S"}));
     EXPECT_FALSE(column->nameRect(0).isValid()) << "the column shows no names";
 
     ASSERT_TRUE(expandSidebar());
     auto* list = qobject_cast<PeerRowsList*>(sidebar()->content());
     ASSERT_TRUE(list);
-    EXPECT_EQ(shownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "Ravi", "sita"}));
+    EXPECT_EQ(screenShownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "Ravi", "sita"}));
     // Rows one under the other, the name after the avatar.
     EXPECT_LT(list->rowRect(0).bottom(), list->rowRect(1).top());
     EXPECT_GT(list->nameRect(1).left(), list->rowRect(1).left() + 40);
@@ -677,10 +677,11 @@ TEST_P(ClassScreenLists, ARowPerJoinedPeerAndALeaveRemovesExactlyThatRow)
 
     QSignalSpy removed(list->view()->model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(list->view()->model(), &QAbstractItemModel::modelReset);
-    ASSERT_TRUE(peer.emitToAll(QStringLiteral("peer_leave"),
-                               Json::array({Json{{"peerLeaved", peerObject("p2", "Ravi")}}})));
+    ASSERT_TRUE(
+        peer.emitToAll(QStringLiteral("peer_leave"),
+                       Json::array({Json{{"peerLeaved", screenPeerObject("p2", "Ravi")}}})));
     ASSERT_TRUE(waitUntil([list] { return list->rowCount() == 2; }));
-    EXPECT_EQ(shownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "sita"}));
+    EXPECT_EQ(screenShownTexts(list, Qt::DisplayRole), (QStringList{"Asha", "sita"}));
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
     EXPECT_EQ(removed[0][2].toInt(), 1);
@@ -701,8 +702,9 @@ TEST_F(ClassScreenTest, ThousandsOfJoinsAddNoWidgetsToTheList)
     constexpr int kJoins = 2000;
     for (int i = 0; i < kJoins; ++i) {
         const std::string id = "j" + std::to_string(i);
-        ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
-                                   Json::array({Json{{"peer", peerObject(id, "Student " + id)}}})));
+        ASSERT_TRUE(
+            peer.emitToAll(QStringLiteral("new_peer_joined"),
+                           Json::array({Json{{"peer", screenPeerObject(id, "Student " + id)}}})));
     }
     ASSERT_TRUE(waitUntil([list] { return list->rowCount() == kJoins + 1; }));
     test::settleEvents();

@@ -20,7 +20,7 @@ namespace {
 using test::CannedReply;
 using test::waitUntil;
 
-const std::string kVideoPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
+const std::string kLiveVideoPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
 const QString kPlayback = QStringLiteral("https://play.example/live/1");
 
 CannedReply playback(const QString& url)
@@ -92,7 +92,7 @@ private:
 
 TEST_F(LiveVideoTest, WaitsUntilTheAnswerThenLoadsThePlaybackPage)
 {
-    auto held = backend.hold("POST", kVideoPath);
+    auto held = backend.hold("POST", kLiveVideoPath);
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(held->waitForArrivals(1));
     TPStreamVideoPlayer* player = view->videoPlayer();
@@ -111,7 +111,7 @@ TEST_F(LiveVideoTest, WaitsUntilTheAnswerThenLoadsThePlaybackPage)
 
 TEST_F(LiveVideoTest, OnlyANewStatusLoadsThePageAgainAtTheCurrentAddress)
 {
-    backend.on("POST", kVideoPath, playback(kPlayback));
+    backend.on("POST", kLiveVideoPath, playback(kPlayback));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(pageShown(view));
     test::FakeWebViewController* page = web().last();
@@ -135,7 +135,7 @@ TEST_F(LiveVideoTest, OnlyANewStatusLoadsThePageAgainAtTheCurrentAddress)
 
 TEST_F(LiveVideoTest, ANewViewAsksAgainAndLoadsThePageAnew)
 {
-    backend.on("POST", kVideoPath, playback(kPlayback));
+    backend.on("POST", kLiveVideoPath, playback(kPlayback));
     QPointer<TPStreamLiveVideoPlayerWidget> first = openView(false);
     ASSERT_TRUE(pageShown(first));
     // A switch of full screen makes the view anew.
@@ -143,7 +143,7 @@ TEST_F(LiveVideoTest, ANewViewAsksAgainAndLoadsThePageAnew)
     test::settleEvents();
     ASSERT_FALSE(first);
     const QString fresh = QStringLiteral("https://play.example/live/1?fresh");
-    backend.on("POST", kVideoPath, playback(fresh));
+    backend.on("POST", kLiveVideoPath, playback(fresh));
     TPStreamLiveVideoPlayerWidget* second = openView(true);
     EXPECT_TRUE(second->fullScreen());
     // The page of the address held so far loads at once; the fresh answer lands under the
@@ -171,7 +171,7 @@ TEST_F(LiveVideoTest, WithoutAStreamIdNothingIsAskedAndItKeepsWaiting)
 
 TEST_F(LiveVideoTest, AFailedRequestToastsAndKeepsWaiting)
 {
-    backend.on("POST", kVideoPath, CannedReply::json({{"detail", "no"}}, 500));
+    backend.on("POST", kLiveVideoPath, CannedReply::json({{"detail", "no"}}, 500));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Some issue, please try again")});
@@ -181,7 +181,7 @@ TEST_F(LiveVideoTest, AFailedRequestToastsAndKeepsWaiting)
 
 TEST_F(LiveVideoTest, AnAddressThatIsNotAWebPageKeepsWaiting)
 {
-    backend.on("POST", kVideoPath, playback(QStringLiteral("file:///etc/passwd")));
+    backend.on("POST", kLiveVideoPath, playback(QStringLiteral("file:///etc/passwd")));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(
         waitUntil([&] { return window.store->state().tpStreamAppState.accestId == "tp-1"; }));
@@ -227,7 +227,7 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
         SCOPED_TRACE(c.address);
         const int created = web().created();
         test::ConsoleCapture console;
-        backend.on("POST", kVideoPath, playback(QString::fromStdString(c.address)));
+        backend.on("POST", kLiveVideoPath, playback(QString::fromStdString(c.address)));
         TPStreamLiveVideoPlayerWidget* view = openView();
         ASSERT_TRUE(waitUntil([&] {
             return window.store->state().tpStreamAppState.videoResponse->playbackUrl ==
@@ -262,7 +262,7 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
 
 TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
 {
-    backend.on("POST", kVideoPath, playback(kPlayback));
+    backend.on("POST", kLiveVideoPath, playback(kPlayback));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(pageShown(view));
     test::FakeWebViewController* page = web().last();
@@ -286,7 +286,7 @@ TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
 
 TEST_F(LiveVideoTest, TheBarLiesUnderTheVideoAndTheEmptyAnswerLayerLetsTheMouseThrough)
 {
-    backend.on("POST", kVideoPath, playback(kPlayback));
+    backend.on("POST", kLiveVideoPath, playback(kPlayback));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(pageShown(view));
     QWidget* bar = view->bottomBar();
@@ -335,7 +335,7 @@ TEST_F(LiveVideoRealWebView, LoadsThePlaybackPageOnTheAnswerAndAgainAfterAStatus
     page.body = "<!doctype html><html><body>live</body></html>";
     page.headers = {{"Cache-Control", "no-store"}};
     backend.on("GET", "/play/1", page);
-    backend.on("POST", kVideoPath, playback(backend.baseUrl() + QStringLiteral("/play/1")));
+    backend.on("POST", kLiveVideoPath, playback(backend.baseUrl() + QStringLiteral("/play/1")));
     TPStreamLiveVideoPlayerWidget* view = openView();
     ASSERT_TRUE(waitUntil([&] { return pageRequests() == 1; }, 20000));
     ASSERT_NE(view->videoPlayer()->webView(), nullptr);

@@ -43,7 +43,7 @@ using test::waitUntil;
 using Json = nlohmann::ordered_json;
 
 const std::string kChaptersPath = "/webservices/apis/chapters";
-const std::string kSoloPath = "/solo-lecture/get-all-soloclassrooms";
+const std::string kCoursesSoloPath = "/solo-lecture/get-all-soloclassrooms";
 const std::string kSprintPath = "/lecture/get-all-lecture/CRASHCOURSE/ALL";
 const std::string kPioneerPath = "/lecture/get-all-lecture/REGULARCLASS/Pioneer_Programme";
 const std::string kUpcomingPath = "/schedule-live-class/get-all";
@@ -95,7 +95,7 @@ CannedReply chapters(std::vector<std::string> names, int status = 201, bool ok =
                              status);
 }
 
-QStringList namesOf(const std::vector<ULVOCard*>& cards)
+QStringList courseNamesOf(const std::vector<ULVOCard*>& cards)
 {
     QStringList out;
     for (const ULVOCard* c : cards)
@@ -103,7 +103,7 @@ QStringList namesOf(const std::vector<ULVOCard*>& cards)
     return out;
 }
 
-QStringList namesOf(const std::vector<ULVOLectureCard*>& cards)
+QStringList courseNamesOf(const std::vector<ULVOLectureCard*>& cards)
 {
     QStringList out;
     for (const ULVOLectureCard* c : cards)
@@ -111,7 +111,7 @@ QStringList namesOf(const std::vector<ULVOLectureCard*>& cards)
     return out;
 }
 
-template <typename Card> QStringList namesOf(const std::vector<Card>& cards)
+template <typename Card> QStringList courseNamesOf(const std::vector<Card>& cards)
 {
     QStringList out;
     for (const Card& c : cards)
@@ -262,7 +262,7 @@ TEST_F(MyCoursesTest, TheStripShowsTheCatalogueInOrderAndThePageOpensOnItsCard)
 {
     ASSERT_TRUE(open());
     const auto cards = m_page->courseStrip()->cards();
-    EXPECT_EQ(namesOf(cards),
+    EXPECT_EQ(courseNamesOf(cards),
               (QStringList{"Ulvo sprint course", "Ulvo pioneer programme", "Challenge series",
                            "Level Alpha", "Level Beta", "Summit select", "General discussion",
                            "Physics", "Mathematics", "Chemistry"}));
@@ -280,7 +280,7 @@ TEST_F(MyCoursesTest, TheStripShowsTheCatalogueInOrderAndThePageOpensOnItsCard)
 
 TEST_F(MyCoursesTest, EachCourseSendsItsOwnRequestOrNone)
 {
-    win.backend.on("GET", kSoloPath, CannedReply::json({{"data", Json::array()}}));
+    win.backend.on("GET", kCoursesSoloPath, CannedReply::json({{"data", Json::array()}}));
     for (const char* level : {"Pioneer_Programme", "Level_Alpha", "Level_Beta", "Summit_Select",
                               "General_Discussion", "ALL"})
         win.backend.on("GET",
@@ -297,7 +297,7 @@ TEST_F(MyCoursesTest, EachCourseSendsItsOwnRequestOrNone)
     const std::vector<Case> cases = {
         {"Ulvo sprint course", kSprintPath},
         {"Ulvo pioneer programme", kPioneerPath},
-        {"Challenge series", kSoloPath},
+        {"Challenge series", kCoursesSoloPath},
         {"Level Alpha", "/lecture/get-all-lecture/REGULARCLASS/Level_Alpha"},
         {"Level Beta", "/lecture/get-all-lecture/REGULARCLASS/Level_Beta"},
         {"Summit select", "/lecture/get-all-lecture/REGULARCLASS/Summit_Select"},
@@ -345,8 +345,8 @@ TEST_F(MyCoursesTest, PhysicsShowsItsChaptersCapitalisedWithTheInstructorInGrey)
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntil([&] { return body()->topicCards().size() == 6; }));
     const auto cards = body()->topicCards();
-    EXPECT_EQ(namesOf(cards), (QStringList{"Electromagnetism", "Optics", "Heat", "Mechanics",
-                                           "Modern physics", "Waves"}));
+    EXPECT_EQ(courseNamesOf(cards), (QStringList{"Electromagnetism", "Optics", "Heat", "Mechanics",
+                                                 "Modern physics", "Waves"}));
     for (std::size_t i = 0; i < cards.size(); ++i) {
         EXPECT_EQ(cards[i]->card().id, QString::number(i + 1));
         EXPECT_EQ(cards[i]->statusLabel()->text(), QStringLiteral("R. Verma"));
@@ -362,7 +362,8 @@ TEST_F(MyCoursesTest, LecturesAndSoloClassesBecomeLectureCardsInTheAnswersOrder)
     win.backend.on("GET", kSprintPath,
                    lectures({lectureRecord(2, "Vectors", "2024-03-07T23:30:00-02:00"),
                              lectureRecord(1, "Units", "2024-03-01", "Unknown")}));
-    win.backend.on("GET", kSoloPath, CannedReply::json({{"data", {soloRecord(42, 3, "Optics")}}}));
+    win.backend.on("GET", kCoursesSoloPath,
+                   CannedReply::json({{"data", {soloRecord(42, 3, "Optics")}}}));
     ASSERT_TRUE(open(catalogueCard("Ulvo sprint course")));
     ASSERT_TRUE(waitUntil([&] { return body()->lectureCards().size() == 2; }));
     auto cards = body()->lectureCards();
@@ -424,7 +425,8 @@ TEST_F(MyCoursesTest, ALectureCardShowsItsDateInTheListAndInTheDetailsStrip)
 TEST_F(MyCoursesTest, AnotherSuccessStatusEmptiesTheLectureAndChapterRoutesButNotTheSoloRoute)
 {
     win.backend.on("GET", kSprintPath, lectures({lectureRecord(1, "Units")}));
-    win.backend.on("GET", kSoloPath, CannedReply::json({{"data", {soloRecord(42, 3, "Optics")}}}));
+    win.backend.on("GET", kCoursesSoloPath,
+                   CannedReply::json({{"data", {soloRecord(42, 3, "Optics")}}}));
     struct Case {
         const char* what;
         QString course;
@@ -439,7 +441,7 @@ TEST_F(MyCoursesTest, AnotherSuccessStatusEmptiesTheLectureAndChapterRoutesButNo
         {"chapters with 200", "Physics", "POST", kChaptersPath, chapters({"optics"}, 200), true},
         {"chapters with status false", "Physics", "POST", kChaptersPath,
          chapters({"optics"}, 201, false), true},
-        {"solo classes with 201", "Challenge series", "GET", kSoloPath,
+        {"solo classes with 201", "Challenge series", "GET", kCoursesSoloPath,
          CannedReply::json({{"data", Json::array()}}, 201), false},
     };
     for (const Case& c : cases) {
@@ -493,7 +495,7 @@ TEST_F(MyCoursesTest, AFailureKeepsTheListsOfTheSameCourseAndEmptiesThemAfterASw
          lectures({lectureRecord(1, "Units"), lectureRecord(2, "Vectors", "yesterday")})},
         {"an unreadable chapter list", "Physics", "POST", kChaptersPath,
          CannedReply::json({{"status", true}, {"result", "none"}}, 201)},
-        {"the solo route's other status", "Challenge series", "GET", kSoloPath,
+        {"the solo route's other status", "Challenge series", "GET", kCoursesSoloPath,
          CannedReply::json({{"data", Json::array()}}, 201)},
     };
     for (const Case& c : cases) {
@@ -525,7 +527,7 @@ TEST_F(MyCoursesTest, OnlyTheNewestCourseLoadLands)
     held->release(0, lectures({lectureRecord(1, "Units"), lectureRecord(2, "Vectors")}));
     ASSERT_TRUE(held->waitForAnswers(1));
     EXPECT_TRUE(test::holdsFor([&] {
-        return namesOf(body()->lectureCards()) == QStringList{"Lecture 7"} &&
+        return courseNamesOf(body()->lectureCards()) == QStringList{"Lecture 7"} &&
                title() == QStringLiteral("My Courses (Ulvo pioneer programme)");
     }));
 
@@ -553,7 +555,7 @@ TEST_F(MyCoursesTest, AStripTapKeepsThePageAndItsStoreAndAnEqualStateKeepsTheGri
     QPointer<TopicOrLectureWidget> grid = body();
     QTest::keyClicks(grid->searchField(), "opt");
     test::settleEvents();
-    ASSERT_EQ(namesOf(grid->topicCards()), QStringList{"Optics"});
+    ASSERT_EQ(courseNamesOf(grid->topicCards()), QStringList{"Optics"});
     std::size_t before = courseRequests().size();
     tapCourse("Physics");
     ASSERT_TRUE(waitForCourseRequests(before + 1));
@@ -702,8 +704,8 @@ TEST_F(TopicOrLectureTest, TheSearchMatchesNameOrTopicInAnyCaseFromTheWholeListE
     for (const auto& [query, names] : cases) {
         SCOPED_TRACE(query.toStdString());
         search(grid, query);
-        EXPECT_EQ(namesOf(grid->lectureCards()), names);
-        EXPECT_EQ(namesOf(grid->state().filteredLectureForSelectedCourse), names);
+        EXPECT_EQ(courseNamesOf(grid->lectureCards()), names);
+        EXPECT_EQ(courseNamesOf(grid->state().filteredLectureForSelectedCourse), names);
         EXPECT_EQ(grid->state().query, query);
         EXPECT_EQ(grid->emptyText() != nullptr, names.isEmpty());
     }
@@ -711,12 +713,13 @@ TEST_F(TopicOrLectureTest, TheSearchMatchesNameOrTopicInAnyCaseFromTheWholeListE
     search(grid, "lecture 10");
     QTest::keyClick(grid->searchField(), Qt::Key_Backspace);
     test::settleEvents();
-    EXPECT_EQ(namesOf(grid->lectureCards()), (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
+    EXPECT_EQ(courseNamesOf(grid->lectureCards()),
+              (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
 
     // A topic grid searches the topic names only.
     TopicOrLectureWidget* topics = show("My Courses (Physics)", m_lectures, m_topics);
     search(topics, "OPT");
-    EXPECT_EQ(namesOf(topics->topicCards()), (QStringList{"Optics", "Modern optics"}));
+    EXPECT_EQ(courseNamesOf(topics->topicCards()), (QStringList{"Optics", "Modern optics"}));
     EXPECT_EQ(topics->state().filteredLectureForSelectedCourse.size(), 4u);
 }
 
@@ -730,7 +733,7 @@ TEST_F(TopicOrLectureTest, ATapPassesWhatTheSearchShowsToThePageItOpens)
     ASSERT_TRUE(details);
     const auto& lecture = findStore<LectureDetailAppState>(details)->state();
     EXPECT_EQ(lecture.selectedItem.name, QStringLiteral("Lecture 10"));
-    EXPECT_EQ(namesOf(lecture.allLectureDetailsCardModel),
+    EXPECT_EQ(courseNamesOf(lecture.allLectureDetailsCardModel),
               (QStringList{"Lecture 1", "Lecture 2", "Lecture 10"}));
     win.w.navigator()->pop();
     test::settleEvents();
@@ -743,7 +746,7 @@ TEST_F(TopicOrLectureTest, ATapPassesWhatTheSearchShowsToThePageItOpens)
     ASSERT_TRUE(chapter);
     const ChapterDetailAppState& opened = findStore<ChapterDetailAppState>(chapter)->state();
     EXPECT_EQ(opened.selectedchapter, m_topics[1]);
-    EXPECT_EQ(namesOf(opened.allChapter), (QStringList{"Optics", "Modern optics"}));
+    EXPECT_EQ(courseNamesOf(opened.allChapter), (QStringList{"Optics", "Modern optics"}));
 }
 
 TEST_F(TopicOrLectureTest, AChallengeTitleInAnyCaseOpensTheSoloClassPageFromACourse)
@@ -756,7 +759,7 @@ TEST_F(TopicOrLectureTest, AChallengeTitleInAnyCaseOpensTheSoloClassPageFromACou
     ASSERT_TRUE(solo);
     EXPECT_EQ(solo->card().name, QStringLiteral("Lecture 3"));
     EXPECT_FALSE(solo->fromLibrary());
-    EXPECT_EQ(namesOf(solo->lectures()), QStringList{"Lecture 3"});
+    EXPECT_EQ(courseNamesOf(solo->lectures()), QStringList{"Lecture 3"});
 }
 
 } // namespace

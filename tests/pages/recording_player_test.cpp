@@ -43,7 +43,7 @@ using test::settleEvents;
 using test::waitUntil;
 
 const std::string kLivePath = "/recording/view-live-recording";
-const std::string kSoloPath = "/recording/view-solo-recording";
+const std::string kPlayerSoloPath = "/recording/view-solo-recording";
 const std::string kStopPath = "/solo-lecture/stop-soloclass-recording/";
 const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
@@ -80,7 +80,7 @@ Json liveRecord(Json streams, const char* agenda = kSixLines)
                   {"LiveClassRoomRecordings", std::move(streams)}}}};
 }
 
-Json soloRecord(Json streams)
+Json playerSoloRecord(Json streams)
 {
     return Json{{"status", true},
                 {"data",
@@ -93,7 +93,7 @@ Json soloRecord(Json streams)
                   {"SoloClassRoomRecordings", std::move(streams)}}}};
 }
 
-Json playback(const std::string& url)
+Json recordedPlayback(const std::string& url)
 {
     return Json{{"playback_url", url}, {"code", "c1"}};
 }
@@ -204,7 +204,7 @@ TEST_F(RecordingPages, ALiveClassFetchesItsRecordPostsTheWatermarksAndPlaysItsFi
     backend.on("GET", kLivePath,
                CannedReply::json(liveRecord(recordings({"tp-1", "tp-2", "tp-3"}))));
     backend.on("POST", playbackPath("tp-1"),
-               CannedReply::json(playback("https://play.example/v/1?token=t1"), 201));
+               CannedReply::json(recordedPlayback("https://play.example/v/1?token=t1"), 201));
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
 
@@ -237,7 +237,8 @@ TEST_F(RecordingPages, EveryLiveTileOpensANewPageOfTheSameClass)
 {
     backend.on("GET", kLivePath,
                CannedReply::json(liveRecord(recordings({"tp-1", "tp-2", "tp-3"}))));
-    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
     auto* first = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return first->player()->webView() != nullptr; }));
 
@@ -261,13 +262,14 @@ TEST_F(RecordingPages, EveryLiveTileOpensANewPageOfTheSameClass)
 
 TEST_F(RecordingPages, ASoloClassPlaysItsFirstRecordingAndItsTilesOpenTheirOwnClass)
 {
-    backend.on("GET", kSoloPath,
-               CannedReply::json(soloRecord(recordings({"s-1", "s-2", "s-3"}, 30))));
-    backend.on("POST", playbackPath("s-1"), CannedReply::json(playback("https://play.example/s")));
+    backend.on("GET", kPlayerSoloPath,
+               CannedReply::json(playerSoloRecord(recordings({"s-1", "s-2", "s-3"}, 30))));
+    backend.on("POST", playbackPath("s-1"),
+               CannedReply::json(recordedPlayback("https://play.example/s")));
     auto* page = open(new SoloRecordingDesktopPlayerScreen(QStringLiteral("8")));
     ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
 
-    const auto record = requestsTo(kSoloPath);
+    const auto record = requestsTo(kPlayerSoloPath);
     ASSERT_EQ(record.size(), 1u);
     EXPECT_EQ(record[0].query.find("id")->second, "8");
     EXPECT_EQ(record[0].header("Authorization"), "Token user-token");
@@ -287,14 +289,15 @@ TEST_F(RecordingPages, ASoloClassPlaysItsFirstRecordingAndItsTilesOpenTheirOwnCl
     auto* next = topPage<SoloRecordingDesktopPlayerScreen>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->soloClassId(), QStringLiteral("32"));
-    ASSERT_TRUE(waitUntil([&] { return requestsTo(kSoloPath).size() == 2; }));
-    EXPECT_EQ(requestsTo(kSoloPath).back().query.find("id")->second, "32");
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(kPlayerSoloPath).size() == 2; }));
+    EXPECT_EQ(requestsTo(kPlayerSoloPath).back().query.find("id")->second, "32");
 }
 
 TEST_F(RecordingPages, TheDetailsShowTheClassAndAtMostFourAgendaLines)
 {
     backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
-    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return !slice().accestId.isEmpty(); }));
 
@@ -330,7 +333,8 @@ TEST_F(RecordingPages, AFileKeyWithMarkupShowsItsMarkupAsTextInTheChipsToolTip)
     record["data"]["LiveClassRoomFiles"] =
         Json::array({{{"id", 11}, {"key", "class/" + markup.toStdString()}}});
     backend.on("GET", kLivePath, CannedReply::json(record));
-    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return page->details()->files() != nullptr; }));
     FileChip* chip = page->details()->files()->chip(0);
@@ -361,7 +365,8 @@ TEST_F(RecordingPages, ATeacherUploadsClassFilesAndTheUploadReloadsThePage)
 {
     signIn(1);
     backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
-    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return !slice().accestId.isEmpty(); }));
 
@@ -402,8 +407,9 @@ TEST_F(RecordingPages, AClassWithoutRecordingsIsShownWithoutPlaybackAndWithTheTo
 TEST_F(RecordingPages, APlaybackPageOnAnotherHostKeepsWaitingAndTheConsoleNamesItsHost)
 {
     backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
-    backend.on("POST", playbackPath("tp-1"),
-               CannedReply::json(playback("https://evil.example/sign-in?session=s3cr3t"), 201));
+    backend.on(
+        "POST", playbackPath("tp-1"),
+        CannedReply::json(recordedPlayback("https://evil.example/sign-in?session=s3cr3t"), 201));
     test::ConsoleCapture console;
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return slice().accestId == QStringLiteral("tp-1"); }));
@@ -490,7 +496,8 @@ TEST_F(RecordingPages, AnEmptyIdLogsAndSendsNothing)
 TEST_F(RecordingPages, LeavingALiveRoomEmptiesAnOpenPage)
 {
     backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1", "tp-2"}))));
-    backend.on("POST", playbackPath("tp-1"), CannedReply::json(playback("https://play.example/1")));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
     auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
     ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
     store()->dispatch(recordingplayer::UpdateIsDeleted{true});

@@ -34,8 +34,8 @@ public:
     QString systemGuid() override { return QStringLiteral("GUID-1"); }
 };
 
-const std::string kLoginPath = "/webservices/apis/login_app";
-const std::string kUpcomingPath = "/schedule-live-class/get-all";
+const std::string kSessionLoginPath = "/webservices/apis/login_app";
+const std::string kSessionUpcomingPath = "/schedule-live-class/get-all";
 
 Json profile(const char* id, const char* name, const char* email, const char* token)
 {
@@ -73,7 +73,7 @@ CannedReply upcomingWith(const char* mentor, const char* file)
                                 {"Completed", Json::array()}}}});
 }
 
-QStringList shownTexts(const QWidget* root)
+QStringList sessionShownTexts(const QWidget* root)
 {
     QStringList out;
     for (const QLabel* label : root->findChildren<QLabel*>())
@@ -144,35 +144,35 @@ protected:
 TEST_F(SessionResetTest, TheNextUserSeesNothingThatTheUserBeforeLoaded)
 {
     int logins = 0;
-    backend.on("POST", kLoginPath, [&logins](const test::RecordedRequest&) {
+    backend.on("POST", kSessionLoginPath, [&logins](const test::RecordedRequest&) {
         ++logins;
         const Json who = logins == 1 ? profile("41", "Asha", "asha@b.c", "tok-a")
                                      : profile("42", "Ravi", "ravi@b.c", "tok-b");
         return CannedReply::json({{"status", true}, {"result", who}}, 201);
     });
-    auto upcoming = backend.hold("GET", kUpcomingPath);
+    auto upcoming = backend.hold("GET", kSessionUpcomingPath);
     upcoming->release(0, upcomingWith("Mentor of Asha", "asha/notes-of-asha.pdf"));
 
     signIn(QStringLiteral("asha@b.c"), QStringLiteral("pw-a"));
     ASSERT_TRUE(waitUntil([&] {
-        return shownTexts(&w.window).join(u'|').contains(QStringLiteral("Mentor of Asha"));
-    })) << shownTexts(&w.window).join(u'|').toStdString();
+        return sessionShownTexts(&w.window).join(u'|').contains(QStringLiteral("Mentor of Asha"));
+    })) << sessionShownTexts(&w.window).join(u'|').toStdString();
 
     signOutFromTheProfileMenu();
     // The next user's lists are still on their way.
     signIn(QStringLiteral("ravi@b.c"), QStringLiteral("pw-b"));
     ASSERT_TRUE(upcoming->waitForArrivals(2));
     EXPECT_TRUE(test::holdsFor([&] {
-        const QString all = shownTexts(&w.window).join(u'|');
+        const QString all = sessionShownTexts(&w.window).join(u'|');
         return !all.contains(QStringLiteral("Mentor of Asha")) &&
                !all.contains(QStringLiteral("notes-of-asha")) &&
                !all.contains(QStringLiteral("Only for the first student"));
-    })) << shownTexts(&w.window).join(u'|').toStdString();
+    })) << sessionShownTexts(&w.window).join(u'|').toStdString();
     // The first user's lists went with the session; the second's are still on their way.
     EXPECT_TRUE(w.store->state().upcomingWidgetAppState.weeklyData->ongoing.empty());
     upcoming->release(1, upcomingWith("Mentor of Ravi", "ravi/notes.pdf"));
     EXPECT_TRUE(waitUntil([&] {
-        return shownTexts(&w.window).join(u'|').contains(QStringLiteral("Mentor of Ravi"));
+        return sessionShownTexts(&w.window).join(u'|').contains(QStringLiteral("Mentor of Ravi"));
     }));
 }
 

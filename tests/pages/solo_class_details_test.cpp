@@ -25,7 +25,7 @@ using test::CannedReply;
 using test::settleEvents;
 using test::waitUntil;
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kDetailsIssue = QStringLiteral("Some issue, please try again");
 
 std::string detailPath(const std::string& id)
 {
@@ -171,7 +171,8 @@ TEST_F(SoloClassDetails, AFailedLoadToastsAndKeepsThePanelAsItWas)
         // First load on a fresh page: the empty record stays.
         win.backend.on("GET", detailPath("13"), c.reply);
         SoloClassDetailsScreen* fresh = open(kList[1], false);
-        const QString expected = QString::fromLatin1(c.toast) + QStringLiteral(": ") + kSomeIssue;
+        const QString expected =
+            QString::fromLatin1(c.toast) + QStringLiteral(": ") + kDetailsIssue;
         ASSERT_TRUE(waitUntil([&] { return win.toastsWithKind().contains(expected); }));
         EXPECT_EQ(fresh->detailPanel()->heading()->title(), "Details : (  )");
         EXPECT_TRUE(fresh->detailPanel()->agenda()->showsNoData());

@@ -38,7 +38,7 @@ using Json = nlohmann::ordered_json;
 const std::string kRoom = "/solo-lecture/get-details-data-for-class/";
 const std::string kStop = "/solo-lecture/stop-soloclass-recording/";
 
-std::string playbackPath(const std::string& assetId)
+std::string roomPlaybackPath(const std::string& assetId)
 {
     return "/api/v1/ulvo/assets/" + assetId + "/access_tokens/";
 }
@@ -69,7 +69,7 @@ Json room(std::vector<Recording> recordings, const char* agenda = "Vectors\r\nGr
                   {"soloClassRoomRecordings", std::move(list)}}}};
 }
 
-Json playback(const std::string& url)
+Json roomPlayback(const std::string& url)
 {
     return Json{{"playback_url", url}, {"code", "c1"}};
 }
@@ -107,8 +107,9 @@ protected:
         win->backend.on("GET", kRoom + id, CannedReply::json(answer));
         if (!answer["data"]["soloClassRoomRecordings"].empty())
             win->backend.on(
-                "POST", playbackPath(answer["data"]["soloClassRoomRecordings"][0]["tpStreamId"]),
-                CannedReply::json(playback(url)));
+                "POST",
+                roomPlaybackPath(answer["data"]["soloClassRoomRecordings"][0]["tpStreamId"]),
+                CannedReply::json(roomPlayback(url)));
         Soloclassroomscreen* page = openRoom(QString::fromStdString(id));
         const bool recorded = !answer["data"]["soloClassRoomRecordings"].empty();
         EXPECT_TRUE(waitUntil([&] {
@@ -204,7 +205,7 @@ TEST_F(SoloRoom, TheRoomShowsItsDetailsAndPlaysItsStream)
     const auto detail = requestsTo(kRoom + "17");
     ASSERT_EQ(detail.size(), 1u);
     EXPECT_EQ(detail[0].header("Authorization"), "Token tok-7");
-    const auto play = requestsTo(playbackPath("tp-1"));
+    const auto play = requestsTo(roomPlaybackPath("tp-1"));
     ASSERT_EQ(play.size(), 1u);
     EXPECT_EQ(play[0].header("Authorization"), "Token " + std::string(64, 'v'));
     EXPECT_EQ(play[0].json["annotations"][0]["text"], "asha@example.com");
@@ -271,8 +272,8 @@ TEST_F(SoloRoom, ARefreshBringsTheAddressAndANewPlaybackAddressKeepsThePageLoade
     ASSERT_TRUE(panel->refreshButton()->isVisibleTo(panel));
 
     win->backend.on("GET", kRoom + "17", CannedReply::json(room({{"tp-1", kRtmp, kKey}})));
-    win->backend.on("POST", playbackPath("tp-1"),
-                    CannedReply::json(playback("https://play.example/2")));
+    win->backend.on("POST", roomPlaybackPath("tp-1"),
+                    CannedReply::json(roomPlayback("https://play.example/2")));
     tap(panel->refreshButton());
     ASSERT_TRUE(waitUntil([&] { return panel->credentialRows()->isVisibleTo(panel); }));
     ASSERT_TRUE(waitUntil([&] {
@@ -370,7 +371,7 @@ TEST_F(SoloRoom, DetailFailuresToastAndKeepWhatTheRoomShowed)
 
     // A failed playback request toasts and the player keeps its page.
     win->backend.on("GET", kRoom + "17", CannedReply::json(room({{"tp-1", kRtmp, kKey}})));
-    win->backend.on("POST", playbackPath("tp-1"), CannedReply::json({{"error", "x"}}, 500));
+    win->backend.on("POST", roomPlaybackPath("tp-1"), CannedReply::json({{"error", "x"}}, 500));
     panel->refresh();
     ASSERT_TRUE(waitUntil([this] { return !win->toasts().isEmpty(); }));
     EXPECT_EQ(win->toastsWithKind(),
@@ -402,8 +403,8 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
         test::holdsFor([this] { return slice().soloData->soloClassRoomRecordings.empty(); }));
     EXPECT_TRUE(win->toasts().isEmpty());
 
-    win->backend.on("POST", playbackPath("tp-8"),
-                    CannedReply::json(playback("https://play.example/8")));
+    win->backend.on("POST", roomPlaybackPath("tp-8"),
+                    CannedReply::json(roomPlayback("https://play.example/8")));
     heldNew->release(0, CannedReply::json(room({{"tp-8", "rtmp://new", "new-key"}})));
     ASSERT_TRUE(waitUntil([&] {
         return second->description()->credentialRows()->isVisibleTo(second->description());
@@ -433,16 +434,16 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
 TEST_F(SoloRoom, OnlyTheLatestPlaybackAnswerLands)
 {
     auto* page = openLoaded("17", room({{"tp-1", kRtmp, kKey}}));
-    auto held = win->backend.hold("POST", playbackPath("tp-1"));
+    auto held = win->backend.hold("POST", roomPlaybackPath("tp-1"));
     page->description()->refresh();
     ASSERT_TRUE(held->waitForArrivals(1));
     page->description()->refresh();
     ASSERT_TRUE(held->waitForArrivals(2));
-    held->release(1, CannedReply::json(playback("https://play.example/new")));
+    held->release(1, CannedReply::json(roomPlayback("https://play.example/new")));
     ASSERT_TRUE(waitUntil([this] {
         return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");
     }));
-    held->release(0, CannedReply::json(playback("https://play.example/old")));
+    held->release(0, CannedReply::json(roomPlayback("https://play.example/old")));
     ASSERT_TRUE(held->waitForAnswers(2));
     EXPECT_TRUE(test::holdsFor([this] {
         return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");

@@ -31,8 +31,8 @@ using test::CannedReply;
 using test::FakeBackend;
 using test::ScopedLayer;
 
-const std::string kVersionPath = "/generic/get-version-update";
-const std::string kTokenPath = "/webservices/apis/login";
+const std::string kStartupVersionPath = "/generic/get-version-update";
+const std::string kStartupTokenPath = "/webservices/apis/login";
 
 LoginResponseModelResult signedIn(const QString& token = QStringLiteral("tok-1"))
 {
@@ -101,18 +101,18 @@ protected:
 
     void answerVersion(const nlohmann::ordered_json& body)
     {
-        backend.on("POST", kVersionPath, CannedReply::json(body));
+        backend.on("POST", kStartupVersionPath, CannedReply::json(body));
     }
     void answerToken(bool status)
     {
-        backend.on("POST", kTokenPath, CannedReply::json({{"status", status}}, 201));
+        backend.on("POST", kStartupTokenPath, CannedReply::json({{"status", status}}, 201));
     }
     // The requests of the two checks; the home page's panels load besides them.
     std::vector<test::RecordedRequest> checkRequests() const
     {
         std::vector<test::RecordedRequest> out;
         for (const auto& r : backend.requests())
-            if (r.rawPath == kVersionPath || r.rawPath == kTokenPath)
+            if (r.rawPath == kStartupVersionPath || r.rawPath == kStartupTokenPath)
                 out.push_back(r);
         return out;
     }
@@ -138,13 +138,13 @@ TEST_F(StartupChecksTest, VersionGoesFirstWithoutAuthorizationThenTheRawTokenAft
 {
     std::atomic<bool> versionAnswered{false};
     std::atomic<bool> tokenSentAfterAnswer{false};
-    backend.on("POST", kVersionPath, [&](const test::RecordedRequest&) {
+    backend.on("POST", kStartupVersionPath, [&](const test::RecordedRequest&) {
         // Held a while: a token check sent without waiting would arrive meanwhile.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         versionAnswered = true;
         return CannedReply::json({{"status", true}});
     });
-    backend.on("POST", kTokenPath, [&](const test::RecordedRequest&) {
+    backend.on("POST", kStartupTokenPath, [&](const test::RecordedRequest&) {
         tokenSentAfterAnswer = versionAnswered.load();
         return CannedReply::json({{"status", true}}, 201);
     });
@@ -153,10 +153,10 @@ TEST_F(StartupChecksTest, VersionGoesFirstWithoutAuthorizationThenTheRawTokenAft
 
     const auto requests = checkRequests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].rawPath, kVersionPath);
+    EXPECT_EQ(requests[0].rawPath, kStartupVersionPath);
     EXPECT_EQ(requests[0].json.dump(), R"({"version":"1.0.2","deviceName":"MACOS"})");
     EXPECT_FALSE(requests[0].hasHeader("Authorization"));
-    EXPECT_EQ(requests[1].rawPath, kTokenPath);
+    EXPECT_EQ(requests[1].rawPath, kStartupTokenPath);
     EXPECT_EQ(requests[1].json.dump(), R"({"secret_key":"k3y","token":"tok-1"})");
     EXPECT_FALSE(requests[1].hasHeader("Authorization"));
     EXPECT_TRUE(tokenSentAfterAnswer);
@@ -224,7 +224,7 @@ TEST_F(StartupChecksTest, AFailedVersionRequestOpensNothingAndSkipsTheTokenCheck
             settings.apiBaseUrl = QStringLiteral("http://127.0.0.1:1");
             BuildSettings::setCurrent(settings);
         } else {
-            backend.on("POST", kVersionPath, *c.reply);
+            backend.on("POST", kStartupVersionPath, *c.reply);
         }
         const std::size_t before = checkCount();
         openHome(signedIn());
@@ -240,7 +240,7 @@ TEST_F(StartupChecksTest, AFailedVersionRequestOpensNothingAndSkipsTheTokenCheck
 TEST_F(StartupChecksTest, AFailedTokenRequestEndsTheChecksQuietly)
 {
     answerVersion({{"status", true}});
-    backend.on("POST", kTokenPath, CannedReply::json({{"status", false}}, 502));
+    backend.on("POST", kStartupTokenPath, CannedReply::json({{"status", false}}, 502));
     openHome(signedIn());
     ASSERT_TRUE(waitForChecks());
     EXPECT_EQ(checkCount(), 2u);
@@ -462,7 +462,7 @@ TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> arrived{false};
-    backend.on("POST", kVersionPath, [&arrived, released](const test::RecordedRequest&) {
+    backend.on("POST", kStartupVersionPath, [&arrived, released](const test::RecordedRequest&) {
         arrived = true;
         released.wait_for(std::chrono::seconds(10)); // bounded: a failed test must not hang
         return CannedReply::json({{"status", false}});

@@ -35,7 +35,7 @@ using Json = nlohmann::ordered_json;
 
 const std::string kRecent = "/assignment/recent-assignment";
 
-Json assignment(int id, const char* topic)
+Json studentAssignment(int id, const char* topic)
 {
     return {{"id", id},
             {"topicId", "t-" + std::to_string(id)},
@@ -98,9 +98,10 @@ TEST_F(StudentDashboard, RecentAssignmentsShowTheIndicatorUntilTheAnswerThenTheR
     EXPECT_EQ(panel->height(), AssignmentWidget::kHeight);
     EXPECT_EQ(backend.lastRequest().header("Authorization"), "Token tok-3");
 
-    held->release(0, CannedReply::json({{"data", Json::array({assignment(42, "ELECTROSTATICS"),
-                                                              assignment(43, "ray optics"),
-                                                              assignment(44, "")})}}));
+    held->release(0,
+                  CannedReply::json({{"data", Json::array({studentAssignment(42, "ELECTROSTATICS"),
+                                                           studentAssignment(43, "ray optics"),
+                                                           studentAssignment(44, "")})}}));
     ASSERT_TRUE(test::waitUntil([&] { return panel->showsRows(); }));
     test::settleEvents();
     const auto rows = findStore<AssignmentWidgetAppState>(panel)->state().allRecentAssignment;
@@ -124,7 +125,7 @@ TEST_F(StudentDashboard, AnEmptyListAnotherSuccessStatusAndAFailureAllShowNoData
         const char* what;
         CannedReply reply;
     };
-    const Json rows = {{"data", Json::array({assignment(1, "Waves")})}};
+    const Json rows = {{"data", Json::array({studentAssignment(1, "Waves")})}};
     const Case cases[] = {
         {"200 empty", CannedReply::json({{"data", Json::array()}})},
         {"201 with rows", CannedReply::json(rows, 201)},
@@ -160,14 +161,15 @@ TEST_F(StudentDashboard, AnAnswerAfterThePanelClosedIsDropped)
     auto store = findStore<AssignmentWidgetAppState>(panel);
     w.navigator()->pop();
     ASSERT_TRUE(test::waitUntil([&] { return panel.isNull(); }));
-    held->release(0, CannedReply::json({{"data", Json::array({assignment(1, "Waves")})}}));
+    held->release(0, CannedReply::json({{"data", Json::array({studentAssignment(1, "Waves")})}}));
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
     EXPECT_TRUE(store->state().allRecentAssignment.empty());
 }
 
 TEST_F(StudentDashboard, SeeAllAndViewDetailsPushTheirPages)
 {
-    backend.on("GET", kRecent, CannedReply::json({{"data", Json::array({assignment(7, "x")})}}));
+    backend.on("GET", kRecent,
+               CannedReply::json({{"data", Json::array({studentAssignment(7, "x")})}}));
     AssignmentWidget* panel = openAssignments();
     ASSERT_TRUE(test::waitUntil([&] { return panel->showsRows(); }));
     test::settleEvents();

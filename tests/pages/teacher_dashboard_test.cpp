@@ -36,7 +36,7 @@ const std::string kLatestAssignments = "/assignment/latest-assignment";
 const std::string kLatestSolo = "/solo-lecture/latest-room";
 const std::string kLatestCompleted = "/generic/latest-completed-live-classroom";
 
-Json assignment(int id, const char* topic)
+Json teacherAssignment(int id, const char* topic)
 {
     return {{"id", id},
             {"topicId", "36"},
@@ -93,8 +93,9 @@ protected:
 
 TEST_F(TeacherDashboardTest, EachCardLoadsItsRowsInOrder)
 {
-    win.backend.on("GET", kLatestAssignments,
-                   list(Json::array({assignment(3, ""), assignment(4, "THERMODYNAMICS")})));
+    win.backend.on(
+        "GET", kLatestAssignments,
+        list(Json::array({teacherAssignment(3, ""), teacherAssignment(4, "THERMODYNAMICS")})));
     win.backend.on("GET", kLatestSolo, list(Json::array({soloRoom(7, "kinematics")}), 201));
     win.backend.on("GET", kLatestCompleted, list(Json::array({completedClass(9, "OPTICS", "36")})));
 
@@ -127,7 +128,7 @@ TEST_F(TeacherDashboardTest, AnEmptyAnswerOrAFailureKeepsTheList)
     win.backend.on("GET", kLatestAssignments, [&calls](const test::RecordedRequest&) {
         ++calls;
         if (calls == 1)
-            return list(Json::array({assignment(1, "Waves")}));
+            return list(Json::array({teacherAssignment(1, "Waves")}));
         if (calls == 2)
             return list(Json::array());
         return CannedReply::json({{"error", "down"}}, 500);
@@ -164,9 +165,9 @@ TEST_F(TeacherDashboardTest, OnlyTheNewestLoadLands)
     ASSERT_TRUE(held->waitForArrivals(1));
     uploads->getAssignment(); // as after a created assignment
     ASSERT_TRUE(held->waitForArrivals(2));
-    held->release(1, list(Json::array({assignment(2, "newer")})));
+    held->release(1, list(Json::array({teacherAssignment(2, "newer")})));
     ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
-    held->release(0, list(Json::array({assignment(1, "older")})));
+    held->release(0, list(Json::array({teacherAssignment(1, "older")})));
     ASSERT_TRUE(held->waitForAnswers(2));
     EXPECT_TRUE(test::holdsFor(
         [&] { return titles<LatestAssignmentCard>(uploads) == QStringList{"Newer"}; }));
@@ -177,7 +178,8 @@ TEST_F(TeacherDashboardTest, ACreatedAssignmentReloadsTheUploadsCard)
     int calls = 0;
     win.backend.on("GET", kLatestAssignments, [&calls](const test::RecordedRequest&) {
         ++calls;
-        return calls == 1 ? list(Json::array()) : list(Json::array({assignment(5, "Optics")}));
+        return calls == 1 ? list(Json::array())
+                          : list(Json::array({teacherAssignment(5, "Optics")}));
     });
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
     ASSERT_TRUE(waitUntil([&] { return calls == 1; }));

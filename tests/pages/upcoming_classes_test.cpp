@@ -41,7 +41,7 @@ const std::string kGetAll = "/schedule-live-class/get-all";
 const QStringList kKeys{"Ongoing", "Today", "Week", "Completed"};
 
 // A live-class record as the backend lists it.
-Json lecture(int id, const char* topic, const char* status = "SCHEDULED")
+Json upcomingLecture(int id, const char* topic, const char* status = "SCHEDULED")
 {
     return {{"id", id},
             {"roomId", "room-" + std::to_string(id)},
@@ -75,10 +75,10 @@ CannedReply lists(Json ongoing, Json today, Json week, Json completed)
 // One class in each category, titled after it.
 CannedReply onePerCategory(const char* status = "SCHEDULED")
 {
-    return lists(Json::array({lecture(1, "ongoing one", status)}),
-                 Json::array({lecture(2, "today one", status)}),
-                 Json::array({lecture(3, "week one", status)}),
-                 Json::array({lecture(4, "completed one", status)}));
+    return lists(Json::array({upcomingLecture(1, "ongoing one", status)}),
+                 Json::array({upcomingLecture(2, "today one", status)}),
+                 Json::array({upcomingLecture(3, "week one", status)}),
+                 Json::array({upcomingLecture(4, "completed one", status)}));
 }
 
 QStringList titles(const ScheduleClassList* list)
@@ -224,7 +224,7 @@ TEST_F(UpcomingPanels,
     panel->getUpcomingClass();
     ASSERT_TRUE(held->waitForArrivals(3));
     Json incomplete = {{"data",
-                        {{"Ongoing", Json::array({lecture(8, "other")})},
+                        {{"Ongoing", Json::array({upcomingLecture(8, "other")})},
                          {"Today", Json::array()},
                          {"Completed", Json::array()}}}};
     const auto failuresBefore = console.messages().filter("Upcoming classes failed").size();
@@ -284,10 +284,12 @@ TEST_F(UpcomingPanels, FinishedOpensTheRecordingAnyOtherStatusThePreview)
     // Under "Ongoing" a student has buttons: one class per status, an unknown one too.
     backend.on(
         "GET", kGetAll,
-        lists(Json::array({lecture(17, "a", "FINISHED"), lecture(18, "b", "ONGOING"),
-                           lecture(19, "c", "SCHEDULED"), lecture(20, "d", "NOT_STARTED"),
-                           lecture(21, "e", "POSTPONED"), lecture(22, "f", "NOT_CONDUCTED")}),
-              Json::array(), Json::array(), Json::array({lecture(30, "g", "FINISHED")})));
+        lists(
+            Json::array(
+                {upcomingLecture(17, "a", "FINISHED"), upcomingLecture(18, "b", "ONGOING"),
+                 upcomingLecture(19, "c", "SCHEDULED"), upcomingLecture(20, "d", "NOT_STARTED"),
+                 upcomingLecture(21, "e", "POSTPONED"), upcomingLecture(22, "f", "NOT_CONDUCTED")}),
+            Json::array(), Json::array(), Json::array({upcomingLecture(30, "g", "FINISHED")})));
     for (Form form : {Form::Wide, Form::Narrow}) {
         SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
         UpcomingPanel* panel = openPanel(form);
@@ -340,17 +342,17 @@ TEST_F(UpcomingPanels, FinishedOpensTheRecordingAnyOtherStatusThePreview)
 TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
 {
     signIn(1);
-    Json general = lecture(1, "");
+    Json general = upcomingLecture(1, "");
     general["scheduledDate"] = "5th of May";
     general["scheduledStartTime"] = "10:00";
     general["scheduledEndTime"] = "soon";
     general["mentorName"] = "<b>Asha</b>";
-    Json mixed = lecture(2, "mECHANICS basics");
+    Json mixed = upcomingLecture(2, "mECHANICS basics");
     mixed["LiveClassRoomFiles"] = Json::array(
         {{{"id", 5}, {"key", "files/notes.pdf"}}, {{"id", 6}, {"key", "files/more.pdf"}}});
     backend.on("GET", kGetAll,
-               lists(Json::array({general, mixed, lecture(3, "<b>Lens</b>")}), Json::array(),
-                     Json::array(), Json::array()));
+               lists(Json::array({general, mixed, upcomingLecture(3, "<b>Lens</b>")}),
+                     Json::array(), Json::array(), Json::array()));
 
     for (Form form : {Form::Wide, Form::Narrow}) {
         SCOPED_TRACE(form == Form::Wide ? "wide" : "narrow");
@@ -439,7 +441,7 @@ TEST_F(UpcomingPanels, ThePencilAndScheduleClassOpenTheFormAndItsCompletionLoads
     namespace sl = scheduleliveclass;
     signIn(1);
     const QString level = classLevel().front().label;
-    Json week = lecture(41, "KINEMATICS ");
+    Json week = upcomingLecture(41, "KINEMATICS ");
     week["scheduledDate"] = "2024-05-06";
     week["scheduledStartTime"] = "10:00";
     week["scheduledEndTime"] = "11:00";
@@ -561,11 +563,11 @@ TEST_F(UpcomingPanels, OfTwoLoadsTheSecondsListsStayWhenTheFirstAnswersLast)
     panel->getUpcomingClass();
     ASSERT_TRUE(held->waitForArrivals(2));
 
-    held->release(
-        1, lists(Json::array({lecture(2, "second")}), Json::array(), Json::array(), Json::array()));
+    held->release(1, lists(Json::array({upcomingLecture(2, "second")}), Json::array(),
+                           Json::array(), Json::array()));
     ASSERT_TRUE(waitForCards(panel));
-    held->release(
-        0, lists(Json::array({lecture(1, "first")}), Json::array(), Json::array(), Json::array()));
+    held->release(0, lists(Json::array({upcomingLecture(1, "first")}), Json::array(), Json::array(),
+                           Json::array()));
     ASSERT_TRUE(test::waitUntil([&] { return console.contains("outdated request"); }));
     test::settleEvents();
     EXPECT_EQ(titles(panel->categoryLists()[0]), QStringList{"Second"});

@@ -5,7 +5,7 @@
 namespace ulvo {
 namespace {
 
-PeerPtr peer(const char* id)
+PeerPtr listedPeer(const char* id)
 {
     PeersDataModel p;
     p.id = QString::fromLatin1(id);
@@ -23,10 +23,10 @@ std::vector<QString> ids(const PeerRoster& list)
 
 TEST(PeerRoster, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
 {
-    const PeerRoster a{peer("1")};
-    const PeerRoster b = a.appended(peer("2"));
-    const PeerRoster c = a.appended(peer("3")); // a second branch from the same list
-    const PeerRoster d = b.appended(peer("4"));
+    const PeerRoster a{listedPeer("1")};
+    const PeerRoster b = a.appended(listedPeer("2"));
+    const PeerRoster c = a.appended(listedPeer("3")); // a second branch from the same list
+    const PeerRoster d = b.appended(listedPeer("4"));
     EXPECT_EQ(ids(a), (std::vector<QString>{"1"}));
     EXPECT_EQ(ids(b), (std::vector<QString>{"1", "2"}));
     EXPECT_EQ(ids(c), (std::vector<QString>{"1", "3"}));
@@ -36,32 +36,34 @@ TEST(PeerRoster, ListsGrownFromOneAnotherEachKeepTheirOwnPeers)
     EXPECT_FALSE(c.containsId("2"));
     EXPECT_FALSE(b.containsId("4"));
     EXPECT_TRUE(c.containsId("3"));
-    EXPECT_TRUE(PeerRoster().appended(peer("5")).containsId("5"));
+    EXPECT_TRUE(PeerRoster().appended(listedPeer("5")).containsId("5"));
 }
 
 TEST(PeerRoster, LeavingKeepsTheOrderAndEqualityIsByIdentity)
 {
-    const PeerRoster all = PeerRoster{peer("1"), peer("2"), peer("1"), peer("3")};
+    const PeerRoster all =
+        PeerRoster{listedPeer("1"), listedPeer("2"), listedPeer("1"), listedPeer("3")};
     const PeerRoster rest = all.without("1");
     EXPECT_EQ(ids(rest), (std::vector<QString>{"2", "3"}));
     EXPECT_FALSE(rest.containsId("1"));
     EXPECT_EQ(ids(all.without("9")), ids(all));
 
-    EXPECT_EQ(all, PeerRoster(all.toVector()));              // the same records
-    EXPECT_NE(PeerRoster{peer("1")}, PeerRoster{peer("1")}); // equal values, other records
+    EXPECT_EQ(all, PeerRoster(all.toVector())); // the same records
+    EXPECT_NE(PeerRoster{listedPeer("1")},
+              PeerRoster{listedPeer("1")}); // equal values, other records
     EXPECT_NE(all, rest);
     EXPECT_EQ(PeerRoster(), PeerRoster(std::vector<PeerPtr>{}));
 }
 
 TEST(PeerRoster, AListReadWhileItsSourceGrowsStaysValid)
 {
-    PeerRoster room{peer("0")};
+    PeerRoster room{listedPeer("0")};
     const PeerRoster early = room;
     std::size_t seen = 0;
     for (const PeerPtr& p : early) {
         // Growing the shared items many times over must not disturb the walk.
         for (int i = 1; i <= 5000; ++i)
-            room = room.appended(peer(std::to_string(i).c_str()));
+            room = room.appended(listedPeer(std::to_string(i).c_str()));
         EXPECT_EQ(p->id, "0");
         ++seen;
     }

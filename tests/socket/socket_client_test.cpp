@@ -17,7 +17,7 @@ using test::SocketPeer;
 using test::waitUntil;
 
 // What the client raised, in order.
-struct Raised {
+struct ClientRaised {
     QString event;
     Args args;
 };
@@ -31,13 +31,13 @@ public:
     int count(const QString& event) const
     {
         int n = 0;
-        for (const Raised& r : m_raised)
+        for (const ClientRaised& r : m_raised)
             n += r.event == event ? 1 : 0;
         return n;
     }
-    const Raised* first(const QString& event) const
+    const ClientRaised* first(const QString& event) const
     {
-        for (const Raised& r : m_raised) {
+        for (const ClientRaised& r : m_raised) {
             if (r.event == event)
                 return &r;
         }
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    std::vector<Raised> m_raised;
+    std::vector<ClientRaised> m_raised;
 };
 
 Json object(const char* key, Json value)

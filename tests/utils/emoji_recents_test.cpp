@@ -9,16 +9,16 @@
 namespace ulvo {
 namespace {
 
-QString text(const char* utf8)
+QString recentText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
 
 TEST(EmojiRecents, APickGoesToTheFrontOnceAndTonedFormsAsTheirBase)
 {
-    const QString grin = text("\U0001F600");
-    const QString heart = text("\u2764\uFE0F");
-    const QString thumbs = text("\U0001F44D");
+    const QString grin = recentText("\U0001F600");
+    const QString heart = recentText("\u2764\uFE0F");
+    const QString thumbs = recentText("\U0001F44D");
     struct Case {
         const char* what;
         QStringList before;
@@ -29,9 +29,15 @@ TEST(EmojiRecents, APickGoesToTheFrontOnceAndTonedFormsAsTheirBase)
         {"first", {}, grin, {grin}},
         {"newest first", {grin}, heart, {heart, grin}},
         {"a repeat moves to the front", {heart, grin, thumbs}, grin, {grin, heart, thumbs}},
-        {"toned kept as its base", {grin}, text("\U0001F44D\U0001F3FE"), {thumbs, grin}},
-        {"toned repeat of its base", {grin, thumbs}, text("\U0001F44D\U0001F3FB"), {thumbs, grin}},
-        {"base with its selector", {}, text("\u261D\U0001F3FC"), {text("\u261D\uFE0F")}},
+        {"toned kept as its base", {grin}, recentText("\U0001F44D\U0001F3FE"), {thumbs, grin}},
+        {"toned repeat of its base",
+         {grin, thumbs},
+         recentText("\U0001F44D\U0001F3FB"),
+         {thumbs, grin}},
+        {"base with its selector",
+         {},
+         recentText("\u261D\U0001F3FC"),
+         {recentText("\u261D\uFE0F")}},
         {"not an emoji of the table", {grin}, QStringLiteral("x"), {grin}},
     };
     for (const Case& c : cases)
@@ -63,18 +69,20 @@ TEST(EmojiRecents, AStoredListThatDoesNotReadCountsAsEmpty)
     // repeats, are left out.
     store->setValue(QString::fromLatin1(kEmojiRecentsKey),
                     QStringLiteral("[\"%1\",\"hello\",\"%2\",\"%1\"]")
-                        .arg(text("\U0001F600"), text("\U0001F44D\U0001F3FD")));
-    EXPECT_EQ(loadRecentEmojis(), QStringList({text("\U0001F600"), text("\U0001F44D")}));
+                        .arg(recentText("\U0001F600"), recentText("\U0001F44D\U0001F3FD")));
+    EXPECT_EQ(loadRecentEmojis(),
+              QStringList({recentText("\U0001F600"), recentText("\U0001F44D")}));
 }
 
 TEST(EmojiRecents, StoredAsAJsonListUnderTheirOwnKey)
 {
     test::ScopedLayer<KeyValueStore> store(std::make_unique<MemoryKeyValueStore>());
-    storeRecentEmojis({text("\U0001F600"), text("\u2764\uFE0F")});
+    storeRecentEmojis({recentText("\U0001F600"), recentText("\u2764\uFE0F")});
     const auto raw = store->value(QStringLiteral("emoji_recents"));
     ASSERT_TRUE(raw);
-    EXPECT_EQ(*raw, text("[\"\U0001F600\",\"\u2764\uFE0F\"]"));
-    EXPECT_EQ(loadRecentEmojis(), QStringList({text("\U0001F600"), text("\u2764\uFE0F")}));
+    EXPECT_EQ(*raw, recentText("[\"\U0001F600\",\"\u2764\uFE0F\"]"));
+    EXPECT_EQ(loadRecentEmojis(),
+              QStringList({recentText("\U0001F600"), recentText("\u2764\uFE0F")}));
 }
 
 } // namespace

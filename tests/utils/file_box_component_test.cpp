@@ -20,7 +20,7 @@ using test::DocumentsTest;
 using test::settleEvents;
 using testing::TestWindow;
 
-LiveClassRoomFile file(std::int64_t id, const QString& key)
+LiveClassRoomFile boxFile(std::int64_t id, const QString& key)
 {
     LiveClassRoomFile f;
     f.id = id;
@@ -32,7 +32,7 @@ std::vector<LiveClassRoomFile> files(int count)
 {
     std::vector<LiveClassRoomFile> out;
     for (int i = 1; i <= count; ++i)
-        out.push_back(file(i, QStringLiteral("class/notes-%1.pdf").arg(i)));
+        out.push_back(boxFile(i, QStringLiteral("class/notes-%1.pdf").arg(i)));
     return out;
 }
 
@@ -95,8 +95,8 @@ TEST(FileBoxGrid, ChipsShowTheKeysLastSegmentElidedWithTheWholeNameAsTooltip)
     const QString longName =
         QStringLiteral("a-very-long-file-name-that-never-fits-in-one-chip.pdf");
     auto* box = window.add(new FileBoxComponent(
-        {file(1, "uploads/2024/" + longName), file(2, "plain.pdf"), file(3, "folder/")}, "live",
-        "vertical", false, false));
+        {boxFile(1, "uploads/2024/" + longName), boxFile(2, "plain.pdf"), boxFile(3, "folder/")},
+        "live", "vertical", false, false));
     window.addStretch();
     ASSERT_TRUE(window.show());
 
@@ -154,10 +154,10 @@ protected:
 TEST_F(FileChipTaps, ATapOpensTheCentredOrThePanelViewerWithTheFilesIdAndType)
 {
     signIn();
-    auto* box = place(new FileBoxComponent({file(7, "a/notes.pdf"), file(9, "folder/")}, "solo",
-                                           "vertical", false, false));
-    auto* panel =
-        place(new FileBoxComponent({file(11, "b.pdf")}, "assignment", "horizontal", false, true));
+    auto* box = place(new FileBoxComponent({boxFile(7, "a/notes.pdf"), boxFile(9, "folder/")},
+                                           "solo", "vertical", false, false));
+    auto* panel = place(
+        new FileBoxComponent({boxFile(11, "b.pdf")}, "assignment", "horizontal", false, true));
     const std::size_t routes = navigator()->routes().size();
 
     tap(box->chip(1)); // the empty chip opens too
@@ -182,7 +182,8 @@ TEST_F(FileChipTaps, TheDownloadIconOpensNoViewerButAsksForTheAddress)
 {
     signIn();
     answerAddress(address("/files/a.pdf"), false);
-    auto* box = place(new FileBoxComponent({file(5, "x/a.pdf")}, "live", "vertical", true, false));
+    auto* box =
+        place(new FileBoxComponent({boxFile(5, "x/a.pdf")}, "live", "vertical", true, false));
     const std::size_t routes = navigator()->routes().size();
 
     tap(box->chip(0)->downloadButton());

@@ -26,7 +26,7 @@ namespace {
 
 using testing::TestWindow;
 
-QString text(const char* utf8)
+QString containerText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
@@ -125,7 +125,7 @@ TEST_F(Picker, IsA400By300BoxWithItsCategoriesInOrder)
         QTest::mouseClick(picker->categoryButtons()[static_cast<std::size_t>(tab)], Qt::LeftButton);
         EXPECT_EQ(picker->currentCategory(), tab);
         ASSERT_FALSE(picker->grid()->emojis().empty());
-        EXPECT_EQ(shown(picker->grid()).front(), text(firsts[tab - 1])) << tab;
+        EXPECT_EQ(shown(picker->grid()).front(), containerText(firsts[tab - 1])) << tab;
     }
     EXPECT_EQ(picker->grid()->columns(), 10);
     EXPECT_LE(picker->grid()->emojiPixelSize(), 28);
@@ -145,16 +145,16 @@ TEST_F(Picker, APickCallsBackThenClosesAndBecomesARecent)
     EmojiContainer* picker = open();
     QTest::mouseClick(picker->categoryButtons()[1], Qt::LeftButton);
     click(picker->grid(), 0);
-    EXPECT_EQ(picks, QStringList({text("\U0001F600")}));
+    EXPECT_EQ(picks, QStringList({containerText("\U0001F600")}));
     EXPECT_TRUE(openWhenCalled);
     test::settleEvents();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(loadRecentEmojis(), QStringList({text("\U0001F600")}));
+    EXPECT_EQ(loadRecentEmojis(), QStringList({containerText("\U0001F600")}));
 
     EmojiContainer* again = open();
     EXPECT_EQ(again->currentCategory(), 0);
     EXPECT_FALSE(again->noRecentsLabel()->isVisible());
-    EXPECT_EQ(shown(again->grid()), QStringList({text("\U0001F600")}));
+    EXPECT_EQ(shown(again->grid()), QStringList({containerText("\U0001F600")}));
 }
 
 TEST_F(Picker, OneDialogSendsOneEmoji)
@@ -165,7 +165,7 @@ TEST_F(Picker, OneDialogSendsOneEmoji)
     // Two quick taps before the closed dialog is gone.
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(0).center());
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(1).center());
-    picker->pick(findEmoji(text("\u2764\uFE0F")));
+    picker->pick(findEmoji(containerText("\u2764\uFE0F")));
     EXPECT_EQ(picks.size(), 1);
     test::settleEvents();
     EXPECT_EQ(loadRecentEmojis().size(), 1);
@@ -175,23 +175,25 @@ TEST_F(Picker, ATonedPickIsSentTonedAndKeptAsItsBase)
 {
     EmojiContainer* picker = open();
     QTest::mouseClick(picker->categoryButtons()[1], Qt::LeftButton);
-    const int thumbs = positionOf(picker->grid(), text("\U0001F44D"));
+    const int thumbs = positionOf(picker->grid(), containerText("\U0001F44D"));
     ASSERT_GE(thumbs, 0);
     // A plain click picks the base; a right-click offers the five tones instead.
     click(picker->grid(), thumbs, Qt::RightButton);
     EmojiGrid* tones = picker->toneRow();
     ASSERT_NE(tones, nullptr);
     EXPECT_TRUE(tones->isVisible());
-    EXPECT_EQ(shown(tones), QStringList({text("\U0001F44D\U0001F3FB"), text("\U0001F44D\U0001F3FC"),
-                                         text("\U0001F44D\U0001F3FD"), text("\U0001F44D\U0001F3FE"),
-                                         text("\U0001F44D\U0001F3FF")}));
+    EXPECT_EQ(
+        shown(tones),
+        QStringList({containerText("\U0001F44D\U0001F3FB"), containerText("\U0001F44D\U0001F3FC"),
+                     containerText("\U0001F44D\U0001F3FD"), containerText("\U0001F44D\U0001F3FE"),
+                     containerText("\U0001F44D\U0001F3FF")}));
     EXPECT_TRUE(picks.isEmpty());
     QTest::mouseClick(tones, Qt::LeftButton, {}, tones->cellRect(2).center());
-    EXPECT_EQ(picks, QStringList({text("\U0001F44D\U0001F3FD")}));
+    EXPECT_EQ(picks, QStringList({containerText("\U0001F44D\U0001F3FD")}));
     test::settleEvents();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(loadRecentEmojis(), QStringList({text("\U0001F44D")}));
-    EXPECT_EQ(shown(open()->grid()), QStringList({text("\U0001F44D")}));
+    EXPECT_EQ(loadRecentEmojis(), QStringList({containerText("\U0001F44D")}));
+    EXPECT_EQ(shown(open()->grid()), QStringList({containerText("\U0001F44D")}));
 }
 
 TEST_F(Picker, ALongPressOffersTheTonesAndPicksNothing)
@@ -199,7 +201,7 @@ TEST_F(Picker, ALongPressOffersTheTonesAndPicksNothing)
     EmojiContainer* picker = open();
     QTest::mouseClick(picker->categoryButtons()[1], Qt::LeftButton);
     EmojiGrid* grid = picker->grid();
-    const int wave = positionOf(grid, text("\U0001F44B"));
+    const int wave = positionOf(grid, containerText("\U0001F44B"));
     ASSERT_GE(wave, 0);
     reveal(grid, wave);
     const QPoint at = grid->cellRect(wave).center();
@@ -233,7 +235,7 @@ TEST_F(Picker, SearchFindsByNameAndBackspaceEditsTheSearchOnly)
 
     QTest::mouseClick(picker->backspaceButton(), Qt::LeftButton);
     EXPECT_EQ(search->text(), QStringLiteral("gri"));
-    search->setText(text("cat\U0001F600"));
+    search->setText(containerText("cat\U0001F600"));
     QTest::mouseClick(picker->backspaceButton(), Qt::LeftButton);
     EXPECT_EQ(search->text(), QStringLiteral("cat")); // the whole emoji, not half of it
     EXPECT_TRUE(picks.isEmpty());
@@ -250,9 +252,9 @@ TEST_F(Picker, SearchFindsByNameAndBackspaceEditsTheSearchOnly)
     // A search result is picked like any emoji.
     QTest::mouseClick(picker->searchButton(), Qt::LeftButton);
     QTest::keyClicks(search, QStringLiteral("grinning face with big"));
-    ASSERT_EQ(shown(picker->grid()), QStringList({text("\U0001F603")}));
+    ASSERT_EQ(shown(picker->grid()), QStringList({containerText("\U0001F603")}));
     click(picker->grid(), 0);
-    EXPECT_EQ(picks, QStringList({text("\U0001F603")}));
+    EXPECT_EQ(picks, QStringList({containerText("\U0001F603")}));
 }
 
 // A real settings file, as the client keeps it between runs.

@@ -11,7 +11,7 @@ namespace {
 
 using testing::TestWindow;
 
-struct StatusCase {
+struct ButtonStatusCase {
     const char* status;
     const char* teacherLabel;
     const char* studentLabel;
@@ -23,7 +23,7 @@ struct StatusCase {
 const QColor kGreyText{0x6B, 0x68, 0x70};
 const QColor kBlue{0x3C, 0x8D, 0xBC};
 
-const StatusCase kCases[] = {
+const ButtonStatusCase kCases[] = {
     {"SCHEDULED", "Start", "Join Class", kBlue, Qt::white, true},
     {"ONGOING", "Ongoing", "Ongoing", QColor(0xC1, 0xE3, 0xB6), kGreyText, true},
     {"NOT_STARTED", "Start", "Not Started", kBlue, Qt::white, true},
@@ -34,7 +34,7 @@ const StatusCase kCases[] = {
 
 TEST(JoinClassBtn, LabelColoursAndTapFollowTheStatusForBothRoles)
 {
-    for (const StatusCase& c : kCases) {
+    for (const ButtonStatusCase& c : kCases) {
         for (bool teacher : {true, false}) {
             SCOPED_TRACE(std::string(c.status) + (teacher ? " teacher" : " student"));
             int taps = 0;

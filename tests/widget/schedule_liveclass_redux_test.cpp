@@ -10,9 +10,9 @@ namespace ulvo {
 namespace {
 
 namespace sl = scheduleliveclass;
-using S = ScheduleLiveclassAppState;
+using LiveClassState = ScheduleLiveclassAppState;
 
-S reduce(S state, std::initializer_list<Action> actions)
+LiveClassState reduce(LiveClassState state, std::initializer_list<Action> actions)
 {
     for (const Action& a : actions)
         state = scheduleLiveclassStateReducer(state, a);
@@ -20,9 +20,9 @@ S reduce(S state, std::initializer_list<Action> actions)
 }
 
 // A physics class with every field of the form filled in.
-S physicsClass()
+LiveClassState physicsClass()
 {
-    S s;
+    LiveClassState s;
     s.selectedSubject = QStringLiteral("PHYSICS");
     s.selectedClassLevel = QStringLiteral("Level_Alpha");
     s.selectedChapter = QStringLiteral("MECHANICS");
@@ -38,7 +38,8 @@ S physicsClass()
 }
 
 // The field names and values of a built request, in order.
-std::vector<std::pair<QString, QString>> fieldsOf(const S& s, LiveClassRequestKind kind)
+std::vector<std::pair<QString, QString>> fieldsOf(const LiveClassState& s,
+                                                  LiveClassRequestKind kind)
 {
     const LiveClassRequest r = buildLiveClassRequest(s, kind);
     EXPECT_FALSE(r.error.has_value());
@@ -54,27 +55,27 @@ QString field(const std::vector<std::pair<QString, QString>>& fields, const char
 }
 
 // The field and message of a request's error, applied to a state.
-std::pair<QString, QString> errorOf(const S& s, LiveClassRequestKind kind)
+std::pair<QString, QString> errorOf(const LiveClassState& s, LiveClassRequestKind kind)
 {
     const LiveClassRequest r = buildLiveClassRequest(s, kind);
     EXPECT_TRUE(r.error.has_value());
     if (!r.error)
         return {};
-    S loading = s;
+    LiveClassState loading = s;
     loading.isClassLoading = true;
-    const S after = scheduleLiveclassStateReducer(loading, *r.error);
+    const LiveClassState after = scheduleLiveclassStateReducer(loading, *r.error);
     EXPECT_FALSE(after.isClassLoading);
-    const std::pair<const char*, QString S::*> errors[] = {
-        {"subject", &S::selectedSubjectError},
-        {"date", &S::selectedDateError},
-        {"start", &S::selectedStartTimeError},
-        {"end", &S::selectedEndTimeError},
-        {"chapter", &S::selectedChapterError},
-        {"topic", &S::selectedTopicError},
-        {"classLevel", &S::selectedClassLevelError},
-        {"courseType", &S::selectedCourseTypeError},
-        {"agenda", &S::agendaError},
-        {"description", &S::descriptionError},
+    const std::pair<const char*, QString LiveClassState::*> errors[] = {
+        {"subject", &LiveClassState::selectedSubjectError},
+        {"date", &LiveClassState::selectedDateError},
+        {"start", &LiveClassState::selectedStartTimeError},
+        {"end", &LiveClassState::selectedEndTimeError},
+        {"chapter", &LiveClassState::selectedChapterError},
+        {"topic", &LiveClassState::selectedTopicError},
+        {"classLevel", &LiveClassState::selectedClassLevelError},
+        {"courseType", &LiveClassState::selectedCourseTypeError},
+        {"agenda", &LiveClassState::agendaError},
+        {"description", &LiveClassState::descriptionError},
     };
     for (const auto& [name, member] : errors)
         if (!(after.*member).isEmpty())
@@ -84,7 +85,7 @@ std::pair<QString, QString> errorOf(const S& s, LiveClassRequestKind kind)
 
 TEST(ScheduleLiveclassReducer, AValueClearsOnlyItsOwnErrorAndAnErrorEndsLoading)
 {
-    S s;
+    LiveClassState s;
     s.isClassLoading = true;
     s = reduce(s, {sl::UpdateLiveClassAgendaError{QStringLiteral("Please enter an agenda")},
                    sl::UpdateLiveClassDescriptionError{QStringLiteral("x")}});
@@ -99,33 +100,33 @@ TEST(ScheduleLiveclassReducer, AValueClearsOnlyItsOwnErrorAndAnErrorEndsLoading)
     struct Pair {
         Action value;
         Action error;
-        QString S::*field;
-        QString S::*errorField;
+        QString LiveClassState::*field;
+        QString LiveClassState::*errorField;
     };
     const Pair pairs[] = {
         {sl::UpdateLiveClassSelectedSubject{"v"}, sl::UpdateLiveClassSelectedSubjectError{"e"},
-         &S::selectedSubject, &S::selectedSubjectError},
+         &LiveClassState::selectedSubject, &LiveClassState::selectedSubjectError},
         {sl::UpdateLiveClassSelectedDate{"v"}, sl::UpdateLiveClassSelectedDateError{"e"},
-         &S::selectedDate, &S::selectedDateError},
+         &LiveClassState::selectedDate, &LiveClassState::selectedDateError},
         {sl::UpdateLiveClassSelectedStartTime{"v"}, sl::UpdateLiveClassSelectedStartTimeError{"e"},
-         &S::selectedStartTime, &S::selectedStartTimeError},
+         &LiveClassState::selectedStartTime, &LiveClassState::selectedStartTimeError},
         {sl::UpdateLiveClassSelectedEndTime{"v"}, sl::UpdateLiveClassSelectedEndTimeError{"e"},
-         &S::selectedEndTime, &S::selectedEndTimeError},
+         &LiveClassState::selectedEndTime, &LiveClassState::selectedEndTimeError},
         {sl::UpdateLiveClassSelectedChapter{"v"}, sl::UpdateLiveClassSelectedChapterError{"e"},
-         &S::selectedChapter, &S::selectedChapterError},
-        {sl::UpdateSelectedTopic{"v"}, sl::UpdateSelectedTopicError{"e"}, &S::selectedTopic,
-         &S::selectedTopicError},
+         &LiveClassState::selectedChapter, &LiveClassState::selectedChapterError},
+        {sl::UpdateSelectedTopic{"v"}, sl::UpdateSelectedTopicError{"e"},
+         &LiveClassState::selectedTopic, &LiveClassState::selectedTopicError},
         {sl::UpdateLiveClassSelectedClassLevel{"v"},
-         sl::UpdateLiveClassSelectedClassLevelError{"e"}, &S::selectedClassLevel,
-         &S::selectedClassLevelError},
+         sl::UpdateLiveClassSelectedClassLevelError{"e"}, &LiveClassState::selectedClassLevel,
+         &LiveClassState::selectedClassLevelError},
         {sl::UpdateLiveClassSelectedCourseType{"v"},
-         sl::UpdateLiveClassSelectedCourseTypeError{"e"}, &S::selectedCourseType,
-         &S::selectedCourseTypeError},
+         sl::UpdateLiveClassSelectedCourseTypeError{"e"}, &LiveClassState::selectedCourseType,
+         &LiveClassState::selectedCourseTypeError},
         {sl::UpdateLiveClassDescription{"v"}, sl::UpdateLiveClassDescriptionError{"e"},
-         &S::description, &S::descriptionError},
+         &LiveClassState::description, &LiveClassState::descriptionError},
     };
     for (const Pair& p : pairs) {
-        S t = reduce(S{}, {p.error});
+        LiveClassState t = reduce(LiveClassState{}, {p.error});
         EXPECT_EQ(t.*p.errorField, QStringLiteral("e"));
         t = reduce(t, {p.value});
         EXPECT_EQ(t.*p.field, QStringLiteral("v"));
@@ -135,9 +136,11 @@ TEST(ScheduleLiveclassReducer, AValueClearsOnlyItsOwnErrorAndAnErrorEndsLoading)
 
 TEST(ScheduleLiveclassReducer, RemovingANameDropsEveryFileOfThatName)
 {
-    S s = reduce(S{}, {sl::UpdateLiveClassPickedFiles{
-                           {{"/t/a.pdf", "a.pdf"}, {"/t/b.pdf", "b.pdf"}, {"/u/a.pdf", "a.pdf"}}},
-                       sl::UpdateLiveClassPickedFilesName{{"a.pdf", "b.pdf", "a.pdf"}}});
+    LiveClassState s =
+        reduce(LiveClassState{},
+               {sl::UpdateLiveClassPickedFiles{
+                    {{"/t/a.pdf", "a.pdf"}, {"/t/b.pdf", "b.pdf"}, {"/u/a.pdf", "a.pdf"}}},
+                sl::UpdateLiveClassPickedFilesName{{"a.pdf", "b.pdf", "a.pdf"}}});
     s = reduce(s, {sl::RemoveLiveClassFile{QStringLiteral("a.pdf")}});
     EXPECT_EQ(s.pickedFilesName, QStringList{QStringLiteral("b.pdf")});
     ASSERT_EQ(s.pickedFiles.size(), 1u);
@@ -150,9 +153,9 @@ TEST(ScheduleLiveclassReducer, RemovingAnExistingFileKeepsItsIdInOrderOfRemoval)
     a.id = 7;
     LiveClassRoomFile b;
     b.id = 3;
-    S s;
+    LiveClassState s;
     s.previousFiles = std::vector<LiveClassRoomFile>{a, b, a};
-    const S before = s;
+    const LiveClassState before = s;
     s = reduce(s, {sl::RemovePreviousLiveClassFile{3}, sl::RemovePreviousLiveClassFile{7}});
     EXPECT_TRUE(s.previousFiles.empty());
     EXPECT_EQ(s.deletedFileId, (std::vector<std::int64_t>{3, 7}));
@@ -164,32 +167,32 @@ TEST(ScheduleLiveclassReducer, OtherActionsLeaveTheStateAsItIs)
     struct UpdateSelectedTopic {
         QString value;
     }; // another form's action of the same name
-    const S s = physicsClass();
+    const LiveClassState s = physicsClass();
     EXPECT_EQ(scheduleLiveclassStateReducer(s, UpdateSelectedTopic{QStringLiteral("x")}), s);
 }
 
 TEST(ScheduleLiveclassChecks, TheTenMessagesAreExactlySo)
 {
     struct Case {
-        QString S::*field;
+        QString LiveClassState::*field;
         const char* errorField;
         const char* message;
     };
     const Case cases[] = {
-        {&S::selectedSubject, "subject", "Please select a subject"},
-        {&S::selectedCourseType, "courseType", "Please select a classtype"},
-        {&S::selectedChapter, "chapter", "Please select a chapter"},
-        {&S::selectedTopic, "topic", "Please select a topic"},
-        {&S::selectedDate, "date", "Please select a date"},
-        {&S::selectedStartTime, "start", "Please select a start time"},
-        {&S::selectedEndTime, "end", "Please select a end time"},
-        {&S::selectedClassLevel, "classLevel", "Please select a classlevel"},
-        {&S::agenda, "agenda", "Please enter an agenda"},
-        {&S::description, "description", "Please enter an description"},
+        {&LiveClassState::selectedSubject, "subject", "Please select a subject"},
+        {&LiveClassState::selectedCourseType, "courseType", "Please select a classtype"},
+        {&LiveClassState::selectedChapter, "chapter", "Please select a chapter"},
+        {&LiveClassState::selectedTopic, "topic", "Please select a topic"},
+        {&LiveClassState::selectedDate, "date", "Please select a date"},
+        {&LiveClassState::selectedStartTime, "start", "Please select a start time"},
+        {&LiveClassState::selectedEndTime, "end", "Please select a end time"},
+        {&LiveClassState::selectedClassLevel, "classLevel", "Please select a classlevel"},
+        {&LiveClassState::agenda, "agenda", "Please enter an agenda"},
+        {&LiveClassState::description, "description", "Please enter an description"},
     };
     for (const Case& c : cases) {
         for (const auto kind : {LiveClassRequestKind::Create, LiveClassRequestKind::Update}) {
-            S s = physicsClass();
+            LiveClassState s = physicsClass();
             s.*c.field = QString();
             const auto [field, message] = errorOf(s, kind);
             EXPECT_EQ(field, QString::fromLatin1(c.errorField)) << c.message;
@@ -197,14 +200,14 @@ TEST(ScheduleLiveclassChecks, TheTenMessagesAreExactlySo)
         }
     }
     // A text of blanks is not empty.
-    S blanks = physicsClass();
+    LiveClassState blanks = physicsClass();
     blanks.agenda = QStringLiteral(" ");
     EXPECT_FALSE(buildLiveClassRequest(blanks, LiveClassRequestKind::Create).error.has_value());
 }
 
 TEST(ScheduleLiveclassChecks, CreateAndUpdateCheckInTheirOwnOrders)
 {
-    S nothing;
+    LiveClassState nothing;
     nothing.selectedSubject = QStringLiteral("MATHMETICS");
     EXPECT_EQ(errorOf(nothing, LiveClassRequestKind::Create).second,
               QStringLiteral("Please select a classtype"));
@@ -212,7 +215,7 @@ TEST(ScheduleLiveclassChecks, CreateAndUpdateCheckInTheirOwnOrders)
               QStringLiteral("Please select a classlevel"));
 
     // Create: course type, chapter and topic before the day; update: the day before them.
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.selectedChapter.clear();
     s.selectedDate.clear();
     EXPECT_EQ(errorOf(s, LiveClassRequestKind::Create).first, QStringLiteral("chapter"));
@@ -227,7 +230,7 @@ TEST(ScheduleLiveclassChecks, CreateAndUpdateCheckInTheirOwnOrders)
 
 TEST(ScheduleLiveclassChecks, GeneralSkipsCourseTypeChapterAndTopic)
 {
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.selectedSubject = QStringLiteral("GENERAL");
     s.selectedClassLevel = QStringLiteral("PTM_Discussion");
     s.selectedCourseType.clear();
@@ -241,7 +244,7 @@ TEST(ScheduleLiveclassChecks, GeneralSkipsCourseTypeChapterAndTopic)
         EXPECT_EQ(field(fields, "subject"), QStringLiteral(R"({"value":"4","label":"GENERAL"})"));
     }
     // Chosen under "PHYSICS" before the switch: still sent, with their ids.
-    S switched = physicsClass();
+    LiveClassState switched = physicsClass();
     switched.selectedSubject = QStringLiteral("GENERAL");
     const auto fields = fieldsOf(switched, LiveClassRequestKind::Create);
     EXPECT_EQ(field(fields, "chapter"), QStringLiteral(R"({"value":"2","label":"MECHANICS"})"));
@@ -250,7 +253,7 @@ TEST(ScheduleLiveclassChecks, GeneralSkipsCourseTypeChapterAndTopic)
 
 TEST(ScheduleLiveclassRequest, CreateSendsThirteenFieldsInOrderThenTheFiles)
 {
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.isStudentMuted = true; // a create never mutes
     s.deletedFileId = {3};   // nor deletes
     s.pickedFiles = {{"/t/a.pdf", "a.pdf"}};
@@ -278,7 +281,7 @@ TEST(ScheduleLiveclassRequest, CreateSendsThirteenFieldsInOrderThenTheFiles)
 
 TEST(ScheduleLiveclassRequest, UpdateLeadsWithTheClassIdAndSendsRemovalsOnlyWhenThereAreSome)
 {
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.classroomId = 812;
     s.isStudentMuted = true;
     auto fields = fieldsOf(s, LiveClassRequestKind::Update);
@@ -303,7 +306,7 @@ TEST(ScheduleLiveclassRequest, UpdateLeadsWithTheClassIdAndSendsRemovalsOnlyWhen
 TEST(ScheduleLiveclassRequest, LabelsTheListsDoNotHold)
 {
     // A topic of a loaded chapter that the fixed list lacks carries its row's value.
-    S s = physicsClass();
+    LiveClassState s = physicsClass();
     s.selectedTopic = QStringLiteral("Projectiles");
     s.allTopics = std::vector<ChapterTopicModel>{{"90", "Projectiles"}};
     EXPECT_EQ(field(fieldsOf(s, LiveClassRequestKind::Create), "topic"),
@@ -316,23 +319,23 @@ TEST(ScheduleLiveclassRequest, LabelsTheListsDoNotHold)
 
     // Any other stops at its field.
     struct Case {
-        QString S::*field;
+        QString LiveClassState::*field;
         const char* value;
         const char* errorField;
     };
     const Case cases[] = {
-        {&S::selectedSubject, "MATHEMATICS", "subject"},
-        {&S::selectedChapter, "Mechanics", "chapter"},
-        {&S::selectedTopic, "KINEMATICS", "topic"},
+        {&LiveClassState::selectedSubject, "MATHEMATICS", "subject"},
+        {&LiveClassState::selectedChapter, "Mechanics", "chapter"},
+        {&LiveClassState::selectedTopic, "KINEMATICS", "topic"},
     };
     for (const Case& c : cases) {
-        S t = physicsClass();
+        LiveClassState t = physicsClass();
         t.*c.field = QString::fromLatin1(c.value);
         EXPECT_EQ(errorOf(t, LiveClassRequestKind::Update).first, QString::fromLatin1(c.errorField))
             << c.value;
     }
     // Under "GENERAL" a hidden label the lists lack goes with an empty value, as held.
-    S general = physicsClass();
+    LiveClassState general = physicsClass();
     general.selectedSubject = QStringLiteral("GENERAL");
     general.selectedChapter = QStringLiteral("Old chapter");
     EXPECT_EQ(field(fieldsOf(general, LiveClassRequestKind::Update), "chapter"),
@@ -357,7 +360,7 @@ TEST(ScheduleLiveclassLectureNumber, AsksOnlyWithASubjectAndItsLevel)
         {"CHEMISTRY", "Level_Beta", "CRASHCOURSE", true},
     };
     for (const Case& c : cases) {
-        S s;
+        LiveClassState s;
         s.selectedSubject = QString::fromLatin1(c.subject);
         s.selectedClassLevel = QString::fromLatin1(c.level);
         s.selectedCourseType = QString::fromLatin1(c.courseType);

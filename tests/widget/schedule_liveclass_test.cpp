@@ -51,8 +51,8 @@ using test::ScopedLayer;
 using test::waitUntil;
 using Json = nlohmann::ordered_json;
 
-const std::string kCreate = "/schedule-live-class/create";
-const std::string kUpdate = "/schedule-live-class/update-schedule-data";
+const std::string kLiveCreate = "/schedule-live-class/create";
+const std::string kLiveUpdate = "/schedule-live-class/update-schedule-data";
 const std::string kLectureNo = "/lecture/get-lecture-no";
 const std::string kTopics = "/webservices/apis/topics/";
 
@@ -254,7 +254,7 @@ public:
 
 TEST_F(ScheduleForm, ANewClassFromTheControlsGoesOutWithEveryFieldInItsPlace)
 {
-    backend.on("POST", kCreate, CannedReply::json({{"message", "created"}}, 200));
+    backend.on("POST", kLiveCreate, CannedReply::json({{"message", "created"}}, 200));
     open();
     EXPECT_EQ(form->titleLabel()->text(), QStringLiteral("Schedule Class"));
     EXPECT_EQ(form->mainButton()->text(), QStringLiteral("Schedule Class"));
@@ -300,8 +300,8 @@ TEST_F(ScheduleForm, ANewClassFromTheControlsGoesOutWithEveryFieldInItsPlace)
 
     press();
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(requestsTo(kCreate), 1u);
-    const auto req = lastTo(kCreate);
+    ASSERT_EQ(requestsTo(kLiveCreate), 1u);
+    const auto req = lastTo(kLiveCreate);
     EXPECT_EQ(req.header("Authorization"), "Token tok");
     EXPECT_EQ(req.header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
     EXPECT_EQ(partNames(req),
@@ -348,8 +348,8 @@ TEST_F(ScheduleForm, EveryOutcomeOfCreateAndUpdateEndsInItsToastAndRoute)
     };
     const auto answer = [](int status, Json body) {
         return [status, body](ScheduleForm& t) {
-            t.backend.on("POST", kCreate, CannedReply::json(body, status));
-            t.backend.on("POST", kUpdate, CannedReply::json(body, status));
+            t.backend.on("POST", kLiveCreate, CannedReply::json(body, status));
+            t.backend.on("POST", kLiveUpdate, CannedReply::json(body, status));
         };
     };
     const Case cases[] = {
@@ -426,7 +426,7 @@ TEST_F(ScheduleForm, EveryOutcomeOfCreateAndUpdateEndsInItsToastAndRoute)
 
 TEST_F(ScheduleForm, APressWhileLoadingSendsNothingAndClosingMidRequestLeavesThePageBeneath)
 {
-    auto held = backend.hold("POST", kCreate);
+    auto held = backend.hold("POST", kLiveCreate);
     open();
     fillComplete();
     press();
@@ -458,7 +458,7 @@ TEST_F(ScheduleForm, APressWhileLoadingSendsNothingAndClosingMidRequestLeavesThe
 
 TEST_F(ScheduleForm, AnUpdateSendsTheClassIdTheMuteSettingAndTheRemovedFiles)
 {
-    backend.on("POST", kUpdate, CannedReply::json(Json::object(), 200));
+    backend.on("POST", kLiveUpdate, CannedReply::json(Json::object(), 200));
     Given g = physicsEdit();
     g.muted = true;
     LiveClassRoomFile notes;
@@ -480,7 +480,7 @@ TEST_F(ScheduleForm, AnUpdateSendsTheClassIdTheMuteSettingAndTheRemovedFiles)
     // Without removals: no deletedFileIds at all.
     press();
     ASSERT_TRUE(waitIdle());
-    auto req = lastTo(kUpdate);
+    auto req = lastTo(kLiveUpdate);
     EXPECT_EQ(partNames(req).front(), "classId");
     EXPECT_EQ(partText(req, "classId"), "812");
     EXPECT_EQ(partText(req, "muteAllStudents"), "true");
@@ -498,7 +498,7 @@ TEST_F(ScheduleForm, AnUpdateSendsTheClassIdTheMuteSettingAndTheRemovedFiles)
     EXPECT_EQ(form->previousFileCount(), 0);
     press();
     ASSERT_TRUE(waitIdle());
-    req = lastTo(kUpdate);
+    req = lastTo(kLiveUpdate);
     EXPECT_EQ(partNames(req).back(), "deletedFileIds");
     EXPECT_EQ(partText(req, "deletedFileIds"), "[3,7]");
     EXPECT_EQ(done, 2);
@@ -543,7 +543,7 @@ TEST_F(ScheduleForm, ChecksShowTheirMessageUnderTheirFieldAndSendNothing)
     choose(form->topicField(), QStringLiteral("FRICTION "));
     EXPECT_EQ(form->courseTypeField()->errorText(), QStringLiteral("Please select a classtype"));
 
-    EXPECT_EQ(requestsTo(kCreate) + requestsTo(kUpdate), 0u);
+    EXPECT_EQ(requestsTo(kLiveCreate) + requestsTo(kLiveUpdate), 0u);
 }
 
 TEST_F(ScheduleForm, ASubjectChangeEmptiesOnlyTheLevelAndGeneralHasItsOwnLevels)

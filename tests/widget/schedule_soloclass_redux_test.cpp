@@ -7,9 +7,9 @@ namespace ulvo {
 namespace {
 
 namespace ss = schedulesoloclass;
-using S = ScheduleSoloclassAppState;
+using SoloClassState = ScheduleSoloclassAppState;
 
-S reduce(S state, std::initializer_list<Action> actions)
+SoloClassState reduceSolo(SoloClassState state, std::initializer_list<Action> actions)
 {
     for (const Action& a : actions)
         state = scheduleSoloclassStateReducer(state, a);
@@ -21,36 +21,37 @@ TEST(ScheduleSoloclassReducer, AValueClearsItsOwnErrorAndAnErrorEndsLoading)
     struct Pair {
         Action value;
         Action error;
-        QString S::*field;
-        QString S::*errorField;
+        QString SoloClassState::*field;
+        QString SoloClassState::*errorField;
     };
     const Pair pairs[] = {
         {ss::UpdateSoloClassSelectedSubject{"v"}, ss::UpdateSoloClassSelectedSubjectError{"e"},
-         &S::selectedSubject, &S::selectedSubjectError},
-        {ss::UpdateSelectedTopic{"v"}, ss::UpdateSelectedTopicError{"e"}, &S::selectedTopic,
-         &S::selectedTopicError},
-        {ss::UpdateSoloClassAgenda{"v"}, ss::UpdateSoloClassAgendaError{"e"}, &S::agenda,
-         &S::agendaError},
+         &SoloClassState::selectedSubject, &SoloClassState::selectedSubjectError},
+        {ss::UpdateSelectedTopic{"v"}, ss::UpdateSelectedTopicError{"e"},
+         &SoloClassState::selectedTopic, &SoloClassState::selectedTopicError},
+        {ss::UpdateSoloClassAgenda{"v"}, ss::UpdateSoloClassAgendaError{"e"},
+         &SoloClassState::agenda, &SoloClassState::agendaError},
         {ss::UpdateSoloClassDescription{"v"}, ss::UpdateSoloClassDescriptionError{"e"},
-         &S::description, &S::descriptionError},
+         &SoloClassState::description, &SoloClassState::descriptionError},
     };
     for (const Pair& p : pairs) {
-        S loading;
+        SoloClassState loading;
         loading.isClassLoading = true;
-        const S failed = reduce(loading, {p.error});
+        const SoloClassState failed = reduceSolo(loading, {p.error});
         EXPECT_EQ(failed.*(p.errorField), QStringLiteral("e"));
         EXPECT_FALSE(failed.isClassLoading);
-        const S fixed = reduce(failed, {p.value});
+        const SoloClassState fixed = reduceSolo(failed, {p.value});
         EXPECT_EQ(fixed.*(p.field), QStringLiteral("v"));
         EXPECT_TRUE((fixed.*(p.errorField)).isEmpty());
     }
 
     // A subject leaves the topic, the topics and the number as they were.
-    S s;
+    SoloClassState s;
     s.selectedTopic = QStringLiteral("FRICTION ");
     s.lectureNo = QStringLiteral("9");
     s.allTopics = std::vector<ChapterTopicModel>{{"2", "FRICTION "}};
-    const S after = reduce(s, {ss::UpdateSoloClassSelectedSubject{QStringLiteral("CHEMISTRY")}});
+    const SoloClassState after =
+        reduceSolo(s, {ss::UpdateSoloClassSelectedSubject{QStringLiteral("CHEMISTRY")}});
     EXPECT_EQ(after.selectedTopic, s.selectedTopic);
     EXPECT_EQ(after.lectureNo, s.lectureNo);
     EXPECT_TRUE(after.allTopics == s.allTopics);
@@ -65,12 +66,12 @@ TEST(ScheduleSoloclassReducer, RemovalsTakeEveryFileOfThatNameOrId)
     a.id = 3;
     LiveClassRoomFile b;
     b.id = 7;
-    S s;
+    SoloClassState s;
     s.previousFiles = std::vector<LiveClassRoomFile>{a, b, a};
     s.pickedFiles = {{"/x/b.pdf", "b.pdf"}, {"/y/c.pdf", "c.pdf"}, {"/z/b.pdf", "b.pdf"}};
     s.pickedFilesName = {QStringLiteral("b.pdf"), QStringLiteral("c.pdf"), QStringLiteral("b.pdf")};
-    s = reduce(s, {ss::RemoveSoloClassFile{QStringLiteral("b.pdf")},
-                   ss::RemovePreviousSoloClassFile{3}, ss::RemovePreviousSoloClassFile{9}});
+    s = reduceSolo(s, {ss::RemoveSoloClassFile{QStringLiteral("b.pdf")},
+                       ss::RemovePreviousSoloClassFile{3}, ss::RemovePreviousSoloClassFile{9}});
     EXPECT_EQ(s.pickedFilesName, QStringList{QStringLiteral("c.pdf")});
     ASSERT_EQ(s.pickedFiles.size(), 1u);
     EXPECT_EQ(s.pickedFiles[0].path, QStringLiteral("/y/c.pdf"));
@@ -81,7 +82,7 @@ TEST(ScheduleSoloclassReducer, RemovalsTakeEveryFileOfThatNameOrId)
 
 TEST(ScheduleSoloclassRequest, ALabelThatNoListHoldsStopsAtItsField)
 {
-    S s;
+    SoloClassState s;
     s.selectedSubject = QStringLiteral("PHYSICS");
     s.selectedTopic = QStringLiteral("KINEMATICS"); // without the list's closing blank
     s.agenda = QStringLiteral(" ");
@@ -89,13 +90,14 @@ TEST(ScheduleSoloclassRequest, ALabelThatNoListHoldsStopsAtItsField)
     SoloClassRequest r = buildSoloClassRequest(s);
     ASSERT_TRUE(r.error);
     EXPECT_FALSE(r.upload);
-    EXPECT_EQ(reduce(s, {*r.error}).selectedTopicError, QStringLiteral("Please select a topic"));
+    EXPECT_EQ(reduceSolo(s, {*r.error}).selectedTopicError,
+              QStringLiteral("Please select a topic"));
 
     s.selectedTopic = QStringLiteral("KINEMATICS ");
     s.selectedSubject = QStringLiteral("BIOLOGY");
     r = buildSoloClassRequest(s);
     ASSERT_TRUE(r.error);
-    EXPECT_EQ(reduce(s, {*r.error}).selectedSubjectError,
+    EXPECT_EQ(reduceSolo(s, {*r.error}).selectedSubjectError,
               QStringLiteral("Please select a subject"));
 
     s.selectedSubject = QStringLiteral("CHEMISTRY");

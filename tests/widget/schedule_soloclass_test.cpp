@@ -39,8 +39,8 @@ using test::settleEvents;
 using test::waitUntil;
 using Json = nlohmann::ordered_json;
 
-const std::string kCreate = "/solo-lecture/create-room";
-const std::string kLectureNo = "/lecture/get-lecture-no";
+const std::string kSoloCreate = "/solo-lecture/create-room";
+const std::string kSoloLectureNo = "/lecture/get-lecture-no";
 const std::string kAllTopics = "/webservices/apis/all_topics";
 const std::string kRoom = "/solo-lecture/get-details-data-for-class/";
 
@@ -52,7 +52,7 @@ Json topicRows(std::initializer_list<std::pair<const char*, const char*>> rows)
     return list;
 }
 
-std::vector<std::string> partNames(const test::RecordedRequest& req)
+std::vector<std::string> soloPartNames(const test::RecordedRequest& req)
 {
     std::vector<std::string> names;
     for (const auto& p : req.parts)
@@ -60,7 +60,7 @@ std::vector<std::string> partNames(const test::RecordedRequest& req)
     return names;
 }
 
-std::string partText(const test::RecordedRequest& req, const std::string& name)
+std::string soloPartText(const test::RecordedRequest& req, const std::string& name)
 {
     for (const auto& p : req.parts)
         if (p.name == name)
@@ -78,7 +78,8 @@ public:
         BuildSettings::setCurrent(settings);
         win.signIn(test::signedInUser(1));
         page = win.push(new QLabel(QStringLiteral("topics page")));
-        win.backend.on("POST", kLectureNo, CannedReply::json({{"message", "ok"}, {"data", 41}}));
+        win.backend.on("POST", kSoloLectureNo,
+                       CannedReply::json({{"message", "ok"}, {"data", 41}}));
         win.backend.on(
             "POST", kAllTopics,
             CannedReply::json(
@@ -207,7 +208,7 @@ TEST_F(SoloForm, OpeningAsksOnceForTheNumberAndTheCatalogueAndShowsThem)
     EXPECT_EQ(form->titleLabel()->text(), QStringLiteral("Solo record"));
     EXPECT_EQ(form->startButton()->text(), QStringLiteral("Start"));
 
-    const auto numbers = requestsTo(kLectureNo);
+    const auto numbers = requestsTo(kSoloLectureNo);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].header("Authorization"), "Token tok-7");
     EXPECT_EQ(
@@ -230,7 +231,7 @@ TEST_F(SoloForm, OpeningAsksOnceForTheNumberAndTheCatalogueAndShowsThem)
     // Resizing relays the form out; it loads nothing again.
     win.w.resize(700);
     settleEvents();
-    EXPECT_EQ(requestsTo(kLectureNo).size(), 1u);
+    EXPECT_EQ(requestsTo(kSoloLectureNo).size(), 1u);
     EXPECT_EQ(requestsTo(kAllTopics).size(), 1u);
     EXPECT_TRUE(win.toasts().isEmpty());
 }
@@ -262,7 +263,7 @@ TEST_F(SoloForm, TheNumberIsTheAnswerPlusOneAndTheTopicsComeOnlyWithA201)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        win.backend.on("POST", kLectureNo, c.number);
+        win.backend.on("POST", kSoloLectureNo, c.number);
         win.backend.on("POST", kAllTopics, c.topics);
         open();
         // Every answer, a failure too, gives a new list.
@@ -318,12 +319,12 @@ TEST_F(SoloForm, ChecksStopAtTheFirstEmptyFieldAndOnlyPhysicsHasTopics)
     choose(form->subjectField(), QStringLiteral("CHEMISTRY"));
     EXPECT_EQ(state().selectedTopic, QStringLiteral("FRICTION "));
     EXPECT_EQ(state().lectureNo, QStringLiteral("42"));
-    EXPECT_TRUE(requestsTo(kCreate).empty());
+    EXPECT_TRUE(requestsTo(kSoloCreate).empty());
 }
 
 TEST_F(SoloForm, StartSendsTheSixTextsThenEachPickedFile)
 {
-    win.backend.on("POST", kCreate, CannedReply::json({{"message", "created"}}, 200));
+    win.backend.on("POST", kSoloCreate, CannedReply::json({{"message", "created"}}, 200));
     LiveClassRoomFile earlier;
     earlier.id = 3;
     earlier.key = QStringLiteral("solo/3/old-notes.pdf");
@@ -354,19 +355,19 @@ TEST_F(SoloForm, StartSendsTheSixTextsThenEachPickedFile)
 
     press();
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(requestsTo(kCreate).size(), 1u);
-    const auto req = requestsTo(kCreate)[0];
+    ASSERT_EQ(requestsTo(kSoloCreate).size(), 1u);
+    const auto req = requestsTo(kSoloCreate)[0];
     EXPECT_EQ(req.header("Authorization"), "Token tok-7");
     EXPECT_EQ(req.header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
-    EXPECT_EQ(partNames(req),
+    EXPECT_EQ(soloPartNames(req),
               (std::vector<std::string>{"topic", "topicId", "subjectId", "agenda", "lectureNo",
                                         "description", "files", "files"}));
-    EXPECT_EQ(partText(req, "topic"), "KINEMATICS ");
-    EXPECT_EQ(partText(req, "topicId"), "1");
-    EXPECT_EQ(partText(req, "subjectId"), "1");
-    EXPECT_EQ(partText(req, "agenda"), "Vectors");
-    EXPECT_EQ(partText(req, "lectureNo"), "42");
-    EXPECT_EQ(partText(req, "description"), "Motion \"1D\"");
+    EXPECT_EQ(soloPartText(req, "topic"), "KINEMATICS ");
+    EXPECT_EQ(soloPartText(req, "topicId"), "1");
+    EXPECT_EQ(soloPartText(req, "subjectId"), "1");
+    EXPECT_EQ(soloPartText(req, "agenda"), "Vectors");
+    EXPECT_EQ(soloPartText(req, "lectureNo"), "42");
+    EXPECT_EQ(soloPartText(req, "description"), "Motion \"1D\"");
     EXPECT_EQ(req.parts[6].filename, "notes.pdf");
     EXPECT_EQ(req.parts[6].contentType, "application/octet-stream");
     EXPECT_EQ(req.parts[6].content, "%PDF-notes");
@@ -378,23 +379,23 @@ TEST_F(SoloForm, StartSendsTheSixTextsThenEachPickedFile)
 
 TEST_F(SoloForm, WithoutAPickOnlyTheTextsGoAndACatalogueTopicSendsItsOwnId)
 {
-    win.backend.on("POST", kCreate, CannedReply::json({{"message", "created"}}, 200));
+    win.backend.on("POST", kSoloCreate, CannedReply::json({{"message", "created"}}, 200));
     open();
     ASSERT_TRUE(loaded());
     fill(QStringLiteral("Waves <i>B</i>"));
     press();
     ASSERT_TRUE(waitIdle());
-    ASSERT_EQ(requestsTo(kCreate).size(), 1u);
-    const auto req = requestsTo(kCreate)[0];
-    EXPECT_EQ(partNames(req), (std::vector<std::string>{"topic", "topicId", "subjectId", "agenda",
-                                                        "lectureNo", "description"}));
-    EXPECT_EQ(partText(req, "topic"), "Waves <i>B</i>");
-    EXPECT_EQ(partText(req, "topicId"), "77");
+    ASSERT_EQ(requestsTo(kSoloCreate).size(), 1u);
+    const auto req = requestsTo(kSoloCreate)[0];
+    EXPECT_EQ(soloPartNames(req), (std::vector<std::string>{"topic", "topicId", "subjectId",
+                                                            "agenda", "lectureNo", "description"}));
+    EXPECT_EQ(soloPartText(req, "topic"), "Waves <i>B</i>");
+    EXPECT_EQ(soloPartText(req, "topicId"), "77");
 }
 
 TEST_F(SoloForm, A201OpensTheNewRoomOverTheFormWhichComesBackWhenItPops)
 {
-    auto held = win.backend.hold("POST", kCreate);
+    auto held = win.backend.hold("POST", kSoloCreate);
     open();
     ASSERT_TRUE(loaded());
     fill();
@@ -441,7 +442,7 @@ TEST_F(SoloForm, EveryOtherOutcomeEndsLoadingAndSaysWhatHappened)
     };
     const auto answer = [](Json body, int status) {
         return [body, status](SoloForm& t) {
-            t.win.backend.on("POST", kCreate, CannedReply::json(body, status));
+            t.win.backend.on("POST", kSoloCreate, CannedReply::json(body, status));
         };
     };
     const Case cases[] = {
@@ -482,13 +483,13 @@ TEST_F(SoloForm, EveryOtherOutcomeEndsLoadingAndSaysWhatHappened)
         ASSERT_TRUE(loaded());
         fill();
         c.arrange(*this);
-        const auto before = requestsTo(kCreate).size();
+        const auto before = requestsTo(kSoloCreate).size();
         press();
         ASSERT_TRUE(waitIdle());
         ASSERT_TRUE(waitUntil([this] { return !win.toasts().isEmpty(); }));
         EXPECT_EQ(win.toastsWithKind(),
                   QStringList{QString::fromLatin1(c.kind) + QStringLiteral(": ") + c.toast});
-        EXPECT_EQ(requestsTo(kCreate).size() - before, c.sent ? 1u : 0u);
+        EXPECT_EQ(requestsTo(kSoloCreate).size() - before, c.sent ? 1u : 0u);
         EXPECT_EQ(formOpen(), !c.closes);
         EXPECT_EQ(roomOnTop(), nullptr);
         if (formOpen()) {
@@ -524,7 +525,7 @@ TEST_F(SoloForm, AnswersToAClosedFormCloseNothingAndOnlyItsSenderGetsTheRoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         win.signIn(test::signedInUser(1));
-        auto held = win.backend.hold("POST", kCreate);
+        auto held = win.backend.hold("POST", kSoloCreate);
         open();
         ASSERT_TRUE(loaded());
         fill();
@@ -556,7 +557,7 @@ TEST_F(SoloForm, AnswersToAClosedFormCloseNothingAndOnlyItsSenderGetsTheRoom)
         settleEvents();
         EXPECT_TRUE(pageOnTop());
         clearToasts();
-        win.backend.on("POST", kCreate, CannedReply::json(Json::object(), 404));
+        win.backend.on("POST", kSoloCreate, CannedReply::json(Json::object(), 404));
     }
 }
 

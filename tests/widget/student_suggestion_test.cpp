@@ -33,15 +33,15 @@ nlohmann::ordered_json created()
 }
 
 // The API host at a port where nothing listens: requests get no answer.
-class UnreachableApi {
+class UnreachableSuggestionApi {
 public:
-    UnreachableApi()
+    UnreachableSuggestionApi()
     {
         BuildSettings settings = BuildSettings::current();
         settings.apiBaseUrl = QStringLiteral("http://127.0.0.1:1/");
         m_previous = BuildSettings::setCurrent(settings);
     }
-    ~UnreachableApi() { BuildSettings::setCurrent(m_previous); }
+    ~UnreachableSuggestionApi() { BuildSettings::setCurrent(m_previous); }
 
 private:
     BuildSettings m_previous;
@@ -132,7 +132,7 @@ TEST_F(StudentSuggestionTest, EachAnswerClosesOrKeepsTheDialogWithItsToast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::optional<UnreachableApi> unreachable;
+        std::optional<UnreachableSuggestionApi> unreachable;
         if (c.reply)
             win.backend.on("POST", kSuggestionPath, *c.reply);
         else

@@ -30,7 +30,7 @@ QLabel* logo(QWidget* parent)
     return l;
 }
 
-QLabel* title(const QString& text, QWidget* parent)
+QLabel* loginTitle(const QString& text, QWidget* parent)
 {
     auto* t = new QLabel(text, parent);
     t->setAlignment(Qt::AlignCenter);
@@ -116,7 +116,7 @@ LoginScreen::LoginScreen(QWidget* parent)
     setObjectName(QStringLiteral("LoginScreen"));
     auto* col = new QVBoxLayout(m_form);
     col->addWidget(logo(m_form));
-    col->addWidget(title(QStringLiteral("Welcome to ULVO! 👋🏻"), m_form));
+    col->addWidget(loginTitle(QStringLiteral("Welcome to ULVO! 👋🏻"), m_form));
     col->addWidget(fieldLabel(QStringLiteral("Email Id"), m_form));
     m_email = field(QStringLiteral("Email"), m_form);
     col->addWidget(m_email);
@@ -182,7 +182,7 @@ ForgotPasswordScreen::ForgotPasswordScreen(QWidget* parent)
     setObjectName(QStringLiteral("ForgotPasswordScreen"));
     auto* col = new QVBoxLayout(m_form);
     col->addWidget(logo(m_form));
-    col->addWidget(title(QStringLiteral("Forgot Password"), m_form));
+    col->addWidget(loginTitle(QStringLiteral("Forgot Password"), m_form));
     col->addWidget(fieldLabel(QStringLiteral("Email Id"), m_form));
     m_email = field(QStringLiteral("Email"), m_form);
     col->addWidget(m_email);

@@ -9,7 +9,7 @@ namespace ulvo {
 
 namespace {
 
-QString listText(const PeerRoster& list)
+QString peerListText(const PeerRoster& list)
 {
     QStringList items;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -22,7 +22,7 @@ QString listText(const PeerRoster& list)
 QString PeersWidgetAppState::toString() const
 {
     return QStringLiteral("PeersWidgetAppState(allPeers: %1, searchKeyword: %2, filteredPeers: %3)")
-        .arg(listText(allPeers), searchKeyword, listText(filteredPeers));
+        .arg(peerListText(allPeers), searchKeyword, peerListText(filteredPeers));
 }
 
 std::size_t PeersWidgetAppState::hash() const

@@ -15,7 +15,7 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kLiveIssue = QStringLiteral("Some issue, please try again");
 
 // The preview and the playback address each fill a root slice that any preview may ask for:
 // the latest request of each wins, and none lands after the screen that asked is gone (nor a
@@ -34,7 +34,7 @@ QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket
     if (!reply)
         co_return;
     if (reply->response.statusCode != 200) {
-        showToast(scope.widget, kSomeIssue, ToastKind::Warning);
+        showToast(scope.widget, kLiveIssue, ToastKind::Warning);
         co_return;
     }
     const auto& store = scope.store;
@@ -74,7 +74,7 @@ Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId)
 {
     const LoadTicket ticket = previewLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kSomeIssue, .what = QStringLiteral("Class preview")},
+                                {.toast = kLiveIssue, .what = QStringLiteral("Class preview")},
                                 [roomId, ticket](ThunkScope<AppState> scope) {
                                     return loadPreview(std::move(scope), roomId, ticket);
                                 });
@@ -84,7 +84,7 @@ Thunk<AppState> getVideoUrlApi(QWidget* context)
 {
     const LoadTicket ticket = playbackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kSomeIssue, .what = QStringLiteral("Playback address")},
+        context, {.toast = kLiveIssue, .what = QStringLiteral("Playback address")},
         [ticket](ThunkScope<AppState> scope) { return loadVideoUrl(std::move(scope), ticket); });
 }
 

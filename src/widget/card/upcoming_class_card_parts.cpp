@@ -20,12 +20,12 @@ namespace ulvo {
 
 namespace {
 
-const QString kOngoing = QStringLiteral("Ongoing");
+const QString kOngoingStatus = QStringLiteral("Ongoing");
 const QString kToday = QStringLiteral("Today");
 const QString kWeek = QStringLiteral("Week");
 const QString kCompleted = QStringLiteral("Completed");
 
-QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
+QLabel* cardLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -71,7 +71,7 @@ void openScheduleLiveClassToCreate(const QWidget* context, std::function<void()>
 const std::vector<UpcomingClass>& chooseUpcomingList(const QString& key,
                                                      const UpcomingLectureCardModel& lists)
 {
-    if (key == kOngoing)
+    if (key == kOngoingStatus)
         return lists.ongoing;
     if (key == kToday)
         return lists.today;
@@ -82,7 +82,7 @@ const std::vector<UpcomingClass>& chooseUpcomingList(const QString& key,
 
 bool showsStatusButton(const QString& key, bool isTeacher)
 {
-    return isTeacher || key == kOngoing || key == kCompleted;
+    return isTeacher || key == kOngoingStatus || key == kCompleted;
 }
 
 bool showsEditIcon(const QString& key, bool isTeacher)
@@ -121,7 +121,7 @@ UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass d
     m_title = new ElidedLabel(title, 15, style::kInk, 1, this);
     m_title->setObjectName(QStringLiteral("classTitle"));
     m_title->setToolTip(style::plainToolTip(title));
-    m_time = plainLabel(upcomingClassTimeRange(m_data), 12, style::kInkMuted, this);
+    m_time = cardLabel(upcomingClassTimeRange(m_data), 12, style::kInkMuted, this);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(8);
@@ -142,15 +142,15 @@ UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass d
     }
     m_column->addLayout(top);
 
-    m_mentor = plainLabel(m_data.mentorName, 12, style::kInk, this);
-    m_date = plainLabel(formatDate(m_data.scheduledDate), 12, style::kInk, this);
+    m_mentor = cardLabel(m_data.mentorName, 12, style::kInk, this);
+    m_date = cardLabel(formatDate(m_data.scheduledDate), 12, style::kInk, this);
     auto* second = new QHBoxLayout;
     second->setContentsMargins(0, 0, 0, 0);
     second->addWidget(m_mentor, 1);
     second->addWidget(m_date);
     m_column->addLayout(second);
 
-    m_classLevel = plainLabel(m_data.classLevel, 12, style::kInkMuted, this);
+    m_classLevel = cardLabel(m_data.classLevel, 12, style::kInkMuted, this);
     m_column->addWidget(m_classLevel);
 }
 
@@ -207,7 +207,7 @@ void ScheduleClassList::rebuild()
     }
     m_noItems = nullptr;
     if (m_upcomingData.empty()) {
-        m_noItems = plainLabel(QStringLiteral("No items"), 13, style::kInkMuted, this);
+        m_noItems = cardLabel(QStringLiteral("No items"), 13, style::kInkMuted, this);
         m_noItems->setAlignment(Qt::AlignCenter);
         m_layout->addWidget(m_noItems);
         return;

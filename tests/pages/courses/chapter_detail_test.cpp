@@ -37,7 +37,7 @@ const ULVOCardModel kMechanics{QStringLiteral("5"), QStringLiteral("Mechanics"),
                                QStringLiteral("In Progress"), QStringLiteral("Motion")};
 const std::vector<ULVOCardModel> kChapters{kOptics, kMechanics};
 
-CannedReply topicsReply(const Json& rows, int status = 201, bool ok = true)
+CannedReply chapterTopicsReply(const Json& rows, int status = 201, bool ok = true)
 {
     return CannedReply::json({{"status", ok}, {"response_message", "done"}, {"result", rows}},
                              status);
@@ -108,7 +108,7 @@ protected:
     // Opens Optics with its three topics shown.
     void openWithTopics()
     {
-        win.backend.on("POST", kTopicsPath, topicsReply(kOpticsTopics));
+        win.backend.on("POST", kTopicsPath, chapterTopicsReply(kOpticsTopics));
         ASSERT_TRUE(open());
         ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 3; }));
     }
@@ -156,10 +156,10 @@ TEST_F(ChapterDetailTest, AnyAnswerButAListEmptiesTheGridWithoutAMessage)
         const char* what;
         CannedReply reply;
     } cases[] = {
-        {"status false", topicsReply(kMechanicsTopics, 201, false)},
-        {"HTTP 200", topicsReply(kMechanicsTopics, 200)},
+        {"status false", chapterTopicsReply(kMechanicsTopics, 201, false)},
+        {"HTTP 200", chapterTopicsReply(kMechanicsTopics, 200)},
         {"an id that is not a number",
-         topicsReply(Json::array(
+         chapterTopicsReply(Json::array(
              {{{"id", "1"}, {"name", "Kinematics"}}, {{"id", "one"}, {"name", "Vectors"}}}))},
         {"an error status", CannedReply::json({{"error", "down"}}, 500)},
         {"an answer that does not read", CannedReply{201, "application/json", "[1,", {}}},
@@ -200,7 +200,7 @@ TEST_F(ChapterDetailTest, AChapterInTheStripReloadsThePageInPlaceAndClearsTheSea
     openWithTopics();
     const std::size_t routes = win.routes().size();
     search(QStringLiteral("ray"));
-    win.backend.on("POST", kTopicsPath, topicsReply(kMechanicsTopics));
+    win.backend.on("POST", kTopicsPath, chapterTopicsReply(kMechanicsTopics));
     tapChapter(1);
     ASSERT_TRUE(waitUntil([&] { return shownTopics() == QStringList({"Kinematics"}); }));
     EXPECT_EQ(win.routes().size(), routes);
@@ -219,9 +219,9 @@ TEST_F(ChapterDetailTest, TheAnswerToAnOlderChapterIsDropped)
     ASSERT_TRUE(held->waitForArrivals(1));
     tapChapter(1);
     ASSERT_TRUE(held->waitForArrivals(2));
-    held->release(1, topicsReply(kMechanicsTopics));
+    held->release(1, chapterTopicsReply(kMechanicsTopics));
     ASSERT_TRUE(waitUntil([&] { return shownTopics() == QStringList({"Kinematics"}); }));
-    held->release(0, topicsReply(kOpticsTopics));
+    held->release(0, chapterTopicsReply(kOpticsTopics));
     ASSERT_TRUE(held->waitForAnswers(2));
     EXPECT_TRUE(test::holdsFor([&] { return shownTopics() == QStringList({"Kinematics"}); }));
     EXPECT_EQ(grid()->heading()->title(), QStringLiteral("Mechanics"));
@@ -244,7 +244,7 @@ TEST_F(ChapterDetailTest, AReloadKeepsThePageScrolledWhereItWas)
     Json many = Json::array();
     for (int id = 1; id <= 30; ++id)
         many.push_back({{"id", std::to_string(id)}, {"name", "Topic " + std::to_string(id)}});
-    win.backend.on("POST", kTopicsPath, topicsReply(many));
+    win.backend.on("POST", kTopicsPath, chapterTopicsReply(many));
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 30; }));
     auto* scroll = m_page->findChild<QScrollArea*>(QStringLiteral("UpcomingContentPage"));

@@ -25,14 +25,14 @@ const ULVOCardModel kKinematics{QStringLiteral("1"), QStringLiteral("Kinematics"
                                 QStringLiteral("R. Verma"), QStringLiteral("Motion")};
 const ULVOCardModel kVectors{QStringLiteral("44"), QStringLiteral("Vectors"),
                              QStringLiteral("R. Verma"), QStringLiteral("Arrows")};
-const std::vector<ULVOCardModel> kTopics{kKinematics, kVectors};
+const std::vector<ULVOCardModel> kLectureTopics{kKinematics, kVectors};
 
 std::string lecturesPath(const char* topicId)
 {
     return std::string("/lecture/get-lecture-by-topic-name/") + topicId + "/regular";
 }
 
-Json lecture(int id, int number, const char* date = "2024-03-05T09:00:00Z")
+Json topicLectureRow(int id, int number, const char* date = "2024-03-05T09:00:00Z")
 {
     return {{"id", id},
             {"roomId", "room-" + std::to_string(id)},
@@ -46,7 +46,7 @@ CannedReply lecturesReply(const Json& lectures, int status = 200)
     return CannedReply::json({{"message", "ok"}, {"data", lectures}}, status);
 }
 
-QStringList namesOf(const std::vector<LectureCardModel>& cards)
+QStringList lectureNamesOf(const std::vector<LectureCardModel>& cards)
 {
     QStringList out;
     for (const LectureCardModel& c : cards)
@@ -59,14 +59,14 @@ class TopicLectureTest : public ::testing::Test {
 protected:
     TopicLectureScreen* open(const ULVOCardModel& topic = kKinematics)
     {
-        win.push(TopicLectureScreen::getScreen(topic, kTopics));
+        win.push(TopicLectureScreen::getScreen(topic, kLectureTopics));
         m_page = win.w.navigator()->currentPage()->findChild<TopicLectureScreen*>();
         return m_page;
     }
     TopicOrLectureWidget* lectures() const { return m_page->lectureGrid(); }
     QStringList shownLectures() const
     {
-        return namesOf(lectures()->state().filteredLectureForSelectedCourse);
+        return lectureNamesOf(lectures()->state().filteredLectureForSelectedCourse);
     }
     std::optional<test::RecordedRequest> lastRequestTo(const std::string& path) const
     {
@@ -95,7 +95,7 @@ protected:
     void openWithLectures()
     {
         win.backend.on("GET", lecturesPath("1"),
-                       lecturesReply(Json::array({lecture(7, 1), lecture(9, 10)})));
+                       lecturesReply(Json::array({topicLectureRow(7, 1), topicLectureRow(9, 10)})));
         ASSERT_TRUE(open());
         ASSERT_TRUE(waitUntil(
             [&] { return lectures()->state().filteredLectureForSelectedCourse.size() == 2; }));
@@ -133,8 +133,8 @@ TEST_F(TopicLectureTest, AnyAnswerButAReadableListEmptiesTheGridWithoutAMessage)
         CannedReply reply;
     } cases[] = {
         {"a date that does not read",
-         lecturesReply(Json::array({lecture(3, 2), lecture(4, 3, "someday")}))},
-        {"HTTP 201", lecturesReply(Json::array({lecture(3, 2)}), 201)},
+         lecturesReply(Json::array({topicLectureRow(3, 2), topicLectureRow(4, 3, "someday")}))},
+        {"HTTP 201", lecturesReply(Json::array({topicLectureRow(3, 2)}), 201)},
         {"an error status", CannedReply::json({{"error", "down"}}, 500)},
     };
     for (const auto& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(TopicLectureTest, ATopicInTheStripReloadsTheLecturesInPlace)
 {
     openWithLectures();
     const std::size_t routes = win.routes().size();
-    win.backend.on("GET", lecturesPath("44"), lecturesReply(Json::array({lecture(12, 4)})));
+    win.backend.on("GET", lecturesPath("44"), lecturesReply(Json::array({topicLectureRow(12, 4)})));
     tapTopic(1);
     ASSERT_TRUE(waitUntil([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
     EXPECT_EQ(win.routes().size(), routes);
@@ -175,9 +175,9 @@ TEST_F(TopicLectureTest, TheAnswerToAnOlderTopicIsDropped)
     ASSERT_TRUE(first->waitForArrivals(1));
     tapTopic(1);
     ASSERT_TRUE(second->waitForArrivals(1));
-    second->release(0, lecturesReply(Json::array({lecture(12, 4)})));
+    second->release(0, lecturesReply(Json::array({topicLectureRow(12, 4)})));
     ASSERT_TRUE(waitUntil([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
-    first->release(0, lecturesReply(Json::array({lecture(7, 1)})));
+    first->release(0, lecturesReply(Json::array({topicLectureRow(7, 1)})));
     ASSERT_TRUE(first->waitForAnswers(1));
     EXPECT_TRUE(test::holdsFor([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
     EXPECT_EQ(lectures()->title(), QStringLiteral("Topic (Vectors)"));

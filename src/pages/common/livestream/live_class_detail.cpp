@@ -21,7 +21,7 @@ namespace ulvo {
 
 namespace {
 
-QLabel* plainLabel(int pixelSize, QWidget* parent, bool bold = false)
+QLabel* detailLabel(int pixelSize, QWidget* parent, bool bold = false)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -67,14 +67,14 @@ LiveClassDetail::LiveClassDetail(QWidget* parent)
     m_column->setSpacing(8);
     m_heading = new ULVOHeading(QStringLiteral("Live Session"), content);
     m_column->addWidget(m_heading);
-    m_topic = plainLabel(14, content);
+    m_topic = detailLabel(14, content);
     m_topic->setObjectName(QStringLiteral("ClassTopic"));
     m_column->addWidget(m_topic);
-    m_time = plainLabel(12, content);
+    m_time = detailLabel(12, content);
     m_time->setObjectName(QStringLiteral("ClassTime"));
     m_column->addWidget(m_time);
     m_filesRow = new QHBoxLayout;
-    m_filesTitle = plainLabel(14, content, true);
+    m_filesTitle = detailLabel(14, content, true);
     m_filesTitle->setText(QStringLiteral("Files"));
     m_filesRow->addWidget(m_filesTitle, 1);
     m_column->addLayout(m_filesRow);

@@ -36,7 +36,7 @@ constexpr int kWideVideoHeight = 700;
 constexpr int kNarrowVideoHeight = 200;
 constexpr int kCredentialLines = 3;
 
-QLabel* plainLabel(int pixelSize, QWidget* parent, bool bold = false)
+QLabel* previewLabel(int pixelSize, QWidget* parent, bool bold = false)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -53,12 +53,12 @@ QLabel* plainLabel(int pixelSize, QWidget* parent, bool bold = false)
 
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    QLabel* label = plainLabel(14, parent, true);
+    QLabel* label = previewLabel(14, parent, true);
     label->setText(text);
     return label;
 }
 
-void setTextIfChanged(QLabel* label, const QString& text)
+void setPreviewText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
@@ -100,13 +100,13 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     topicRow->setSpacing(8);
     m_topic = new ElidedLabel(QString(), 16, style::kDarkGrey, 1, this);
     topicRow->addWidget(m_topic, 1);
-    m_time = plainLabel(12, this);
+    m_time = previewLabel(12, this);
     m_time->setWordWrap(false);
     m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // never cut
     topicRow->addWidget(m_time, 0, Qt::AlignVCenter);
     column->addLayout(topicRow);
 
-    m_mentor = plainLabel(12, this);
+    m_mentor = previewLabel(12, this);
     column->addWidget(m_mentor);
 
     m_credentials = new QWidget(this);
@@ -127,7 +127,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     column->addWidget(m_credentials);
 
     column->addWidget(sectionTitle(QStringLiteral("Description"), this));
-    m_description = plainLabel(12, this);
+    m_description = previewLabel(12, this);
     column->addWidget(m_description);
 
     column->addWidget(sectionTitle(QStringLiteral("Agenda"), this));
@@ -171,15 +171,15 @@ void LiveClassPreviowWidget::render(const LecturesDetailResponseModelData& recor
 {
     const LiveClassRoomDetail& detail = record.liveClassRoomDetail;
     m_topic->setText(capitalizeFirstLetter(detail.topicName));
-    setTextIfChanged(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
-                                 formatTime(record.scheduledEndTime));
-    setTextIfChanged(m_mentor, record.mentorName);
+    setPreviewText(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
+                               formatTime(record.scheduledEndTime));
+    setPreviewText(m_mentor, record.mentorName);
     // Only a teacher streams: the address and key are shown to nobody else.
     m_credentials->setVisible(teacher);
     const auto& recordings = record.liveClassRoomRecordings;
     m_rtmp->setText(teacher && !recordings.empty() ? recordings.front().rtmpUrl : QString());
     m_streamKey->setText(teacher && !recordings.empty() ? recordings.front().streamKey : QString());
-    setTextIfChanged(m_description, detail.description);
+    setPreviewText(m_description, detail.description);
     m_agenda->setAgenda(detail.agenda);
 }
 

@@ -36,7 +36,7 @@ std::int64_t addSeconds(std::int64_t a, std::int64_t b)
     return sum < 0 ? 0 : sum;
 }
 
-QLabel* plainLabel(const QString& text, const QString& css, QWidget* parent)
+QLabel* questionLabel(const QString& text, const QString& css, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -84,13 +84,13 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     column->setSpacing(0);
     auto* head = new QHBoxLayout;
     m_answerHeading = new ULVOHeading(headingText(), answer);
-    m_answerTime = plainLabel(QString(), timeCss(), answer);
+    m_answerTime = questionLabel(QString(), timeCss(), answer);
     head->addWidget(m_answerHeading, 1);
     head->addWidget(m_answerTime);
     column->addLayout(head);
     column->addSpacing(10);
-    m_submittedText = plainLabel(QStringLiteral("Answer will display after poll ends."),
-                                 QStringLiteral("font-size: 14px;"), answer);
+    m_submittedText = questionLabel(QStringLiteral("Answer will display after poll ends."),
+                                    QStringLiteral("font-size: 14px;"), answer);
     m_submittedText->setWordWrap(true);
     m_submittedText->hide();
     column->addWidget(m_submittedText);
@@ -121,12 +121,12 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     revealColumn->setSpacing(0);
     auto* revealHead = new QHBoxLayout;
     revealHead->addWidget(new ULVOHeading(QStringLiteral("Correct answer is"), reveal), 1);
-    m_revealTime = plainLabel(QString(), timeCss(), reveal);
+    m_revealTime = questionLabel(QString(), timeCss(), reveal);
     revealHead->addWidget(m_revealTime);
     revealColumn->addLayout(revealHead);
     revealColumn->addSpacing(10);
-    m_revealAnswers = plainLabel(m_question->correctAnswers.join(QLatin1Char(',')),
-                                 QStringLiteral("font-size: 14px;"), reveal);
+    m_revealAnswers = questionLabel(m_question->correctAnswers.join(QLatin1Char(',')),
+                                    QStringLiteral("font-size: 14px;"), reveal);
     m_revealAnswers->setWordWrap(true);
     revealColumn->addWidget(m_revealAnswers);
     revealColumn->addStretch(1);

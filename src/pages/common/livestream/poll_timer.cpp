@@ -15,7 +15,7 @@ namespace ulvo {
 
 namespace {
 
-QLabel* plainLabel(const QString& text, const QString& css, QWidget* parent)
+QLabel* pollLabel(const QString& text, const QString& css, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -27,8 +27,8 @@ QLabel* plainLabel(const QString& text, const QString& css, QWidget* parent)
 
 PollDetailItem::PollDetailItem(const QString& label, const QString& value, QWidget* parent)
     : QWidget(parent)
-    , m_label(plainLabel(label, QStringLiteral("font-size: 12px; font-weight: bold;"), this))
-    , m_value(plainLabel(value, QStringLiteral("font-size: 14px; font-weight: 500;"), this))
+    , m_label(pollLabel(label, QStringLiteral("font-size: 12px; font-weight: bold;"), this))
+    , m_value(pollLabel(value, QStringLiteral("font-size: 14px; font-weight: 500;"), this))
 {
     setObjectName(QStringLiteral("PollDetailItem"));
     setFixedHeight(50);
@@ -82,11 +82,11 @@ void PollTimer::render(const PollDataPtr& poll)
     column->setContentsMargins(live::kColumnInset, 0, live::kColumnInset, 0);
     column->setSpacing(0);
     if (!poll || poll->correctAnswers.isEmpty()) {
-        m_head = plainLabel(QStringLiteral("No data"), QStringLiteral("font-size: 14px;"), content);
+        m_head = pollLabel(QStringLiteral("No data"), QStringLiteral("font-size: 14px;"), content);
         column->addWidget(m_head);
     } else {
-        m_head = plainLabel(QStringLiteral("Poll/Q&A"),
-                            QStringLiteral("font-size: 16px; font-weight: 600;"), content);
+        m_head = pollLabel(QStringLiteral("Poll/Q&A"),
+                           QStringLiteral("font-size: 16px; font-weight: 600;"), content);
         column->addWidget(m_head);
         column->addSpacing(16);
         column->addWidget(_buildTimerDisplay(), 0, Qt::AlignHCenter);
@@ -102,12 +102,12 @@ void PollTimer::render(const PollDataPtr& poll)
 
 QWidget* PollTimer::_buildTimerDisplay()
 {
-    auto* label = plainLabel(QString(),
-                             QStringLiteral("font-size: 20px; font-weight: bold; color: %1;"
-                                            " border: 2px solid %1; border-radius: 24px;"
-                                            " padding: 8px 20px;")
-                                 .arg(style::cssColor(style::kDarkGrey)),
-                             m_content);
+    auto* label = pollLabel(QString(),
+                            QStringLiteral("font-size: 20px; font-weight: bold; color: %1;"
+                                           " border: 2px solid %1; border-radius: 24px;"
+                                           " padding: 8px 20px;")
+                                .arg(style::cssColor(style::kDarkGrey)),
+                            m_content);
     label->setObjectName(QStringLiteral("PollTimerDisplay"));
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumHeight(48);

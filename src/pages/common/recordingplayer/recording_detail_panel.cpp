@@ -21,10 +21,10 @@ namespace ulvo {
 namespace {
 
 const QColor kPanelBlue{0xE8, 0xF2, 0xF9};
-const QColor kGrey{0x75, 0x75, 0x75};
+const QColor kPanelGrey{0x75, 0x75, 0x75};
 
-QLabel* text(QWidget* parent, int pixelSize, const QColor& colour, bool wrap = true,
-             const QString& value = QString())
+QLabel* panelText(QWidget* parent, int pixelSize, const QColor& colour, bool wrap = true,
+                  const QString& value = QString())
 {
     auto* label = new QLabel(value, parent);
     label->setTextFormat(Qt::PlainText);
@@ -37,9 +37,9 @@ QLabel* text(QWidget* parent, int pixelSize, const QColor& colour, bool wrap = t
     return label;
 }
 
-QLabel* title(QWidget* parent, const QString& value)
+QLabel* panelTitle(QWidget* parent, const QString& value)
 {
-    QLabel* label = text(parent, 14, style::kDarkGrey, false, value);
+    QLabel* label = panelText(parent, 14, style::kDarkGrey, false, value);
     QFont font = label->font();
     font.setWeight(QFont::Medium);
     label->setFont(font);
@@ -68,12 +68,12 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     , m_kind(std::move(kind))
     , m_onUpdate(std::move(onUpdate))
     , m_heading(new ULVOHeading(heading, this))
-    , m_topic(text(this, 16, style::kDarkGrey))
-    , m_mentor(text(this, 12, kGrey))
-    , m_description(text(this, 12, kGrey))
+    , m_topic(panelText(this, 16, style::kDarkGrey))
+    , m_mentor(panelText(this, 12, kPanelGrey))
+    , m_description(panelText(this, 12, kPanelGrey))
     , m_agenda(new AgendaList(this))
     , m_upload(new QToolButton(this))
-    , m_noFiles(text(this, 12, kGrey, false, QStringLiteral("No Files")))
+    , m_noFiles(panelText(this, 12, kPanelGrey, false, QStringLiteral("No Files")))
     , m_filesArea(area(16, 16))
     , m_stripArea(area(0, 0))
 {
@@ -91,7 +91,7 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
 
     auto* filesRow = new QHBoxLayout;
     filesRow->setContentsMargins(0, 0, 0, 0);
-    filesRow->addWidget(title(this, QStringLiteral("Files")));
+    filesRow->addWidget(panelTitle(this, QStringLiteral("Files")));
     filesRow->addStretch(1);
     filesRow->addWidget(m_upload);
     m_filesArea->addWidget(m_noFiles);
@@ -105,11 +105,11 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     column->addSpacing(4);
     column->addWidget(m_mentor);
     column->addSpacing(40);
-    column->addWidget(title(this, QStringLiteral("Description")));
+    column->addWidget(panelTitle(this, QStringLiteral("Description")));
     column->addSpacing(4);
     column->addWidget(m_description);
     column->addSpacing(40);
-    column->addWidget(title(this, QStringLiteral("Agenda")));
+    column->addWidget(panelTitle(this, QStringLiteral("Agenda")));
     column->addSpacing(2);
     column->addWidget(m_agenda);
     column->addSpacing(40);
@@ -117,7 +117,7 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     column->addSpacing(2);
     column->addLayout(m_filesArea);
     column->addSpacing(40);
-    column->addWidget(title(this, QStringLiteral("Recordings")));
+    column->addWidget(panelTitle(this, QStringLiteral("Recordings")));
     column->addSpacing(2);
     column->addLayout(m_stripArea);
 }

@@ -12,7 +12,7 @@ namespace ulvo {
 
 namespace {
 
-const QColor kPanelBlue{0xE8, 0xF2, 0xF9};
+const QColor kPlayerBlue{0xE8, 0xF2, 0xF9};
 constexpr qreal kRadius = 16;
 
 } // namespace
@@ -71,7 +71,7 @@ void TPStreamRecordedPlayer::paintEvent(QPaintEvent*)
     path.arcTo(QRectF(r.right() + 1 - 2 * kRadius, r.top(), 2 * kRadius, 2 * kRadius), 90, -90);
     path.lineTo(r.right() + 1, r.bottom() + 1);
     path.closeSubpath();
-    p.fillPath(path, kPanelBlue);
+    p.fillPath(path, kPlayerBlue);
 }
 
 } // namespace ulvo

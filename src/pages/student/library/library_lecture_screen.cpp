@@ -12,7 +12,7 @@ namespace ulvo {
 
 namespace {
 
-QString titleFor(const QString& topicName)
+QString lectureTitleFor(const QString& topicName)
 {
     return QStringLiteral("Topic (") + topicName + QStringLiteral(")");
 }
@@ -22,8 +22,8 @@ QString titleFor(const QString& topicName)
 LibraryLectureScreen::LibraryLectureScreen()
 {
     setObjectName(QStringLiteral("LibraryLectureScreen"));
-    m_list =
-        new LibraryLectureWidget(titleFor(QString()), {}, LibraryLectureWidget::Kind::Lectures);
+    m_list = new LibraryLectureWidget(lectureTitleFor(QString()), {},
+                                      LibraryLectureWidget::Kind::Lectures);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_list->followLoads(m_loads);
@@ -47,7 +47,7 @@ void LibraryLectureScreen::attach(const std::shared_ptr<Store<LibraryLectureRedu
 {
     connectStore(
         store, this, [](const LibraryLectureReduxAppState& s) { return s.selectedtopic.name; },
-        [this](const QString& name) { m_list->setTitle(titleFor(name)); });
+        [this](const QString& name) { m_list->setTitle(lectureTitleFor(name)); });
     connectStore(
         store, this, [](const LibraryLectureReduxAppState& s) { return s.allLecturesOfTopic; },
         [this](const std::vector<LectureCardModel>& lectures) { m_list->setLectures(lectures); });

@@ -13,7 +13,7 @@ namespace ulvo {
 
 namespace {
 
-void onSubjectPressed(QWidget* context, const ULVOCardModel& subject)
+void onLibrarySubjectPressed(QWidget* context, const ULVOCardModel& subject)
 {
     LibraryScreen::dispatch(context, library::initialSelectedTopics(subject));
 }
@@ -38,7 +38,7 @@ LibraryScreen::LibraryScreen()
     m_content->setContentsMargins(0, 0, 0, 0);
     m_content->setSpacing(24);
     m_content->setAlignment(Qt::AlignTop);
-    m_subjects = new LibrarySubject(&onSubjectPressed, content);
+    m_subjects = new LibrarySubject(&onLibrarySubjectPressed, content);
     m_content->addWidget(m_subjects);
 
     auto* column = new QVBoxLayout(this);

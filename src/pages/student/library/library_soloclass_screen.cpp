@@ -12,7 +12,7 @@ namespace ulvo {
 
 namespace {
 
-QString titleFor(const QString& topicName)
+QString soloTitleFor(const QString& topicName)
 {
     return QStringLiteral("Topic (") + topicName + QStringLiteral(")");
 }
@@ -22,8 +22,8 @@ QString titleFor(const QString& topicName)
 LibrarySoloclassScreen::LibrarySoloclassScreen()
 {
     setObjectName(QStringLiteral("LibrarySoloclassScreen"));
-    m_list =
-        new LibraryLectureWidget(titleFor(QString()), {}, LibraryLectureWidget::Kind::SoloClasses);
+    m_list = new LibraryLectureWidget(soloTitleFor(QString()), {},
+                                      LibraryLectureWidget::Kind::SoloClasses);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_list->followLoads(m_loads);
@@ -48,7 +48,7 @@ void LibrarySoloclassScreen::attach(
 {
     connectStore(
         store, this, [](const LibrarySoloClassReduxAppState& s) { return s.selectedtopic.name; },
-        [this](const QString& name) { m_list->setTitle(titleFor(name)); });
+        [this](const QString& name) { m_list->setTitle(soloTitleFor(name)); });
     connectStore(
         store, this,
         [](const LibrarySoloClassReduxAppState& s) { return s.allLecturesOfSoloClass; },

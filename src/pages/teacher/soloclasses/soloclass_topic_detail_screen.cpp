@@ -17,7 +17,7 @@ namespace ulvo {
 
 namespace {
 
-using S = SoloclassTopicDetailReduxAppState;
+using TopicDetailState = SoloclassTopicDetailReduxAppState;
 
 } // namespace
 
@@ -39,15 +39,15 @@ SoloclassTopicDetailScreen::SoloclassTopicDetailScreen()
 
 QWidget* SoloclassTopicDetailScreen::getScreen(const ULVOCardModel& card)
 {
-    S initial;
+    TopicDetailState initial;
     initial.selectedTopic = card;
-    return getBaseScreen<S>(soloclassTopicDetailReducer, std::move(initial),
-                            new SoloclassTopicDetailScreen);
+    return getBaseScreen<TopicDetailState>(soloclassTopicDetailReducer, std::move(initial),
+                                           new SoloclassTopicDetailScreen);
 }
 
 bool SoloclassTopicDetailScreen::dispatch(const QWidget* context, const Action& action)
 {
-    return baseDispatch<S>(context, action);
+    return baseDispatch<TopicDetailState>(context, action);
 }
 
 void SoloclassTopicDetailScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& card)
@@ -62,18 +62,21 @@ SoloclassTopicDetailScreen* SoloclassTopicDetailScreen::of(const QWidget* contex
 
 ULVOCardModel SoloclassTopicDetailScreen::card() const
 {
-    const auto store = findStore<S>(this);
+    const auto store = findStore<TopicDetailState>(this);
     return store ? store->state().selectedTopic : ULVOCardModel{};
 }
 
-void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<S>>& store)
+void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<TopicDetailState>>& store)
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const S& s) { return s.allTopics; },
+        store, this, [](const TopicDetailState& s) { return s.allTopics; },
         [this](const std::vector<ULVOCardModel>& topics) { renderTopics(topics); });
     connectStore(
-        store, this, [](const S& s) { return std::pair(s.selectedTopic, s.soloclasstopicdetail); },
+        store, this,
+        [](const TopicDetailState& s) {
+            return std::pair(s.selectedTopic, s.soloclasstopicdetail);
+        },
         [this](const auto& shown) { renderDetails(shown.second, shown.first); });
     store->dispatch(soloclasstopicdetail::initialFetchTopics(this));
 }

@@ -8,7 +8,7 @@
 namespace ulvo {
 
 namespace aa = addassignment;
-using S = AddAssignmentAppState;
+using AssignmentState = AddAssignmentAppState;
 
 QString AddAssignmentAppState::toString() const
 {
@@ -33,7 +33,7 @@ QString AddAssignmentAppState::toString() const
 
 namespace {
 
-bool reduceFields(S& n, const Action& action)
+bool reduceAssignmentFields(AssignmentState& n, const Action& action)
 {
     if (const auto* a = action.action_cast<aa::UpdateSelectedSubject>()) {
         n.selectedSubject = a->value;
@@ -60,7 +60,7 @@ bool reduceFields(S& n, const Action& action)
     return true;
 }
 
-bool reduceFiles(S& n, const Action& action)
+bool reduceFiles(AssignmentState& n, const Action& action)
 {
     if (const auto* a = action.action_cast<aa::UpdatePickedFiles>()) {
         n.pickedFiles = a->value;
@@ -77,7 +77,7 @@ bool reduceFiles(S& n, const Action& action)
 }
 
 // The subject, topic and description checks, in this order; the first that fails.
-std::optional<Action> firstFailedField(const S& s)
+std::optional<Action> firstFailedField(const AssignmentState& s)
 {
     if (s.selectedSubject.isEmpty())
         return aa::UpdateSelectedSubjectError{aa::kSubjectMessage};
@@ -95,7 +95,7 @@ struct Ids {
 
 // The ids of the chosen labels; the field's message when its label is in no list (an edited
 // assignment's topic may be a name the fixed list does not hold).
-std::optional<Action> lookUp(const S& s, Ids& ids)
+std::optional<Action> lookUp(const AssignmentState& s, Ids& ids)
 {
     const ChapterTopicModel* subject = findByLabel(subjectList(), s.selectedSubject);
     if (!subject)
@@ -113,7 +113,7 @@ AddAssignmentAppState addAssignmentStateReducer(const AddAssignmentAppState& sta
                                                 const Action& action)
 {
     auto next = state;
-    if (reduceFields(next, action) || reduceFiles(next, action))
+    if (reduceAssignmentFields(next, action) || reduceFiles(next, action))
         return next;
     return state;
 }

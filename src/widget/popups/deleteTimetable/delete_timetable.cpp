@@ -10,9 +10,9 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kTimetableIssue = QStringLiteral("Some issue, please try again");
 
-ConfirmRequest deleteQuestion()
+ConfirmRequest deleteTimetableQuestion()
 {
     return {.title = QString(),
             .text = QStringLiteral("Are you sure you want to delete timetable?")};
@@ -23,7 +23,7 @@ ConfirmRequest deleteQuestion()
 DeleteTimeTablePopup::DeleteTimeTablePopup(std::int64_t timetableId, Navigator::RouteId viewerRoute,
                                            QWidget* parent)
     : ConfirmDialog(
-          deleteQuestion(), [this](ConfirmDialog&) { removetimetable(); }, parent)
+          deleteTimetableQuestion(), [this](ConfirmDialog&) { removetimetable(); }, parent)
     , m_timetableId(timetableId)
     , m_viewerRoute(viewerRoute)
 {
@@ -50,7 +50,7 @@ void DeleteTimeTablePopup::removetimetable()
     };
     asyncTask(
         this,
-        {.toast = kSomeIssue, .what = QStringLiteral("Deleting the timetable"), .undo = close},
+        {.toast = kTimetableIssue, .what = QStringLiteral("Deleting the timetable"), .undo = close},
         [self, id = m_timetableId, close](TaskScope scope) {
             return remove(self, id, std::move(scope), close);
         });
@@ -68,7 +68,7 @@ QCoro::Task<> DeleteTimeTablePopup::remove(QPointer<DeleteTimeTablePopup> self,
         showToast(self.data(), QStringLiteral("Time table Deleted Successfully"),
                   ToastKind::Success);
     else
-        showToast(self.data(), kSomeIssue, ToastKind::Warning);
+        showToast(self.data(), kTimetableIssue, ToastKind::Warning);
 }
 
 Navigator::RouteId showDeleteTimeTablePopup(const QWidget* context, std::int64_t timetableId,

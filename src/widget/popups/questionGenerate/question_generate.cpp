@@ -22,9 +22,9 @@ namespace {
 
 using QuestionStore = Store<QuestionGenerateAppState>;
 
-const QString kTrueFalse = QStringLiteral("tf");
+const QString kTrueFalseType = QStringLiteral("tf");
 
-std::optional<std::int64_t> wholeNumber(const QString& text)
+std::optional<std::int64_t> questionWholeNumber(const QString& text)
 {
     bool ok = false;
     const std::int64_t n = text.toLongLong(&ok);
@@ -192,7 +192,7 @@ void QuestionGenerate::render(const QuestionGenerateAppState& s)
     m_type->setErrorText(s.questionTypeError);
     m_time->setErrorText(s.timeError);
 
-    if (s.questionType == kTrueFalse) {
+    if (s.questionType == kTrueFalseType) {
         discard(m_options);
     } else {
         // Made anew each time it reappears, with the number it starts from.
@@ -237,12 +237,12 @@ void QuestionGenerate::onTypeChosen(const QString& type)
 void QuestionGenerate::onOptionsTyped(const QString& text)
 {
     dispatch(this, updateDropdownItems(this, text));
-    dispatch(this, questiongenerate::UpdateNoOfOptions{wholeNumber(text)});
+    dispatch(this, questiongenerate::UpdateNoOfOptions{questionWholeNumber(text)});
 }
 
 void QuestionGenerate::onTimeTyped(const QString& text)
 {
-    dispatch(this, questiongenerate::UpdateTime{wholeNumber(text)});
+    dispatch(this, questiongenerate::UpdateTime{questionWholeNumber(text)});
 }
 
 void QuestionGenerate::createAssignment()

@@ -49,50 +49,62 @@ QString ScheduleLiveclassAppState::toString() const
 
 namespace {
 
-using S = ScheduleLiveclassAppState;
+using LiveClassState = ScheduleLiveclassAppState;
 
 using formstate::setValue;
 
-template <typename A> bool setError(S& next, const Action& action, QString S::*error)
+template <typename A>
+bool setLiveError(LiveClassState& next, const Action& action, QString LiveClassState::*error)
 {
-    return formstate::setError<A>(next, action, error, &S::isClassLoading);
+    return formstate::setError<A>(next, action, error, &LiveClassState::isClassLoading);
 }
 
-bool reduceValues(S& n, const Action& a)
+bool reduceValues(LiveClassState& n, const Action& a)
 {
-    return setValue<sl::UpdateLiveClassSelectedSubject>(n, a, &S::selectedSubject,
-                                                        &S::selectedSubjectError) ||
-           setValue<sl::UpdateLiveClassSelectedDate>(n, a, &S::selectedDate,
-                                                     &S::selectedDateError) ||
-           setValue<sl::UpdateLiveClassSelectedStartTime>(n, a, &S::selectedStartTime,
-                                                          &S::selectedStartTimeError) ||
-           setValue<sl::UpdateLiveClassSelectedEndTime>(n, a, &S::selectedEndTime,
-                                                        &S::selectedEndTimeError) ||
-           setValue<sl::UpdateLiveClassSelectedChapter>(n, a, &S::selectedChapter,
-                                                        &S::selectedChapterError) ||
-           setValue<sl::UpdateSelectedTopic>(n, a, &S::selectedTopic, &S::selectedTopicError) ||
-           setValue<sl::UpdateLiveClassSelectedClassLevel>(n, a, &S::selectedClassLevel,
-                                                           &S::selectedClassLevelError) ||
-           setValue<sl::UpdateLiveClassSelectedCourseType>(n, a, &S::selectedCourseType,
-                                                           &S::selectedCourseTypeError) ||
-           setValue<sl::UpdateLiveClassAgenda>(n, a, &S::agenda, &S::agendaError) ||
-           setValue<sl::UpdateLiveClassDescription>(n, a, &S::description, &S::descriptionError);
+    return setValue<sl::UpdateLiveClassSelectedSubject>(n, a, &LiveClassState::selectedSubject,
+                                                        &LiveClassState::selectedSubjectError) ||
+           setValue<sl::UpdateLiveClassSelectedDate>(n, a, &LiveClassState::selectedDate,
+                                                     &LiveClassState::selectedDateError) ||
+           setValue<sl::UpdateLiveClassSelectedStartTime>(
+               n, a, &LiveClassState::selectedStartTime, &LiveClassState::selectedStartTimeError) ||
+           setValue<sl::UpdateLiveClassSelectedEndTime>(n, a, &LiveClassState::selectedEndTime,
+                                                        &LiveClassState::selectedEndTimeError) ||
+           setValue<sl::UpdateLiveClassSelectedChapter>(n, a, &LiveClassState::selectedChapter,
+                                                        &LiveClassState::selectedChapterError) ||
+           setValue<sl::UpdateSelectedTopic>(n, a, &LiveClassState::selectedTopic,
+                                             &LiveClassState::selectedTopicError) ||
+           setValue<sl::UpdateLiveClassSelectedClassLevel>(
+               n, a, &LiveClassState::selectedClassLevel,
+               &LiveClassState::selectedClassLevelError) ||
+           setValue<sl::UpdateLiveClassSelectedCourseType>(
+               n, a, &LiveClassState::selectedCourseType,
+               &LiveClassState::selectedCourseTypeError) ||
+           setValue<sl::UpdateLiveClassAgenda>(n, a, &LiveClassState::agenda,
+                                               &LiveClassState::agendaError) ||
+           setValue<sl::UpdateLiveClassDescription>(n, a, &LiveClassState::description,
+                                                    &LiveClassState::descriptionError);
 }
 
-bool reduceErrors(S& n, const Action& a)
+bool reduceErrors(LiveClassState& n, const Action& a)
 {
-    return setError<sl::UpdateLiveClassSelectedSubjectError>(n, a, &S::selectedSubjectError) ||
-           setError<sl::UpdateLiveClassSelectedDateError>(n, a, &S::selectedDateError) ||
-           setError<sl::UpdateLiveClassSelectedStartTimeError>(n, a, &S::selectedStartTimeError) ||
-           setError<sl::UpdateLiveClassSelectedEndTimeError>(n, a, &S::selectedEndTimeError) ||
-           setError<sl::UpdateLiveClassSelectedChapterError>(n, a, &S::selectedChapterError) ||
-           setError<sl::UpdateSelectedTopicError>(n, a, &S::selectedTopicError) ||
-           setError<sl::UpdateLiveClassSelectedClassLevelError>(n, a,
-                                                                &S::selectedClassLevelError) ||
-           setError<sl::UpdateLiveClassSelectedCourseTypeError>(n, a,
-                                                                &S::selectedCourseTypeError) ||
-           setError<sl::UpdateLiveClassAgendaError>(n, a, &S::agendaError) ||
-           setError<sl::UpdateLiveClassDescriptionError>(n, a, &S::descriptionError);
+    return setLiveError<sl::UpdateLiveClassSelectedSubjectError>(
+               n, a, &LiveClassState::selectedSubjectError) ||
+           setLiveError<sl::UpdateLiveClassSelectedDateError>(n, a,
+                                                              &LiveClassState::selectedDateError) ||
+           setLiveError<sl::UpdateLiveClassSelectedStartTimeError>(
+               n, a, &LiveClassState::selectedStartTimeError) ||
+           setLiveError<sl::UpdateLiveClassSelectedEndTimeError>(
+               n, a, &LiveClassState::selectedEndTimeError) ||
+           setLiveError<sl::UpdateLiveClassSelectedChapterError>(
+               n, a, &LiveClassState::selectedChapterError) ||
+           setLiveError<sl::UpdateSelectedTopicError>(n, a, &LiveClassState::selectedTopicError) ||
+           setLiveError<sl::UpdateLiveClassSelectedClassLevelError>(
+               n, a, &LiveClassState::selectedClassLevelError) ||
+           setLiveError<sl::UpdateLiveClassSelectedCourseTypeError>(
+               n, a, &LiveClassState::selectedCourseTypeError) ||
+           setLiveError<sl::UpdateLiveClassAgendaError>(n, a, &LiveClassState::agendaError) ||
+           setLiveError<sl::UpdateLiveClassDescriptionError>(n, a,
+                                                             &LiveClassState::descriptionError);
 }
 
 } // namespace
@@ -119,7 +131,7 @@ bool canAskLectureNumber(const ScheduleLiveclassAppState& state)
 namespace {
 
 // The first check that fails, in the request's own order.
-std::optional<Action> firstFailedCheck(const S& s, LiveClassRequestKind kind)
+std::optional<Action> firstFailedLiveCheck(const LiveClassState& s, LiveClassRequestKind kind)
 {
     const bool general = s.selectedSubject == kGeneralSubject;
     const auto subject = [&]() -> std::optional<Action> {
@@ -189,7 +201,7 @@ LiveClassRequest buildLiveClassRequest(const ScheduleLiveclassAppState& s,
                                        LiveClassRequestKind kind)
 {
     LiveClassRequest out;
-    if (auto failed = firstFailedCheck(s, kind)) {
+    if (auto failed = firstFailedLiveCheck(s, kind)) {
         out.error = std::move(failed);
         return out;
     }

@@ -32,21 +32,21 @@ using test::CannedReply;
 using test::waitUntil;
 using Json = nlohmann::ordered_json;
 
-const std::string kTopicsPath = "/webservices/apis/subject_wise_topics";
+const std::string kRatingTopicsPath = "/webservices/apis/subject_wise_topics";
 std::string ratingsPath(const QString& topicId)
 {
     return "/generic/topic-feedback-rating-details/" + topicId.toStdString();
 }
 
-CannedReply topicsReply(const Json& rows, int status = 201, bool ok = true)
+CannedReply ratingTopicsReply(const Json& rows, int status = 201, bool ok = true)
 {
     return CannedReply::json({{"status", ok}, {"response_message", "done"}, {"result", rows}},
                              status);
 }
 
-const Json kTopics = Json::array({{{"id", "36"}, {"name", "ALTERNATING CURRENT"}},
-                                  {{"id", "1"}, {"name", "kinematics"}},
-                                  {{"id", "31"}, {"name", "Electrostatics"}}});
+const Json kRatingTopics = Json::array({{{"id", "36"}, {"name", "ALTERNATING CURRENT"}},
+                                        {{"id", "1"}, {"name", "kinematics"}},
+                                        {{"id", "31"}, {"name", "Electrostatics"}}});
 
 struct Rating {
     int rating;
@@ -76,7 +76,7 @@ const std::vector<Rating> kThree{
 const ULVOCardModel kCurrent{QStringLiteral("36"), QStringLiteral("Alternating current"),
                              QStringLiteral("R. Verma"), QStringLiteral("AC")};
 
-QStringList namesOf(const std::vector<ULVOCard*>& cards)
+QStringList ratingNamesOf(const std::vector<ULVOCard*>& cards)
 {
     QStringList out;
     for (const ULVOCard* c : cards)
@@ -110,7 +110,7 @@ protected:
     // Opens the page with the three topics in its strip and the three ratings shown.
     void openWithRatings()
     {
-        win.backend.on("POST", kTopicsPath, topicsReply(kTopics));
+        win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
         win.backend.on("GET", ratingsPath(QStringLiteral("36")), ratingsReply(kThree));
         ASSERT_TRUE(open());
         ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().size() == 3; }));
@@ -214,12 +214,12 @@ TEST_F(RatingFeedbackDetailTest, ShowsTheTopicsAndTheChosenTopicsRatings)
 {
     openWithRatings();
     EXPECT_EQ(strip()->heading()->title(), QStringLiteral("Rating & Feedback"));
-    EXPECT_EQ(namesOf(strip()->chapterCards()),
+    EXPECT_EQ(ratingNamesOf(strip()->chapterCards()),
               QStringList({"Alternating current", "Kinematics", "Electrostatics"}));
     EXPECT_EQ(strip()->chapterCards()[0]->card(),
               ULVOCardModel(QStringLiteral("36"), QStringLiteral("Alternating current"),
                             QStringLiteral("R. Verma"), topicDescription(36)));
-    const auto topics = requestsTo(kTopicsPath);
+    const auto topics = requestsTo(kRatingTopicsPath);
     ASSERT_EQ(topics.size(), 1u);
     EXPECT_EQ(topics[0].json.dump(), R"({"secret_key":"legacy-key","subject_id":"1"})");
 
@@ -272,7 +272,7 @@ TEST_F(RatingFeedbackDetailTest, ShowsTheTopicsAndTheChosenTopicsRatings)
 
 TEST_F(RatingFeedbackDetailTest, NoRatingsShowZeroNoRingAndNoItem)
 {
-    win.backend.on("POST", kTopicsPath, topicsReply(kTopics));
+    win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
     win.backend.on("GET", ratingsPath(QStringLiteral("36")), ratingsReply({}));
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntil([&] { return !requestsTo(ratingsPath(QStringLiteral("36"))).empty(); }));
@@ -350,18 +350,19 @@ TEST_F(RatingFeedbackDetailTest, TopicsOtherThanAListEmptyTheStripAndAFailureKee
         CannedReply reply;
         bool keeps;
     } cases[] = {
-        {"status false", topicsReply(kTopics, 201, false), false},
-        {"HTTP 200", topicsReply(kTopics, 200), false},
+        {"status false", ratingTopicsReply(kRatingTopics, 201, false), false},
+        {"HTTP 200", ratingTopicsReply(kRatingTopics, 200), false},
         {"an error status", CannedReply::json({{"error", "down"}}, 500), true},
         {"an answer that does not read", CannedReply{201, "application/json", "[1,", {}}, true},
         {"an id that is not a number",
-         topicsReply(Json::array({{{"id", "1"}, {"name", "A"}}, {{"id", "one"}, {"name", "B"}}})),
+         ratingTopicsReply(
+             Json::array({{{"id", "1"}, {"name", "A"}}, {{"id", "one"}, {"name", "B"}}})),
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openWithRatings();
-        auto held = win.backend.hold("POST", kTopicsPath);
+        auto held = win.backend.hold("POST", kRatingTopicsPath);
         win.w.resize(500); // turning narrow loads again
         ASSERT_TRUE(held->waitForArrivals(1));
         held->release(0, c.reply);
@@ -375,7 +376,7 @@ TEST_F(RatingFeedbackDetailTest, TopicsOtherThanAListEmptyTheStripAndAFailureKee
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         win.w.resize(1000);
-        win.backend.on("POST", kTopicsPath, topicsReply(kTopics));
+        win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
     }
 }
 
@@ -384,7 +385,7 @@ TEST_F(RatingFeedbackDetailTest, ATapNamesTheTopicAtOnceAndItsRatingsOnArrival)
     Json many = Json::array();
     for (int id = 1; id <= 12; ++id)
         many.push_back({{"id", std::to_string(id)}, {"name", "Topic " + std::to_string(id)}});
-    win.backend.on("POST", kTopicsPath, topicsReply(many));
+    win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(many));
     win.backend.on("GET", ratingsPath(QStringLiteral("36")), ratingsReply(kThree));
     ASSERT_TRUE(open());
     ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().size() == 12; }));
@@ -410,7 +411,7 @@ TEST_F(RatingFeedbackDetailTest, ATapNamesTheTopicAtOnceAndItsRatingsOnArrival)
 TEST_F(RatingFeedbackDetailTest, OnlyTheNewestRatingsAndTopicsAnswersLand)
 {
     auto ratingsOfA = win.backend.hold("GET", ratingsPath(QStringLiteral("36")));
-    win.backend.on("POST", kTopicsPath, topicsReply(kTopics));
+    win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
     win.backend.on("GET", ratingsPath(QStringLiteral("1")), ratingsReply({{3, "Bina", "ok"}}));
     ASSERT_TRUE(open());
     ASSERT_TRUE(ratingsOfA->waitForArrivals(1));
@@ -423,17 +424,17 @@ TEST_F(RatingFeedbackDetailTest, OnlyTheNewestRatingsAndTopicsAnswersLand)
     EXPECT_EQ(panel()->heading()->title(), QStringLiteral("Kinematics"));
     EXPECT_EQ(average(), QStringLiteral("3.0"));
 
-    auto topics = win.backend.hold("POST", kTopicsPath);
+    auto topics = win.backend.hold("POST", kRatingTopicsPath);
     win.w.resize(500);
     ASSERT_TRUE(topics->waitForArrivals(1));
     win.w.resize(1000);
     ASSERT_TRUE(topics->waitForArrivals(2));
-    topics->release(1, topicsReply(Json::array({{{"id", "2"}, {"name", "Newer"}}})));
+    topics->release(1, ratingTopicsReply(Json::array({{{"id", "2"}, {"name", "Newer"}}})));
     ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().size() == 1; }));
-    topics->release(0, topicsReply(kTopics));
+    topics->release(0, ratingTopicsReply(kRatingTopics));
     ASSERT_TRUE(topics->waitForAnswers(2));
-    EXPECT_TRUE(
-        test::holdsFor([&] { return namesOf(strip()->chapterCards()) == QStringList({"Newer"}); }));
+    EXPECT_TRUE(test::holdsFor(
+        [&] { return ratingNamesOf(strip()->chapterCards()) == QStringList({"Newer"}); }));
     // Each width switch also asked again for the chosen topic's ratings.
     EXPECT_EQ(requestsTo(ratingsPath(QStringLiteral("1"))).size(), 3u);
 }
@@ -484,7 +485,7 @@ TEST(RatingFeedbackBottomWidgets, GoesByTheWidthItIsGiven)
 
 TEST_F(RatingFeedbackDetailTest, TheRatingsPageGridOpensATopicsRatings)
 {
-    win.backend.on("POST", kTopicsPath, topicsReply(kTopics));
+    win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
     win.backend.on("GET", ratingsPath(QStringLiteral("1")), ratingsReply(kThree));
     auto* page = win.push(new RatingAndFeedback);
     auto* grid = page->findChild<AllTopicWidget*>();

@@ -35,7 +35,7 @@ CannedReply catalogue(const Json& rows, int status = 201, bool ok = true)
     return CannedReply::json({{"status", ok}, {"response_message", "done"}, {"result", rows}},
                              status);
 }
-const Json kTopics = Json::array(
+const Json kSoloTopics = Json::array(
     {{{"id", "36"}, {"name", "ALTERNATING CURRENT"}}, {{"id", "20"}, {"name", "ray optics"}}});
 
 CannedReply material(int recordings, int files, int status = 200)
@@ -60,7 +60,7 @@ ULVOCardModel topicCard(const QString& id, const QString& name)
 {
     return {id, name, QStringLiteral("R. Verma"), topicDescription(readTopicId(id).value_or(0))};
 }
-const ULVOCardModel kCurrent =
+const ULVOCardModel kCurrentTopic =
     topicCard(QStringLiteral("36"), QStringLiteral("Alternating current"));
 
 // The solo topic page for a signed-in teacher over the local backend.
@@ -143,7 +143,7 @@ TEST_F(SoloclassTopicDetailTest, WithoutATopicItShowsTheAgendaThenTheCataloguesF
     EXPECT_EQ(asked[0].json.dump(), R"({"secret_key":"legacy-key"})");
     EXPECT_FALSE(asked[0].hasHeader("Authorization"));
 
-    held->release(0, catalogue(kTopics));
+    held->release(0, catalogue(kSoloTopics));
     ASSERT_TRUE(waitUntil([&] { return tiles() == 2; }));
     EXPECT_EQ(topicNames(), (QStringList{"Alternating current", "Ray optics"}));
     EXPECT_EQ(heading(), "Alternating current");
@@ -172,9 +172,9 @@ TEST_F(SoloclassTopicDetailTest, ACardShowsAtOnceAndItsMaterialOnlyAfterACatalog
         CannedReply reply;
         bool loadsMaterial;
     } cases[] = {
-        {"HTTP 201 with status true", catalogue(kTopics), true},
-        {"HTTP 200", catalogue(kTopics, 200), false},
-        {"status false", catalogue(kTopics, 201, false), false},
+        {"HTTP 201 with status true", catalogue(kSoloTopics), true},
+        {"HTTP 200", catalogue(kSoloTopics, 200), false},
+        {"status false", catalogue(kSoloTopics, 201, false), false},
         {"an id that is not a number", catalogue(Json::array({{{"id", "x"}, {"name", "X"}}})),
          false},
         {"an error status", CannedReply::json({{"error", "down"}}, 500), false},
@@ -186,7 +186,7 @@ TEST_F(SoloclassTopicDetailTest, ACardShowsAtOnceAndItsMaterialOnlyAfterACatalog
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t materialsBefore = requestsTo(kMaterialPrefix).size();
-        ASSERT_TRUE(open(kCurrent));
+        ASSERT_TRUE(open(kCurrentTopic));
         ASSERT_TRUE(held->waitForArrivals(index + 1));
         EXPECT_EQ(heading(), "Alternating current");
         ASSERT_TRUE(panel()->descriptionText());
@@ -243,7 +243,7 @@ TEST_F(SoloclassTopicDetailTest, AnEmptyCatalogueWithoutATopicAsksForNoMaterial)
 
 TEST_F(SoloclassTopicDetailTest, ATappedTopicShowsAtOnceAndItsMaterialWhenItArrives)
 {
-    win.backend.on("POST", kCatalogue, catalogue(kTopics));
+    win.backend.on("POST", kCatalogue, catalogue(kSoloTopics));
     win.backend.on("GET", materialPath("36"), material(2, 1));
     auto held = win.backend.hold("GET", materialPath("20"));
     ASSERT_TRUE(open());
@@ -263,10 +263,10 @@ TEST_F(SoloclassTopicDetailTest, ATappedTopicShowsAtOnceAndItsMaterialWhenItArri
 
 TEST_F(SoloclassTopicDetailTest, AnOlderTopicsMaterialArrivingLastIsDropped)
 {
-    win.backend.on("POST", kCatalogue, catalogue(kTopics));
+    win.backend.on("POST", kCatalogue, catalogue(kSoloTopics));
     auto held = win.backend.hold("GET", materialPath("36"));
     win.backend.on("GET", materialPath("20"), material(1, 4));
-    ASSERT_TRUE(open(kCurrent));
+    ASSERT_TRUE(open(kCurrentTopic));
     ASSERT_TRUE(held->waitForArrivals(1));
     ASSERT_TRUE(waitUntil([&] { return topicNames().size() == 2; }));
     tapTopic(1);
@@ -288,12 +288,12 @@ TEST_F(SoloclassTopicDetailTest, MaterialOtherThanA200AnswerShowsNone)
         {"an error status", CannedReply::json({{"error", "down"}}, 500)},
         {"an answer that does not read", CannedReply{200, "application/json", "[1,", {}}},
     };
-    win.backend.on("POST", kCatalogue, catalogue(kTopics));
+    win.backend.on("POST", kCatalogue, catalogue(kSoloTopics));
     win.backend.on("GET", materialPath("36"), material(2, 1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         win.backend.on("GET", materialPath("20"), c.reply);
-        ASSERT_TRUE(open(kCurrent));
+        ASSERT_TRUE(open(kCurrentTopic));
         ASSERT_TRUE(waitUntil([&] { return tiles() == 2 && topicNames().size() == 2; }));
         tapTopic(1);
         ASSERT_TRUE(waitUntil([&] { return tiles() == 0; }));
@@ -309,9 +309,9 @@ TEST_F(SoloclassTopicDetailTest, MaterialOtherThanA200AnswerShowsNone)
 
 TEST_F(SoloclassTopicDetailTest, DescriptionAndAgendaStandSideBySideFrom600)
 {
-    win.backend.on("POST", kCatalogue, catalogue(kTopics));
+    win.backend.on("POST", kCatalogue, catalogue(kSoloTopics));
     win.backend.on("GET", materialPath("36"), material(2, 1));
-    ASSERT_TRUE(open(kCurrent));
+    ASSERT_TRUE(open(kCurrentTopic));
     auto* row = page->findChild<ContentWithUpcomingPanel*>();
     ASSERT_TRUE(row);
     const struct {

@@ -25,7 +25,7 @@ namespace {
 
 const QColor kGrey{0x75, 0x75, 0x75};
 
-QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
+QLabel* calendarLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -51,7 +51,7 @@ QWidget* eventCard(const calendar::Event& event, QWidget* parent)
         {"classLevel", event.classLevel, 12, kGrey},
     };
     for (const auto& [name, text, size, colour] : lines) {
-        QLabel* label = plainLabel(text, size, colour, card);
+        QLabel* label = calendarLabel(text, size, colour, card);
         label->setObjectName(QString::fromLatin1(name));
         column->addWidget(label);
     }
@@ -109,7 +109,7 @@ LiveclassCalendar::LiveclassCalendar()
     : m_column(new QVBoxLayout(this))
     , m_buttons(new QWidget(this))
     , m_view(new MonthCalendarView(kFirstDay, kLastDay, QDate::currentDate(), this))
-    , m_empty(plainLabel(QStringLiteral("No classes scheduled !!"), 14, style::kDarkGrey, this))
+    , m_empty(calendarLabel(QStringLiteral("No classes scheduled !!"), 14, style::kDarkGrey, this))
     , m_list(new QScrollArea(this))
     , m_cards(new QWidget)
     , m_cardColumn(new QVBoxLayout(m_cards))
@@ -120,7 +120,7 @@ LiveclassCalendar::LiveclassCalendar()
     m_column->addWidget(m_buttons);
     m_column->addWidget(m_view);
 
-    QLabel* heading = plainLabel(QStringLiteral("Scheduled Event"), 18, style::kDarkGrey, this);
+    QLabel* heading = calendarLabel(QStringLiteral("Scheduled Event"), 18, style::kDarkGrey, this);
     heading->setAlignment(Qt::AlignCenter);
     m_column->addWidget(heading);
 

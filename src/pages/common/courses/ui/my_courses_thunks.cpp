@@ -12,7 +12,8 @@ namespace {
 
 using CourseStore = std::shared_ptr<Store<MyCoursesAppState>>;
 
-QCoro::Task<> loadLectures(CourseStore store, CourseRoute route, QString token, LoadTicket ticket)
+QCoro::Task<> loadCourseLectures(CourseStore store, CourseRoute route, QString token,
+                                 LoadTicket ticket)
 {
     RemoteDataSourceImpl api;
     const auto reply = co_await loadLatest(
@@ -78,7 +79,7 @@ QCoro::Task<> loadCourse(ThunkScope<MyCoursesAppState> scope, ULVOCardModel card
     try {
         switch (route.kind) {
         case CourseRoute::Kind::Lectures:
-            co_await loadLectures(store, route, token, ticket);
+            co_await loadCourseLectures(store, route, token, ticket);
             break;
         case CourseRoute::Kind::SoloClasses:
             co_await loadSoloClasses(store, token, ticket, switched);

@@ -26,7 +26,7 @@ namespace ulvo {
 
 namespace {
 
-QLabel* text(const QString& value, int pixelSize, const QColor& colour, QWidget* parent)
+QLabel* detailText(const QString& value, int pixelSize, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(value, parent);
     label->setTextFormat(Qt::PlainText);
@@ -41,7 +41,7 @@ QLabel* text(const QString& value, int pixelSize, const QColor& colour, QWidget*
 
 QLabel* title(const QString& value, QWidget* parent)
 {
-    QLabel* label = text(value, 14, style::kDarkGrey, parent);
+    QLabel* label = detailText(value, 14, style::kDarkGrey, parent);
     QFont font = label->font();
     font.setWeight(QFont::Medium);
     label->setFont(font);
@@ -119,7 +119,7 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     textColumn->addSpacing(40);
     textColumn->addWidget(title(QStringLiteral("Description"), texts));
     textColumn->addSpacing(4);
-    m_description = text(detail.description, 12, style::kMutedGrey, texts);
+    m_description = detailText(detail.description, 12, style::kMutedGrey, texts);
     textColumn->addWidget(m_description);
     textColumn->addSpacing(40);
     textColumn->addWidget(title(QStringLiteral("Agenda"), texts));

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-QLabel* plainLabel(const QString& text, QWidget* parent)
+QLabel* agendaLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -57,7 +57,7 @@ QWidget* agendaBulletRow(const QString& text, QWidget* parent)
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 2, 0, 2);
     line->setSpacing(8);
-    auto* label = plainLabel(text, row);
+    auto* label = agendaLabel(text, row);
     // The dot stands beside the first line of a wrapped text.
     const int dotTop = (label->fontMetrics().height() - 7) / 2;
     auto* dotColumn = new QVBoxLayout;
@@ -79,7 +79,7 @@ QStringList agendaLines(const QString& agenda)
 AgendaList::AgendaList(QWidget* parent)
     : QWidget(parent)
     , m_column(new QVBoxLayout(this))
-    , m_noData(plainLabel(QStringLiteral("No Data"), this))
+    , m_noData(agendaLabel(QStringLiteral("No Data"), this))
 {
     setObjectName(QStringLiteral("AgendaList"));
     m_column->setContentsMargins(0, 0, 0, 0);

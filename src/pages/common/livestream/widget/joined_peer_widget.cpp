@@ -12,7 +12,7 @@ namespace ulvo {
 
 namespace {
 
-QLabel* sectionTitle(const QString& text, QWidget* parent)
+QLabel* peerSectionTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: bold;"));
@@ -88,9 +88,9 @@ JoinedPeerWidget::JoinedPeerWidget(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
-    column->addWidget(sectionTitle(QStringLiteral("Mentors Joined"), this));
+    column->addWidget(peerSectionTitle(QStringLiteral("Mentors Joined"), this));
     column->addWidget(m_mentors);
-    column->addWidget(sectionTitle(QStringLiteral("Student joined"), this));
+    column->addWidget(peerSectionTitle(QStringLiteral("Student joined"), this));
     column->addWidget(m_students);
 }
 

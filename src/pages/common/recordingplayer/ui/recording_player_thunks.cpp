@@ -94,7 +94,7 @@ Thunk<AppState> logEmptyId()
 }
 
 // The dialog route that holds the widget; 0 when it stands on a page or in no route.
-Navigator::RouteId dialogRouteOf(const QWidget* inside)
+Navigator::RouteId playerDialogRouteOf(const QWidget* inside)
 {
     Navigator* nav = inside ? Navigator::of(inside) : nullptr;
     if (!nav)
@@ -183,7 +183,7 @@ Thunk<AppState> stopSoloClassLecture(QWidget* context, std::function<void()> onD
     QPointer<QWidget> guard(context);
     return [guard, onDone = std::move(onDone)](std::shared_ptr<AppStore> store) {
         const DialogCloser closeDialog{guard ? Navigator::of(guard) : nullptr,
-                                       dialogRouteOf(guard.data())};
+                                       playerDialogRouteOf(guard.data())};
         store->dispatch(rp::UpdateIsDeleted{true});
         const auto& recordings =
             store->state().soloClassDetailDataAppState.soloData->soloClassRoomRecordings;

@@ -25,7 +25,7 @@ std::vector<AttendanceRow> subjectRows()
     };
 }
 
-QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent)
+QLabel* attendanceLabel(const QString& text, int pixelSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -128,7 +128,7 @@ QWidget* AttendanceWidget::_buildProgressBars()
         line->setSpacing(0);
         line->addWidget(new ColourDot(row.color, 13, bars));
         line->addSpacing(8);
-        line->addWidget(plainLabel(row.name, 13, bars));
+        line->addWidget(attendanceLabel(row.name, 13, bars));
         line->addSpacing(10);
         auto* track = new RoundedBar(QColor(0xE0, 0xE0, 0xE0), 6, bars);
         track->setObjectName(QStringLiteral("track"));
@@ -139,7 +139,7 @@ QWidget* AttendanceWidget::_buildProgressBars()
         bar->setGeometry(0, 0, static_cast<int>(row.percentage / 100 * 100), 8);
         line->addWidget(track);
         line->addSpacing(10);
-        auto* value = plainLabel(percentText(row.percentage), 14, bars);
+        auto* value = attendanceLabel(percentText(row.percentage), 14, bars);
         value->setObjectName(QStringLiteral("percentage"));
         line->addWidget(value);
         line->addStretch(1);

@@ -26,8 +26,8 @@ QCoro::Task<> loadLecture(ThunkScope<LectureDetailAppState> scope, LectureCardMo
     store->dispatch(lecturedetail::UpdateLectureData{lecture});
 }
 
-QCoro::Task<> loadAssignments(ThunkScope<LectureDetailAppState> scope, QString topicId,
-                              LoadTicket ticket)
+QCoro::Task<> loadLectureAssignments(ThunkScope<LectureDetailAppState> scope, QString topicId,
+                                     LoadTicket ticket)
 {
     RemoteDataSourceImpl api;
     const auto reply =
@@ -69,7 +69,7 @@ Thunk<LectureDetailAppState> getAllAssignment(QWidget* context, QString topicId,
     return asyncThunk<LectureDetailAppState>(
         context, {.what = QStringLiteral("Assignments of a lecture's topic")},
         [topicId = std::move(topicId), ticket](ThunkScope<LectureDetailAppState> scope) {
-            return loadAssignments(std::move(scope), topicId, ticket);
+            return loadLectureAssignments(std::move(scope), topicId, ticket);
         });
 }
 

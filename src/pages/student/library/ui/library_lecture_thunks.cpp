@@ -12,8 +12,8 @@ namespace {
 
 using LectureStore = std::shared_ptr<Store<LibraryLectureReduxAppState>>;
 
-QCoro::Task<> loadLectures(ThunkScope<LibraryLectureReduxAppState> scope, ULVOCardModel topic,
-                           LoadTicket ticket)
+QCoro::Task<> loadLibraryLectures(ThunkScope<LibraryLectureReduxAppState> scope,
+                                  ULVOCardModel topic, LoadTicket ticket)
 {
     const LectureStore store = scope.store;
     store->dispatch(librarylecture::UpdateSelectedItem{topic});
@@ -50,7 +50,7 @@ Thunk<LibraryLectureReduxAppState> showLecturesForTopic(QWidget* context, ULVOCa
     return asyncThunk<LibraryLectureReduxAppState>(
         context, {.what = QStringLiteral("Lectures of a topic")},
         [topic = std::move(topic), ticket](ThunkScope<LibraryLectureReduxAppState> scope) {
-            return loadLectures(std::move(scope), topic, ticket);
+            return loadLibraryLectures(std::move(scope), topic, ticket);
         });
 }
 

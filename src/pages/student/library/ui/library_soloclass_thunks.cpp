@@ -10,8 +10,8 @@ namespace ulvo {
 
 namespace {
 
-QCoro::Task<> loadSoloClasses(ThunkScope<LibrarySoloClassReduxAppState> scope, ULVOCardModel topic,
-                              LoadTicket ticket)
+QCoro::Task<> loadLibrarySoloClasses(ThunkScope<LibrarySoloClassReduxAppState> scope,
+                                     ULVOCardModel topic, LoadTicket ticket)
 {
     const auto store = scope.store;
     store->dispatch(librarysoloclass::UpdateSelectedItem{topic});
@@ -54,7 +54,7 @@ Thunk<LibrarySoloClassReduxAppState> showLecturesForTopic(QWidget* context, ULVO
     return asyncThunk<LibrarySoloClassReduxAppState>(
         context, {.what = QStringLiteral("Solo classes of a topic")},
         [topic = std::move(topic), ticket](ThunkScope<LibrarySoloClassReduxAppState> scope) {
-            return loadSoloClasses(std::move(scope), topic, ticket);
+            return loadLibrarySoloClasses(std::move(scope), topic, ticket);
         });
 }
 

@@ -10,7 +10,7 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kDetailsIssue = QStringLiteral("Some issue, please try again");
 
 QCoro::Task<> loadSoloClass(ThunkScope<SoloDetailAppState> scope, QString id, LoadTicket ticket)
 {
@@ -26,7 +26,7 @@ QCoro::Task<> loadSoloClass(ThunkScope<SoloDetailAppState> scope, QString id, Lo
     if (reply->response.statusCode == 200)
         scope.store->dispatch(solodetail::UpdateSololectureData{std::move(detail)});
     else
-        showToast(scope.widget.data(), kSomeIssue, ToastKind::Warning);
+        showToast(scope.widget.data(), kDetailsIssue, ToastKind::Warning);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ Thunk<SoloDetailAppState> getSoloClassData(QWidget* context, QString id, LoadTic
 {
     return asyncThunk<SoloDetailAppState>(
         context,
-        {.toast = kSomeIssue, .kind = ToastKind::Error, .what = QStringLiteral("Solo class")},
+        {.toast = kDetailsIssue, .kind = ToastKind::Error, .what = QStringLiteral("Solo class")},
         [id = std::move(id), ticket](ThunkScope<SoloDetailAppState> scope) {
             return loadSoloClass(std::move(scope), id, ticket);
         });

@@ -15,9 +15,9 @@ namespace ulvo {
 
 namespace {
 
-const QColor kGrey{0x75, 0x75, 0x75};
+const QColor kDetailGrey{0x75, 0x75, 0x75};
 
-QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
+QLabel* soloDetailLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -36,7 +36,7 @@ SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* paren
     , m_heading(new ULVOHeading(QStringLiteral("Details : ( ") + detail.soloClassroomDetails.topic +
                                     QStringLiteral(" )"),
                                 this))
-    , m_description(plainLabel(detail.soloClassroomDetails.description, 12, kGrey, this))
+    , m_description(soloDetailLabel(detail.soloClassroomDetails.description, 12, kDetailGrey, this))
     , m_agenda(new AgendaList(this))
     , m_recordings(
           new SoloRecordingCardWidget(detail.soloClassRoomRecordings, openSoloRecording, this))
@@ -54,19 +54,19 @@ SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* paren
     column->setSpacing(0);
     column->addWidget(m_heading);
     column->addSpacing(40);
-    column->addWidget(plainLabel(QStringLiteral("Description"), 14, style::kDarkGrey, this));
+    column->addWidget(soloDetailLabel(QStringLiteral("Description"), 14, style::kDarkGrey, this));
     column->addSpacing(4);
     column->addWidget(m_description);
     column->addSpacing(40);
-    column->addWidget(plainLabel(QStringLiteral("Agenda"), 14, style::kDarkGrey, this));
+    column->addWidget(soloDetailLabel(QStringLiteral("Agenda"), 14, style::kDarkGrey, this));
     column->addSpacing(2);
     column->addWidget(m_agenda);
     column->addSpacing(40);
-    column->addWidget(plainLabel(QStringLiteral("Recordings"), 14, style::kDarkGrey, this));
+    column->addWidget(soloDetailLabel(QStringLiteral("Recordings"), 14, style::kDarkGrey, this));
     column->addSpacing(10);
     column->addWidget(m_recordings);
     column->addSpacing(40);
-    column->addWidget(plainLabel(QStringLiteral("Files/Notes"), 14, style::kDarkGrey, this));
+    column->addWidget(soloDetailLabel(QStringLiteral("Files/Notes"), 14, style::kDarkGrey, this));
     column->addSpacing(10);
     column->addWidget(m_files);
 }

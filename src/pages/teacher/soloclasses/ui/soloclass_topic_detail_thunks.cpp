@@ -17,9 +17,9 @@ namespace soloclasstopicdetail {
 
 namespace {
 
-using S = SoloclassTopicDetailReduxAppState;
-using Scope = ThunkScope<S>;
-using PageStore = Store<S>;
+using TopicDetailState = SoloclassTopicDetailReduxAppState;
+using Scope = ThunkScope<TopicDetailState>;
+using PageStore = Store<TopicDetailState>;
 
 QCoro::Task<> loadCatalogue(Scope scope, LoadTicket ticket)
 {
@@ -69,43 +69,44 @@ QCoro::Task<> loadMaterial(Scope scope, ULVOCardModel card, LoadTicket ticket)
     scope.store->dispatch(UpdateAllTopicDetails{std::move(details)});
 }
 
-Thunk<S> nothing()
+Thunk<TopicDetailState> nothing()
 {
     return [](std::shared_ptr<PageStore>) {};
 }
 
 } // namespace
 
-Thunk<S> initialFetchTopics(QWidget* context)
+Thunk<TopicDetailState> initialFetchTopics(QWidget* context)
 {
     QPointer<QWidget> guard(context);
     return
         [guard](std::shared_ptr<PageStore> store) { store->dispatch(showAllTopics(guard.data())); };
 }
 
-Thunk<S> showAllTopics(QWidget* context)
+Thunk<TopicDetailState> showAllTopics(QWidget* context)
 {
     SoloclassTopicDetailScreen* page = SoloclassTopicDetailScreen::of(context);
     if (!page)
         return nothing();
     LoadTicket ticket = page->nextTopicsLoad();
-    return asyncThunk<S>(context, {.what = QStringLiteral("Solo topics")},
-                         [ticket](Scope scope) { return loadCatalogue(std::move(scope), ticket); });
+    return asyncThunk<TopicDetailState>(
+        context, {.what = QStringLiteral("Solo topics")},
+        [ticket](Scope scope) { return loadCatalogue(std::move(scope), ticket); });
 }
 
-Thunk<S> showSoloclassTopicwiseDetails(QWidget* context, ULVOCardModel card)
+Thunk<TopicDetailState> showSoloclassTopicwiseDetails(QWidget* context, ULVOCardModel card)
 {
     SoloclassTopicDetailScreen* page = SoloclassTopicDetailScreen::of(context);
     if (!page)
         return nothing();
     LoadTicket ticket = page->nextMaterialLoad();
-    return asyncThunk<S>(context, {.what = QStringLiteral("Solo topic material")},
-                         [card = std::move(card), ticket](Scope scope) {
-                             return loadMaterial(std::move(scope), card, ticket);
-                         });
+    return asyncThunk<TopicDetailState>(context, {.what = QStringLiteral("Solo topic material")},
+                                        [card = std::move(card), ticket](Scope scope) {
+                                            return loadMaterial(std::move(scope), card, ticket);
+                                        });
 }
 
-Thunk<S> fetchTopicsDetailForSoloClassRoom(QWidget* context, ULVOCardModel card)
+Thunk<TopicDetailState> fetchTopicsDetailForSoloClassRoom(QWidget* context, ULVOCardModel card)
 {
     QPointer<QWidget> guard(context);
     return [guard, card = std::move(card)](std::shared_ptr<PageStore> store) {

@@ -18,7 +18,7 @@ namespace ulvo {
 
 namespace {
 
-QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
+QLabel* roomLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -30,9 +30,9 @@ QLabel* plainLabel(const QString& text, int pixelSize, const QColor& colour, QWi
     return label;
 }
 
-QLabel* sectionTitle(const QString& text, QWidget* parent)
+QLabel* roomSectionTitle(const QString& text, QWidget* parent)
 {
-    return plainLabel(text, 16, style::kInk, parent);
+    return roomLabel(text, 16, style::kInk, parent);
 }
 
 // The table's text for the card's id; none while no topic is chosen, for an id that is no whole
@@ -88,9 +88,9 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(
     style::makeContentPanel(this);
 
     QVBoxLayout* description = sectionColumn(m_descriptionSection);
-    description->addWidget(sectionTitle(QStringLiteral("Description"), m_descriptionSection));
+    description->addWidget(roomSectionTitle(QStringLiteral("Description"), m_descriptionSection));
     if (const QString text = descriptionOf(card); !text.isEmpty()) {
-        m_description = plainLabel(text, 12, style::kInkMuted, m_descriptionSection);
+        m_description = roomLabel(text, 12, style::kInkMuted, m_descriptionSection);
         m_description->setObjectName(QStringLiteral("descriptionText"));
         description->addSpacing(20);
         description->addWidget(m_description);
@@ -98,7 +98,7 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(
     description->addStretch(1);
 
     QVBoxLayout* agenda = sectionColumn(m_agendaSection);
-    agenda->addWidget(sectionTitle(QStringLiteral("Agenda"), m_agendaSection));
+    agenda->addWidget(roomSectionTitle(QStringLiteral("Agenda"), m_agendaSection));
     agenda->addSpacing(22);
     for (const QString& line : agendaLines()) {
         QWidget* row = agendaBulletRow(line, m_agendaSection);
@@ -117,11 +117,11 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(
     column->addSpacing(40);
     column->addWidget(m_sections);
     column->addSpacing(40);
-    column->addWidget(sectionTitle(QStringLiteral("Recordings"), this));
+    column->addWidget(roomSectionTitle(QStringLiteral("Recordings"), this));
     column->addSpacing(10);
     column->addWidget(m_recordings);
     column->addSpacing(40);
-    column->addWidget(sectionTitle(QStringLiteral("Files/Notes"), this));
+    column->addWidget(roomSectionTitle(QStringLiteral("Files/Notes"), this));
     column->addSpacing(10);
     column->addWidget(m_files);
 

@@ -10,12 +10,12 @@ namespace ulvo {
 
 namespace {
 
-using S = DeleteAssignmentAppState;
+using DeleteState = DeleteAssignmentAppState;
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kDeleteIssue = QStringLiteral("Some issue, please try again");
 
-QCoro::Task<> remove(ThunkScope<S> scope, std::int64_t assignmentId, std::function<void()> onDone,
-                     DialogRoute route)
+QCoro::Task<> remove(ThunkScope<DeleteState> scope, std::int64_t assignmentId,
+                     std::function<void()> onDone, DialogRoute route)
 {
     RemoteDataSourceImpl api;
     bool deleted = false;
@@ -34,19 +34,21 @@ QCoro::Task<> remove(ThunkScope<S> scope, std::int64_t assignmentId, std::functi
         showToast(scope.widget.data(), QStringLiteral("Assignment Deleted Succesfully"),
                   ToastKind::Success);
     else
-        showToast(scope.widget.data(), kSomeIssue, failed ? ToastKind::Error : ToastKind::Warning);
+        showToast(scope.widget.data(), kDeleteIssue,
+                  failed ? ToastKind::Error : ToastKind::Warning);
 }
 
 } // namespace
 
-Thunk<S> deleteAssignment(QWidget* context, std::int64_t assignmentId, std::function<void()> onDone)
+Thunk<DeleteState> deleteAssignment(QWidget* context, std::int64_t assignmentId,
+                                    std::function<void()> onDone)
 {
     const DialogRoute route = dialogRouteOf(context);
-    return asyncThunk<S>(context,
-                         {.toast = kSomeIssue, .what = QStringLiteral("Assignment delete")},
-                         [assignmentId, onDone = std::move(onDone), route](ThunkScope<S> scope) {
-                             return remove(std::move(scope), assignmentId, onDone, route);
-                         });
+    return asyncThunk<DeleteState>(
+        context, {.toast = kDeleteIssue, .what = QStringLiteral("Assignment delete")},
+        [assignmentId, onDone = std::move(onDone), route](ThunkScope<DeleteState> scope) {
+            return remove(std::move(scope), assignmentId, onDone, route);
+        });
 }
 
 } // namespace ulvo

@@ -12,7 +12,7 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kRatingIssue = QStringLiteral("Some issue, please try again");
 
 bool answeredWithSuccess(const ApiError& e)
 {
@@ -40,7 +40,7 @@ QCoro::Task<> sendRating(ThunkScope<RatingAppState> scope, DialogRoute route)
             co_return;
         }
         store->dispatch(rating::UpdateIsLoading{false});
-        showToast(scope.widget, kSomeIssue, ToastKind::Error);
+        showToast(scope.widget, kRatingIssue, ToastKind::Error);
     } catch (const ApiError& e) {
         qWarning().noquote() << "Rating failed:" << e.reason();
         store->dispatch(rating::UpdateIsLoading{false});
@@ -49,7 +49,7 @@ QCoro::Task<> sendRating(ThunkScope<RatingAppState> scope, DialogRoute route)
             co_return;
         }
         // Nothing was taken: the stars and the text stay for another try.
-        showToast(scope.widget, kSomeIssue, ToastKind::Error);
+        showToast(scope.widget, kRatingIssue, ToastKind::Error);
     }
 }
 
@@ -60,7 +60,7 @@ Thunk<RatingAppState> rateClass(QWidget* context)
     const DialogRoute route = dialogRouteOf(context);
     return asyncThunk<RatingAppState>(
         context,
-        {.toast = kSomeIssue,
+        {.toast = kRatingIssue,
          .clearLoading = rating::UpdateIsLoading{false},
          .what = QStringLiteral("Rating")},
         [route](ThunkScope<RatingAppState> scope) { return sendRating(std::move(scope), route); });

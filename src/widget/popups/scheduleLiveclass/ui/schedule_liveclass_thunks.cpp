@@ -18,13 +18,13 @@
 namespace ulvo {
 
 namespace sl = scheduleliveclass;
-using S = ScheduleLiveclassAppState;
+using LiveClassState = ScheduleLiveclassAppState;
 
 namespace {
 
-QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
+QCoro::Task<> askLiveLectureNumber(ThunkScope<LiveClassState> scope, LoadTicket ticket)
 {
-    const S& s = scope.store->state();
+    const LiveClassState& s = scope.store->state();
     GetLectureNoRequestModel request;
     request.classLevel = s.selectedClassLevel;
     request.classType = s.selectedCourseType;
@@ -39,7 +39,8 @@ QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
         formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
 }
 
-QCoro::Task<> loadChapterTopics(ThunkScope<S> scope, QString chapterLabel, LoadTicket ticket)
+QCoro::Task<> loadChapterTopics(ThunkScope<LiveClassState> scope, QString chapterLabel,
+                                LoadTicket ticket)
 {
     scope.store->dispatch(sl::UpdateSelectedTopic{QString()});
     scope.store->dispatch(sl::UpdateLiveClassSelectedChapter{chapterLabel});
@@ -65,7 +66,7 @@ QCoro::Task<> loadChapterTopics(ThunkScope<S> scope, QString chapterLabel, LoadT
     scope.store->dispatch(sl::UpdateAllTopics{std::move(topics)});
 }
 
-QCoro::Task<> pickFiles(ThunkScope<S> scope)
+QCoro::Task<> pickLiveFiles(ThunkScope<LiveClassState> scope)
 {
     const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
     if (!files)
@@ -83,7 +84,7 @@ void closeForm(const QPointer<QWidget>& form)
         nav->removeRouteOf(form);
 }
 
-QCoro::Task<> sendLiveClass(ThunkScope<S> scope, LiveClassRequestKind kind,
+QCoro::Task<> sendLiveClass(ThunkScope<LiveClassState> scope, LiveClassRequestKind kind,
                             std::function<void()> onDone)
 {
     const auto store = scope.store;
@@ -130,8 +131,8 @@ QCoro::Task<> sendLiveClass(ThunkScope<S> scope, LiveClassRequestKind kind,
         showToast(scope.widget.data(), QStringLiteral("Please try again"), ToastKind::Warning);
 }
 
-Thunk<S> sendThunk(QWidget* context, LiveClassRequestKind kind, std::function<void()> onDone,
-                   QString otherFailure)
+Thunk<LiveClassState> sendThunk(QWidget* context, LiveClassRequestKind kind,
+                                std::function<void()> onDone, QString otherFailure)
 {
     ThunkFailure failure{.toast = std::move(otherFailure),
                          .kind = ToastKind::Error,
@@ -139,18 +140,19 @@ Thunk<S> sendThunk(QWidget* context, LiveClassRequestKind kind, std::function<vo
                          .what = kind == LiveClassRequestKind::Create
                                      ? QStringLiteral("Scheduling the class")
                                      : QStringLiteral("Updating the class")};
-    return asyncThunk<S>(context, std::move(failure),
-                         [kind, onDone = std::move(onDone)](ThunkScope<S> scope) {
-                             return sendLiveClass(std::move(scope), kind, onDone);
-                         });
+    return asyncThunk<LiveClassState>(
+        context, std::move(failure),
+        [kind, onDone = std::move(onDone)](ThunkScope<LiveClassState> scope) {
+            return sendLiveClass(std::move(scope), kind, onDone);
+        });
 }
 
 } // namespace
 
-Thunk<S> getLectureNumber(ScheduleLiveClass* form)
+Thunk<LiveClassState> getLectureNumber(ScheduleLiveClass* form)
 {
     QPointer<ScheduleLiveClass> guard(form);
-    return [guard](std::shared_ptr<Store<S>> store) {
+    return [guard](std::shared_ptr<Store<LiveClassState>> store) {
         try {
             if (canAskLectureNumber(store->state()))
                 store->dispatch(getLectureNumberAPI(guard.data()));
@@ -160,43 +162,46 @@ Thunk<S> getLectureNumber(ScheduleLiveClass* form)
     };
 }
 
-Thunk<S> getLectureNumberAPI(ScheduleLiveClass* form)
+Thunk<LiveClassState> getLectureNumberAPI(ScheduleLiveClass* form)
 {
     if (!form)
-        return [](std::shared_ptr<Store<S>>) {};
+        return [](std::shared_ptr<Store<LiveClassState>>) {};
     const LoadTicket ticket = form->lectureNumberLoads().next(form);
-    return asyncThunk<S>(
+    return asyncThunk<LiveClassState>(
         form,
         {.clearLoading = sl::UpdateLiveClassLectureNo{QStringLiteral("0")},
          .what = QStringLiteral("Lecture number")},
-        [ticket](ThunkScope<S> scope) { return askLectureNumber(std::move(scope), ticket); });
+        [ticket](ThunkScope<LiveClassState> scope) {
+            return askLiveLectureNumber(std::move(scope), ticket);
+        });
 }
 
-Thunk<S> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapterLabel)
+Thunk<LiveClassState> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapterLabel)
 {
     if (!form)
-        return [](std::shared_ptr<Store<S>>) {};
+        return [](std::shared_ptr<Store<LiveClassState>>) {};
     const LoadTicket ticket = form->topicLoads().next(form);
-    return asyncThunk<S>(
+    return asyncThunk<LiveClassState>(
         form, {.clearLoading = sl::UpdateAllTopics{}, .what = QStringLiteral("Chapter topics")},
-        [ticket, chapterLabel](ThunkScope<S> scope) {
+        [ticket, chapterLabel](ThunkScope<LiveClassState> scope) {
             return loadChapterTopics(std::move(scope), chapterLabel, ticket);
         });
 }
 
-Thunk<S> pickFilesforliveclass(QWidget* context)
+Thunk<LiveClassState> pickFilesforliveclass(QWidget* context)
 {
-    return asyncThunk<S>(context, {.what = QStringLiteral("Picking files")},
-                         [](ThunkScope<S> scope) { return pickFiles(std::move(scope)); });
+    return asyncThunk<LiveClassState>(
+        context, {.what = QStringLiteral("Picking files")},
+        [](ThunkScope<LiveClassState> scope) { return pickLiveFiles(std::move(scope)); });
 }
 
-Thunk<S> handleCreateLiveClass(QWidget* context, std::function<void()> onDone)
+Thunk<LiveClassState> handleCreateLiveClass(QWidget* context, std::function<void()> onDone)
 {
     return sendThunk(context, LiveClassRequestKind::Create, std::move(onDone),
                      QStringLiteral("Please try again"));
 }
 
-Thunk<S> handleUpdateLiveClass(QWidget* context, std::function<void()> onDone)
+Thunk<LiveClassState> handleUpdateLiveClass(QWidget* context, std::function<void()> onDone)
 {
     return sendThunk(context, LiveClassRequestKind::Update, std::move(onDone),
                      QStringLiteral("Some issue, please try again"));

@@ -13,7 +13,7 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kSuggestionIssue = QStringLiteral("Some issue, please try again");
 
 QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, DialogRoute route)
 {
@@ -40,12 +40,12 @@ QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, Dialog
             showToast(scope.widget, QStringLiteral("Suggestion submitted Succesfully"),
                       ToastKind::Success);
         else
-            showToast(scope.widget, kSomeIssue, ToastKind::Warning);
+            showToast(scope.widget, kSuggestionIssue, ToastKind::Warning);
         route.close();
     } catch (const ApiError& e) {
         qWarning().noquote() << "Suggestion failed:" << e.reason();
         store->dispatch(studentsuggestion::UpdateIsLoading{false});
-        showToast(scope.widget, kSomeIssue, ToastKind::Error);
+        showToast(scope.widget, kSuggestionIssue, ToastKind::Error);
         // Taken but unreadable closes; nothing taken keeps the text for another try.
         if (e.status() >= 200 && e.status() <= 299)
             route.close();
@@ -59,7 +59,7 @@ Thunk<StudentSuggestionAppState> studentSuggestionapi(QWidget* context)
     const DialogRoute route = dialogRouteOf(context);
     return asyncThunk<StudentSuggestionAppState>(
         context,
-        {.toast = kSomeIssue,
+        {.toast = kSuggestionIssue,
          .clearLoading = studentsuggestion::UpdateIsLoading{false},
          .what = QStringLiteral("Suggestion")},
         [route](ThunkScope<StudentSuggestionAppState> scope) {

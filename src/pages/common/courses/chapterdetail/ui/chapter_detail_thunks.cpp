@@ -15,9 +15,9 @@ namespace ulvo {
 
 namespace {
 
-using Scope = ThunkScope<ChapterDetailAppState>;
+using ChapterScope = ThunkScope<ChapterDetailAppState>;
 
-QCoro::Task<> loadTopics(Scope scope, ULVOCardModel chapter, LoadTicket ticket)
+QCoro::Task<> loadChapterDetailTopics(ChapterScope scope, ULVOCardModel chapter, LoadTicket ticket)
 {
     const auto store = scope.store;
     store->dispatch(chapterdetail::UpdateSelectedChapter{chapter});
@@ -60,8 +60,8 @@ Thunk<ChapterDetailAppState> showTopicsByChapter(QWidget* context, ULVOCardModel
     const LoadTicket ticket = page->nextLoad();
     return asyncThunk<ChapterDetailAppState>(
         context, {.what = QStringLiteral("Topics of a chapter")},
-        [chapter = std::move(chapter), ticket](Scope scope) {
-            return loadTopics(std::move(scope), chapter, ticket);
+        [chapter = std::move(chapter), ticket](ChapterScope scope) {
+            return loadChapterDetailTopics(std::move(scope), chapter, ticket);
         });
 }
 

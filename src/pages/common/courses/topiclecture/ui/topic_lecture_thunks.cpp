@@ -11,9 +11,9 @@ namespace ulvo {
 
 namespace {
 
-using Scope = ThunkScope<TopicLectureAppState>;
+using LectureScope = ThunkScope<TopicLectureAppState>;
 
-QCoro::Task<> loadLectures(Scope scope, ULVOCardModel topic, LoadTicket ticket)
+QCoro::Task<> loadLectures(LectureScope scope, ULVOCardModel topic, LoadTicket ticket)
 {
     const auto store = scope.store;
     store->dispatch(topiclecture::UpdateSelectedTopic{topic});
@@ -62,7 +62,7 @@ Thunk<TopicLectureAppState> showLecturesForTopic(QWidget* context, ULVOCardModel
     const LoadTicket ticket = page->nextLoad();
     return asyncThunk<TopicLectureAppState>(
         context, {.what = QStringLiteral("Lectures of a topic")},
-        [topic = std::move(topic), ticket](Scope scope) {
+        [topic = std::move(topic), ticket](LectureScope scope) {
             return loadLectures(std::move(scope), topic, ticket);
         });
 }

@@ -21,7 +21,7 @@ constexpr int kDotSize = 12;
 constexpr int kLegendGap = 8;
 constexpr int kTrackHeight = 8;
 
-QLabel* plainLabel(const QString& text, int pixelSize, QWidget* parent)
+QLabel* donutLabel(const QString& text, int pixelSize, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -114,13 +114,13 @@ DonutChart::DonutChart(std::vector<RatingFeedbackCardModal> cards, QWidget* pare
         row.rating = star;
         const QColor colour = ratingColour(star);
         row.dot = new ColourDot(colour, kDotSize, this);
-        row.star = plainLabel(QString::number(star) + QStringLiteral(" Star"), 14, this);
+        row.star = donutLabel(QString::number(star) + QStringLiteral(" Star"), 14, this);
         row.track = new RoundedBar(QColor(0xE0, 0xE0, 0xE0), kTrackHeight / 2.0, this);
         row.track->setObjectName(QStringLiteral("track"));
         row.track->setFixedSize(kTrackWidth, kTrackHeight);
         row.fill = new RoundedBar(colour, kTrackHeight / 2.0, row.track);
         row.fill->setObjectName(QStringLiteral("fill"));
-        row.share = plainLabel(QString(), 14, this);
+        row.share = donutLabel(QString(), 14, this);
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);

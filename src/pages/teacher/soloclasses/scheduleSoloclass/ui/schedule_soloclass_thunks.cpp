@@ -36,7 +36,7 @@ QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
         formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
 }
 
-QCoro::Task<> loadTopics(ThunkScope<S> scope, LoadTicket ticket)
+QCoro::Task<> loadSoloTopics(ThunkScope<S> scope, LoadTicket ticket)
 {
     PhysicsCourseTopicsRequestModel request;
     request.secret_key = BuildSettings::current().legacySecretKey;
@@ -143,7 +143,7 @@ Thunk<S> showAllTopics(ScheduleSoloClass* form)
     const LoadTicket ticket = form->topicLoads().next(form);
     return asyncThunk<S>(
         form, {.clearLoading = ss::UpdateAllTopics{}, .what = QStringLiteral("Solo class topics")},
-        [ticket](ThunkScope<S> scope) { return loadTopics(std::move(scope), ticket); });
+        [ticket](ThunkScope<S> scope) { return loadSoloTopics(std::move(scope), ticket); });
 }
 
 Thunk<S> pickFilesforSoloclass(QWidget* context)

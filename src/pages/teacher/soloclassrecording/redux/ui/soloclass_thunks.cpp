@@ -13,7 +13,7 @@ namespace ulvo {
 
 namespace {
 
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
+const QString kSoloIssue = QStringLiteral("Some issue, please try again");
 
 // The slice is shared by every room page on the stack: of each kind of load the latest request
 // wins, and none lands after the screen that asked is gone.
@@ -42,7 +42,7 @@ QCoro::Task<> loadRoom(ThunkScope<AppState> scope, QString roomId, LoadTicket ti
     if (!reply || !sliceIsFor(*scope.store, roomId))
         co_return;
     if (reply->response.statusCode != 200) {
-        showToast(scope.widget.data(), kSomeIssue, ToastKind::Warning);
+        showToast(scope.widget.data(), kSoloIssue, ToastKind::Warning);
         co_return;
     }
     const SoloClassDetail detail = reply->model.data;
@@ -52,7 +52,7 @@ QCoro::Task<> loadRoom(ThunkScope<AppState> scope, QString roomId, LoadTicket ti
             scope.widget.data(), detail.soloClassRoomRecordings.front().tpStreamId));
 }
 
-QCoro::Task<> loadPlayback(ThunkScope<AppState> scope, QString tpStreamId, LoadTicket ticket)
+QCoro::Task<> loadSoloPlayback(ThunkScope<AppState> scope, QString tpStreamId, LoadTicket ticket)
 {
     // Read when the request starts: the answer is for this room only.
     const QString roomId = scope.store->state().soloClassDetailDataAppState.roomId;
@@ -71,7 +71,7 @@ Thunk<AppState> getPreviewSoloClassData(QWidget* context, QString roomId)
 {
     const LoadTicket ticket = roomLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kSomeIssue, .what = QStringLiteral("Solo class room")},
+                                {.toast = kSoloIssue, .what = QStringLiteral("Solo class room")},
                                 [roomId, ticket](ThunkScope<AppState> scope) {
                                     return loadRoom(std::move(scope), roomId, ticket);
                                 });
@@ -83,9 +83,9 @@ Thunk<AppState> getSoloVideoUrlApi(QWidget* context, QString tpStreamId)
         return [](std::shared_ptr<AppStore>) { qInfo().noquote() << "tpstream url null"; };
     const LoadTicket ticket = soloPlaybackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kSomeIssue, .what = QStringLiteral("Solo class playback address")},
+        context, {.toast = kSoloIssue, .what = QStringLiteral("Solo class playback address")},
         [tpStreamId, ticket](ThunkScope<AppState> scope) {
-            return loadPlayback(std::move(scope), tpStreamId, ticket);
+            return loadSoloPlayback(std::move(scope), tpStreamId, ticket);
         });
 }
 

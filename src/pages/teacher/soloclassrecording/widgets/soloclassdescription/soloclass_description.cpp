@@ -22,7 +22,7 @@ namespace ulvo {
 
 namespace {
 
-const QColor kGrey{0x75, 0x75, 0x75};
+const QColor kDescriptionGrey{0x75, 0x75, 0x75};
 
 // The light-blue panel inside the scrolling box.
 class Panel : public QWidget {
@@ -40,7 +40,8 @@ protected:
     }
 };
 
-QLabel* text(QWidget* parent, int pixelSize, const QColor& colour, const QString& value = {})
+QLabel* descriptionText(QWidget* parent, int pixelSize, const QColor& colour,
+                        const QString& value = {})
 {
     auto* label = new QLabel(value, parent);
     label->setTextFormat(Qt::PlainText);
@@ -53,9 +54,9 @@ QLabel* text(QWidget* parent, int pixelSize, const QColor& colour, const QString
     return label;
 }
 
-QLabel* title(QWidget* parent, const QString& value)
+QLabel* descriptionTitle(QWidget* parent, const QString& value)
 {
-    QLabel* label = text(parent, 14, style::kDarkGrey, value);
+    QLabel* label = descriptionText(parent, 14, style::kDarkGrey, value);
     label->setWordWrap(false);
     QFont font = label->font();
     font.setWeight(QFont::Medium);
@@ -63,7 +64,7 @@ QLabel* title(QWidget* parent, const QString& value)
     return label;
 }
 
-void setText(QLabel* label, const QString& value)
+void setDescriptionText(QLabel* label, const QString& value)
 {
     if (label->text() != value)
         label->setText(value);
@@ -84,8 +85,8 @@ QWidget* section(QWidget* parent, QWidget* heading, int gap, QWidget* content)
     return box;
 }
 
-QWidget* credentialRow(const QString& icon, const QString& name, CopyableText* value,
-                       QWidget* parent)
+QWidget* soloCredentialRow(const QString& icon, const QString& name, CopyableText* value,
+                           QWidget* parent)
 {
     auto* row = new QWidget(parent);
     auto* line = new QHBoxLayout(row);
@@ -140,14 +141,15 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
 
     m_heading = new ULVOHeading(QStringLiteral("Solo Recording"), panel);
     column->addWidget(m_heading);
-    m_topic = text(panel, 16, style::kDarkGrey);
+    m_topic = descriptionText(panel, 16, style::kDarkGrey);
     column->addWidget(m_topic);
 
-    m_description = text(panel, 12, kGrey);
+    m_description = descriptionText(panel, 12, kDescriptionGrey);
     column->addWidget(
-        section(panel, title(panel, QStringLiteral("Description")), 16, m_description));
+        section(panel, descriptionTitle(panel, QStringLiteral("Description")), 16, m_description));
     m_agenda = new AgendaList(panel);
-    column->addWidget(section(panel, title(panel, QStringLiteral("Agenda")), 16, m_agenda));
+    column->addWidget(
+        section(panel, descriptionTitle(panel, QStringLiteral("Agenda")), 16, m_agenda));
 
     // The credentials: the heading row (with the refresh icon while the address is due), then
     // the two rows or the waiting text.
@@ -157,7 +159,7 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     credentialColumn->setSpacing(16);
     auto* headingRow = new QHBoxLayout;
     headingRow->setSpacing(6);
-    m_credentialsTitle = title(credentials, QStringLiteral("TPStream Credentials"));
+    m_credentialsTitle = descriptionTitle(credentials, QStringLiteral("TPStream Credentials"));
     headingRow->addWidget(m_credentialsTitle);
     m_refresh = new QToolButton(credentials);
     m_refresh->setObjectName(QStringLiteral("refreshCredentials"));
@@ -184,14 +186,15 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
     m_streamKey = new CopyableText(1, copy);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
-    rows->addWidget(credentialRow(QStringLiteral(":/icons/link.svg"),
-                                  QStringLiteral("RTMP address"), m_rtmp, m_rows));
-    rows->addWidget(credentialRow(QStringLiteral(":/icons/key.svg"), QStringLiteral("Stream key"),
-                                  m_streamKey, m_rows));
+    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/link.svg"),
+                                      QStringLiteral("RTMP address"), m_rtmp, m_rows));
+    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/key.svg"),
+                                      QStringLiteral("Stream key"), m_streamKey, m_rows));
     m_rows->hide();
     credentialColumn->addWidget(m_rows);
-    m_waiting = text(credentials, 12, kGrey,
-                     QStringLiteral("As it takes 1-2 mins to get credentials, you can refresh it"));
+    m_waiting = descriptionText(
+        credentials, 12, kDescriptionGrey,
+        QStringLiteral("As it takes 1-2 mins to get credentials, you can refresh it"));
     m_waiting->hide();
     credentialColumn->addWidget(m_waiting);
     column->addWidget(credentials);
@@ -200,9 +203,10 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     auto* filesLayout = new QVBoxLayout(m_filesArea);
     filesLayout->setContentsMargins(0, 16, 0, 16);
     filesLayout->setSpacing(0);
-    m_noFiles = text(m_filesArea, 12, kGrey, QStringLiteral("No Files"));
+    m_noFiles = descriptionText(m_filesArea, 12, kDescriptionGrey, QStringLiteral("No Files"));
     filesLayout->addWidget(m_noFiles);
-    column->addWidget(section(panel, title(panel, QStringLiteral("File")), 40, m_filesArea));
+    column->addWidget(
+        section(panel, descriptionTitle(panel, QStringLiteral("File")), 40, m_filesArea));
 
     render(SoloClassDetail{});
 }
@@ -233,8 +237,8 @@ void SoloclassDescription::refresh()
 void SoloclassDescription::render(const SoloClassDetail& room)
 {
     const auto& details = room.soloClassroomDetails;
-    setText(m_topic, capitalizeFirstLetter(details.topic));
-    setText(m_description, details.description);
+    setDescriptionText(m_topic, capitalizeFirstLetter(details.topic));
+    setDescriptionText(m_description, details.description);
     m_agenda->setAgenda(details.agenda);
 
     const auto& recordings = room.soloClassRoomRecordings;
