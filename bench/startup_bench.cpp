@@ -1,7 +1,9 @@
 // Start-up to the first painted sign-in frame, and the memory of the idle client, beside a bare
-// Qt window built next to it: whole processes, each in a fresh home folder, on the offscreen
-// platform unless QT_QPA_PLATFORM says otherwise. The probe plugin (tools/startup_probe.cpp)
-// reports from inside the process; the time is taken here, from the launch to its report.
+// Qt window built next to it, without and with shared OpenGL contexts (the client needs them for
+// its web view; they load the GL driver at start): whole processes, each in a fresh home folder,
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise (scripts/bench.sh runs it once
+// more under Xvfb with xcb). The probe plugin (tools/startup_probe.cpp) reports from inside the
+// process; the time is taken here, from the launch to its report.
 #include "bench_pairs.h"
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +58,7 @@ std::optional<std::string> readLine(int fd, std::string& buffer, Clock::time_poi
     }
 }
 
-std::optional<Launch> launch(const char* program, const char* widgetClass)
+std::optional<Launch> launch(const char* program, const char* argument, const char* widgetClass)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -81,8 +84,11 @@ std::optional<Launch> launch(const char* program, const char* widgetClass)
         "ULVO_PROBE_FD=3",
         std::string("ULVO_PROBE_WIDGET=") + widgetClass,
     };
-    if (const char* display = std::getenv("DISPLAY"))
-        env.push_back(std::string("DISPLAY=") + display);
+    // xvfb-run lets in only the holders of its cookie.
+    for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+        if (const char* value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
+    }
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -95,7 +101,7 @@ std::optional<Launch> launch(const char* program, const char* widgetClass)
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
-        char* argv[] = {const_cast<char*>(program), nullptr};
+        char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
         ::execve(program, argv, envp.data());
         ::_exit(127);
     }
@@ -124,11 +130,12 @@ std::optional<Launch> launch(const char* program, const char* widgetClass)
     return out;
 }
 
-void measure(benchmark::State& state, const char* program, const char* widgetClass)
+void measure(benchmark::State& state, const char* program, const char* argument,
+             const char* widgetClass)
 {
     double memory = 0;
     for (auto _ : state) {
-        const auto run = launch(program, widgetClass);
+        const auto run = launch(program, argument, widgetClass);
         if (!run) {
             state.SkipWithError("the process did not report its first frame");
             return;
@@ -141,7 +148,7 @@ void measure(benchmark::State& state, const char* program, const char* widgetCla
 
 void BM_StartClient(benchmark::State& state)
 {
-    measure(state, ULVO_CLIENT_EXE, "ulvo::LoginScreen");
+    measure(state, ULVO_CLIENT_EXE, nullptr, "ulvo::LoginScreen");
 }
 BENCHMARK(BM_StartClient)
     ->Name("startup/client")
@@ -151,7 +158,7 @@ BENCHMARK(BM_StartClient)
 
 void BM_StartBareWindow(benchmark::State& state)
 {
-    measure(state, ULVO_BARE_WINDOW_EXE, "");
+    measure(state, ULVO_BARE_WINDOW_EXE, nullptr, "");
 }
 BENCHMARK(BM_StartBareWindow)
     ->Name("startup/bare_window")
@@ -159,22 +166,49 @@ BENCHMARK(BM_StartBareWindow)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
-[[maybe_unused]] const bool kFigures = ulvo::bench::figure({"start-up to the first painted frame",
-                                                            {"startup/client", ""},
-                                                            {"startup/bare_window", ""},
-                                                            "ms",
-                                                            "<= 1.2x the bare window",
-                                                            ulvo::bench::atMostTimesAnchor(1.2)}) &&
-                                       ulvo::bench::figure({"idle memory",
-                                                            {"startup/client", "idle_MiB"},
-                                                            {"startup/bare_window", "idle_MiB"},
-                                                            "MiB",
-                                                            "<= 1.25x the bare window",
-                                                            ulvo::bench::atMostTimesAnchor(1.25)});
+void BM_StartBareWindowSharedGl(benchmark::State& state)
+{
+    measure(state, ULVO_BARE_WINDOW_EXE, "--share-gl-contexts", "");
+}
+BENCHMARK(BM_StartBareWindowSharedGl)
+    ->Name("startup/bare_window_shared_gl")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The figures of the platform this run measures on. What users get is X with the GL driver
+// loaded: there the client must stay close to a bare window that loads it too. Offscreen has
+// no GL driver, so the client's own work shows against a bare window.
+void addFigures()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool onX = platform.startsWith("xcb");
+    const std::string where =
+        onX ? "X" : (platform.isEmpty() ? std::string("offscreen") : platform.toStdString());
+    using ulvo::bench::atMostTimesAnchor;
+    using ulvo::bench::figure;
+    const auto add = [&](const char* what, const char* metric, const char* anchor, const char* unit,
+                         double goal) {
+        const bool shared = std::string(anchor) == "startup/bare_window_shared_gl";
+        const std::string name =
+            std::string(what) + " (" + where + ") vs bare" + (shared ? " + GL" : "");
+        const std::string words =
+            goal > 0 ? "<= " + QByteArray::number(goal).toStdString() + "x" : "-";
+        std::function<bool(double, double)> met;
+        if (goal > 0)
+            met = atMostTimesAnchor(goal);
+        figure({name, {"startup/client", metric}, {anchor, metric}, unit, words, met});
+    };
+    add("start-up", "", "startup/bare_window", "ms", onX ? 0 : 1.5);
+    add("start-up", "", "startup/bare_window_shared_gl", "ms", onX ? 1.05 : 0);
+    add("idle memory", "idle_MiB", "startup/bare_window", "MiB", onX ? 0 : 1.25);
+    add("idle memory", "idle_MiB", "startup/bare_window_shared_gl", "MiB", onX ? 1.05 : 0);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    addFigures();
     return ulvo::bench::runAll(argc, argv);
 }

@@ -8,8 +8,8 @@
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
 # The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
-# launches the client and a bare Qt window on the offscreen platform (QT_QPA_PLATFORM=xcb with a
-# DISPLAY, e.g. under xvfb-run, to measure on X instead). Full output: <build>/bench/results/.
+# launches the client and a bare Qt window (without and with shared GL contexts) on the offscreen
+# platform, then again on X under xvfb-run (xvfb installed). Full output: <build>/bench/results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BENCH_BUILD_DIR:-"$root/build-rel"}
@@ -36,14 +36,28 @@ cmake --build "$build_dir" --parallel "${BENCH_JOBS:-$(nproc)}" --target "${targ
 results="$build_dir/bench/results"
 mkdir -p "$results"
 : >"$results/figures.txt"
-for n in "${names[@]}"; do
-    echo "== bench_${n}_bench" >&2
-    "$build_dir/bench/bench_${n}_bench" --benchmark_color=false \
-        --benchmark_repetitions="$repetitions" >"$results/$n.txt" 2>&1 || {
-        echo "bench_${n}_bench failed; see $results/$n.txt" >&2
-        continue
+# run <name> <output name> [command before the program...]
+run() {
+    local n=$1 out=$2
+    shift 2
+    echo "== bench_${n}_bench${*:+ under $*}" >&2
+    "$@" "$build_dir/bench/bench_${n}_bench" --benchmark_color=false \
+        --benchmark_repetitions="$repetitions" >"$results/$out.txt" 2>&1 || {
+        echo "bench_${n}_bench failed; see $results/$out.txt" >&2
+        return 0
     }
-    grep '^FIGURE|' "$results/$n.txt" >>"$results/figures.txt" || true
+    grep '^FIGURE|' "$results/$out.txt" >>"$results/figures.txt" || true
+}
+for n in "${names[@]}"; do
+    run "$n" "$n"
+    # Start-up again where users see it: on X, with the GL driver of a real display server.
+    if [ "$n" = startup ]; then
+        if command -v xvfb-run >/dev/null; then
+            run startup startup-x xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb
+        else
+            echo "xvfb-run not found: start-up measured offscreen only" >&2
+        fi
+    fi
 done
 
 echo

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QChart;
@@ -13,6 +14,8 @@ class QPieSeries;
 class QVBoxLayout;
 
 namespace ulvo {
+
+class DonutChart;
 
 // One share of the ring, in order; its size is proportional to `value`.
 struct DonutSection {
@@ -43,14 +46,16 @@ class DonutView : public QWidget {
     Q_OBJECT
 public:
     explicit DonutView(DonutLook look = {}, QWidget* parent = nullptr);
+    ~DonutView() override;
 
     void setSections(const std::vector<DonutSection>& sections);
     void setCentreLines(const std::vector<DonutCentreLine>& lines);
 
     const DonutLook& look() const { return m_look; }
-    QPieSeries* series() const { return m_series; }
-    QChartView* chartView() const { return m_view; }
-    QChart* chart() const { return m_chart; }
+    // Null, with no ring drawn, when the charts module cannot be loaded.
+    QPieSeries* series() const;
+    QChartView* chartView() const;
+    QChart* chart() const;
     // The labels of the centre lines, in order.
     QList<QLabel*> centreLabels() const;
 
@@ -58,13 +63,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitRing();
     void placeCentre();
 
     DonutLook m_look;
-    QChart* m_chart;
-    QChartView* m_view;
-    QPieSeries* m_series;
+    std::unique_ptr<DonutChart> m_donut;
     QWidget* m_centre;
     QVBoxLayout* m_centreLayout;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widget/chart/donut_view.h"
+
+#include <QFont>
+#include <QObject>
+#include <QtPlugin>
+
+#include <memory>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QPieSeries;
+class QWidget;
+
+namespace ulvo {
+
+// The ring of a donut view, drawn with QtCharts.
+class DonutChart {
+public:
+    virtual ~DonutChart() = default;
+    // The chart's view, a child of the donut view.
+    virtual QWidget* widget() const = 0;
+    virtual QChart* chart() const = 0;
+    virtual QChartView* chartView() const = 0;
+    virtual QPieSeries* series() const = 0;
+    virtual void setSections(const std::vector<DonutSection>& sections, const QFont& titleFont) = 0;
+    // Keeps the ring's pixel sizes in the current plot area.
+    virtual void fitRing() = 0;
+};
+
+// The charts library lives in a module loaded with the first donut, so that the client starts
+// without it (and the OpenGL libraries it pulls in) in the process.
+class DonutChartPlatform {
+public:
+    virtual ~DonutChartPlatform() = default;
+    virtual std::unique_ptr<DonutChart> create(const DonutLook& look, QWidget* parent) = 0;
+};
+
+} // namespace ulvo
+
+#define ULVO_DONUT_CHART_PLATFORM_IID "org.ulvo.DonutChartPlatform/1"
+Q_DECLARE_INTERFACE(ulvo::DonutChartPlatform, ULVO_DONUT_CHART_PLATFORM_IID)
