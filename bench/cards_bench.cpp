@@ -8,6 +8,7 @@
 #include "pages/common/livestream/widget/joined_peer_widget.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/ulvo_card.h"
+#include "widget/card/ulvo_lecture_card.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
@@ -78,28 +79,64 @@ QWidget* scrolling(QWidget* content)
     return scroll;
 }
 
-void cardGrid(benchmark::State& state, std::size_t cards)
+LectureCardModel lecture(int i)
 {
-    measurePage(state, [cards] {
+    const ULVOCardModel c = card(i);
+    return {c.id,
+            QStringLiteral("room-%1").arg(i),
+            c.name,
+            c.status,
+            c.description,
+            c.name,
+            QStringLiteral("05/01/2025"),
+            QStringLiteral("Class 11")};
+}
+
+QWidget* courseCell(QWidget* ctx, int i)
+{
+    return new ULVOCard(ctx, card(i), {});
+}
+QWidget* lectureCell(QWidget* ctx, int i)
+{
+    return new ULVOLectureCard(ctx, lecture(i), {});
+}
+
+void cardGrid(benchmark::State& state, std::size_t cards, QWidget* (*cell)(QWidget*, int))
+{
+    measurePage(state, [cards, cell] {
         auto* page = new QWidget;
         auto* column = new QVBoxLayout(page);
-        column->addWidget(new BuildGridView(
-            page, [](QWidget* ctx, int i) { return new ULVOCard(ctx, card(i), {}); }, cards));
+        column->addWidget(new BuildGridView(page, cell, cards));
         column->addStretch(1);
         return scrolling(page);
     });
 }
 void BM_CardGrid(benchmark::State& state)
 {
-    cardGrid(state, kRows);
+    cardGrid(state, kRows, courseCell);
 }
 BENCHMARK(BM_CardGrid)->Name("cards_1000/client")->Unit(benchmark::kMillisecond);
 // Ten times the cards should cost about ten times as long, not more.
 void BM_CardGrid10k(benchmark::State& state)
 {
-    cardGrid(state, 10 * kRows);
+    cardGrid(state, 10 * kRows, courseCell);
 }
 BENCHMARK(BM_CardGrid10k)->Name("cards_10000/client")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The library's and the courses' lecture grids, the same way.
+void BM_LectureGrid(benchmark::State& state)
+{
+    cardGrid(state, kRows, lectureCell);
+}
+BENCHMARK(BM_LectureGrid)->Name("lecture_cards_1000/client")->Unit(benchmark::kMillisecond);
+void BM_LectureGrid10k(benchmark::State& state)
+{
+    cardGrid(state, 10 * kRows, lectureCell);
+}
+BENCHMARK(BM_LectureGrid10k)
+    ->Name("lecture_cards_10000/client")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_ListView(benchmark::State& state)
 {
@@ -197,6 +234,12 @@ BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicros
                                        bench::figure({"10,000 cards against 1000, time",
                                                       {"cards_10000/client", ""},
                                                       {"cards_1000/client", ""},
+                                                      "ms",
+                                                      "<= 10x the 1000 cards",
+                                                      bench::atMostTimesAnchor(10)}) &&
+                                       bench::figure({"10,000 lecture cards against 1000, time",
+                                                      {"lecture_cards_10000/client", ""},
+                                                      {"lecture_cards_1000/client", ""},
                                                       "ms",
                                                       "<= 10x the 1000 cards",
                                                       bench::atMostTimesAnchor(10)}) &&

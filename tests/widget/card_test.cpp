@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace ulvo {
 namespace {
 
@@ -389,6 +391,54 @@ TEST(CardStrip, ShowsNoItemsOrTheCardsSixteenApartAtTheBoxHeight)
     QApplication::processEvents();
     EXPECT_TRUE(strip->cards().empty());
     EXPECT_TRUE(strip->emptyText()->isVisible());
+}
+
+// Pages replace their cards on every load and search: whatever came and went before, every card
+// and grid that is left still follows the window.
+TEST(CardStrip, EveryCardAndGridFollowTheWindowAfterManyLoads)
+{
+    TestWindow window(1000);
+    auto* strip = window.add(new CardStrip(QStringLiteral("Physics (  )"), 220));
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* scroll = window.add(new QScrollArea);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    ASSERT_TRUE(window.show());
+
+    BuildGridView* grid = nullptr;
+    for (int load = 0; load < 6; ++load) {
+        const int count = 40 + 30 * load;
+        std::vector<QWidget*> cards;
+        for (int i = 0; i < count; ++i)
+            cards.push_back(new ULVOCard(nullptr, physicsCard(), {}));
+        strip->setCards(cards);
+        delete grid;
+        grid = new BuildGridView(
+            page, [](QWidget* ctx, int) { return new ULVOCard(ctx, physicsCard(), {}); },
+            static_cast<std::size_t>(count));
+        column->addWidget(grid);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        if (load == 3) { // a width change half-way, while old cards are gone
+            window.resize(500);
+            window.resize(1000);
+        }
+    }
+    ASSERT_EQ(strip->cards().size(), 190u);
+    EXPECT_EQ(grid->columnCount(), 3);
+
+    for (const auto& [width, cardWidth, columns] :
+         {std::tuple{500, 300, 1}, std::tuple{1000, 200, 3}}) {
+        window.resize(width);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->columnCount(), columns) << width;
+        EXPECT_EQ(grid->height(), grid->rowCount() * 246 - 16) << width;
+        int followed = 0;
+        for (QWidget* card : strip->cards())
+            followed += card->width() == cardWidth ? 1 : 0;
+        EXPECT_EQ(followed, 190) << width;
+    }
 }
 
 } // namespace

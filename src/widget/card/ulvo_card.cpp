@@ -37,7 +37,10 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
-    auto* column = new QVBoxLayout(this);
+    // Filled before it is set: a layout made on the card would post a layout request while the
+    // card's polish request is still queued, and each such post scans the whole event queue,
+    // so a grid of n cards cost n squared. Set once filled, it is laid out when first shown.
+    auto* column = new QVBoxLayout;
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
     column->addWidget(m_name);
@@ -57,6 +60,7 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     m_viewDetails->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
     column->addStretch(1);
+    setLayout(column);
 
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {
         // Copies: the callback may navigate away and delete this card while it runs.

@@ -30,7 +30,8 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     style::makeCard(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
-    auto* column = new QVBoxLayout(this);
+    // Filled before it is set, as ULVOCard's: no layout request per card while it is built.
+    auto* column = new QVBoxLayout;
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
     // The date keeps its whole width; the name takes what is left and is cut. (An elided
@@ -53,6 +54,7 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     m_viewDetails->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
     column->addStretch(1);
+    setLayout(column);
 
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {
         // Copies: the callback may navigate away and delete this card while it runs.
@@ -61,7 +63,11 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
         if (onTap)
             onTap(m_context ? m_context.data() : this, card);
     });
-    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+    new WindowWidthWatcher(this, [this] {
+        // As ULVOCard: only a hint a layout may hold is taken back.
+        if (m_hintedWidth >= 0 && m_hintedWidth != static_cast<int>(std::floor(preferredWidth())))
+            updateGeometry();
+    });
 }
 
 qreal ULVOLectureCard::preferredWidth() const
@@ -74,7 +80,8 @@ qreal ULVOLectureCard::preferredWidth() const
 
 QSize ULVOLectureCard::sizeHint() const
 {
-    return {static_cast<int>(std::floor(preferredWidth())), kHeight};
+    m_hintedWidth = static_cast<int>(std::floor(preferredWidth()));
+    return {m_hintedWidth, kHeight};
 }
 
 QSize ULVOLectureCard::minimumSizeHint() const

@@ -44,6 +44,7 @@ private:
     qreal preferredWidth() const;
 
     QPointer<QWidget> m_context;
+    mutable int m_hintedWidth = -1; // the width sizeHint last gave; none before anyone asked
     LectureCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;
