@@ -3,6 +3,7 @@
 #include "data/emoji/emoji_table.h"
 #include "navigation/navigator.h"
 #include "utils/emoji_recents.h"
+#include "widget/style/emoji_text.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QButtonGroup>
@@ -35,17 +36,6 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kMaxEmojiPixels = 28;
 constexpr int kDefaultCell = 36;
-
-QFont emojiFont(int pixelSize)
-{
-    QFont f;
-    // The colour emoji fonts first, so that symbols such as U+263A do not come out in black
-    // and white from the text font.
-    f.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("Apple Color Emoji"),
-                   QStringLiteral("Segoe UI Emoji")});
-    f.setPixelSize(pixelSize);
-    return f;
-}
 
 struct CategoryTab {
     const char* icon;
@@ -165,7 +155,7 @@ void EmojiGrid::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     const int firstRow = std::max(0, area.top() / cell);
     const int lastRow = area.bottom() / cell;
-    painter.setFont(emojiFont(emojiPixelSize()));
+    painter.setFont(colourEmojiFont(emojiPixelSize()));
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             const int position = row * m_columns + column;
@@ -263,7 +253,7 @@ EmojiContainer::EmojiContainer(Callback callback, QWidget* parent)
         button->setProperty("emojiTab", true);
         button->setCheckable(true);
         button->setText(QString::fromUtf8(t.icon));
-        button->setFont(emojiFont(20));
+        button->setFont(colourEmojiFont(20));
         button->setToolTip(QString::fromLatin1(t.label));
         button->setAccessibleName(QString::fromLatin1(t.label));
         button->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,7 @@
 #include "widget/style/elided_label.h"
 
+#include "widget/style/emoji_text.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,6 +12,31 @@
 #include <utility>
 
 namespace ulvo {
+
+namespace {
+
+// A line with emojis: those in the colour emoji fonts, on the baseline of the text font's lines.
+void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, const QString& line,
+                    const QList<QTextLayout::FormatRange>& runs)
+{
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(runs);
+    layout.beginLayout();
+    QTextLine only = layout.createLine();
+    if (only.isValid())
+        only.setLineWidth(area.width());
+    layout.endLayout();
+    if (!only.isValid())
+        return;
+    const QFontMetrics fm(font);
+    const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+    layout.draw(&painter, QPointF(area.left(), baseline - only.ascent()));
+}
+
+} // namespace
 
 ElidedLabel::ElidedLabel(const QString& text, int pixelSize, const QColor& colour, int maxLines,
                          QWidget* parent)
@@ -86,6 +113,9 @@ QStringList ElidedLabel::layoutLines(int width) const
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
+    // Emojis take the widths they are drawn with.
+    if (const auto runs = emojiRuns(m_text); !runs.isEmpty())
+        layout.setFormats(runs);
     layout.beginLayout();
     for (;;) {
         QTextLine line = layout.createLine();
@@ -134,8 +164,11 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     int y = 0;
     for (const QString& line : displayedLines()) {
-        painter.drawText(QRect(0, y, width(), fm.lineSpacing()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        const QRect area(0, y, width(), fm.lineSpacing());
+        if (const auto runs = emojiRuns(line); !runs.isEmpty())
+            drawWithEmojis(painter, font(), area, line, runs);
+        else
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += fm.lineSpacing();
     }
 }

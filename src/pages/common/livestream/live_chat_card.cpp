@@ -2,6 +2,7 @@
 
 #include "pages/common/livestream/widget/live_colors.h"
 #include "widget/style/elided_label.h"
+#include "widget/style/emoji_text.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kCardGap = 20;
 constexpr int kScrollMs = 200;
+constexpr int kEmojiOnlyPixels = 28;
 
 // The ease-in-out curve of the scroll: cubic (0.42, 0) (0.58, 1).
 QEasingCurve easeInOut()
@@ -69,9 +71,10 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget*
     head->addStretch(1);
     column->addLayout(head);
 
-    // As many lines as the text needs.
-    m_message =
-        new ElidedLabel(message, 14, style::kDarkGrey, std::numeric_limits<int>::max(), this);
+    // As many lines as the text needs. A message of emojis alone (what the picker sends) shows
+    // them as large as the picker does.
+    m_message = new ElidedLabel(message, isOnlyEmoji(message) ? kEmojiOnlyPixels : 14,
+                                style::kDarkGrey, std::numeric_limits<int>::max(), this);
     column->addWidget(m_message);
 }
 

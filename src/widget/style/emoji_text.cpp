@@ -1,0 +1,92 @@
+#include "widget/style/emoji_text.h"
+
+#include "data/emoji/emoji_table.h"
+
+#include <QTextBoundaryFinder>
+
+namespace ulvo {
+
+namespace {
+
+// Most texts hold none: plain Latin text is passed over without looking for clusters.
+bool mayHoldEmoji(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x2000)
+            return true;
+    return false;
+}
+
+bool isEmojiCluster(QStringView cluster)
+{
+    for (const char32_t c : cluster.toUcs4()) {
+        // The emoji presentation selector, the keycap mark, the emoji blocks of the
+        // supplementary plane (flags' regional indicators included).
+        if (c == 0xFE0F || c == 0x20E3 || (c >= 0x1F000 && c <= 0x1FAFF))
+            return true;
+    }
+    // Emojis of the basic plane shown as emojis without a selector (U+231A watch, say).
+    return findEmoji(cluster.toString()) >= 0;
+}
+
+template <typename Each> void forEachCluster(const QString& text, Each each)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        each(start, end - start);
+        start = end;
+    }
+}
+
+} // namespace
+
+const QStringList& colourEmojiFamilies()
+{
+    static const QStringList families = {QStringLiteral("Noto Color Emoji"),
+                                         QStringLiteral("Apple Color Emoji"),
+                                         QStringLiteral("Segoe UI Emoji")};
+    return families;
+}
+
+QFont colourEmojiFont(int pixelSize)
+{
+    QFont f;
+    f.setFamilies(colourEmojiFamilies());
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+QList<QTextLayout::FormatRange> emojiRuns(const QString& text)
+{
+    QList<QTextLayout::FormatRange> runs;
+    if (!mayHoldEmoji(text))
+        return runs;
+    QTextCharFormat format;
+    format.setFontFamilies(colourEmojiFamilies());
+    forEachCluster(text, [&](qsizetype start, qsizetype length) {
+        if (!isEmojiCluster(QStringView(text).mid(start, length)))
+            return;
+        if (!runs.empty() && runs.back().start + runs.back().length == start) {
+            runs.back().length += static_cast<int>(length);
+            return;
+        }
+        runs.append({static_cast<int>(start), static_cast<int>(length), format});
+    });
+    return runs;
+}
+
+bool isOnlyEmoji(const QString& text)
+{
+    if (text.trimmed().isEmpty() || !mayHoldEmoji(text))
+        return false;
+    bool only = true;
+    forEachCluster(text, [&](qsizetype start, qsizetype length) {
+        const QStringView cluster = QStringView(text).mid(start, length);
+        if (!cluster.trimmed().isEmpty() && !isEmojiCluster(cluster))
+            only = false;
+    });
+    return only;
+}
+
+} // namespace ulvo

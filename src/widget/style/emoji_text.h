@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+namespace ulvo {
+
+// The colour emoji fonts, best first. The text font's own emoji glyphs are thin black outlines;
+// where none of these is installed, the text font draws the emojis as before.
+const QStringList& colourEmojiFamilies();
+
+// A font of the colour emoji fonts at the given pixel size.
+QFont colourEmojiFont(int pixelSize);
+
+// The runs of emojis in a text (whole grapheme clusters), each formatted in the colour emoji
+// fonts; none for a text without emojis.
+QList<QTextLayout::FormatRange> emojiRuns(const QString& text);
+
+// Whether the text holds one emoji or more and nothing else but blanks.
+bool isOnlyEmoji(const QString& text);
+
+} // namespace ulvo
