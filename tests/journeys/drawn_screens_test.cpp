@@ -2,13 +2,18 @@
 // lists and dialogs, and the places of texts and buttons at the three widths users have.
 #include "journeys/journey_fixture.h"
 
+#include "data/emoji/emoji_table.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "support/pixels.h"
 #include "support/wait.h"
+#include "widget/popups/emoji_container.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/emoji_text.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +54,17 @@ QWidget* visibleNamed(const QWidget* root, const char* name)
 {
     const auto found = visibleChildren<QWidget>(root, name);
     return found.empty() ? nullptr : found.front();
+}
+
+// Where a picture holds strong colours (an emoji of the colour font; never text in grey).
+QRect colouredArea(const QImage& drawn)
+{
+    QRect area;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (const QColor c = drawn.pixelColor(x, y); c.hsvSaturation() > 120 && c.value() > 120)
+                area |= QRect(x, y, 1, 1);
+    return area;
 }
 
 // The gaps between neighbouring cards of the list show the panel's colour, top to bottom.
@@ -248,6 +264,43 @@ TEST_P(DrawnScreens, TheLiveClassColumnInsetsItsTextsLikeItsOtherContent)
             << "\"" << text << "\" at x " << at.x() << " to " << at.right()
             << ", the panel's texts at x " << inPanel.x() << " to " << inPanel.right();
     }
+}
+
+TEST_P(DrawnScreens, APickedEmojiShowsInColourAsLargeAsInThePicker)
+{
+    const QStringList installed = QFontDatabase::families();
+    if (std::none_of(colourEmojiFamilies().begin(), colourEmojiFamilies().end(),
+                     [&](const QString& f) { return installed.contains(f); }))
+        GTEST_SKIP() << "no colour emoji font installed";
+    ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
+    ASSERT_NO_FATAL_FAILURE(joinOwnClass());
+
+    ASSERT_TRUE(clickOn(QStringLiteral("Emoji")));
+    ASSERT_TRUE(clickOn(QStringLiteral("\U0001F600"))); // the smileys' tab
+    auto* grid = screen()->findChild<EmojiGrid*>(QStringLiteral("EmojiGrid"));
+    ASSERT_TRUE(grid && grid->isVisible());
+    settleEvents();
+    const QRect cell = grid->cellRect(0);
+    const QRect inPicker = colouredArea(drawnImage(grid).copy(cell));
+    EXPECT_GE(inPicker.height(), grid->emojiPixelSize() * 3 / 4)
+        << "the picker's first emoji is not drawn in colour at its size";
+    const QString picked = emojiText(grid->emojis().front());
+    tapAt(grid, cell.center());
+
+    auto* list = screen()->findChild<LiveMessageList*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return !list->cards().empty(); })) << "nothing was sent";
+    settleEvents();
+    LiveChatCard* card = list->cards().back();
+    ASSERT_EQ(card->message(), picked);
+    ElidedLabel* message = card->messageLabel();
+    const QRect inChat = colouredArea(drawnImage(message));
+    EXPECT_GE(inChat.height(), inPicker.height() - 2)
+        << "the emoji in the chat is " << inChat.height() << " px high, in the picker "
+        << inPicker.height();
+    // Whole: inside the label, which has room for it.
+    EXPECT_GT(inChat.top(), 0);
+    EXPECT_LT(inChat.bottom(), message->height() - 1);
 }
 
 TEST_P(DrawnScreens, TheTimetableUploadDialogStandsOnItsOwnWhitePanel)
