@@ -34,12 +34,14 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
     column->addWidget(new ElidedLabel(QStringLiteral("Description"), 12, style::kInk, 1, this));
     column->addWidget(m_description);
     column->addSpacing(16);
+    // A card taller than its texts (beside one with a longer description) keeps "View
+    // Details" at its foot, level with its neighbours'.
+    column->addStretch(1);
     m_viewDetails->setProperty("ulvoRole",
                                look.highlightButton ? "highlightTextButton" : "textButton");
     m_viewDetails->setFlat(true);
     m_viewDetails->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
-    column->addStretch(1);
 
     connect(m_viewDetails, &QPushButton::clicked, this,
             [this, onViewDetails = std::move(onViewDetails)] {

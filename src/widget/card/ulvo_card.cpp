@@ -55,11 +55,13 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     column->addItem(m_heading);
     column->addWidget(m_description);
     column->addSpacing(16);
+    // A card taller than its texts (beside one with a longer description) keeps "View
+    // Details" at its foot, level with its neighbours'.
+    column->addStretch(1);
     m_viewDetails->setProperty("ulvoRole", "textButton");
     m_viewDetails->setFlat(true);
     m_viewDetails->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
-    column->addStretch(1);
     setLayout(column);
 
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {

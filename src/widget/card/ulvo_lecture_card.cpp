@@ -49,11 +49,13 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
         new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
     column->addWidget(m_description);
     column->addSpacing(16);
+    // A card taller than its texts (beside one with a longer description) keeps "View
+    // Details" at its foot, level with its neighbours'.
+    column->addStretch(1);
     m_viewDetails->setProperty("ulvoRole", "textButton");
     m_viewDetails->setFlat(true);
     m_viewDetails->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
-    column->addStretch(1);
     setLayout(column);
 
     connect(m_viewDetails, &QPushButton::clicked, this, [this] {
