@@ -44,7 +44,8 @@ void ContentWithUpcomingPanel::arrange()
 
 namespace {
 
-// Pads its content while the window is wide.
+// Pads its content: 10 on every side while the window is wide; in a narrow window 12 at the
+// sides only, so texts and chips keep off the window's edge and the scroll bar.
 class UpcomingContentFrame : public QScrollArea {
 public:
     explicit UpcomingContentFrame(QWidget* content)
@@ -62,12 +63,15 @@ public:
         m_layout->addStretch(1);
         setWidget(body);
         new WindowWidthWatcher(this, [this] {
-            const int padding = isWebOrLandScape(this) ? 10 : 0;
-            m_layout->setContentsMargins(padding, padding, padding, padding);
+            if (isWebOrLandScape(this))
+                m_layout->setContentsMargins(10, 10, 10, 10);
+            else
+                m_layout->setContentsMargins(kNarrowInset, 0, kNarrowInset, 0);
         });
     }
 
 private:
+    static constexpr int kNarrowInset = 12;
     QVBoxLayout* m_layout;
 };
 
