@@ -11,6 +11,8 @@
 
 #include <QEasingCurve>
 #include <QLabel>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -23,6 +25,19 @@ namespace ulvo {
 namespace {
 
 constexpr int kFirstScreenWidth = 600; // at least this wide: no splash
+
+// A web view composes its window with OpenGL. A window made without it is made anew when the
+// first one opens, and is off the screen meanwhile (black for half a second on X11): where
+// OpenGL is there, the window composes with it from its first frame. The hidden widget only
+// marks it so.
+void composeWithOpenGL(QWidget* root)
+{
+    if (!QOpenGLContext::globalShareContext())
+        return;
+    auto* marker = new QOpenGLWidget(root);
+    marker->setObjectName(QStringLiteral("openGLComposition"));
+    marker->hide();
+}
 
 } // namespace
 
@@ -108,6 +123,7 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     setNavigatorKey(m_navigator);
     layout->addWidget(m_navigator);
     ToastHost::install(this);
+    composeWithOpenGL(this);
 
     m_first = new FirstScreen(this);
     m_navigator->push(m_first, Transition::None);
