@@ -98,6 +98,19 @@ QRect colouredArea(const QImage& drawn)
     }
     if (gaps == 0)
         return ::testing::AssertionFailure() << "no gap between two cards on screen";
+    // Outside a card's rounded corners, too.
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const QRect& card = cards[i];
+        for (const QPoint at :
+             {card.topLeft() + QPoint(1, 1), card.topRight() + QPoint(-1, 1),
+              card.bottomLeft() + QPoint(1, -1), card.bottomRight() + QPoint(-1, -1)}) {
+            if (!shown.contains(at))
+                continue;
+            if (auto near = nearColour(drawn.pixelColor(at), style::kPanelBlue); !near)
+                return near << " at (" << at.x() << ", " << at.y() << "), a corner of card "
+                            << i + 1;
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -136,6 +149,26 @@ public:
         ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
         letToastsPass();
         ASSERT_TRUE(waitForShown(QStringLiteral("Solo topic 1")));
+        settleEvents();
+    }
+
+    // A student on the details of a lecture, reached from the home through its course.
+    void openLectureAsStudent()
+    {
+        serveInstitute(0);
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
+        ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
+        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
+        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
+        ASSERT_TRUE(pressKey(Qt::Key_Return));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        letToastsPass();
+        ASSERT_TRUE(clickOnNear(QStringLiteral("View Details"), QStringLiteral("Level Alpha")));
+        ASSERT_TRUE(waitForShown(QStringLiteral("Lecture 3")));
+        ASSERT_TRUE(clickOnNear(QStringLiteral("View Details"), QStringLiteral("Lecture 3")));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("LibraryLectureDetailsScreen")));
+        ASSERT_TRUE(waitForShown(QStringLiteral("notes.pdf")));
         settleEvents();
     }
 
@@ -239,6 +272,11 @@ TEST_P(DrawnScreens, TheLiveClassColumnInsetsItsTextsLikeItsOtherContent)
             << "a card at x " << at.x() << " to " << at.right() << ", the column's texts at x "
             << inColumn.x() << " to " << inColumn.right();
     }
+    // The last message whole, the descenders of its last line too.
+    ElidedLabel* last = list->cards().back()->messageLabel();
+    const int lines = static_cast<int>(last->displayedLines().size());
+    EXPECT_EQ(last->height(), lines * QFontMetrics(last->font()).lineSpacing());
+    EXPECT_LE(inWindow(last).bottom(), shown.bottom()) << "the last message is cut at the bottom";
 
     // A poll, and its panel on the "Polls" tab.
     ASSERT_TRUE(clickOnNear(QStringLiteral("Polls"), QStringLiteral("End")));
@@ -303,6 +341,30 @@ TEST_P(DrawnScreens, APickedEmojiShowsInColourAsLargeAsInThePicker)
     EXPECT_LT(inChat.bottom(), message->height() - 1);
 }
 
+TEST_P(DrawnScreens, TheLectureDetailsKeepOffTheWindowsEdgeAndTheScrollBar)
+{
+    ASSERT_NO_FATAL_FAILURE(openLectureAsStudent());
+    QWidget* details = visibleNamed(screen(), "LectureDetailWidget");
+    ASSERT_TRUE(details);
+    auto* page = qobject_cast<QScrollArea*>(visibleNamed(screen(), "UpcomingContentPage"));
+    ASSERT_TRUE(page);
+    // The page's room: clear of the window's left edge, left of its scroll bar.
+    const QRect room = inWindow(page->viewport()).adjusted(8, 0, -1, 0);
+    for (const QString& text : {QStringLiteral("Lecture 3"), QStringLiteral("Description"),
+                                QStringLiteral("Agenda"), QStringLiteral("Recordings")}) {
+        const auto found = shownWidgets(details, text);
+        ASSERT_FALSE(found.empty()) << text.toStdString();
+        EXPECT_GE(inWindow(found.front()).left(), room.left())
+            << "\"" << text.toStdString() << "\" at x " << inWindow(found.front()).left();
+    }
+    QWidget* chip = visibleNamed(details, "fileChipBox");
+    ASSERT_TRUE(chip);
+    const QRect at = inWindow(chip);
+    EXPECT_TRUE(room.contains(at))
+        << "the file chip at x " << at.left() << " to " << at.right() << ", the page's room at x "
+        << room.left() << " to " << room.right();
+}
+
 TEST_P(DrawnScreens, TheTimetableUploadDialogStandsOnItsOwnWhitePanel)
 {
     ASSERT_NO_FATAL_FAILURE(signInAsTeacher());
@@ -364,6 +426,22 @@ struct PlaceFact {
 const std::vector<PlaceFact>& placeFacts()
 {
     static const std::vector<PlaceFact> facts = {
+        {"the Solo Classes cards' \"View Details\" stand level", false,
+         [](DrawnScreens& t) -> ::testing::AssertionResult {
+             QScrollArea* list = t.soloList();
+             if (!list)
+                 return ::testing::AssertionFailure() << "no Solo Classes list";
+             std::vector<int> tops;
+             for (QWidget* b : shownWidgets(list, QStringLiteral("View Details")))
+                 tops.push_back(inWindow(b).top());
+             if (tops.size() < 2)
+                 return ::testing::AssertionFailure() << tops.size() << " buttons shown";
+             for (int top : tops)
+                 if (top != tops.front())
+                     return ::testing::AssertionFailure()
+                            << "one at y " << tops.front() << ", another at y " << top;
+             return ::testing::AssertionSuccess();
+         }},
         {"\"View Time Table\" keeps off the window's left edge", false,
          [](DrawnScreens& t) -> ::testing::AssertionResult {
              if (auto moved =
@@ -441,7 +519,7 @@ TEST_P(DrawnScreens, TextsAndButtonsStandWhereTheyCanBeRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, DrawnScreens, ::testing::Values(1280, 600),
+INSTANTIATE_TEST_SUITE_P(Widths, DrawnScreens, ::testing::Values(1280, 600, 420),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "px";
                          });

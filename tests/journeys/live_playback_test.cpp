@@ -4,6 +4,8 @@
 #include "platform/ui/web_view.h"
 #include "support/wait.h"
 
+#include <QGuiApplication>
+
 namespace ulvo::test {
 namespace {
 
@@ -64,6 +66,22 @@ TEST_P(LiveVideoInTheEngine, OneJoinRequestsThePlaybackPageOnce)
     // The engine starts with the first view: a few seconds.
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("/play/live").empty(); }, 30000))
         << "the playback page was never requested";
+    EXPECT_TRUE(
+        holdsFor([&] { return requestsTo("/play/live").size() == 1; }, std::chrono::seconds(2)))
+        << requestsTo("/play/live").size() << " requests for the playback page";
+}
+
+// Seen on a window system only: run with QT_QPA_PLATFORM=xcb under xvfb-run.
+TEST_P(LiveVideoInTheEngine, TheFirstWebViewKeepsTheWindowOnScreen)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        GTEST_SKIP() << "no window system: the window is never on a screen";
+    const WId before = window->window.winId();
+    ASSERT_NO_FATAL_FAILURE(joinTheOngoingClass());
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/play/live").empty(); }, 30000))
+        << "the playback page was never requested";
+    // A window made anew is off the screen (black) until the new one is shown.
+    EXPECT_EQ(window->window.winId(), before) << "the window was made anew for the web view";
     EXPECT_TRUE(
         holdsFor([&] { return requestsTo("/play/live").size() == 1; }, std::chrono::seconds(2)))
         << requestsTo("/play/live").size() << " requests for the playback page";

@@ -1,6 +1,7 @@
 #include "journeys/journey_fixture.h"
 
 #include "pages/common/livestream/live_peers_list.h"
+#include "support/pixels.h"
 #include "support/wait.h"
 
 #include <QApplication>
@@ -156,6 +157,19 @@ TEST_P(Journey, ATeachersDay)
         const QRect dots = list->menuRect(rowListing(list, "Kavya"));
         ASSERT_TRUE(list->rect().contains(dots)) << "her row's menu is out of sight";
         tapAt(list, dots.center());
+    }
+    // Its menu stands on its own white box, around the entry's text too.
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        const auto entries = shownWidgets(menu, QStringLiteral("Kick from class"));
+        ASSERT_FALSE(entries.empty());
+        const QImage drawn = drawnImage(menu);
+        const QRect entry(entries.front()->mapTo(menu, QPoint(0, 0)), entries.front()->size());
+        for (const QPoint at : {QPoint(entry.left() - 4, entry.center().y()),
+                                QPoint(entry.right() + 4, entry.top() - 4)})
+            EXPECT_TRUE(nearColour(drawn.pixelColor(at), Qt::white))
+                << "at (" << at.x() << ", " << at.y() << ") of the menu";
+    } else {
+        ADD_FAILURE() << "no menu opened on her row";
     }
     ASSERT_TRUE(clickOn(QStringLiteral("Kick from class")));
     ASSERT_TRUE(waitForShown(QStringLiteral("Kick Student")));
