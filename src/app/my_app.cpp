@@ -10,6 +10,7 @@
 #include "utils/userDetail/getUserDetail.h"
 
 #include <QEasingCurve>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -32,7 +33,13 @@ constexpr int kFirstScreenWidth = 600; // at least this wide: no splash
 // marks it so.
 void composeWithOpenGL(QWidget* root)
 {
-    if (!QOpenGLContext::globalShareContext())
+    // Only on the desktop window systems, whose windows compose with OpenGL: elsewhere
+    // (offscreen, VNC) such a window cannot be drawn at all.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
+        return;
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (!shared || !shared->isValid())
         return;
     auto* marker = new QOpenGLWidget(root);
     marker->setObjectName(QStringLiteral("openGLComposition"));

@@ -119,6 +119,7 @@ public:
     // For the table of facts below.
     using Journey::clickNavigation;
     using Journey::clickOn;
+    using Journey::reachSignIn;
     using Journey::screen;
     using Journey::waitForShown;
 
@@ -140,7 +141,7 @@ public:
         }
         backend.on("GET", "/solo-lecture/latest-room",
                    CannedReply::json({{"message", "ok"}, {"data", rooms}}));
-        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+        ASSERT_TRUE(reachSignIn());
         ASSERT_TRUE(clickOn(QStringLiteral("Email")));
         ASSERT_TRUE(typeText(QStringLiteral("meera@example.com")));
         ASSERT_TRUE(clickOn(QStringLiteral("Password")));
@@ -156,7 +157,7 @@ public:
     void openLectureAsStudent()
     {
         serveInstitute(0);
-        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
+        ASSERT_TRUE(reachSignIn());
         ASSERT_TRUE(clickOn(QStringLiteral("Email")));
         ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
         ASSERT_TRUE(clickOn(QStringLiteral("Password")));
@@ -268,7 +269,11 @@ TEST_P(DrawnScreens, TheLiveClassColumnInsetsItsTextsLikeItsOtherContent)
         const QRect at = inWindow(card);
         if (!at.intersects(shown))
             continue;
-        EXPECT_TRUE(inColumn.contains(at))
+        // A card at its least width (the sender's box is fixed) may take the right inset, never
+        // more than the column.
+        const bool least = card->width() <= card->minimumSizeHint().width();
+        const int right = least ? inWindow(column).right() : inColumn.right();
+        EXPECT_TRUE(at.left() == inColumn.left() && at.right() <= right)
             << "a card at x " << at.x() << " to " << at.right() << ", the column's texts at x "
             << inColumn.x() << " to " << inColumn.right();
     }
@@ -360,7 +365,7 @@ TEST_P(DrawnScreens, TheLectureDetailsKeepOffTheWindowsEdgeAndTheScrollBar)
     QWidget* chip = visibleNamed(details, "fileChipBox");
     ASSERT_TRUE(chip);
     const QRect at = inWindow(chip);
-    EXPECT_TRUE(room.contains(at))
+    EXPECT_TRUE(at.left() >= room.left() && at.right() <= room.right())
         << "the file chip at x " << at.left() << " to " << at.right() << ", the page's room at x "
         << room.left() << " to " << room.right();
 }

@@ -1,5 +1,6 @@
 #include "journeys/journey_fixture.h"
 
+#include "app/my_app.h"
 #include "navigation/navigator.h"
 #include "socket/mainsocket.h"
 #include "support/test_pdf.h"
@@ -101,7 +102,12 @@ void Journey::SetUp()
     previousSettings = BuildSettings::setCurrent(settings);
     window = std::make_unique<AppWindow>(width(), 800);
     QApplication::setActiveWindow(&window->window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window->window));
+    // A window system without a window manager (xvfb-run) activates nothing: there, shown is
+    // enough for clicks.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window->window));
+    else
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->window));
 }
 
 void Journey::TearDown()
@@ -183,6 +189,21 @@ bool Journey::showsScreen(const QString& name) const
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window shows " << shownScreen().toStdString()
                                          << ", not " << objectName.toStdString();
+}
+
+::testing::AssertionResult Journey::reachSignIn() const
+{
+    if (showsScreen(QStringLiteral("Splash"))) {
+        // The splash holds for its entrance and hold before the onboarding slides in.
+        clock.as<ManualTimerSource>().advance(Splash::kEntrance + Splash::kHold);
+        settleEvents();
+        if (!waitUntil([&] { return showsScreen(QStringLiteral("OnboardingScreen")); }))
+            return ::testing::AssertionFailure()
+                   << "the splash never gave way; the window shows " << shownScreen().toStdString();
+        if (auto skipped = clickOn(QStringLiteral("Skip")); !skipped)
+            return skipped;
+    }
+    return waitForScreen(QStringLiteral("LoginScreen"));
 }
 
 ::testing::AssertionResult Journey::waitForToast(const QString& text) const

@@ -60,6 +60,9 @@ protected:
     bool showsScreen(const QString& name) const;
     ::testing::AssertionResult waitForScreen(const QString& objectName) const;
     ::testing::AssertionResult waitForToast(const QString& text) const;
+    // The sign-in screen, as a new user reaches it: below 600 px through the splash and the
+    // onboarding's "Skip".
+    ::testing::AssertionResult reachSignIn() const;
     // The navigation entry: its label on the wide bar, its icon's key on the narrow one.
     ::testing::AssertionResult clickNavigation(const QString& wideLabel,
                                                const QString& narrowKey) const;

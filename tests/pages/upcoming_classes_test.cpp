@@ -524,7 +524,8 @@ TEST_F(UpcomingPanels, TheRowHasNoPanelAt600AndMakesOneAt601WithOneRequest)
     EXPECT_FALSE(row->panel());
     EXPECT_FALSE(page->findChild<UpcomingClassesScreen*>());
     EXPECT_EQ(content->width(), row->width());
-    EXPECT_EQ(row->mapTo(page, QPoint(0, 0)), QPoint(0, 0)); // no padding while narrow
+    // While narrow only the sides are padded, so texts keep off the window's edge.
+    EXPECT_EQ(row->mapTo(page, QPoint(0, 0)), QPoint(12, 0));
     EXPECT_EQ(getAllRequests(), 0u);
 
     w.resize(601);
