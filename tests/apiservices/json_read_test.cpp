@@ -259,7 +259,8 @@ TEST(JsonReadingRules, EdgesOfTheTextReadAsAMapBasedReaderReadsThem)
         {"a repeated key ending in null", R"({"k":"a","k":null})", "text", "''"},
         {"beyond 64 bits, unread", R"({"k":"x","n":100000000000000000000})", "text", "'x'"},
         {"beyond 64 bits, read", R"({"k":100000000000000000000})", "int", "READ"},
-        {"below the signed range", R"({"k":-9223372036854775809})", "int", "READ"},
+        {"below the signed range, cut to it", R"({"k":-9223372036854775809})", "int",
+         "-9223372036854775808"},
         {"the largest unsigned", R"({"k":18446744073709551615})", "int", "READ"},
         {"a whole number in exponent form", R"({"k":1e2})", "int", "100"},
         {"beyond a double", R"({"k":1e400})", "", "READ"},
@@ -267,7 +268,7 @@ TEST(JsonReadingRules, EdgesOfTheTextReadAsAMapBasedReaderReadsThem)
         {"invalid UTF-8", "{\"k\":\"\xc3\x28\"}", "", "READ"},
         {"an escaped NUL", R"({"k":"a\u0000b"})", "text", std::string("'a\0b'", 5)},
         {"a raw NUL in a text", std::string("{\"k\":\"a\0b\"}", 11), "", "READ"},
-        {"a NUL after the text", std::string("{\"k\":1}\0", 8), "", "READ"},
+        {"a NUL ends the text", std::string("{\"k\":1}\0{", 9), "int", "1"},
         {"a byte order mark", "\xEF\xBB\xBF{\"k\":3}", "int", "3"},
         {"a second document", R"({"k":1} {"k":2})", "", "READ"},
         {"256 levels ending in an object", nestedIn(255, R"({"k":1})"), "", "ok"},
@@ -275,6 +276,11 @@ TEST(JsonReadingRules, EdgesOfTheTextReadAsAMapBasedReaderReadsThem)
         {"256 objects", nestedObjects(256), "", "ok"},
         {"257 objects", nestedObjects(257), "", "LIMIT"},
         {"257 lists", nestedIn(257, "1"), "", "LIMIT"},
+        {"257 empty lists", nestedIn(256, "[]"), "", "LIMIT"},
+        {"too deep before invalid UTF-8", nestedIn(300, "\"\xff\""), "", "LIMIT"},
+        {"invalid UTF-8 before too deep", "[\"\xff\"," + nestedIn(300, "1") + "]", "", "READ"},
+        {"beyond 64 bits before too deep",
+         "[1" + std::string(20, '0') + "," + nestedIn(300, "1") + "]", "", "LIMIT"},
     };
     for (const Edge& e : edges) {
         SCOPED_TRACE(e.what);

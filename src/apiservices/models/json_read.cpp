@@ -265,7 +265,12 @@ Value parse(std::string_view text, std::size_t maxBytes)
     if (text.size() > maxBytes)
         throw LimitError("the text is larger than the limit of " + std::to_string(maxBytes) +
                          " bytes");
-    return parseValue(text);
+    if (std::optional<Value> fast = tryParse(text))
+        return std::move(*fast);
+    // Text the fast parser refuses is read by the tree builder: it fails with the error it
+    // always gave, or reads what the fast parser cannot (whole numbers beyond 64 bits, a NUL
+    // after the text, nesting at the limit), written out again in a form it can.
+    return Value::fromJson(parseLimited<Json>(text, maxBytes));
 }
 
 Value parse(const QByteArray& text, std::size_t maxBytes)

@@ -4,9 +4,6 @@
 #include "apiservices/models/json_read.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -281,125 +278,31 @@ int nestingOf(dom::element root)
     return deepest;
 }
 
-bool isJsonInteger(std::string_view t)
+Value rootOf(std::shared_ptr<Document> doc)
 {
-    std::size_t i = t.starts_with('-') ? 1 : 0;
-    if (i >= t.size())
-        return false;
-    if (t[i] == '0')
-        return i + 1 == t.size();
-    return std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i), t.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    const dom::element root = doc->dom.root();
+    return ValueAccess::make(std::move(doc), root);
 }
 
-bool beyond64Bits(std::string_view t)
-{
-    std::from_chars_result r{};
-    if (t.starts_with('-')) {
-        std::int64_t v = 0;
-        r = std::from_chars(t.data(), t.data() + t.size(), v);
-    } else {
-        std::uint64_t v = 0;
-        r = std::from_chars(t.data(), t.data() + t.size(), v);
-    }
-    return r.ec == std::errc::result_out_of_range;
-}
-
-bool beyondDouble(std::string_view t)
-{
-    const std::string copy(t);
-    return std::isinf(std::strtod(copy.c_str(), nullptr));
-}
-
-struct NumberScan {
-    std::optional<std::string> widened; // the text with its too-long whole numbers as decimals
-    bool outOfRange = false;            // a number beyond what a double holds
-};
-
-// Whole numbers beyond 64 bits are read as decimals (a map-based reader keeps them as doubles);
-// the parser refuses them, so they get a ".0" and the text is read again.
-NumberScan scanNumbers(std::string_view text)
-{
-    NumberScan scan;
-    std::string out;
-    std::size_t copied = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
-        if (c != '-' && (c < '0' || c > '9'))
-            continue;
-        std::size_t end = i;
-        while (end < text.size() && (std::strchr("+-.eE0123456789", text[end]) != nullptr) &&
-               text[end] != '\0')
-            ++end;
-        const std::string_view token = text.substr(i, end - i);
-        if (isJsonInteger(token) && beyond64Bits(token)) {
-            if (beyondDouble(token))
-                scan.outOfRange = true;
-            out.append(text.substr(copied, end - copied));
-            out.append(".0");
-            copied = end;
-        } else if (beyondDouble(token)) {
-            scan.outOfRange = true;
-        }
-        i = end - 1;
-    }
-    if (copied > 0) {
-        out.append(text.substr(copied));
-        scan.widened = std::move(out);
-    }
-    return scan;
-}
-
-[[noreturn]] void notJson(bool outOfRange)
-{
-    throw ReadError(std::string("not JSON: ") +
-                    (outOfRange ? "a number out of range" : "a syntax error"));
-}
-
-[[noreturn]] void tooDeep()
-{
-    throw LimitError("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
-}
-
-Value parseText(std::string_view text, bool widened)
+// Text the client wrote itself (a tree's dump). The parser counts a level more than the limit
+// does below a list or object that is not empty, so text at the limit needs room for one more;
+// then the levels are counted exactly.
+Value parseWritten(std::string_view text)
 {
     auto doc = std::make_shared<Document>();
     simdjson::error_code error = parseInto(*doc, text, kMaxDepth);
     if (error == simdjson::DEPTH_ERROR) {
-        // The parser counts a level more than the limit does under some objects: read again
-        // with room for it, then count exactly.
         error = parseInto(*doc, text, kMaxDepth + 1);
-        if (error == simdjson::DEPTH_ERROR)
-            tooDeep();
         if (!error && nestingOf(doc->dom.root()) > kMaxDepth)
-            tooDeep();
+            error = simdjson::DEPTH_ERROR;
     }
-    if (error == simdjson::NUMBER_ERROR && !widened) {
-        NumberScan scan = scanNumbers(text);
-        if (scan.widened && !scan.outOfRange)
-            return parseText(*scan.widened, true);
-        notJson(scan.outOfRange);
-    }
-    if (error == simdjson::NUMBER_ERROR)
-        notJson(scanNumbers(text).outOfRange);
+    if (error == simdjson::DEPTH_ERROR)
+        throw LimitError("the text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
     if (error == simdjson::CAPACITY || error == simdjson::MEMALLOC)
         throw LimitError("the text is too large to read");
     if (error)
-        notJson(false);
-    const dom::element root = doc->dom.root();
-    return ValueAccess::make(std::move(doc), root);
+        throw ReadError("not JSON: a syntax error");
+    return rootOf(std::move(doc));
 }
 
 const Value& nullValue()
@@ -459,7 +362,7 @@ Value Value::fromJson(const Json& value)
     const Json plain = binary ? withPlaceholders(value, frames) : Json();
     const std::string text =
         (binary ? plain : value).dump(-1, ' ', false, Json::error_handler_t::replace);
-    Value out = parseText(text, false);
+    Value out = parseWritten(text);
     if (binary)
         attachFrames(out, std::move(frames));
     return out;
@@ -467,13 +370,13 @@ Value Value::fromJson(const Json& value)
 
 Value Value::object()
 {
-    static const Value empty = parseValue("{}");
+    static const Value empty = parseWritten("{}");
     return empty;
 }
 
 Value Value::array()
 {
-    static const Value empty = parseValue("[]");
+    static const Value empty = parseWritten("[]");
     return empty;
 }
 
@@ -744,12 +647,15 @@ void to_json(Json& out, const Value& value)
     toTree(out, ValueAccess::doc(value), ValueAccess::element(value));
 }
 
-Value parseValue(std::string_view text)
+std::optional<Value> tryParse(std::string_view text)
 {
     // A byte order mark before the text is allowed, as the writers' tools may put one.
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    return parseText(text, false);
+    auto doc = std::make_shared<Document>();
+    if (parseInto(*doc, text, kMaxDepth))
+        return std::nullopt;
+    return rootOf(std::move(doc));
 }
 
 bool attachFrames(Value& root, std::vector<QByteArray> frames)

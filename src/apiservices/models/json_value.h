@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,6 +54,11 @@ public:
 
     Value(const Json& value) // NOLINT: as implicit as a Json's own constructors
         : Value(fromJson(value))
+    {
+    }
+    // A braced tree, as a Json takes one: {{"data", {{"id", 1}}}}.
+    Value(Json::initializer_list_t init) // NOLINT
+        : Value(fromJson(Json(init)))
     {
     }
     template <JsonScalar T>
@@ -166,9 +172,9 @@ template <> std::uint64_t Value::get<std::uint64_t>() const;
 template <> double Value::get<double>() const;
 template <> std::string Value::get<std::string>() const;
 
-// Parses JSON text into a value, without limits: the one reading entry point (json_read.h)
-// checks them. Throws ReadError or LimitError.
-Value parseValue(std::string_view text);
+// JSON text as a value, nested no deeper than kMaxDepth; nullopt for anything the fast parser
+// refuses, whether or not it is JSON. The one reading entry point (json_read.h) decides then.
+std::optional<Value> tryParse(std::string_view text);
 
 // Makes the socket.io placeholders ({"_placeholder":true,"num":i}) in `root` stand for
 // `frames[i]`, so that they read as binary values. False when one names a frame that is not
