@@ -108,6 +108,12 @@ void requireObject(const Value& value, const char* what)
         throw ReadError(std::string(what) + " is not a JSON object");
 }
 
+void requireObject(const Json& value, const char* what)
+{
+    if (!value.is_object())
+        throw ReadError(std::string(what) + " is not a JSON object");
+}
+
 std::int64_t toWholeNumber(const Value& v, const char* key)
 {
     if (!v.is_number())

@@ -46,6 +46,8 @@ Json parseOrdered(std::string_view text, std::size_t maxBytes = kLocalTextLimit)
 
 // The value must be a JSON object (every reader takes one).
 void requireObject(const Value& value, const char* what);
+// The same for a tree the client keeps in its writers' order, read without a second parse.
+void requireObject(const Json& value, const char* what);
 
 // Optional fields: a missing key or null gives the empty value; any other type fails.
 QString optText(const Value& object, const char* key);
