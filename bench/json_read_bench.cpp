@@ -114,8 +114,8 @@ BENCHMARK(BM_ReadReplyQt)->Name("read_10000_records/qjsondocument")->Unit(benchm
                          {"read_10000_records/client", ""},
                          {"read_10000_records/qjsondocument", ""},
                          "ms",
-                         "",
-                         nullptr});
+                         "<= 0.5x QJsonDocument's",
+                         ulvo::bench::atMostTimesAnchor(0.5)});
 
 } // namespace
 
