@@ -12,11 +12,12 @@ namespace {
 // Reading a long list of small records is what the lecture and chat lists do on every reply.
 void BM_ReadList(benchmark::State& state)
 {
+    using ulvo::json::Json;
     using ulvo::json::Value;
-    Value rows = Value::array();
+    Json rows = Json::array();
     for (int i = 0; i < state.range(0); ++i)
         rows.push_back({{"id", i}, {"name", "Lecture"}, {"done", i % 2 == 0}});
-    Value reply = {{"data", rows}};
+    const Value reply = Json{{"data", rows}};
     struct Row {
         std::int64_t id;
         QString name;
@@ -32,8 +33,8 @@ void BM_ReadList(benchmark::State& state)
 }
 BENCHMARK(BM_ReadList)->Arg(50)->Arg(1000);
 
-// An object with many keys, as a hostile reply or frame may send: reading it must grow as
-// n log n (a map), not n squared (an ordered list of keys searched on every insert).
+// An object with many keys, as a hostile reply or frame may send: reading it must grow no worse
+// than n log n, never n squared.
 void BM_ParseManyKeys(benchmark::State& state)
 {
     std::string text = "{";
@@ -113,8 +114,8 @@ BENCHMARK(BM_ReadReplyQt)->Name("read_10000_records/qjsondocument")->Unit(benchm
                          {"read_10000_records/client", ""},
                          {"read_10000_records/qjsondocument", ""},
                          "ms",
-                         "",
-                         nullptr});
+                         "<= 0.5x QJsonDocument's",
+                         ulvo::bench::atMostTimesAnchor(0.5)});
 
 } // namespace
 

@@ -59,10 +59,10 @@ QString errorTextOf(const QByteArray& body)
         const auto data = json::parse(body);
         if (!data.is_object())
             return {};
-        const auto it = data.find("error");
-        if (it == data.end() || !it->is_string())
+        const json::Value error = data.value("error", json::Value());
+        if (!error.is_string())
             return {};
-        return QString::fromStdString(it->get<std::string>());
+        return QString::fromStdString(error.get<std::string>());
     } catch (const std::exception&) {
         return {};
     }

@@ -231,6 +231,77 @@ TEST(JsonReadingRules, ParseRefusesTextOverItsLimitsWithoutQuotingIt)
     EXPECT_THROW(json::parseOrdered(nested(300)), json::LimitError);
 }
 
+std::string nestedIn(int arrays, const std::string& inner)
+{
+    return std::string(static_cast<std::size_t>(arrays), '[') + inner +
+           std::string(static_cast<std::size_t>(arrays), ']');
+}
+
+std::string nestedObjects(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += R"({"k":)";
+    text += "1";
+    return text + std::string(static_cast<std::size_t>(depth), '}');
+}
+
+TEST(JsonReadingRules, EdgesOfTheTextReadAsAMapBasedReaderReadsThem)
+{
+    struct Edge {
+        const char* what;
+        std::string text;
+        const char* read;     // "k" as a whole number or a text, or "" for the parse alone
+        std::string expected; // the value read, "ok", "READ" (ReadError) or "LIMIT" (LimitError)
+    };
+    const Edge edges[] = {
+        {"a repeated key: the last counts", R"({"k":1,"k":2})", "int", "2"},
+        {"a repeated key ending in null", R"({"k":"a","k":null})", "text", "''"},
+        {"beyond 64 bits, unread", R"({"k":"x","n":100000000000000000000})", "text", "'x'"},
+        {"beyond 64 bits, read", R"({"k":100000000000000000000})", "int", "READ"},
+        {"below the signed range, cut to it", R"({"k":-9223372036854775809})", "int",
+         "-9223372036854775808"},
+        {"the largest unsigned", R"({"k":18446744073709551615})", "int", "READ"},
+        {"a whole number in exponent form", R"({"k":1e2})", "int", "100"},
+        {"beyond a double", R"({"k":1e400})", "", "READ"},
+        {"a whole number beyond a double", "{\"k\":" + std::string(400, '9') + "}", "", "READ"},
+        {"invalid UTF-8", "{\"k\":\"\xc3\x28\"}", "", "READ"},
+        {"an escaped NUL", R"({"k":"a\u0000b"})", "text", std::string("'a\0b'", 5)},
+        {"a raw NUL in a text", std::string("{\"k\":\"a\0b\"}", 11), "", "READ"},
+        {"a NUL ends the text", std::string("{\"k\":1}\0{", 9), "int", "1"},
+        {"a byte order mark", "\xEF\xBB\xBF{\"k\":3}", "int", "3"},
+        {"a second document", R"({"k":1} {"k":2})", "", "READ"},
+        {"256 levels ending in an object", nestedIn(255, R"({"k":1})"), "", "ok"},
+        {"257 levels ending in an object", nestedIn(256, R"({"k":1})"), "", "LIMIT"},
+        {"256 objects", nestedObjects(256), "", "ok"},
+        {"257 objects", nestedObjects(257), "", "LIMIT"},
+        {"257 lists", nestedIn(257, "1"), "", "LIMIT"},
+        {"257 empty lists", nestedIn(256, "[]"), "", "LIMIT"},
+        {"too deep before invalid UTF-8", nestedIn(300, "\"\xff\""), "", "LIMIT"},
+        {"invalid UTF-8 before too deep", "[\"\xff\"," + nestedIn(300, "1") + "]", "", "READ"},
+        {"beyond 64 bits before too deep",
+         "[1" + std::string(20, '0') + "," + nestedIn(300, "1") + "]", "", "LIMIT"},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.what);
+        std::string got;
+        try {
+            const json::Value v = json::parse(e.text);
+            if (std::string(e.read) == "int")
+                got = show(json::optInt(v, "k"));
+            else if (std::string(e.read) == "text")
+                got = "'" + json::optText(v, "k").toStdString() + "'";
+            else
+                got = "ok";
+        } catch (const json::LimitError&) {
+            got = "LIMIT";
+        } catch (const json::ReadError&) {
+            got = "READ";
+        }
+        EXPECT_EQ(got, e.expected);
+    }
+}
+
 TEST(JsonReadingRules, BoundedListsReadTheirFirstItemsOnlyAndTellTheCut)
 {
     test::ConsoleCapture console;

@@ -1,5 +1,7 @@
 #include "apiservices/models/json_read.h"
 
+#include "apiservices/models/json_document.h"
+
 #include <QByteArray>
 #include <QDebug>
 
@@ -8,24 +10,79 @@
 
 namespace ulvo::json {
 
-namespace detail {
+using detail::isType;
+using detail::lastMember;
+using detail::ValueAccess;
 
-const Value* find(const Value& object, const char* key)
+namespace {
+
+// The member's place in the document; none when it is missing or null.
+std::optional<dom::element> member(const Value& object, const char* key)
 {
     if (!object.is_object())
         throw ReadError(std::string("expected an object around '") + key + "'");
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
+    const auto found = lastMember(ValueAccess::element(object), key);
+    if (!found || found->is_null())
+        return std::nullopt;
+    return found;
 }
 
-const Value& require(const Value& object, const char* key)
+dom::element requireMember(const Value& object, const char* key)
 {
-    const Value* v = find(object, key);
-    if (!v)
+    const auto found = member(object, key);
+    if (!found)
         throw ReadError(std::string("missing required field '") + key + "'");
-    return *v;
+    return *found;
+}
+
+QString readText(dom::element v, const char* key)
+{
+    if (!isType(v, dom::element_type::STRING))
+        detail::wrongType(key, "a text");
+    const std::string_view text = v.get_string().value_unsafe();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool readFlag(dom::element v, const char* key)
+{
+    if (!isType(v, dom::element_type::BOOL))
+        detail::wrongType(key, "a flag");
+    return v.get_bool().value_unsafe();
+}
+
+std::int64_t wholeNumber(dom::element v, const char* key)
+{
+    switch (v.type()) {
+    case dom::element_type::INT64:
+        return v.get_int64().value_unsafe();
+    case dom::element_type::UINT64: // only those beyond the signed range
+        throw ReadError(std::string("field '") + key + "' is out of range");
+    case dom::element_type::DOUBLE: {
+        const double d = std::trunc(v.get_double().value_unsafe());
+        // 2^63 is exactly representable; anything at or beyond it cannot be cut to 64 bits.
+        constexpr double limit = 9223372036854775808.0;
+        if (!std::isfinite(d) || d >= limit || d < -limit)
+            throw ReadError(std::string("field '") + key + "' is out of range");
+        return static_cast<std::int64_t>(d);
+    }
+    default:
+        detail::wrongType(key, "a number");
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+Value find(const Value& object, const char* key)
+{
+    const auto found = member(object, key);
+    return found ? ValueAccess::child(object, *found) : Value();
+}
+
+Value require(const Value& object, const char* key)
+{
+    return ValueAccess::child(object, requireMember(object, key));
 }
 
 void wrongType(const char* key, const char* expected)
@@ -51,60 +108,34 @@ void requireObject(const Value& value, const char* what)
         throw ReadError(std::string(what) + " is not a JSON object");
 }
 
-namespace {
-
-QString readText(const Value& v, const char* key)
+void requireObject(const Json& value, const char* what)
 {
-    if (!v.is_string())
-        detail::wrongType(key, "a text");
-    return QString::fromStdString(v.get_ref<const std::string&>());
+    if (!value.is_object())
+        throw ReadError(std::string(what) + " is not a JSON object");
 }
-
-bool readFlag(const Value& v, const char* key)
-{
-    if (!v.is_boolean())
-        detail::wrongType(key, "a flag");
-    return v.get<bool>();
-}
-
-} // namespace
 
 std::int64_t toWholeNumber(const Value& v, const char* key)
 {
-    if (v.is_number_integer() && !v.is_number_unsigned())
-        return v.get<std::int64_t>();
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            throw ReadError(std::string("field '") + key + "' is out of range");
-        return static_cast<std::int64_t>(u);
-    }
-    if (v.is_number_float()) {
-        const double d = std::trunc(v.get<double>());
-        // 2^63 is exactly representable; anything at or beyond it cannot be cut to 64 bits.
-        constexpr double limit = 9223372036854775808.0;
-        if (!std::isfinite(d) || d >= limit || d < -limit)
-            throw ReadError(std::string("field '") + key + "' is out of range");
-        return static_cast<std::int64_t>(d);
-    }
-    detail::wrongType(key, "a number");
+    if (!v.is_number())
+        detail::wrongType(key, "a number");
+    return wholeNumber(ValueAccess::element(v), key);
 }
 
 QString optText(const Value& object, const char* key)
 {
-    const Value* v = detail::find(object, key);
+    const auto v = member(object, key);
     return v ? readText(*v, key) : QString();
 }
 
 std::int64_t optInt(const Value& object, const char* key)
 {
-    const Value* v = detail::find(object, key);
-    return v ? toWholeNumber(*v, key) : 0;
+    const auto v = member(object, key);
+    return v ? wholeNumber(*v, key) : 0;
 }
 
 bool optFlag(const Value& object, const char* key)
 {
-    const Value* v = detail::find(object, key);
+    const auto v = member(object, key);
     return v ? readFlag(*v, key) : false;
 }
 
@@ -115,36 +146,38 @@ QStringList optTextList(const Value& object, const char* key)
 
 QStringList optTextListUpTo(const Value& object, const char* key, std::size_t maxItems)
 {
-    const Value* v = detail::find(object, key);
+    const auto v = member(object, key);
     QStringList items;
     if (!v)
         return items;
-    if (!v->is_array())
+    if (!isType(*v, dom::element_type::ARRAY))
         detail::wrongType(key, "a list");
-    const std::size_t n = detail::itemsToRead(*v, key, maxItems);
+    const dom::array list = v->get_array().value_unsafe();
+    const std::size_t n = detail::itemsToRead(ValueAccess::child(object, *v), key, maxItems);
     items.reserve(static_cast<qsizetype>(n));
-    auto it = v->begin();
+    auto it = list.begin();
     for (std::size_t i = 0; i < n; ++i, ++it) {
-        if (!it->is_string())
+        const dom::element item = *it;
+        if (!isType(item, dom::element_type::STRING))
             detail::wrongType(key, "a list of texts");
-        items.push_back(QString::fromStdString(it->get_ref<const std::string&>()));
+        items.push_back(readText(item, key));
     }
     return items;
 }
 
 QString reqText(const Value& object, const char* key)
 {
-    return readText(detail::require(object, key), key);
+    return readText(requireMember(object, key), key);
 }
 
 std::int64_t reqInt(const Value& object, const char* key)
 {
-    return toWholeNumber(detail::require(object, key), key);
+    return wholeNumber(requireMember(object, key), key);
 }
 
 bool reqFlag(const Value& object, const char* key)
 {
-    return readFlag(detail::require(object, key), key);
+    return readFlag(requireMember(object, key), key);
 }
 
 Json textList(const QStringList& items)
@@ -235,7 +268,15 @@ template <typename J> J parseLimited(std::string_view text, std::size_t maxBytes
 
 Value parse(std::string_view text, std::size_t maxBytes)
 {
-    return parseLimited<Value>(text, maxBytes);
+    if (text.size() > maxBytes)
+        throw LimitError("the text is larger than the limit of " + std::to_string(maxBytes) +
+                         " bytes");
+    if (std::optional<Value> fast = tryParse(text))
+        return std::move(*fast);
+    // Text the fast parser refuses is read by the tree builder: it fails with the error it
+    // always gave, or reads what the fast parser cannot (whole numbers beyond 64 bits, a NUL
+    // after the text, nesting at the limit), written out again in a form it can.
+    return Value::fromJson(parseLimited<Json>(text, maxBytes));
 }
 
 Value parse(const QByteArray& text, std::size_t maxBytes)

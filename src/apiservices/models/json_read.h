@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <nlohmann/json.hpp>
+#include "apiservices/models/json_value.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,14 +15,6 @@
 #include <vector>
 
 namespace ulvo::json {
-
-// What the client writes: ordered, writers emit their keys in the order they are set, and the
-// backend relies on it.
-using Json = nlohmann::ordered_json;
-
-// What the client reads from outside (replies, frames, stored texts): a map-based tree, so that
-// building and looking up stay n log n whatever the number of keys. Key order is not kept.
-using Value = nlohmann::json;
 
 // A reply that does not match its model: a missing required key, a wrong JSON type, a bad item;
 // or text that is not JSON. The message never quotes the text.
@@ -54,6 +46,8 @@ Json parseOrdered(std::string_view text, std::size_t maxBytes = kLocalTextLimit)
 
 // The value must be a JSON object (every reader takes one).
 void requireObject(const Value& value, const char* what);
+// The same for a tree the client keeps in its writers' order, read without a second parse.
+void requireObject(const Json& value, const char* what);
 
 // Optional fields: a missing key or null gives the empty value; any other type fails.
 QString optText(const Value& object, const char* key);
@@ -72,8 +66,8 @@ bool reqFlag(const Value& object, const char* key);
 std::int64_t toWholeNumber(const Value& value, const char* key);
 
 namespace detail {
-const Value* find(const Value& object, const char* key); // null when missing or null
-const Value& require(const Value& object, const char* key);
+Value find(const Value& object, const char* key); // null when missing or null
+Value require(const Value& object, const char* key);
 [[noreturn]] void wrongType(const char* key, const char* expected);
 // How many items of the list `value` to read: all of them up to `maxItems`; a cut is told on
 // the console.
@@ -105,8 +99,8 @@ T readRecord(const Value& value, const char* key, Reader reader)
 template <typename T, typename Reader>
 T optRecord(const Value& object, const char* key, Reader reader)
 {
-    const Value* v = detail::find(object, key);
-    return v ? readRecord<T>(*v, key, reader) : T{};
+    const Value v = detail::find(object, key);
+    return v.is_null() ? T{} : readRecord<T>(v, key, reader);
 }
 
 template <typename T, typename Reader>
@@ -126,9 +120,10 @@ std::vector<T> readList(const Value& value, const char* key, Reader reader,
     items.reserve(n);
     auto it = value.begin();
     for (std::size_t i = 0; i < n; ++i, ++it) {
-        if (!it->is_object())
+        const Value item = *it;
+        if (!item.is_object())
             detail::wrongType(key, "a list of objects");
-        items.push_back(reader(*it));
+        items.push_back(reader(item));
     }
     return items;
 }
@@ -137,8 +132,8 @@ template <typename T, typename Reader>
 std::vector<T> optList(const Value& object, const char* key, Reader reader,
                        std::size_t maxItems = kWholeList)
 {
-    const Value* v = detail::find(object, key);
-    return v ? readList<T>(*v, key, reader, maxItems) : std::vector<T>{};
+    const Value v = detail::find(object, key);
+    return v.is_null() ? std::vector<T>{} : readList<T>(v, key, reader, maxItems);
 }
 
 template <typename T, typename Reader>

@@ -46,35 +46,6 @@ json::Json deconstruct(const json::Json& value, std::vector<QByteArray>& out, bo
     return value;
 }
 
-// Without recursion: a hostile packet may be as deep as the reader allows.
-bool reconstruct(json::Value& root, const std::vector<QByteArray>& frames)
-{
-    std::vector<json::Value*> todo{&root};
-    while (!todo.empty()) {
-        json::Value& value = *todo.back();
-        todo.pop_back();
-        if (value.is_object()) {
-            auto placeholder = value.find("_placeholder");
-            if (placeholder != value.end() && placeholder->is_boolean() &&
-                placeholder->get<bool>()) {
-                auto num = value.find("num");
-                if (num == value.end() || !num->is_number_integer() ||
-                    num->get<std::int64_t>() < 0 || num->get<std::uint64_t>() >= frames.size())
-                    return false;
-                const QByteArray& bytes = frames[num->get<std::size_t>()];
-                const auto* begin = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-                value = json::Value::binary(std::vector<std::uint8_t>(begin, begin + bytes.size()));
-                continue;
-            }
-        }
-        if (value.is_object() || value.is_array()) {
-            for (auto& item : value)
-                todo.push_back(&item);
-        }
-    }
-    return true;
-}
-
 bool fail(std::string* error, const char* why)
 {
     if (error)
@@ -94,20 +65,22 @@ bool validData(const Packet& p, std::string* error)
     case PacketType::ConnectError:
         return p.data.is_string() || p.data.is_object() || fail(error, "bad connect error data");
     case PacketType::Event:
-    case PacketType::BinaryEvent:
+    case PacketType::BinaryEvent: {
         if (!p.data.is_array() || p.data.empty())
             return fail(error, "event data is not a list");
-        if (p.data.front().is_number_integer())
+        const json::Value name = *p.data.begin();
+        if (name.is_number_integer())
             return true;
-        if (!p.data.front().is_string())
+        if (!name.is_string())
             return fail(error, "event without a name");
         // These names are raised by the client itself; a server may not send them.
         for (const char* reserved : {"connect", "connect_error", "disconnect", "disconnecting",
                                      "newListener", "removeListener"}) {
-            if (p.data.front().get_ref<const std::string&>() == reserved)
+            if (name.text() == reserved)
                 return fail(error, "reserved event name");
         }
         return true;
+    }
     case PacketType::Ack:
     case PacketType::BinaryAck:
         return p.data.is_array() || fail(error, "acknowledgement data is not a list");
@@ -128,20 +101,21 @@ std::optional<EngineOpen> parseOpen(std::string_view text)
     if (!j.is_object())
         return std::nullopt;
     const auto whole = [&j](const char* key, bool required) -> std::optional<std::int64_t> {
-        auto it = j.find(key);
-        if (it == j.end())
+        if (!j.contains(key))
             return required ? std::nullopt : std::optional<std::int64_t>(0);
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 0)
+        const json::Value v = j.value(key, json::Value());
+        // Past the signed range counts as negative, as a cast would make it.
+        if (!v.is_number_integer() || v.is_number_unsigned() || v.get<std::int64_t>() < 0)
             return std::nullopt;
-        return it->get<std::int64_t>();
+        return v.get<std::int64_t>();
     };
-    auto sid = j.find("sid");
+    const json::Value sid = j.value("sid", json::Value());
     auto interval = whole("pingInterval", true);
     auto timeout = whole("pingTimeout", true);
     auto maxPayload = whole("maxPayload", false);
-    if (sid == j.end() || !sid->is_string() || !interval || !timeout || !maxPayload)
+    if (!sid.is_string() || !interval || !timeout || !maxPayload)
         return std::nullopt;
-    return EngineOpen{sid->get<std::string>(), *interval, *timeout, *maxPayload};
+    return EngineOpen{sid.get<std::string>(), *interval, *timeout, *maxPayload};
 }
 
 static EncodedPacket encode(const OutgoingPacket& packet, bool share)
@@ -252,7 +226,7 @@ std::optional<Packet> decodePacket(std::string_view text, std::string* error, st
 
 bool reconstructPacket(Packet& packet, const std::vector<QByteArray>& attachments)
 {
-    if (!packet.data.is_null() && !reconstruct(packet.data, attachments))
+    if (!packet.data.is_null() && !json::attachFrames(packet.data, attachments))
         return false;
     if (packet.type == PacketType::BinaryEvent)
         packet.type = PacketType::Event;
@@ -270,11 +244,7 @@ json::Json bytesToJson(const QByteArray& bytes)
 
 QByteArray jsonToBytes(const json::Value& value)
 {
-    if (!value.is_binary())
-        return {};
-    const auto& bytes = value.get_binary();
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
+    return value.bytes();
 }
 
 void PacketDecoder::reset()

@@ -308,14 +308,18 @@ void Socket::onPacket(Packet packet)
             linkLost("disconnect", "io server disconnect");
         return;
     case PacketType::Event: {
-        if (m_state != State::Connected || !packet.data.front().is_string())
+        if (m_state != State::Connected)
             return;
-        const QString event =
-            QString::fromStdString(packet.data.front().get_ref<const std::string&>());
+        auto it = packet.data.begin();
+        const json::Value name = *it;
+        if (!name.is_string())
+            return;
+        const std::string_view text = name.text();
+        const QString event = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         Args args;
         args.reserve(packet.data.size() - 1);
-        for (auto it = packet.data.begin() + 1; it != packet.data.end(); ++it)
-            args.push_back(std::move(*it));
+        for (++it; it != packet.data.end(); ++it)
+            args.push_back(*it);
         raise(event, args);
         return;
     }
@@ -327,8 +331,8 @@ void Socket::onPacket(Packet packet)
         m_acks.erase(it);
         Args args;
         args.reserve(packet.data.size());
-        for (auto& item : packet.data)
-            args.push_back(std::move(item));
+        for (const json::Value& item : packet.data)
+            args.push_back(item);
         callback(args);
         return;
     }
