@@ -1,9 +1,7 @@
 #include "widget/card/ulvo_card.h"
 
-#include "utils/ui/extensions.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,8 +9,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace ulvo {
 
@@ -25,6 +21,7 @@ const QString kInProgress = QStringLiteral("In Progress");
 ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWidget* parent)
     : QFrame(parent)
     , m_context(context)
+    , m_width(this, context)
     , m_card(card)
     , m_onTap(std::move(onTap))
     , m_name(new ElidedLabel(card.name, 16, style::kDarkGrey, 1, this))
@@ -71,12 +68,7 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
         if (onTap)
             onTap(m_context ? m_context.data() : this, card);
     });
-    new WindowWidthWatcher(this, [this] {
-        // Only a hint a layout may hold is taken back: a thousand cards shown at once would
-        // otherwise post a thousand layout requests, each one scanning the event queue.
-        if (m_hintedWidth >= 0 && m_hintedWidth != static_cast<int>(std::floor(preferredWidth())))
-            updateGeometry();
-    });
+    m_width.watch();
 }
 
 void ULVOCard::paintEvent(QPaintEvent* event)
@@ -103,24 +95,9 @@ void ULVOCard::changeEvent(QEvent* event)
     QFrame::changeEvent(event);
 }
 
-qreal ULVOCard::widthFor(const QWidget* reference)
-{
-    const qreal windowWidth = reference->window()->width();
-    return isWebOrLandScape(reference) ? windowWidth / 5.0 : windowWidth * 0.6;
-}
-
-qreal ULVOCard::preferredWidth() const
-{
-    // Until the card is placed in a window, the caller's window decides.
-    if (window() == this && m_context)
-        return widthFor(m_context);
-    return widthFor(this);
-}
-
 QSize ULVOCard::sizeHint() const
 {
-    m_hintedWidth = static_cast<int>(std::floor(preferredWidth()));
-    return {m_hintedWidth, QFrame::sizeHint().height()};
+    return {m_width.hint(), QFrame::sizeHint().height()};
 }
 
 QSize ULVOCard::minimumSizeHint() const

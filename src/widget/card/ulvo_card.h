@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/cards/ulvo_card_model.h"
+#include "widget/card/card_width.h"
 
 #include <QFont>
 #include <QFrame>
@@ -26,8 +27,8 @@ public:
     ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWidget* parent = nullptr);
 
     // The width the card asks for in the window of `reference`, in logical pixels.
-    static qreal widthFor(const QWidget* reference);
-    qreal preferredWidth() const;
+    static qreal widthFor(const QWidget* reference) { return CardWidth::widthFor(reference); }
+    qreal preferredWidth() const { return m_width.preferred(); }
 
     const ULVOCardModel& card() const { return m_card; }
     ElidedLabel* nameLabel() const { return m_name; }
@@ -45,7 +46,7 @@ protected:
 
 private:
     QPointer<QWidget> m_context;
-    mutable int m_hintedWidth = -1; // the width sizeHint last gave; none before anyone asked
+    CardWidth m_width;
     ULVOCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;

@@ -1,15 +1,11 @@
 #include "widget/card/ulvo_lecture_card.h"
 
-#include "widget/card/ulvo_card.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace ulvo {
 
@@ -17,6 +13,7 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
                                  QWidget* parent)
     : QFrame(parent)
     , m_context(context)
+    , m_width(this, context)
     , m_card(card)
     , m_onTap(std::move(onTap))
     , m_name(new ElidedLabel(card.name, 16, style::kDarkGrey, 1, this))
@@ -65,25 +62,12 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
         if (onTap)
             onTap(m_context ? m_context.data() : this, card);
     });
-    new WindowWidthWatcher(this, [this] {
-        // As ULVOCard: only a hint a layout may hold is taken back.
-        if (m_hintedWidth >= 0 && m_hintedWidth != static_cast<int>(std::floor(preferredWidth())))
-            updateGeometry();
-    });
-}
-
-qreal ULVOLectureCard::preferredWidth() const
-{
-    // Until the card is placed in a window, the caller's window decides.
-    if (window() == this && m_context)
-        return ULVOCard::widthFor(m_context);
-    return ULVOCard::widthFor(this);
+    m_width.watch();
 }
 
 QSize ULVOLectureCard::sizeHint() const
 {
-    m_hintedWidth = static_cast<int>(std::floor(preferredWidth()));
-    return {m_hintedWidth, kHeight};
+    return {m_width.hint(), kHeight};
 }
 
 QSize ULVOLectureCard::minimumSizeHint() const

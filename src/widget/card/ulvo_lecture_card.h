@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apiservices/models/cards/lecture_card_model.h"
+#include "widget/card/card_width.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -41,10 +42,8 @@ public:
     bool hasHeightForWidth() const override { return false; }
 
 private:
-    qreal preferredWidth() const;
-
     QPointer<QWidget> m_context;
-    mutable int m_hintedWidth = -1; // the width sizeHint last gave; none before anyone asked
+    CardWidth m_width;
     LectureCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;
