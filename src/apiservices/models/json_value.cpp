@@ -567,36 +567,32 @@ std::string Value::dump() const
     return Json(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Value::const_iterator Value::begin() const
+Value::const_iterator Value::iteratorAt(bool pastTheLast) const
 {
     const_iterator it;
     const dom::element e = ValueAccess::element(*this);
     const Kind k = kindOf(m_owner.get(), e);
     if (k == Kind::List) {
         it.m_owner = m_owner;
-        detail::store(it.m_at, e.get_array().value_unsafe().begin());
+        const dom::array list = e.get_array().value_unsafe();
+        detail::store(it.m_at, pastTheLast ? list.end() : list.begin());
     } else if (k == Kind::Object) {
         it.m_owner = m_owner;
         it.m_object = true;
-        detail::store(it.m_at, e.get_object().value_unsafe().begin());
+        const dom::object object = e.get_object().value_unsafe();
+        detail::store(it.m_at, pastTheLast ? object.end() : object.begin());
     }
     return it;
 }
 
+Value::const_iterator Value::begin() const
+{
+    return iteratorAt(false);
+}
+
 Value::const_iterator Value::end() const
 {
-    const_iterator it;
-    const dom::element e = ValueAccess::element(*this);
-    const Kind k = kindOf(m_owner.get(), e);
-    if (k == Kind::List) {
-        it.m_owner = m_owner;
-        detail::store(it.m_at, e.get_array().value_unsafe().end());
-    } else if (k == Kind::Object) {
-        it.m_owner = m_owner;
-        it.m_object = true;
-        detail::store(it.m_at, e.get_object().value_unsafe().end());
-    }
-    return it;
+    return iteratorAt(true);
 }
 
 Value Value::const_iterator::operator*() const

@@ -161,6 +161,9 @@ private:
     friend struct detail::ValueAccess;
     struct Children;
 
+    // At the first item of a list or an object, or past its last; none for any other value.
+    const_iterator iteratorAt(bool pastTheLast) const;
+
     std::shared_ptr<detail::Document> m_owner; // null for the null value
     alignas(8) unsigned char m_at[16] = {};    // where in the document
     mutable std::unique_ptr<Children> m_children;
