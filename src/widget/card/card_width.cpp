@@ -7,13 +7,13 @@
 
 namespace ulvo {
 
-CardWidth::CardWidth(QWidget* card, QWidget* context)
+CardWidthRule::CardWidthRule(QWidget* card, QWidget* context)
     : m_card(card)
     , m_context(context)
 {
 }
 
-void CardWidth::watch()
+void CardWidthRule::watch()
 {
     new WindowWidthWatcher(m_card, [this] {
         if (m_hinted >= 0 && m_hinted != static_cast<int>(std::floor(preferred())))
@@ -21,20 +21,20 @@ void CardWidth::watch()
     });
 }
 
-qreal CardWidth::widthFor(const QWidget* reference)
+qreal CardWidthRule::widthFor(const QWidget* reference)
 {
     const qreal windowWidth = reference->window()->width();
     return isWebOrLandScape(reference) ? windowWidth / 5.0 : windowWidth * 0.6;
 }
 
-qreal CardWidth::preferred() const
+qreal CardWidthRule::preferred() const
 {
     if (m_card->window() == m_card && m_context)
         return widthFor(m_context);
     return widthFor(m_card);
 }
 
-int CardWidth::hint() const
+int CardWidthRule::hint() const
 {
     m_hinted = static_cast<int>(std::floor(preferred()));
     return m_hinted;

@@ -10,9 +10,9 @@ namespace ulvo {
 // takes its hint back when the window changes that width, but only once it has given one that a
 // layout may hold: a thousand cards shown at once would otherwise post a thousand layout
 // requests, each one scanning the event queue.
-class CardWidth {
+class CardWidthRule {
 public:
-    CardWidth(QWidget* card, QWidget* context);
+    CardWidthRule(QWidget* card, QWidget* context);
 
     // From here on the card follows its window's width.
     void watch();

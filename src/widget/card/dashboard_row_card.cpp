@@ -1,14 +1,10 @@
 #include "widget/card/dashboard_row_card.h"
 
-#include "widget/card/ulvo_card.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
-#include "widget/style/window_width.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace ulvo {
 
@@ -17,6 +13,7 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
                                    QWidget* parent)
     : QFrame(parent)
     , m_context(context)
+    , m_width(this, context)
     , m_title(new ElidedLabel(title, 16, style::kInk, 1, this))
     , m_subtitle(new ElidedLabel(subtitle, 12, style::kInkMuted, 1, this))
     , m_description(new ElidedLabel(description, 11, style::kInkMuted, look.descriptionLines, this))
@@ -48,7 +45,7 @@ DashboardRowCard::DashboardRowCard(QWidget* context, const QString& title, const
                 if (onViewDetails)
                     onViewDetails(m_context ? m_context.data() : this);
             });
-    new WindowWidthWatcher(this, [this] { updateGeometry(); });
+    m_width.watch();
 }
 
 void DashboardRowCard::setSpansParent(bool spans)
@@ -62,10 +59,7 @@ QSize DashboardRowCard::sizeHint() const
 {
     if (m_spansParent)
         return QFrame::sizeHint();
-    // Until the card is placed in a window, the caller's window decides.
-    const QWidget* reference = window() == this && m_context ? m_context.data() : this;
-    return {static_cast<int>(std::floor(ULVOCard::widthFor(reference))),
-            QFrame::sizeHint().height()};
+    return {m_width.hint(), QFrame::sizeHint().height()};
 }
 
 QSize DashboardRowCard::minimumSizeHint() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widget/card/card_width.h"
+
 #include <QFrame>
 #include <QPointer>
 #include <QString>
@@ -47,6 +49,7 @@ public:
 
 private:
     QPointer<QWidget> m_context;
+    CardWidthRule m_width;
     ElidedLabel* m_title;
     ElidedLabel* m_subtitle;
     ElidedLabel* m_description;

@@ -26,8 +26,6 @@ public:
 
     ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWidget* parent = nullptr);
 
-    // The width the card asks for in the window of `reference`, in logical pixels.
-    static qreal widthFor(const QWidget* reference) { return CardWidth::widthFor(reference); }
     qreal preferredWidth() const { return m_width.preferred(); }
 
     const ULVOCardModel& card() const { return m_card; }
@@ -46,7 +44,7 @@ protected:
 
 private:
     QPointer<QWidget> m_context;
-    CardWidth m_width;
+    CardWidthRule m_width;
     ULVOCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;

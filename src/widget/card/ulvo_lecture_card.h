@@ -43,7 +43,7 @@ public:
 
 private:
     QPointer<QWidget> m_context;
-    CardWidth m_width;
+    CardWidthRule m_width;
     LectureCardModel m_card;
     OnTap m_onTap;
     ElidedLabel* m_name;
