@@ -119,8 +119,8 @@ public:
     // For the table of facts below.
     using Journey::clickNavigation;
     using Journey::clickOn;
-    using Journey::reachSignIn;
     using Journey::screen;
+    using Journey::signInAs;
     using Journey::waitForShown;
 
     void signInAsTeacher()
@@ -141,13 +141,7 @@ public:
         }
         backend.on("GET", "/solo-lecture/latest-room",
                    CannedReply::json({{"message", "ok"}, {"data", rooms}}));
-        ASSERT_TRUE(reachSignIn());
-        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
-        ASSERT_TRUE(typeText(QStringLiteral("meera@example.com")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
-        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
-        ASSERT_TRUE(pressKey(Qt::Key_Return));
-        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        ASSERT_TRUE(signInAs(QStringLiteral("meera@example.com")));
         letToastsPass();
         ASSERT_TRUE(waitForShown(QStringLiteral("Solo topic 1")));
         settleEvents();
@@ -157,13 +151,7 @@ public:
     void openLectureAsStudent()
     {
         serveInstitute(0);
-        ASSERT_TRUE(reachSignIn());
-        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
-        ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
-        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
-        ASSERT_TRUE(pressKey(Qt::Key_Return));
-        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        ASSERT_TRUE(signInAs(QStringLiteral("asha@example.com")));
         letToastsPass();
         ASSERT_TRUE(clickOnNear(QStringLiteral("View Details"), QStringLiteral("Level Alpha")));
         ASSERT_TRUE(waitForShown(QStringLiteral("Lecture 3")));

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace ulvo::test {
@@ -204,6 +205,23 @@ bool Journey::showsScreen(const QString& name) const
             return skipped;
     }
     return waitForScreen(QStringLiteral("LoginScreen"));
+}
+
+::testing::AssertionResult Journey::signInAs(const QString& email) const
+{
+    if (auto reached = reachSignIn(); !reached)
+        return reached;
+    for (const auto& [field, text] :
+         {std::pair{QStringLiteral("Email"), email},
+          std::pair{QStringLiteral("Password"), QStringLiteral("s3cret")}}) {
+        if (auto clicked = clickOn(field); !clicked)
+            return clicked;
+        if (auto typed = typeText(text); !typed)
+            return typed;
+    }
+    if (auto pressed = pressKey(Qt::Key_Return); !pressed)
+        return pressed;
+    return waitForScreen(QStringLiteral("HomeScreen"));
 }
 
 ::testing::AssertionResult Journey::waitForToast(const QString& text) const

@@ -63,6 +63,9 @@ protected:
     // The sign-in screen, as a new user reaches it: below 600 px through the splash and the
     // onboarding's "Skip".
     ::testing::AssertionResult reachSignIn() const;
+    // From the first screen to the home: the e-mail and the password ("s3cret") typed into
+    // their fields, confirmed with Return.
+    ::testing::AssertionResult signInAs(const QString& email) const;
     // The navigation entry: its label on the wide bar, its icon's key on the narrow one.
     ::testing::AssertionResult clickNavigation(const QString& wideLabel,
                                                const QString& narrowKey) const;

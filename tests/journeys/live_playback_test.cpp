@@ -20,13 +20,7 @@ protected:
         page.contentType = "text/html";
         page.body = "<!doctype html><html><body>live</body></html>";
         backend.on("GET", "/play/live", page);
-        ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Email")));
-        ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
-        ASSERT_TRUE(clickOn(QStringLiteral("Password")));
-        ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
-        ASSERT_TRUE(pressKey(Qt::Key_Return));
-        ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+        ASSERT_TRUE(signInAs(QStringLiteral("asha@example.com")));
         letToastsPass();
         // The class's own button, not the heading of the list it loads into.
         ASSERT_TRUE(waitForShown(QStringLiteral("Newton's laws")));

@@ -37,13 +37,7 @@ TEST_P(Journey, AStudentsDay)
               {{"success", true}, {"isFeedback", false}, {"feedBackTopicId", "12"}}}}));
 
     // Sign in, the password confirmed with Return.
-    ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Email")));
-    ASSERT_TRUE(typeText(QStringLiteral("asha@example.com")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Password")));
-    ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
-    ASSERT_TRUE(pressKey(Qt::Key_Return));
-    ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(signInAs(QStringLiteral("asha@example.com")));
     ASSERT_TRUE(waitForToast(QStringLiteral("Logging you in !!")));
     EXPECT_EQ(requestsTo("/webservices/apis/login_app").back().json["password"], "s3cret");
     letToastsPass();

@@ -70,13 +70,7 @@ TEST_P(Journey, ATeachersDay)
     const QString sheet = pdfOnDisk(QStringLiteral("worksheet.pdf"));
 
     // Sign in, the password confirmed with Return.
-    ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Email")));
-    ASSERT_TRUE(typeText(QStringLiteral("meera@example.com")));
-    ASSERT_TRUE(clickOn(QStringLiteral("Password")));
-    ASSERT_TRUE(typeText(QStringLiteral("s3cret")));
-    ASSERT_TRUE(pressKey(Qt::Key_Return));
-    ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(signInAs(QStringLiteral("meera@example.com")));
     ASSERT_TRUE(waitForToast(QStringLiteral("Logging you in !!")));
     letToastsPass();
 
