@@ -5,12 +5,16 @@
 #include "platform/device_info.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/pixels.h"
 #include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/button/progress_button.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/emoji_text.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -230,6 +234,46 @@ TEST_F(SignInTest, EyeButtonTogglesThePasswordOnePressAtATime)
     EXPECT_EQ(s->passwordField()->echoMode(), QLineEdit::Normal);
     s->eyeButton()->click();
     EXPECT_EQ(s->passwordField()->echoMode(), QLineEdit::Password);
+}
+
+// The welcome stands centred over the form, its waving hand drawn in colour, on one line in a
+// wide window and over more where the form is narrow, the hand then on the last.
+TEST_F(SignInTest, TheWelcomeStandsCentredWithItsHandInColour)
+{
+    const QString welcome = QStringLiteral("Welcome to ULVO! 👋🏻");
+    if (std::none_of(colourEmojiFamilies().begin(), colourEmojiFamilies().end(),
+                     [](const QString& f) { return QFontDatabase::hasFamily(f); }))
+        GTEST_SKIP() << "no colour emoji font installed";
+    for (const int width : {1280, 650}) {
+        w.resize(width);
+        ElidedLabel* title = nullptr;
+        for (auto* label : screen()->findChildren<ElidedLabel*>())
+            if (label->text() == welcome)
+                title = label;
+        ASSERT_NE(title, nullptr);
+        const QImage drawn = test::drawnImage(title);
+        QRect ink;
+        QRect coloured;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                // The page is a pale grey-blue, the text a dark one, the hand light-skinned.
+                if (c.value() < 200 || c.hsvSaturation() > 40)
+                    ink |= QRect(x, y, 1, 1);
+                if (c.hsvSaturation() > 40 && c.value() > 150)
+                    coloured |= QRect(x, y, 1, 1);
+            }
+        const int lines = static_cast<int>(title->displayedLines().size());
+        if (width == 1280)
+            EXPECT_EQ(lines, 1);
+        else
+            EXPECT_GE(lines, 2);
+        EXPECT_GE(coloured.height(), 20) << "the hand is not drawn in colour at " << width;
+        EXPECT_GE(coloured.top(), (lines - 1) * title->height() / lines) << width;
+        EXPECT_LE(std::abs(ink.left() - (title->width() - 1 - ink.right())), 3)
+            << "not centred at " << width << ": ink from " << ink.left() << " to " << ink.right()
+            << " of " << title->width();
+    }
 }
 
 TEST_F(SignInTest, ANewFormStartsEmptyInTheStoreToo)

@@ -4,6 +4,7 @@
 #include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
 #include "widget/button/progress_button.h"
+#include "widget/style/elided_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,12 +31,15 @@ QLabel* logo(QWidget* parent)
     return l;
 }
 
-QLabel* loginTitle(const QString& text, QWidget* parent)
+// Laid out once per width: a label lays its text out again for every size the layout asks,
+// and each time the colour emoji font decodes the emoji's picture anew.
+ElidedLabel* loginTitle(const QString& text, QWidget* parent)
 {
-    auto* t = new QLabel(text, parent);
-    t->setAlignment(Qt::AlignCenter);
-    t->setWordWrap(true);
-    t->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: bold; color: #1F2933;"));
+    auto* t = new ElidedLabel(text, 30, QColor(0x1F, 0x29, 0x33), 4, parent);
+    QFont bold = t->font();
+    bold.setBold(true);
+    t->setFont(bold);
+    t->setAlignment(Qt::AlignHCenter);
     return t;
 }
 

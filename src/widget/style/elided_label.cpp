@@ -5,19 +5,45 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace ulvo {
 
 namespace {
 
+// An ellipsis where the font has one, as eliding does.
+QString ellipsisFor(const QFont& font)
+{
+    const QChar ellipsis(0x2026);
+    return QFontMetricsF(font).inFont(ellipsis) ? QString(ellipsis) : QStringLiteral("...");
+}
+
+bool holdsRightToLeft(const QString& text)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 // A line with emojis: those in the colour emoji fonts, on the baseline of the text font's lines.
 void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, const QString& line,
-                    const QList<QTextLayout::FormatRange>& runs)
+                    const QList<QTextLayout::FormatRange>& runs, Qt::Alignment alignment)
 {
     QTextLayout layout(line, font);
     QTextOption option;
@@ -33,10 +59,33 @@ void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, con
         return;
     const QFontMetrics fm(font);
     const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
-    layout.draw(&painter, QPointF(area.left(), baseline - only.ascent()));
+    const qreal free = std::max<qreal>(0, area.width() - only.naturalTextWidth());
+    const qreal left = area.left() + (alignment & Qt::AlignHCenter ? free / 2
+                                      : alignment & Qt::AlignRight ? free
+                                                                   : 0);
+    layout.draw(&painter, QPointF(left, baseline - only.ascent()));
 }
 
+// Beyond this a text is laid out the plain way: the shaped path measures every position.
+constexpr qsizetype kLongestShapedText = 4000;
+
 } // namespace
+
+// The text in one unwrapped line, shaped with its emojis in the colour emoji fonts, and where
+// each position of the text stands along that line.
+struct ElidedLabel::Shaped {
+    QTextLayout layout;
+    std::vector<qreal> x;      // at every position, that of the cluster it is in
+    std::vector<int> breaks;   // positions a line may end at
+    std::vector<int> clusters; // cluster boundaries, after the first
+    QString ellipsis;
+    qreal ellipsisWidth = 0;
+
+    qreal width(int from, int to) const
+    {
+        return x[static_cast<std::size_t>(to)] - x[static_cast<std::size_t>(from)];
+    }
+};
 
 ElidedLabel::ElidedLabel(const QString& text, int pixelSize, const QColor& colour, int maxLines,
                          QWidget* parent)
@@ -55,6 +104,8 @@ ElidedLabel::ElidedLabel(const QString& text, int pixelSize, const QColor& colou
     setSizePolicy(policy);
 }
 
+ElidedLabel::~ElidedLabel() = default;
+
 void ElidedLabel::setText(const QString& text)
 {
     if (text == m_text)
@@ -71,11 +122,19 @@ void ElidedLabel::setTextColor(const QColor& colour)
     update();
 }
 
+void ElidedLabel::setAlignment(Qt::Alignment horizontal)
+{
+    m_alignment = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 void ElidedLabel::forgetLayout()
 {
     m_recent[0] = {};
     m_recent[1] = {};
     m_textWidth = -1;
+    m_shaped.reset();
+    m_shapedKnown = false;
 }
 
 void ElidedLabel::changeEvent(QEvent* event)
@@ -85,29 +144,82 @@ void ElidedLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-QStringList ElidedLabel::displayedLines(int width) const
+const ElidedLabel::Shaped* ElidedLabel::shaped() const
 {
-    if (width < 0)
-        width = this->width();
-    if (m_recent[0].width == width)
-        return m_recent[0].lines;
-    std::swap(m_recent[0], m_recent[1]);
-    if (m_recent[0].width != width)
-        m_recent[0] = {width, layoutLines(width)};
-    return m_recent[0].lines;
+    if (m_shapedKnown)
+        return m_shaped.get();
+    m_shapedKnown = true;
+    const auto runs = emojiRuns(m_text);
+    // Right-to-left text does not stand in one line from left to right: laid out the plain way.
+    if (runs.isEmpty() || m_text.size() > kLongestShapedText || holdsRightToLeft(m_text))
+        return nullptr;
+    auto shaped = std::make_unique<Shaped>();
+    shaped->layout.setText(m_text);
+    shaped->layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    shaped->layout.setTextOption(option);
+    shaped->layout.setFormats(runs);
+    shaped->layout.beginLayout();
+    QTextLine line = shaped->layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    shaped->layout.endLayout();
+    if (!line.isValid())
+        return nullptr;
+
+    const int n = static_cast<int>(m_text.size());
+    shaped->x.assign(static_cast<std::size_t>(n) + 1, 0);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, m_text);
+    int last = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        const qreal at = line.cursorToX(static_cast<int>(end));
+        for (int i = last + 1; i < end; ++i)
+            shaped->x[static_cast<std::size_t>(i)] = shaped->x[static_cast<std::size_t>(last)];
+        shaped->x[static_cast<std::size_t>(end)] = at;
+        shaped->clusters.push_back(static_cast<int>(end));
+        last = static_cast<int>(end);
+    }
+    shaped->x[0] = line.cursorToX(0);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+        shaped->breaks.push_back(static_cast<int>(at));
+    shaped->ellipsis = ellipsisFor(font());
+    shaped->ellipsisWidth = QFontMetricsF(font()).horizontalAdvance(shaped->ellipsis);
+    m_shaped = std::move(shaped);
+    return m_shaped.get();
 }
 
-QStringList ElidedLabel::layoutLines(int width) const
+QStringList ElidedLabel::displayedLines(int width) const
 {
-    const QFontMetrics fm(font());
-    QStringList lines;
+    return linesAt(width < 0 ? this->width() : width).lines;
+}
+
+const ElidedLabel::Lines& ElidedLabel::linesAt(int width) const
+{
+    if (m_recent[0].width == width)
+        return m_recent[0];
+    std::swap(m_recent[0], m_recent[1]);
+    if (m_recent[0].width != width)
+        m_recent[0] = layoutLines(width);
+    return m_recent[0];
+}
+
+ElidedLabel::Lines ElidedLabel::layoutLines(int width) const
+{
+    Lines out;
+    out.width = width;
     if (m_text.isEmpty() || width <= 0)
-        return lines;
+        return out;
+    if (const Shaped* text = shaped())
+        return layoutShaped(*text, width);
+    const QFontMetrics fm(font());
+    QStringList& lines = out.lines;
     if (m_maxLines == 1) {
         QString single = m_text;
         single.replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << fm.elidedText(single, Qt::ElideRight, width);
-        return lines;
+        return out;
     }
     QTextLayout layout(m_text, font());
     QTextOption option;
@@ -132,7 +244,76 @@ QStringList ElidedLabel::layoutLines(int width) const
         lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
-    return lines;
+    return out;
+}
+
+// Lines cut from the shaped text as a wrapping layout would: at the last break that fits, a
+// word wider than the line anywhere; the last allowed line takes the rest, elided.
+ElidedLabel::Lines ElidedLabel::layoutShaped(const Shaped& text, int width) const
+{
+    Lines out;
+    out.width = width;
+    const int n = static_cast<int>(m_text.size());
+    const auto isSpace = [this](int i) { return m_text.at(i).isSpace(); };
+    const auto trimmedEnd = [&](int from, int to) {
+        while (to > from && isSpace(to - 1))
+            --to;
+        return to;
+    };
+    const auto add = [&](int from, int to, bool elided) {
+        QString shown = m_text.mid(from, to - from);
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (elided)
+            shown += text.ellipsis;
+        out.lines << shown;
+        out.spans.append({from, to - from, elided});
+    };
+    int start = 0;
+    while (start < n && isSpace(start))
+        ++start;
+    while (start < n) {
+        if (out.lines.size() == m_maxLines - 1) {
+            const int end = trimmedEnd(start, n);
+            if (text.width(start, end) <= width) {
+                add(start, end, false);
+                break;
+            }
+            // The longest run of whole clusters that leaves room for the ellipsis.
+            int fit = start;
+            for (const int c : text.clusters) {
+                if (c <= start)
+                    continue;
+                if (text.width(start, c) + text.ellipsisWidth > width)
+                    break;
+                fit = c;
+            }
+            add(start, trimmedEnd(start, fit), true);
+            break;
+        }
+        int end = -1;
+        for (const int b : text.breaks) {
+            if (b <= start)
+                continue;
+            if (text.width(start, trimmedEnd(start, b)) > width)
+                break;
+            end = b;
+        }
+        if (end < 0) {
+            // Not even one word fits: cut it, keeping at least one cluster on the line.
+            for (const int c : text.clusters) {
+                if (c <= start)
+                    continue;
+                if (end >= 0 && text.width(start, c) > width)
+                    break;
+                end = c;
+            }
+        }
+        add(start, trimmedEnd(start, end), false);
+        start = end;
+        while (start < n && isSpace(start))
+            ++start;
+    }
+    return out;
 }
 
 int ElidedLabel::heightForWidth(int width) const
@@ -145,8 +326,12 @@ QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics fm(font());
     // Rounded up: at a width rounded down the text would be cut by its own last pixel.
-    if (m_textWidth < 0)
-        m_textWidth = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+    if (m_textWidth < 0) {
+        const Shaped* text = shaped();
+        const qreal whole = text ? text->width(0, static_cast<int>(m_text.size()))
+                                 : QFontMetricsF(font()).horizontalAdvance(m_text);
+        m_textWidth = static_cast<int>(std::ceil(whole));
+    }
     const int w = m_textWidth;
     return {w, m_maxLines > 1 ? heightForWidth(std::max(width(), 1)) : fm.lineSpacing()};
 }
@@ -162,14 +347,38 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     painter.setPen(m_colour);
     painter.setFont(font());
     const QFontMetrics fm(font());
+    const Lines& lines = linesAt(width());
+    const Shaped* text = lines.spans.isEmpty() ? nullptr : shaped();
     int y = 0;
-    for (const QString& line : displayedLines()) {
+    for (qsizetype i = 0; i < lines.lines.size(); ++i) {
         const QRect area(0, y, width(), fm.lineSpacing());
-        if (const auto runs = emojiRuns(line); !runs.isEmpty())
-            drawWithEmojis(painter, font(), area, line, runs);
-        else
-            painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += fm.lineSpacing();
+        if (!text) {
+            const QString& shown = lines.lines[i];
+            if (const auto runs = emojiRuns(shown); !runs.isEmpty())
+                drawWithEmojis(painter, font(), area, shown, runs, m_alignment);
+            else
+                painter.drawText(area, m_alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            continue;
+        }
+        // The line's part of the shaped text, drawn where it stands in the line: the emojis'
+        // pictures were decoded once, with the text's shaping.
+        const Span& span = lines.spans[i];
+        const qreal shown = text->width(span.start, span.start + span.length);
+        const qreal whole = shown + (span.elided ? text->ellipsisWidth : 0);
+        const qreal free = std::max<qreal>(0, area.width() - whole);
+        const qreal left = m_alignment & Qt::AlignHCenter ? free / 2
+                           : m_alignment & Qt::AlignRight ? free
+                                                          : 0;
+        const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+        const QTextLine line = text->layout.lineAt(0);
+        painter.save();
+        painter.setClipRect(QRectF(left, 0, shown, height()));
+        text->layout.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
+                                            baseline - line.ascent()));
+        painter.restore();
+        if (span.elided)
+            painter.drawText(QPointF(left + shown, baseline), text->ellipsis);
     }
 }
 

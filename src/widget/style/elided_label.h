@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 namespace ulvo {
 
 // A plain-text label of at most a given number of lines; the last line that fits ends in an
@@ -13,12 +15,15 @@ class ElidedLabel : public QWidget {
 public:
     ElidedLabel(const QString& text, int pixelSize, const QColor& colour, int maxLines = 1,
                 QWidget* parent = nullptr);
+    ~ElidedLabel() override;
 
     void setText(const QString& text);
     QString text() const { return m_text; }
     void setTextColor(const QColor& colour);
     QColor textColor() const { return m_colour; }
     int maxLines() const { return m_maxLines; }
+    // Where each line stands across the label: at its left by default.
+    void setAlignment(Qt::Alignment horizontal);
 
     // The lines as drawn at the given width (the current width by default).
     QStringList displayedLines(int width = -1) const;
@@ -33,21 +38,38 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QStringList layoutLines(int width) const;
+    struct Shaped;
+    // The part of the text a line shows; an elided line ends in an ellipsis after it.
+    struct Span {
+        int start = 0;
+        int length = 0;
+        bool elided = false;
+    };
+    struct Lines {
+        int width = -1;
+        QStringList lines;
+        QList<Span> spans; // for a text with emojis only
+    };
+
+    const Lines& linesAt(int width) const;
+    Lines layoutLines(int width) const;
+    Lines layoutShaped(const Shaped& shaped, int width) const;
+    const Shaped* shaped() const;
     void forgetLayout();
 
     QString m_text;
     QColor m_colour;
     int m_maxLines;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
     // The lines at the last two widths asked for (the current one and the one the layout
     // tries), and the text's whole width: layouts ask for them many times per pass, and laying
     // out a text is most of a card's cost.
-    struct Lines {
-        int width = -1;
-        QStringList lines;
-    };
     mutable Lines m_recent[2];
     mutable int m_textWidth = -1;
+    // A text with emojis is shaped once, and its lines cut from that at every width: the colour
+    // emoji font decodes an emoji's picture each time a text is shaped.
+    mutable std::unique_ptr<Shaped> m_shaped;
+    mutable bool m_shapedKnown = false;
 };
 
 } // namespace ulvo

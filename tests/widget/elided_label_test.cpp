@@ -1,0 +1,96 @@
+#include "widget_window.h"
+
+#include "widget/style/elided_label.h"
+#include "widget/style/emoji_text.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace ulvo {
+namespace {
+
+// The lines a wrapping text layout gives the same text, its emojis in the colour emoji fonts.
+QStringList wrappedByTheToolkit(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setFormats(emojiRuns(text));
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+qreal drawnWidth(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.setFormats(emojiRuns(line));
+    layout.beginLayout();
+    QTextLine only = layout.createLine();
+    layout.endLayout();
+    return only.naturalTextWidth();
+}
+
+struct WrapCase {
+    const char* text;
+    int width;
+};
+
+class EmojiTextLines : public ::testing::TestWithParam<WrapCase> {};
+
+// A text with emojis is cut into lines from one shaping; the lines are those the toolkit's own
+// wrapping gives, and each fits.
+TEST_P(EmojiTextLines, AreTheToolkitsWrappedLinesAndEachFits)
+{
+    const QString text = QString::fromUtf8(GetParam().text);
+    const int width = GetParam().width;
+    ElidedLabel label(text, 30, Qt::black, 20);
+    QFont bold = label.font();
+    bold.setBold(true);
+    label.setFont(bold);
+    const QStringList lines = label.displayedLines(width);
+    EXPECT_EQ(lines, wrappedByTheToolkit(text, label.font(), width));
+    for (const QString& line : lines)
+        EXPECT_LE(drawnWidth(line, label.font()), width + 1) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, EmojiTextLines,
+    ::testing::Values(WrapCase{"Welcome to ULVO! 👋🏻", 1000},
+                      WrapCase{"Welcome to ULVO! 👋🏻", 171},
+                      WrapCase{"Welcome to ULVO! 👋🏻", 120},
+                      WrapCase{"Welcome to ULVO! 👋🏻", 60}, // words wider than the line
+                      WrapCase{"👍👍👍👍👍👍👍👍👍👍👍👍", 100},
+                      WrapCase{"ok 😀  then   a longer line 🎉 with blanks", 150}));
+
+TEST(EmojiTextLinesElided, TheLastAllowedLineTakesTheRestCutToFitWithAnEllipsis)
+{
+    const QString text = QStringLiteral("Good morning 👋 everyone, today we look at vectors 📐 and "
+                                        "the laws of motion 🚀 with worked problems");
+    for (const int width : {60, 140, 300}) {
+        ElidedLabel label(text, 14, Qt::black, 2);
+        const QStringList lines = label.displayedLines(width);
+        ASSERT_EQ(lines.size(), 2) << width;
+        EXPECT_EQ(lines[0], wrappedByTheToolkit(text, label.font(), width).value(0)) << width;
+        EXPECT_TRUE(lines[1].endsWith(QChar(0x2026))) << lines[1].toStdString();
+        const QString kept = lines[1].chopped(1).trimmed();
+        EXPECT_TRUE(text.contains(lines[0] + QLatin1Char(' ') + kept)) << lines[1].toStdString();
+        EXPECT_LE(drawnWidth(lines[1], label.font()), width + 1) << lines[1].toStdString();
+    }
+    ElidedLabel single(text, 14, Qt::black, 1);
+    const QStringList one = single.displayedLines(200);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_TRUE(one[0].endsWith(QChar(0x2026)));
+    EXPECT_TRUE(text.startsWith(one[0].chopped(1).trimmed()));
+}
+
+} // namespace
+} // namespace ulvo
