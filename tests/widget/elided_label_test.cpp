@@ -1,5 +1,6 @@
 #include "widget_window.h"
 
+#include "data/emoji/emoji_table.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/emoji_text.h"
 
@@ -90,6 +91,20 @@ TEST(EmojiTextLinesElided, TheLastAllowedLineTakesTheRestCutToFitWithAnEllipsis)
     ASSERT_EQ(one.size(), 1);
     EXPECT_TRUE(one[0].endsWith(QChar(0x2026)));
     EXPECT_TRUE(text.startsWith(one[0].chopped(1).trimmed()));
+}
+
+// Each emoji the picker offers, typed between letters, is drawn in the colour emoji font, and
+// the letters are not.
+TEST(EmojiRuns, FindEveryEmojiOfTheTableBetweenLettersAndNothingElse)
+{
+    for (std::size_t i = 0; i < emojiTable().size(); ++i) {
+        const QString emoji = emojiText(static_cast<int>(i));
+        const auto runs = emojiRuns(QStringLiteral("a ") + emoji + QStringLiteral(" b"));
+        ASSERT_EQ(runs.size(), 1) << emojiName(static_cast<int>(i)).toStdString();
+        EXPECT_EQ(runs[0].start, 2);
+        EXPECT_EQ(runs[0].length, emoji.size()) << emojiName(static_cast<int>(i)).toStdString();
+    }
+    EXPECT_TRUE(emojiRuns(QStringLiteral("caf\u00e9 \u00a9 \u2014 \u2190")).isEmpty());
 }
 
 } // namespace

@@ -66,15 +66,33 @@ void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, con
     layout.draw(&painter, QPointF(left, baseline - only.ascent()));
 }
 
+// The whole text in one unwrapped line, its emojis in the colour emoji fonts.
+QTextLine layOutUnwrapped(QTextLayout& layout, const QString& text, const QFont& font,
+                          const QList<QTextLayout::FormatRange>& runs)
+{
+    layout.setText(text);
+    layout.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(runs);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    return line;
+}
+
 // Beyond this a text is laid out the plain way: the shaped path measures every position.
 constexpr qsizetype kLongestShapedText = 4000;
 
 } // namespace
 
-// The text in one unwrapped line, shaped with its emojis in the colour emoji fonts, and where
-// each position of the text stands along that line.
+// Where each position of the text stands along its unwrapped line. The layout itself is not
+// kept: it would keep the emoji font's engine and its decoded pictures in memory.
 struct ElidedLabel::Shaped {
-    QTextLayout layout;
+    QList<QTextLayout::FormatRange> runs;
     std::vector<qreal> x;      // at every position, that of the cluster it is in
     std::vector<int> breaks;   // positions a line may end at
     std::vector<int> clusters; // cluster boundaries, after the first
@@ -154,17 +172,9 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     if (runs.isEmpty() || m_text.size() > kLongestShapedText || holdsRightToLeft(m_text))
         return nullptr;
     auto shaped = std::make_unique<Shaped>();
-    shaped->layout.setText(m_text);
-    shaped->layout.setFont(font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    shaped->layout.setTextOption(option);
-    shaped->layout.setFormats(runs);
-    shaped->layout.beginLayout();
-    QTextLine line = shaped->layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(1e6);
-    shaped->layout.endLayout();
+    shaped->runs = runs;
+    QTextLayout layout;
+    const QTextLine line = layOutUnwrapped(layout, m_text, font(), runs);
     if (!line.isValid())
         return nullptr;
 
@@ -349,11 +359,15 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const Lines& lines = linesAt(width());
     const Shaped* text = lines.spans.isEmpty() ? nullptr : shaped();
+    // The text is shaped once for all its lines here too.
+    QTextLayout unwrapped;
+    const QTextLine line =
+        text ? layOutUnwrapped(unwrapped, m_text, font(), text->runs) : QTextLine();
     int y = 0;
     for (qsizetype i = 0; i < lines.lines.size(); ++i) {
         const QRect area(0, y, width(), fm.lineSpacing());
         y += fm.lineSpacing();
-        if (!text) {
+        if (!text || !line.isValid()) {
             const QString& shown = lines.lines[i];
             if (const auto runs = emojiRuns(shown); !runs.isEmpty())
                 drawWithEmojis(painter, font(), area, shown, runs, m_alignment);
@@ -371,11 +385,10 @@ void ElidedLabel::paintEvent(QPaintEvent*)
                            : m_alignment & Qt::AlignRight ? free
                                                           : 0;
         const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
-        const QTextLine line = text->layout.lineAt(0);
         painter.save();
         painter.setClipRect(QRectF(left, 0, shown, height()));
-        text->layout.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
-                                            baseline - line.ascent()));
+        unwrapped.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
+                                         baseline - line.ascent()));
         painter.restore();
         if (span.elided)
             painter.drawText(QPointF(left + shown, baseline), text->ellipsis);

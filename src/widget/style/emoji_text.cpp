@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace ulvo {
 
 namespace {
@@ -19,14 +21,18 @@ bool mayHoldEmoji(const QString& text)
 
 bool isEmojiCluster(QStringView cluster)
 {
+    char32_t highest = 0;
     for (const char32_t c : cluster.toUcs4()) {
         // The emoji presentation selector, the keycap mark, the emoji blocks of the
         // supplementary plane (flags' regional indicators included).
         if (c == 0xFE0F || c == 0x20E3 || (c >= 0x1F000 && c <= 0x1FAFF))
             return true;
+        highest = std::max(highest, c);
     }
-    // Emojis of the basic plane shown as emojis without a selector (U+231A watch, say).
-    return findEmoji(cluster.toString()) >= 0;
+    // Emojis of the basic plane shown as emojis without a selector (U+231A watch, say). None
+    // lies below the watch: the letters beside an emoji are passed over without building the
+    // table's index (a quarter of a megabyte, and time, on the sign-in screen).
+    return highest >= kFirstPlainEmoji && findEmoji(cluster.toString()) >= 0;
 }
 
 template <typename Each> void forEachCluster(const QString& text, Each each)

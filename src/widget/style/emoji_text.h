@@ -12,6 +12,10 @@ namespace ulvo {
 // where none of these is installed, the text font draws the emojis as before.
 const QStringList& colourEmojiFamilies();
 
+// The lowest code point of an emoji that is one without the emoji presentation selector, the
+// keycap mark or a code point of the supplementary plane's emoji blocks: U+231A, the watch.
+inline constexpr char32_t kFirstPlainEmoji = 0x231A;
+
 // A font of the colour emoji fonts at the given pixel size.
 QFont colourEmojiFont(int pixelSize);
 
