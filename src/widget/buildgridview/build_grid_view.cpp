@@ -3,12 +3,38 @@
 #include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ulvo {
+
+namespace {
+
+// The grid places its cells itself, but keeps a layout that holds none of them: a cell whose
+// geometry changes while the grid is shown (each cell as it is first shown) then invalidates
+// that layout, which asks for one layout pass for all of them. A grid without a layout is posted
+// a layout request by each cell instead, and each post scans the whole queue of posted events:
+// a grid of n cells cost n squared as it was first shown.
+class CellNotices : public QLayout {
+public:
+    explicit CellNotices(QWidget* grid)
+        : QLayout(grid)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);
+    }
+
+    void addItem(QLayoutItem* item) override { delete item; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return {}; }
+};
+
+} // namespace
 
 BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
                              std::size_t itemCount, QWidget* parent)
@@ -33,6 +59,7 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
         m_cells.emplace_back(item);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    new CellNotices(this);
     m_columns = columnCount();
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
