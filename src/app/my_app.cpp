@@ -71,23 +71,27 @@ public:
             return;
         m_kind = kind;
         m_user = profile.id + u'\n' + profile.token;
+        // Sign-in and splash are made in place: a screen made apart and then moved in is styled
+        // and its texts laid out once more for the new parent (a fifth of the first frame).
         QWidget* next = nullptr;
         switch (kind) {
         case Kind::Login:
-            next = new LoginScreen;
+            next = new LoginScreen(this);
             break;
         case Kind::Home:
             next = homeFrame(profile);
             break;
         case Kind::Splash: {
             QPointer<MyApp> app(m_app);
-            next = new Splash([app]() -> Splash::NextScreen {
-                const LoginResponseModelResult frozen =
-                    app ? app->profile() : LoginResponseModelResult{};
-                if (frozen.token.isEmpty())
-                    return [] { return new OnboardingScreen; };
-                return [frozen] { return homeFrame(frozen); };
-            });
+            next = new Splash(
+                [app]() -> Splash::NextScreen {
+                    const LoginResponseModelResult frozen =
+                        app ? app->profile() : LoginResponseModelResult{};
+                    if (frozen.token.isEmpty())
+                        return [] { return new OnboardingScreen; };
+                    return [frozen] { return homeFrame(frozen); };
+                },
+                this);
             break;
         }
         case Kind::None:
