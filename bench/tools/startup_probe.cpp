@@ -1,6 +1,7 @@
 // A Qt generic plugin that the start-up benchmark loads into the process it measures (the client
 // or the bare window) through QT_QPA_GENERIC_PLUGINS. It writes "painted" to the descriptor in
-// ULVO_PROBE_FD once the first frame is drawn (of a widget of class ULVO_PROBE_WIDGET, when
+// ULVO_PROBE_FD once the first frame is drawn (of a widget of class ULVO_PROBE_WIDGET or one inside
+// it, when
 // given), then, after ULVO_PROBE_IDLE_MS of idling, the process's resident memory in KiB, and
 // quits the application.
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            (m_widgetClass.isEmpty() || watched->inherits(m_widgetClass.constData()))) {
+            (m_widgetClass.isEmpty() || within(static_cast<QWidget*>(watched)))) {
             m_painted = true;
             // Once this paint is over and its frame handed to the window system.
             QTimer::singleShot(0, this, [this] {
@@ -64,6 +65,16 @@ protected:
     }
 
 private:
+    // The widget of that class or one inside it: a screen covered by its children's opaque
+    // backgrounds is drawn by them alone.
+    bool within(const QWidget* widget) const
+    {
+        for (; widget; widget = widget->parentWidget())
+            if (widget->inherits(m_widgetClass.constData()))
+                return true;
+        return false;
+    }
+
     QByteArray m_widgetClass;
     int m_idleMs;
     bool m_painted = false;
