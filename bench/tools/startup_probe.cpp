@@ -1,9 +1,8 @@
 // A Qt generic plugin that the start-up benchmark loads into the process it measures (the client
 // or the bare window) through QT_QPA_GENERIC_PLUGINS. It writes "painted" to the descriptor in
 // ULVO_PROBE_FD once the first frame is drawn (of a widget of class ULVO_PROBE_WIDGET or one inside
-// it, when
-// given), then, after ULVO_PROBE_IDLE_MS of idling, the process's resident memory in KiB, and
-// quits the application.
+// it, when given), then, after ULVO_PROBE_IDLE_MS of idling, the process's resident memory in KiB,
+// and quits the application.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
