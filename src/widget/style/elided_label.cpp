@@ -89,10 +89,10 @@ constexpr qsizetype kLongestShapedText = 4000;
 
 } // namespace
 
-// Where each position of the text stands along its unwrapped line. The layout itself is not
-// kept: it would keep the emoji font's engine and its decoded pictures in memory.
+// The text in its unwrapped line, kept to draw the lines from, and where each position of the
+// text stands along that line.
 struct ElidedLabel::Shaped {
-    QList<QTextLayout::FormatRange> runs;
+    QTextLayout layout;
     std::vector<qreal> x;      // at every position, that of the cluster it is in
     std::vector<int> breaks;   // positions a line may end at
     std::vector<int> clusters; // cluster boundaries, after the first
@@ -172,9 +172,7 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     if (runs.isEmpty() || m_text.size() > kLongestShapedText || holdsRightToLeft(m_text))
         return nullptr;
     auto shaped = std::make_unique<Shaped>();
-    shaped->runs = runs;
-    QTextLayout layout;
-    const QTextLine line = layOutUnwrapped(layout, m_text, font(), runs);
+    const QTextLine line = layOutUnwrapped(shaped->layout, m_text, font(), runs);
     if (!line.isValid())
         return nullptr;
 
@@ -359,15 +357,11 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const Lines& lines = linesAt(width());
     const Shaped* text = lines.spans.isEmpty() ? nullptr : shaped();
-    // The text is shaped once for all its lines here too.
-    QTextLayout unwrapped;
-    const QTextLine line =
-        text ? layOutUnwrapped(unwrapped, m_text, font(), text->runs) : QTextLine();
     int y = 0;
     for (qsizetype i = 0; i < lines.lines.size(); ++i) {
         const QRect area(0, y, width(), fm.lineSpacing());
         y += fm.lineSpacing();
-        if (!text || !line.isValid()) {
+        if (!text) {
             const QString& shown = lines.lines[i];
             if (const auto runs = emojiRuns(shown); !runs.isEmpty())
                 drawWithEmojis(painter, font(), area, shown, runs, m_alignment);
@@ -385,10 +379,11 @@ void ElidedLabel::paintEvent(QPaintEvent*)
                            : m_alignment & Qt::AlignRight ? free
                                                           : 0;
         const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+        const QTextLine line = text->layout.lineAt(0);
         painter.save();
         painter.setClipRect(QRectF(left, 0, shown, height()));
-        unwrapped.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
-                                         baseline - line.ascent()));
+        text->layout.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
+                                            baseline - line.ascent()));
         painter.restore();
         if (span.elided)
             painter.drawText(QPointF(left + shown, baseline), text->ellipsis);
