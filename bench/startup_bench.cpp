@@ -1,8 +1,9 @@
 // Start-up to the first painted sign-in frame, and the memory of the idle client, beside a bare
 // Qt window built next to it, without and with shared OpenGL contexts (the client needs them for
-// its web view; they load the GL driver at start): whole processes, each in a fresh home folder,
-// on the offscreen platform unless QT_QPA_PLATFORM says otherwise (scripts/bench.sh runs it once
-// more under Xvfb with xcb). The probe plugin (tools/startup_probe.cpp) reports from inside the
+// its web view; they load the GL driver at start), and on X also composed with OpenGL as the
+// client's window is there: whole processes, each in a fresh home folder, on the offscreen
+// platform unless QT_QPA_PLATFORM says otherwise (scripts/bench.sh runs it once more under Xvfb
+// with xcb). The probe plugin (tools/startup_probe.cpp) reports from inside the
 // process; the time is taken here, from the launch to its report.
 #include "bench_pairs.h"
 
@@ -176,22 +177,36 @@ BENCHMARK(BM_StartBareWindowSharedGl)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// The window composed with OpenGL from its first frame, as the client's is on X and Wayland:
+// what that composition costs by itself, apart from the client's own work.
+void BM_StartBareWindowComposedGl(benchmark::State& state)
+{
+    measure(state, ULVO_BARE_WINDOW_EXE, "--compose-with-opengl", "");
+}
+
 // The figures of the platform this run measures on. What users get is X with the GL driver
 // loaded: there the client must stay close to a bare window that loads it too. Offscreen has
 // no GL driver, so the client's own work shows against a bare window.
+bool onX()
+{
+    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+}
+
 void addFigures()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool onX = platform.startsWith("xcb");
+    const bool onX = ::onX();
     const std::string where =
         onX ? "X" : (platform.isEmpty() ? std::string("offscreen") : platform.toStdString());
     using ulvo::bench::atMostTimesAnchor;
     using ulvo::bench::figure;
     const auto add = [&](const char* what, const char* metric, const char* anchor, const char* unit,
                          double goal) {
-        const bool shared = std::string(anchor) == "startup/bare_window_shared_gl";
-        const std::string name =
-            std::string(what) + " (" + where + ") vs bare" + (shared ? " + GL" : "");
+        const std::string a = anchor;
+        const std::string name = std::string(what) + " (" + where + ") vs bare" +
+                                 (a == "startup/bare_window_shared_gl"     ? " + GL"
+                                  : a == "startup/bare_window_composed_gl" ? " + GL composed"
+                                                                           : "");
         const std::string words =
             goal > 0 ? "<= " + QByteArray::number(goal).toStdString() + "x" : "-";
         std::function<bool(double, double)> met;
@@ -203,12 +218,24 @@ void addFigures()
     add("start-up", "", "startup/bare_window_shared_gl", "ms", onX ? 1.05 : 0);
     add("idle memory", "idle_MiB", "startup/bare_window", "MiB", onX ? 0 : 1.25);
     add("idle memory", "idle_MiB", "startup/bare_window_shared_gl", "MiB", onX ? 1.05 : 0);
+    // Only where the client composes with OpenGL; informative, the goal stays the one above.
+    if (onX) {
+        add("start-up", "", "startup/bare_window_composed_gl", "ms", 0);
+        add("idle memory", "idle_MiB", "startup/bare_window_composed_gl", "MiB", 0);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Offscreen such a window cannot be drawn at all.
+    if (onX())
+        benchmark::RegisterBenchmark("startup/bare_window_composed_gl",
+                                     BM_StartBareWindowComposedGl)
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
     addFigures();
     return ulvo::bench::runAll(argc, argv);
 }
