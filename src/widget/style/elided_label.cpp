@@ -41,31 +41,6 @@ bool holdsRightToLeft(const QString& text)
     return false;
 }
 
-// A line with emojis: those in the colour emoji fonts, on the baseline of the text font's lines.
-void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, const QString& line,
-                    const QList<QTextLayout::FormatRange>& runs, Qt::Alignment alignment)
-{
-    QTextLayout layout(line, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.setFormats(runs);
-    layout.beginLayout();
-    QTextLine only = layout.createLine();
-    if (only.isValid())
-        only.setLineWidth(area.width());
-    layout.endLayout();
-    if (!only.isValid())
-        return;
-    const QFontMetrics fm(font);
-    const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
-    const qreal free = std::max<qreal>(0, area.width() - only.naturalTextWidth());
-    const qreal left = area.left() + (alignment & Qt::AlignHCenter ? free / 2
-                                      : alignment & Qt::AlignRight ? free
-                                                                   : 0);
-    layout.draw(&painter, QPointF(left, baseline - only.ascent()));
-}
-
 // The whole text in one unwrapped line, its emojis in the colour emoji fonts.
 QTextLine layOutUnwrapped(QTextLayout& layout, const QString& text, const QFont& font,
                           const QList<QTextLayout::FormatRange>& runs)
@@ -82,6 +57,31 @@ QTextLine layOutUnwrapped(QTextLayout& layout, const QString& text, const QFont&
         line.setLineWidth(1e6);
     layout.endLayout();
     return line;
+}
+
+// Where a line of the given width starts in an area with room to spare.
+qreal alignedLeft(Qt::Alignment alignment, qreal areaWidth, qreal lineWidth)
+{
+    const qreal free = std::max<qreal>(0, areaWidth - lineWidth);
+    return alignment & Qt::AlignHCenter ? free / 2 : alignment & Qt::AlignRight ? free : 0;
+}
+
+// The baseline of a line of the text font centred in the area.
+qreal baselineIn(const QRect& area, const QFontMetrics& fm)
+{
+    return area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+}
+
+// A line with emojis: those in the colour emoji fonts, on the baseline of the text font's lines.
+void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, const QString& line,
+                    const QList<QTextLayout::FormatRange>& runs, Qt::Alignment alignment)
+{
+    QTextLayout layout;
+    const QTextLine only = layOutUnwrapped(layout, line, font, runs);
+    if (!only.isValid())
+        return;
+    const qreal left = area.left() + alignedLeft(alignment, area.width(), only.naturalTextWidth());
+    layout.draw(&painter, QPointF(left, baselineIn(area, QFontMetrics(font)) - only.ascent()));
 }
 
 // Beyond this a text is laid out the plain way: the shaped path measures every position.
@@ -374,11 +374,8 @@ void ElidedLabel::paintEvent(QPaintEvent*)
         const Span& span = lines.spans[i];
         const qreal shown = text->width(span.start, span.start + span.length);
         const qreal whole = shown + (span.elided ? text->ellipsisWidth : 0);
-        const qreal free = std::max<qreal>(0, area.width() - whole);
-        const qreal left = m_alignment & Qt::AlignHCenter ? free / 2
-                           : m_alignment & Qt::AlignRight ? free
-                                                          : 0;
-        const qreal baseline = area.top() + (area.height() - fm.height()) / 2.0 + fm.ascent();
+        const qreal left = alignedLeft(m_alignment, area.width(), whole);
+        const qreal baseline = baselineIn(area, fm);
         const QTextLine line = text->layout.lineAt(0);
         painter.save();
         painter.setClipRect(QRectF(left, 0, shown, height()));
