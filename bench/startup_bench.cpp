@@ -184,14 +184,14 @@ void BM_StartBareWindowComposedGl(benchmark::State& state)
     measure(state, ULVO_BARE_WINDOW_EXE, "--compose-with-opengl", "");
 }
 
-// The figures of the platform this run measures on. What users get is X with the GL driver
-// loaded: there the client must stay close to a bare window that loads it too. Offscreen has
-// no GL driver, so the client's own work shows against a bare window.
 bool onX()
 {
     return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
 }
 
+// The figures of the platform this run measures on. What users get is X with the GL driver
+// loaded: there the client must stay close to a bare window that loads it too. Offscreen has
+// no GL driver, so the client's own work shows against a bare window.
 void addFigures()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");

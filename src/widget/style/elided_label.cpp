@@ -84,6 +84,12 @@ void drawWithEmojis(QPainter& painter, const QFont& font, const QRect& area, con
     layout.draw(&painter, QPointF(left, baselineIn(area, QFontMetrics(font)) - only.ascent()));
 }
 
+// The first of the ascending positions beyond the given one.
+std::vector<int>::const_iterator after(const std::vector<int>& positions, int position)
+{
+    return std::upper_bound(positions.begin(), positions.end(), position);
+}
+
 // Beyond this a text is laid out the plain way: the shaped path measures every position.
 constexpr qsizetype kLongestShapedText = 4000;
 
@@ -178,6 +184,7 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
 
     const int n = static_cast<int>(m_text.size());
     shaped->x.assign(static_cast<std::size_t>(n) + 1, 0);
+    shaped->x[0] = line.cursorToX(0);
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, m_text);
     int last = 0;
     for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
@@ -188,7 +195,6 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
         shaped->clusters.push_back(static_cast<int>(end));
         last = static_cast<int>(end);
     }
-    shaped->x[0] = line.cursorToX(0);
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_text);
     for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
         shaped->breaks.push_back(static_cast<int>(at));
@@ -288,32 +294,26 @@ ElidedLabel::Lines ElidedLabel::layoutShaped(const Shaped& text, int width) cons
             }
             // The longest run of whole clusters that leaves room for the ellipsis.
             int fit = start;
-            for (const int c : text.clusters) {
-                if (c <= start)
-                    continue;
-                if (text.width(start, c) + text.ellipsisWidth > width)
+            for (auto c = after(text.clusters, start); c != text.clusters.end(); ++c) {
+                if (text.width(start, *c) + text.ellipsisWidth > width)
                     break;
-                fit = c;
+                fit = *c;
             }
             add(start, trimmedEnd(start, fit), true);
             break;
         }
         int end = -1;
-        for (const int b : text.breaks) {
-            if (b <= start)
-                continue;
-            if (text.width(start, trimmedEnd(start, b)) > width)
+        for (auto b = after(text.breaks, start); b != text.breaks.end(); ++b) {
+            if (text.width(start, trimmedEnd(start, *b)) > width)
                 break;
-            end = b;
+            end = *b;
         }
         if (end < 0) {
             // Not even one word fits: cut it, keeping at least one cluster on the line.
-            for (const int c : text.clusters) {
-                if (c <= start)
-                    continue;
-                if (end >= 0 && text.width(start, c) > width)
+            for (auto c = after(text.clusters, start); c != text.clusters.end(); ++c) {
+                if (end >= 0 && text.width(start, *c) > width)
                     break;
-                end = c;
+                end = *c;
             }
         }
         add(start, trimmedEnd(start, end), false);

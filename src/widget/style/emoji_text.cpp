@@ -31,7 +31,7 @@ bool isEmojiCluster(QStringView cluster)
     }
     // Emojis of the basic plane shown as emojis without a selector (U+231A watch, say). None
     // lies below the watch: the letters beside an emoji are passed over without building the
-    // table's index (a quarter of a megabyte, and time, on the sign-in screen).
+    // table's index (three quarters of a megabyte, and time, on the sign-in screen).
     return highest >= kFirstPlainEmoji && findEmoji(cluster.toString()) >= 0;
 }
 
