@@ -10,7 +10,7 @@ packages=(
     qt6-websockets-dev qt6-webengine-dev qt6-pdf-dev qt6-charts-dev qt6-svg-dev
     qt6-l10n-tools
     qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev
-    qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
+    qtkeychain-qt6-dev libfontconfig-dev libsecret-1-0 gnome-keyring dbus dbus-x11
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     clang libclang-rt-14-dev
     nodejs npm

@@ -1,3 +1,4 @@
+#include "app/font_warm_up.h"
 #include "app/my_app.h"
 #include "base/task.h"
 #include "base/ui/base.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    ulvo::FontWarmUp fonts;
     // 1. The toolkit first, so that host channels can be called before the first frame. The web
     // view needs its OpenGL contexts shared, which must be asked before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
     ulvo::fireAndForget(ulvo::initializeVideoPlayer());
 
     // 5. The root screen under the store.
+    fonts.wait();
     auto* root = new ulvo::StoreProvider<ulvo::AppState>(store, new ulvo::MyApp(store));
     window.setCentralWidget(root);
     window.show();
