@@ -123,9 +123,14 @@ QCoro::Task<QByteArray> fetchDocumentBytes(QString address)
 {
     QByteArray bytes;
     co_await fetchDocument(std::move(address), [&bytes](const QByteArray& chunk) {
+        // Room for the whole limit at once (address space only until written), as for API
+        // bodies: each growth would copy the document, and for a moment hold it twice.
+        if (bytes.capacity() == 0)
+            bytes.reserve(static_cast<qsizetype>(kMaxDocumentBytes) + 1);
         bytes += chunk;
         return true;
     });
+    bytes.squeeze(); // the room left goes back
     co_return bytes;
 }
 
