@@ -4,6 +4,7 @@
 #include "widget/style/elided_label.h"
 #include "widget/style/emoji_text.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -91,6 +92,30 @@ TEST(EmojiTextLinesElided, TheLastAllowedLineTakesTheRestCutToFitWithAnEllipsis)
     ASSERT_EQ(one.size(), 1);
     EXPECT_TRUE(one[0].endsWith(QChar(0x2026)));
     EXPECT_TRUE(text.startsWith(one[0].chopped(1).trimmed()));
+}
+
+// A plain text as wide as the line is shown whole without being laid out again; a pixel
+// narrower it is cut. Either way the lines are the toolkit's, blanks, tabs and breaks included.
+TEST(PlainTextLines, AtTheTextsOwnWidthAndAPixelLessAreTheToolkits)
+{
+    for (const char* raw :
+         {"Chapter 12", "  padded  ", "tab\there", "two\nlines", "Class 11 – Physics"}) {
+        const QString text = QString::fromUtf8(raw);
+        ElidedLabel one(text, 14, Qt::black, 1);
+        ElidedLabel several(text, 14, Qt::black, 5);
+        QString single = text;
+        single.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int whole = one.sizeHint().width();
+        for (const int width : {whole, whole - 1}) {
+            EXPECT_EQ(
+                one.displayedLines(width),
+                QStringList{QFontMetrics(one.font()).elidedText(single, Qt::ElideRight, width)})
+                << raw << " at " << width;
+            EXPECT_EQ(several.displayedLines(width),
+                      wrappedByTheToolkit(text, several.font(), width))
+                << raw << " at " << width;
+        }
+    }
 }
 
 // Each emoji the picker offers, typed between letters, is drawn in the colour emoji font, and

@@ -24,6 +24,16 @@ QString ellipsisFor(const QFont& font)
     return QFontMetricsF(font).inFont(ellipsis) ? QString(ellipsis) : QStringLiteral("...");
 }
 
+// No character that breaks a line, stands for a tab stop or separates the variants of a text:
+// such a text in one line is exactly as wide as its measured width.
+bool laysOutAsOneRun(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x9c || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+}
+
 bool holdsRightToLeft(const QString& text)
 {
     for (const char32_t c : QStringView(text).toUcs4()) {
@@ -47,6 +57,9 @@ QTextLine layOutUnwrapped(QTextLayout& layout, const QString& text, const QFont&
 {
     layout.setText(text);
     layout.setFont(font);
+    // Its glyphs kept past endLayout(): measured and drawn from, it would be shaped again
+    // each time, and each shaping decodes the emojis' pictures.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -227,6 +240,12 @@ ElidedLabel::Lines ElidedLabel::layoutLines(int width) const
         return out;
     if (const Shaped* text = shaped())
         return layoutShaped(*text, width);
+    // A text narrower than the line is shown whole: eliding or wrapping it would shape it once
+    // more only to find that out.
+    if (wholeWidth() <= width && laysOutAsOneRun(m_text)) {
+        out.lines << (m_maxLines == 1 ? m_text : m_text.trimmed());
+        return out;
+    }
     const QFontMetrics fm(font());
     QStringList& lines = out.lines;
     if (m_maxLines == 1) {
@@ -330,18 +349,26 @@ int ElidedLabel::heightForWidth(int width) const
     return count * QFontMetrics(font()).lineSpacing();
 }
 
-QSize ElidedLabel::sizeHint() const
+// Rounded up: at a width rounded down the text would be cut by its own last pixel.
+int ElidedLabel::wholeWidth() const
 {
-    const QFontMetrics fm(font());
-    // Rounded up: at a width rounded down the text would be cut by its own last pixel.
     if (m_textWidth < 0) {
         const Shaped* text = shaped();
         const qreal whole = text ? text->width(0, static_cast<int>(m_text.size()))
                                  : QFontMetricsF(font()).horizontalAdvance(m_text);
         m_textWidth = static_cast<int>(std::ceil(whole));
     }
-    const int w = m_textWidth;
-    return {w, m_maxLines > 1 ? heightForWidth(std::max(width(), 1)) : fm.lineSpacing()};
+    return m_textWidth;
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    if (m_maxLines == 1)
+        return {wholeWidth(), QFontMetrics(font()).lineSpacing()};
+    // Until a layout (or a caller) gives it its width, as tall as at the width it would take
+    // whole: lines cut at the width a new widget starts with would be laid out for nothing.
+    const int lineWidth = testAttribute(Qt::WA_Resized) ? width() : wholeWidth();
+    return {wholeWidth(), heightForWidth(std::max(lineWidth, 1))};
 }
 
 QSize ElidedLabel::minimumSizeHint() const

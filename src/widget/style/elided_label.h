@@ -55,6 +55,7 @@ private:
     Lines layoutLines(int width) const;
     Lines layoutShaped(const Shaped& shaped, int width) const;
     const Shaped* shaped() const;
+    int wholeWidth() const;
     void forgetLayout();
 
     QString m_text;
