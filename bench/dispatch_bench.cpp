@@ -123,10 +123,12 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
     for (int i = 0; i < 10; ++i) {
         auto add = [&out] { return out.emplace_back(std::make_unique<QObject>()).get(); };
         connectStore(
-            store, add(), [](const AppState& s) { return getUserDataFromStore(s).name; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return getUserDataFromStore(s).name; },
             rendered<QString>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.navbarAppState.selectedButton; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return s.navbarAppState.selectedButton; },
             rendered<QString>);
         connectStore(
             store, add(),
@@ -135,7 +137,7 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
             },
             rendered<std::pair<bool, QString>>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.tpStreamAppState; },
+            store, add(), [](const AppState& s) -> const auto& { return s.tpStreamAppState; },
             rendered<TPStreamAppState>);
         connectStore(
             store, add(),
@@ -145,13 +147,16 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
             },
             rendered<std::pair<PollDataPtr, IncreasePollTimePtr>>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.chatWidgetAppState.pollData; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return s.chatWidgetAppState.pollData; },
             rendered<PollDataPtr>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.pollTimerAppState.timer; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return s.pollTimerAppState.timer; },
             rendered<std::int64_t>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.peersWidgetAppState.allPeers; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return s.peersWidgetAppState.allPeers; },
             rendered<PeerRoster>);
         connectStore(
             store, add(),
@@ -160,7 +165,8 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
             },
             rendered<std::tuple<Rec<LecturesDetailResponseModelData>, bool>>);
         connectStore(
-            store, add(), [](const AppState& s) { return s.upcomingWidgetAppState.weeklyData; },
+            store, add(),
+            [](const AppState& s) -> const auto& { return s.upcomingWidgetAppState.weeklyData; },
             rendered<Rec<UpcomingLectureCardModel>>);
     }
 }

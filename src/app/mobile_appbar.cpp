@@ -72,7 +72,8 @@ Mobileappbar::Mobileappbar(QWidget* parent)
 void Mobileappbar::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& state) { return getUserDataFromStore(state).name; },
+        store, this,
+        [](const AppState& state) -> const auto& { return getUserDataFromStore(state).name; },
         [this](const QString& name) { m_avatar->setName(name); });
     if (Navigator* nav = Navigator::of(this))
         connect(nav, &Navigator::routesChanged, this, &Mobileappbar::updateBackArrow);

@@ -114,7 +114,8 @@ QCoro::Task<> Navbar::_loadUserData(QPointer<Navbar> self)
 void Navbar::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& state) { return state.navbarAppState.selectedButton; },
+        store, this,
+        [](const AppState& state) -> const auto& { return state.navbarAppState.selectedButton; },
         [this](const QString& selected) { render(selected); });
 }
 

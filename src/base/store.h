@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ulvo {
@@ -84,7 +86,11 @@ template <typename S>
 class Store : public StoreBase, public std::enable_shared_from_this<Store<S>> {
 public:
     using State = S;
-    using Reducer = std::function<S(const S&, const Action&)>;
+    // Takes the state by value or by rvalue reference: the store moves its own in, so an action
+    // the reducer ignores costs moves, not a copy. (One taking a const reference copies.) A
+    // reducer that threw would leave a moved-in state empty: reducers read no input (thunks do)
+    // and throw only when out of memory.
+    using Reducer = std::function<S(S&&, const Action&)>;
     using Next = std::function<void(const Action&)>;
     using Middleware =
         std::function<void(const std::shared_ptr<Store<S>>&, const Action&, const Next& next)>;
@@ -110,7 +116,12 @@ public:
 
     const S& state() const { return m_state; }
 
-    void dispatch(const Action& action) { dispatchFrom(0, action); }
+    void dispatch(const Action& action)
+    {
+        // Held for the whole dispatch: a render may close the screen that owns this store.
+        const auto self = this->shared_from_this();
+        dispatchFrom(self, 0, action);
+    }
 
     // Convenience for dispatching a thunk without spelling the Action.
     void dispatch(Thunk<S> thunk) { dispatch(Action(std::move(thunk))); }
@@ -134,19 +145,20 @@ private:
         }
     }
 
-    void dispatchFrom(std::size_t index, const Action& action)
+    void dispatchFrom(const std::shared_ptr<Store<S>>& self, std::size_t index,
+                      const Action& action)
     {
         if (index < m_middleware.size()) {
-            auto self = this->shared_from_this();
-            m_middleware[index](self, action,
-                                [this, index](const Action& a) { dispatchFrom(index + 1, a); });
+            // Two words, so that the std::function holds it without an allocation; valid for the
+            // middleware's call only.
+            m_middleware[index](self, action, [&self, index](const Action& a) {
+                self->dispatchFrom(self, index + 1, a);
+            });
             return;
         }
         if (action.is<Thunk<S>>())
             return; // a thunk never reaches the reducer, even without the thunk middleware
-        m_state = m_reducer(m_state, action);
-        // A render may close the screen that owns this store.
-        const auto self = this->shared_from_this();
+        m_state = m_reducer(std::move(m_state), action);
         notify();
     }
 

@@ -1,31 +1,35 @@
 #include "base/text_form.h"
 #include "redux/app_state.h"
 
+#include <utility>
+
 namespace ulvo {
 
-AppState appStateReducer(const AppState& s, const Action& a)
+AppState appStateReducer(AppState&& s, const Action& a)
 {
     if (a.is<session::ClearUserData>()) {
         AppState cleared;
-        cleared.loginState = s.loginState;
-        cleared.navbarAppState = s.navbarAppState;
+        cleared.loginState = std::move(s.loginState);
+        cleared.navbarAppState = std::move(s.navbarAppState);
         return cleared;
     }
-    return AppState{
-        userStateReducer(s.userDataAppState, a),
-        loginStateReducer(s.loginState, a),
-        upcomingWidgetReducer(s.upcomingWidgetAppState, a),
-        chatMessageStateReducer(s.chatWidgetAppState, a),
-        peersMessageStateReducer(s.peersWidgetAppState, a),
-        uploadLiveclassFileStateReducer(s.uploadLiveclassFileAppState, a),
-        navbarStateReducer(s.navbarAppState, a),
-        tpStreamStateReducer(s.tpStreamAppState, a),
-        previewDataReducer(s.previewDataAppState, a),
-        recordingPlayerReducer(s.recordingPlayerAppState, a),
-        polltimerStateReducer(s.pollTimerAppState, a),
-        examPortalStateReducer(s.examPortalAppState, a),
-        soloClassDetailDataReducer(s.soloClassDetailDataAppState, a),
-    };
+    // Each slice is moved through its reducer and back: one the action is not for costs a few
+    // pointer moves, where a copy would take and drop a reference for every shared field.
+    const auto reduce = [&a](auto& slice, auto reducer) { slice = reducer(std::move(slice), a); };
+    reduce(s.userDataAppState, userStateReducer);
+    reduce(s.loginState, loginStateReducer);
+    reduce(s.upcomingWidgetAppState, upcomingWidgetReducer);
+    reduce(s.chatWidgetAppState, chatMessageStateReducer);
+    reduce(s.peersWidgetAppState, peersMessageStateReducer);
+    reduce(s.uploadLiveclassFileAppState, uploadLiveclassFileStateReducer);
+    reduce(s.navbarAppState, navbarStateReducer);
+    reduce(s.tpStreamAppState, tpStreamStateReducer);
+    reduce(s.previewDataAppState, previewDataReducer);
+    reduce(s.recordingPlayerAppState, recordingPlayerReducer);
+    reduce(s.pollTimerAppState, polltimerStateReducer);
+    reduce(s.examPortalAppState, examPortalStateReducer);
+    reduce(s.soloClassDetailDataAppState, soloClassDetailDataReducer);
+    return std::move(s);
 }
 
 std::shared_ptr<AppStore> createAppStore()

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace ulvo {
 namespace {
@@ -134,6 +135,66 @@ TEST(ConnectStore, ARenderThatDispatchesLeavesTheLatestValueShown)
     EXPECT_EQ(rendered, (std::vector<int>{0, 12, 10}));
     store->dispatch(slices::SetCount{10});
     EXPECT_EQ(rendered.size(), 3u);
+}
+
+TEST(ConnectStore, AReferenceSelectorRendersItsOwnCopyAndOnlyOnChange)
+{
+    auto store = twoSliceStore();
+    QLabel label;
+    std::vector<QString> rendered;
+    connectStore(
+        store, &label, [](const TwoSlices& s) -> const auto& { return s.search; },
+        [&](const Search& s) {
+            rendered.push_back(s.keyword);
+            if (s.keyword == QStringLiteral("asha")) {
+                store->dispatch(slices::SetKeyword{QStringLiteral("again")});
+                rendered.push_back(s.keyword); // still the value this render was given
+            }
+        });
+    store->dispatch(slices::SetKeyword{QStringLiteral("asha")});
+    EXPECT_EQ(rendered, (std::vector<QString>{QString(), QStringLiteral("asha"),
+                                              QStringLiteral("again"), QStringLiteral("asha")}));
+    store->dispatch(slices::SetCount{1});
+    store->dispatch(slices::SetKeyword{QStringLiteral("again")});
+    EXPECT_EQ(rendered.size(), 4u);
+}
+
+TEST(ConnectStore, ScreensBoundDuringARenderJoinTheNextNotificationAndNoneIsSkipped)
+{
+    auto store = twoSliceStore();
+    QLabel opener;
+    std::vector<std::unique_ptr<QLabel>> opened;
+    int before = 0;
+    int after = 0;
+    int added = 0;
+    connectStore(
+        store, &opener, [](const TwoSlices& s) { return s.peers.count; },
+        [&](int count) {
+            ++before;
+            if (count != 1)
+                return;
+            // Enough new bindings to make the list reallocate its index, then a dispatch from
+            // inside the running notification.
+            for (int i = 0; i < 300; ++i) {
+                opened.push_back(std::make_unique<QLabel>());
+                connectStore(
+                    store, opened.back().get(), [](const TwoSlices& s) { return s.search; },
+                    [&](const Search&) { ++added; });
+            }
+            store->dispatch(slices::SetKeyword{QStringLiteral("x")});
+        });
+    // Screens bound after the opener, more than one block of the list holds.
+    std::vector<std::unique_ptr<QLabel>> later;
+    for (int i = 0; i < 30; ++i) {
+        later.push_back(std::make_unique<QLabel>());
+        connectStore(
+            store, later.back().get(), [](const TwoSlices& s) { return s.peers.count; },
+            [&](int) { ++after; });
+    }
+    store->dispatch(slices::SetCount{1});
+    EXPECT_EQ(before, 2);      // now, and the count
+    EXPECT_EQ(after, 2 * 30);  // now, and the count: every screen after the opener is reached
+    EXPECT_EQ(added, 2 * 300); // each at once, and on the inner notification's keyword
 }
 
 } // namespace

@@ -124,13 +124,16 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, F r
 // Connects a render function to one selected part of the state: `render(selected)` runs now
 // and afterwards only when `selector(state)` no longer compares equal (==) to the value it last
 // rendered, for as long as the receiver lives. A receiver deleted during a dispatch (by an
-// earlier render) is not called. The selector returns a value (a slice, a field, a tuple).
+// earlier render) is not called. The selector returns a value made from the state (a tuple) or
+// a reference into it (`-> const auto&`, for a slice or a field): a reference is compared where
+// it stands and copied only when it changed, where a value is built on every dispatch.
 template <typename S, typename Selector, typename F>
 requires std::is_invocable_v<Selector, const S&>
 void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Selector selector,
                   F render)
 {
-    using Value = std::decay_t<std::invoke_result_t<Selector, const S&>>;
+    using Result = std::invoke_result_t<Selector, const S&>;
+    using Value = std::decay_t<Result>;
     if (!store || !receiver)
         return;
     // The value last rendered, held by pointer: a render that dispatches (and so renders again
@@ -141,16 +144,16 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Sel
     const Store<S>* raw = store.get();
     store->subscribe(receiver, [raw, last, selector, render]() {
         // Compared before anything is allocated: most dispatches leave a screen's part alone.
-        Value next = selector(raw->state());
+        Result next = selector(raw->state());
         if (next == **last)
             return;
-        if constexpr (std::is_move_assignable_v<Value>) {
+        if constexpr (std::is_assignable_v<Value&, Result>) {
             if (last->use_count() == 1) // no render of it is running
-                **last = std::move(next);
+                **last = std::forward<Result>(next);
             else
-                *last = std::make_shared<Value>(std::move(next));
+                *last = std::make_shared<Value>(std::forward<Result>(next));
         } else {
-            *last = std::make_shared<Value>(std::move(next));
+            *last = std::make_shared<Value>(std::forward<Result>(next));
         }
         const std::shared_ptr<Value> held = *last;
         render(std::as_const(*held));

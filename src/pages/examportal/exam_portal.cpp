@@ -36,7 +36,7 @@ void ExamPortalPlayer::attach(const std::shared_ptr<Store<AppState>>& store)
 {
     store->dispatch(getExamTokenApi(this));
     connectStore(
-        store, this, [](const AppState& s) { return s.examPortalAppState; },
+        store, this, [](const AppState& s) -> const auto& { return s.examPortalAppState; },
         [this](const ExamPortalAppState& portal) {
             if (!m_bound) {
                 m_bound = true;

@@ -15,20 +15,17 @@ QString ExamPortalAppState::toString() const
                        {"contact", contact}});
 }
 
-ExamPortalAppState examPortalStateReducer(const ExamPortalAppState& state, const Action& action)
+ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action& action)
 {
-    auto next = state;
     if (const auto* a = action.action_cast<examportal::UpdateToken>())
-        next.token = a->value;
+        state.token = a->value;
     else if (const auto* a = action.action_cast<examportal::UpdateName>())
-        next.name = a->value;
+        state.name = a->value;
     else if (const auto* a = action.action_cast<examportal::UpdateContact>())
-        next.contact = a->value;
+        state.contact = a->value;
     else if (action.is<examportal::ResetExamPortal>())
-        next = ExamPortalAppState{};
-    else
-        return state;
-    return next;
+        return ExamPortalAppState{};
+    return state;
 }
 
 QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl)

@@ -15,24 +15,21 @@ QString LoginAppState::toString() const
                        {"isForgotPasswordLoading", text::of(isForgotPasswordLoading)}});
 }
 
-LoginAppState loginStateReducer(const LoginAppState& state, const Action& action)
+LoginAppState loginStateReducer(LoginAppState state, const Action& action)
 {
-    auto next = state;
     if (const auto* a = action.action_cast<login::UpdateEmailId>())
-        next.emailId = a->value;
+        state.emailId = a->value;
     else if (const auto* a = action.action_cast<login::UpdatePassword>())
-        next.password = a->value;
+        state.password = a->value;
     else if (const auto* a = action.action_cast<login::UpdatePasswordVisibleStatus>())
-        next.isPasswordVisible = a->value;
+        state.isPasswordVisible = a->value;
     else if (const auto* a = action.action_cast<login::UpdateIsLoading>())
-        next.isLoading = a->value;
+        state.isLoading = a->value;
     else if (const auto* a = action.action_cast<login::UpdateForgotPassword>())
-        next.forgotPasswordEmailId = a->value;
+        state.forgotPasswordEmailId = a->value;
     else if (const auto* a = action.action_cast<login::UpdateIsForgotPasswordLoading>())
-        next.isForgotPasswordLoading = a->value;
-    else
-        return state;
-    return next;
+        state.isForgotPasswordLoading = a->value;
+    return state;
 }
 
 } // namespace ulvo

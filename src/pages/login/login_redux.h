@@ -41,6 +41,6 @@ struct UpdateIsForgotPasswordLoading {
 };
 } // namespace login
 
-LoginAppState loginStateReducer(const LoginAppState& state, const Action& action);
+LoginAppState loginStateReducer(LoginAppState state, const Action& action);
 
 } // namespace ulvo

@@ -166,7 +166,7 @@ void LoginScreen::attach(const std::shared_ptr<AppStore>& store)
     store->dispatch(login::UpdateEmailId{QString()});
     store->dispatch(login::UpdatePassword{QString()});
     connectStore(
-        store, this, [](const AppState& s) { return s.loginState; },
+        store, this, [](const AppState& s) -> const auto& { return s.loginState; },
         [this](const LoginAppState& form) { render(form); });
 }
 
@@ -210,7 +210,8 @@ void ForgotPasswordScreen::attach(const std::shared_ptr<AppStore>& store)
 {
     store->dispatch(login::UpdateForgotPassword{QString()});
     connectStore(
-        store, this, [](const AppState& s) { return s.loginState.isForgotPasswordLoading; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.loginState.isForgotPasswordLoading; },
         [this](bool loading) { m_submit->setLoading(loading); });
 }
 

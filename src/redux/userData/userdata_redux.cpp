@@ -9,7 +9,7 @@ QString UserDataAppState::toString() const
     return text::form("UserDataAppState", {{"userData", text::record("LoginResponseModelResult")}});
 }
 
-UserDataAppState userStateReducer(const UserDataAppState& state, const Action& action)
+UserDataAppState userStateReducer(UserDataAppState state, const Action& action)
 {
     if (const auto* a = action.action_cast<userdata::UpdateUserData>())
         return UserDataAppState{a->value};

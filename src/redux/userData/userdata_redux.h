@@ -22,6 +22,6 @@ struct UpdateUserData {
 };
 } // namespace userdata
 
-UserDataAppState userStateReducer(const UserDataAppState& state, const Action& action);
+UserDataAppState userStateReducer(UserDataAppState state, const Action& action);
 
 } // namespace ulvo

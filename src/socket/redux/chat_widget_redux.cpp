@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QUuid>
+#include <utility>
 
 namespace ulvo {
 
@@ -67,12 +68,11 @@ std::size_t ChatWidgetAppState::hash() const
     return seed;
 }
 
-ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const Action& action)
+ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action)
 {
     const auto with = [&state](auto set) {
-        auto next = state;
-        set(next);
-        return next;
+        set(state);
+        return std::move(state);
     };
     if (const auto* a = action.action_cast<chat::UpdateChatMessages>())
         return with([a](auto& n) { n.chatMessages = a->value; });

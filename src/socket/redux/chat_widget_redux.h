@@ -77,7 +77,7 @@ struct UpdateIsClassEnded {
 };
 } // namespace chat
 
-ChatWidgetAppState chatMessageStateReducer(const ChatWidgetAppState& state, const Action& action);
+ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action);
 
 // Shared helpers of the message thunks (below).
 inline constexpr std::size_t kKeptMessages = 50;

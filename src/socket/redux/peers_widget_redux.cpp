@@ -34,23 +34,14 @@ std::size_t PeersWidgetAppState::hash() const
     return seed;
 }
 
-PeersWidgetAppState peersMessageStateReducer(const PeersWidgetAppState& state, const Action& action)
+PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action)
 {
-    if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>()) {
-        auto next = state;
-        next.searchKeyword = a->value;
-        return next;
-    }
-    if (const auto* a = action.action_cast<peers::UpdateFilteredPeers>()) {
-        auto next = state;
-        next.filteredPeers = a->value;
-        return next;
-    }
-    if (const auto* a = action.action_cast<peers::UpdateAllPeers>()) {
-        auto next = state;
-        next.allPeers = a->value;
-        return next;
-    }
+    if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>())
+        state.searchKeyword = a->value;
+    else if (const auto* a = action.action_cast<peers::UpdateFilteredPeers>())
+        state.filteredPeers = a->value;
+    else if (const auto* a = action.action_cast<peers::UpdateAllPeers>())
+        state.allPeers = a->value;
     return state;
 }
 

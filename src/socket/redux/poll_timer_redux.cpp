@@ -15,12 +15,12 @@ QString PollTimerAppState::toString() const
                                             {"isTimerInitialized", text::of(isTimerInitialized)}});
 }
 
-PollTimerAppState polltimerStateReducer(const PollTimerAppState& state, const Action& action)
+PollTimerAppState polltimerStateReducer(PollTimerAppState state, const Action& action)
 {
     if (const auto* a = action.action_cast<polltimer::UpdateTimer>())
-        return PollTimerAppState{a->value, state.isTimerInitialized};
-    if (const auto* a = action.action_cast<polltimer::UpdateIsTimerIntialised>())
-        return PollTimerAppState{state.timer, a->value};
+        state.timer = a->value;
+    else if (const auto* a = action.action_cast<polltimer::UpdateIsTimerIntialised>())
+        state.isTimerInitialized = a->value;
     return state;
 }
 

@@ -27,7 +27,7 @@ struct UpdateIsTimerIntialised {
 };
 } // namespace polltimer
 
-PollTimerAppState polltimerStateReducer(const PollTimerAppState& state, const Action& action);
+PollTimerAppState polltimerStateReducer(PollTimerAppState state, const Action& action);
 
 struct AppState;
 

@@ -15,12 +15,12 @@ QString PreviewDataAppState::toString() const
          {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
 }
 
-PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action)
+PreviewDataAppState previewDataReducer(PreviewDataAppState state, const Action& action)
 {
     if (const auto* a = action.action_cast<previewdata::UpdatePreviewData>())
-        return PreviewDataAppState{a->value, state.previewDataFiles};
-    if (const auto* a = action.action_cast<previewdata::UpdatePreviewDataFiles>())
-        return PreviewDataAppState{state.previewData, a->value};
+        state.previewData = a->value;
+    else if (const auto* a = action.action_cast<previewdata::UpdatePreviewDataFiles>())
+        state.previewDataFiles = a->value;
     return state;
 }
 

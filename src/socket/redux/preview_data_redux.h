@@ -33,7 +33,7 @@ struct UpdatePreviewDataFiles {
 };
 } // namespace previewdata
 
-PreviewDataAppState previewDataReducer(const PreviewDataAppState& state, const Action& action);
+PreviewDataAppState previewDataReducer(PreviewDataAppState state, const Action& action);
 
 struct AppState;
 

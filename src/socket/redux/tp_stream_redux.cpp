@@ -14,18 +14,15 @@ QString TPStreamAppState::toString() const
                                            {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Action& action)
+TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const Action& action)
 {
-    auto next = state;
     if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>())
-        next.streamStatusChangeTo = a->value;
+        state.streamStatusChangeTo = a->value;
     else if (const auto* a = action.action_cast<tpstream::UpdateAccestId>())
-        next.accestId = a->value;
+        state.accestId = a->value;
     else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>())
-        next.videoResponse = a->value;
-    else
-        return state;
-    return next;
+        state.videoResponse = a->value;
+    return state;
 }
 
 Thunk<AppState> getStatus(QString msg)

@@ -32,7 +32,7 @@ struct UpdateVideoResponse {
 };
 } // namespace tpstream
 
-TPStreamAppState tpStreamStateReducer(const TPStreamAppState& state, const Action& action);
+TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const Action& action);
 
 struct AppState;
 

@@ -48,9 +48,10 @@ LoginResponseModelResult storedProfileWithoutToken()
     }
 }
 
-LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user)
+const LoginResponseModelResult& getUserDataFromStore(const LoginResponseModelResult& user)
 {
-    return user.id.isEmpty() ? LoginResponseModelResult{} : user;
+    static const LoginResponseModelResult nobody;
+    return user.id.isEmpty() ? nobody : user;
 }
 
 QString getUserToken(const LoginResponseModelResult& user)
@@ -63,7 +64,7 @@ bool isTeacherLogin(const LoginResponseModelResult& user)
     return !user.id.isEmpty() && user.user_type == 1;
 }
 
-LoginResponseModelResult getUserDataFromStore(const AppState& state)
+const LoginResponseModelResult& getUserDataFromStore(const AppState& state)
 {
     return getUserDataFromStore(state.userDataAppState.userData);
 }

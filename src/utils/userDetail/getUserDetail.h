@@ -19,8 +19,10 @@ QCoro::Task<LoginResponseModelResult> getUserData();
 // store knows that); the all-empty profile when nothing or no profile is stored.
 LoginResponseModelResult storedProfileWithoutToken();
 
-// Lookups over the signed-in user as the root store holds it. An empty id means nobody.
-LoginResponseModelResult getUserDataFromStore(const LoginResponseModelResult& user);
+// Lookups over the signed-in user as the root store holds it. An empty id means nobody. The
+// profile is the one given (or a shared empty one), not a copy: selectors read it on every
+// dispatch.
+const LoginResponseModelResult& getUserDataFromStore(const LoginResponseModelResult& user);
 // The token with its prefix (tokenAuthorization) when someone is signed in (even with an empty
 // token), else "".
 QString getUserToken(const LoginResponseModelResult& user);
@@ -29,7 +31,7 @@ bool isTeacherLogin(const LoginResponseModelResult& user);
 
 // The same over the root store's user slice, read at the moment of the call. Screens use the
 // forms that take their widget (utils/userDetail/ui/getUserDetail.h).
-LoginResponseModelResult getUserDataFromStore(const AppState& state);
+const LoginResponseModelResult& getUserDataFromStore(const AppState& state);
 QString getUserToken(const AppState& state);
 bool isTeacherLogin(const AppState& state);
 

@@ -10,7 +10,7 @@ QString NavbarAppState::toString() const
     return text::form("NavbarAppState", {{"selectedButton", selectedButton}});
 }
 
-NavbarAppState navbarStateReducer(const NavbarAppState& state, const Action& action)
+NavbarAppState navbarStateReducer(NavbarAppState state, const Action& action)
 {
     if (const auto* a = action.action_cast<navbar::UpdateSelectedButton>())
         return NavbarAppState{a->value};

@@ -23,7 +23,7 @@ struct UpdateSelectedButton {
 };
 } // namespace navbar
 
-NavbarAppState navbarStateReducer(const NavbarAppState& state, const Action& action);
+NavbarAppState navbarStateReducer(NavbarAppState state, const Action& action);
 
 // Selects "Home" again (sign-out, leaving a live room).
 Thunk<AppState> setNavbardefaultbutton();

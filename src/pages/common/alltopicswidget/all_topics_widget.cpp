@@ -65,7 +65,7 @@ void AllTopicWidget::attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const AllTopicsWidgetAppState& s) { return s; },
+        store, this, [](const AllTopicsWidgetAppState& s) -> const auto& { return s; },
         [this](const AllTopicsWidgetAppState& s) { render(s); });
     store->dispatch(initialFetchSubjectTopic(this));
 }

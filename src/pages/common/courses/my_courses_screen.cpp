@@ -49,7 +49,7 @@ void MyCoursesScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel& c
 void MyCoursesScreen::attach(const std::shared_ptr<Store<MyCoursesAppState>>& store)
 {
     connectStore(
-        store, this, [](const MyCoursesAppState& s) { return s; },
+        store, this, [](const MyCoursesAppState& s) -> const auto& { return s; },
         [this](const MyCoursesAppState& s) { render(s); });
     m_wide = isWebOrLandScape(this);
     store->dispatch(mycourses::initialFetchTopics(this, m_courseLoads.next(this)));

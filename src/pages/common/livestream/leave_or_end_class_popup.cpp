@@ -46,7 +46,8 @@ void LeaveOrEndClassPopup::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
     connectStore(
-        store, this, [](const AppState& s) { return s.chatWidgetAppState.isClassEnded; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.chatWidgetAppState.isClassEnded; },
         [this](bool ended) {
             m_classEnded = ended;
             setLoading(ended);

@@ -114,7 +114,8 @@ LiveLeaderboard::LiveLeaderboard(QWidget* parent)
 void LiveLeaderboard::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& s) { return s.chatWidgetAppState.leaderBoard; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.chatWidgetAppState.leaderBoard; },
         [this](const std::vector<LeaderboardPtr>& board) { render(board); });
 }
 

@@ -42,7 +42,8 @@ PeerRowsList::PeerRowsList(const PeerRowLook& look, QWidget* parent)
 void PeerRowsList::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& s) { return s.peersWidgetAppState.filteredPeers; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.peersWidgetAppState.filteredPeers; },
         [this](const PeerRoster& peers) { render(peers); });
 }
 

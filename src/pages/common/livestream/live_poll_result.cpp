@@ -144,8 +144,9 @@ std::vector<PollResultRow*> LivePollResult::rows() const
 void LivePollResult::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this,
-        [](const AppState& s) { return s.chatWidgetAppState.leaderBoardAnswerPercentage; },
+        store, this, [](const AppState& s) -> const auto& {
+            return s.chatWidgetAppState.leaderBoardAnswerPercentage;
+        },
         [this](const std::vector<LeaderBoardAnswerPtr>& results) { render(results); });
 }
 

@@ -63,7 +63,7 @@ void PollTimer::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
     connectStore(
-        store, this, [](const AppState& s) { return s.chatWidgetAppState.pollData; },
+        store, this, [](const AppState& s) -> const auto& { return s.chatWidgetAppState.pollData; },
         [this](const PollDataPtr& poll) { render(poll); });
 }
 
@@ -114,7 +114,8 @@ QWidget* PollTimer::_buildTimerDisplay()
     m_timerText = label;
     if (auto store = m_store.lock()) {
         connectStore(
-            store, label, [](const AppState& s) { return s.pollTimerAppState.timer; },
+            store, label,
+            [](const AppState& s) -> const auto& { return s.pollTimerAppState.timer; },
             [label](std::int64_t timer) { label->setText(QString::number(timer)); });
     }
     return label;

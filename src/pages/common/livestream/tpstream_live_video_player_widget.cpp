@@ -41,7 +41,7 @@ void TPStreamVideoPlayer::attach(const std::shared_ptr<AppStore>& store)
 {
     store->dispatch(getVideoUrlApi(this));
     connectStore(
-        store, this, [](const AppState& s) { return s.tpStreamAppState; },
+        store, this, [](const AppState& s) -> const auto& { return s.tpStreamAppState; },
         [this](const TPStreamAppState& state) { render(state); });
 }
 

@@ -65,7 +65,8 @@ void RecordingPlayerPage::attach(const std::shared_ptr<AppStore>& store)
 {
     store->dispatch(load());
     connectStore(
-        store, this, [](const AppState& s) { return s.recordingPlayerAppState.videoResponse; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.recordingPlayerAppState.videoResponse; },
         [this](const Rec<VideoResponseModel>& video) {
             m_player->setPlaybackUrl(video->playbackUrl);
         });

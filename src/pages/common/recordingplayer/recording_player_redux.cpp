@@ -16,26 +16,22 @@ QString RecordingPlayerAppState::toString() const
                        {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-RecordingPlayerAppState recordingPlayerReducer(const RecordingPlayerAppState& state,
-                                               const Action& action)
+RecordingPlayerAppState recordingPlayerReducer(RecordingPlayerAppState state, const Action& action)
 {
     namespace rp = recordingplayer;
-    auto next = state;
     if (const auto* a = action.action_cast<rp::UpdateRecordVideoData>())
-        next.recordedVideoData = a->value;
+        state.recordedVideoData = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateSoloRecordVideoData>())
-        next.soloRecordedVideoData = a->value;
+        state.soloRecordedVideoData = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateSelectedItem>())
-        next.selectedItem = a->value;
+        state.selectedItem = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateAccestId>())
-        next.accestId = a->value;
+        state.accestId = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateIsDeleted>())
-        next.isDeleted = a->value;
+        state.isDeleted = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateVideosResponse>())
-        next.videoResponse = a->value;
-    else
-        return state;
-    return next;
+        state.videoResponse = a->value;
+    return state;
 }
 
 Thunk<AppState> setRecordingTpStreamInitialData()

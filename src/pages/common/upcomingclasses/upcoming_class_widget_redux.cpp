@@ -15,8 +15,7 @@ QString UpcomingWidgetAppState::toString() const
                        {"weeklyData", text::record("UpcomingLectureCardModel")}});
 }
 
-UpcomingWidgetAppState upcomingWidgetReducer(const UpcomingWidgetAppState& state,
-                                             const Action& action)
+UpcomingWidgetAppState upcomingWidgetReducer(UpcomingWidgetAppState state, const Action& action)
 {
     if (const auto* a = action.action_cast<upcoming::UpdateWeeklyData>()) {
         UpcomingWidgetAppState next;

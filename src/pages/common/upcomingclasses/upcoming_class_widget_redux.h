@@ -30,7 +30,6 @@ struct UpdateWeeklyData {
 };
 } // namespace upcoming
 
-UpcomingWidgetAppState upcomingWidgetReducer(const UpcomingWidgetAppState& state,
-                                             const Action& action);
+UpcomingWidgetAppState upcomingWidgetReducer(UpcomingWidgetAppState state, const Action& action);
 
 } // namespace ulvo

@@ -92,7 +92,8 @@ void UpcomingPanel::attach(const std::shared_ptr<Store<AppState>>& store)
 
     store->dispatch(getAllUpcomingClass(this));
     connectStore(
-        store, this, [](const AppState& s) { return s.upcomingWidgetAppState.weeklyData; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.upcomingWidgetAppState.weeklyData; },
         [this](const Rec<UpcomingLectureCardModel>& weeklyData) {
             for (ScheduleClassList* list : m_lists)
                 list->setWeeklyData(weeklyData);

@@ -54,8 +54,7 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
                                           m_content->parentWidget());
     m_content->addWidget(m_strip);
     connectStore(
-        store, this,
-        [](const LectureDetailAppState& s) {
+        store, this, [](const LectureDetailAppState& s) -> const auto& {
             return s.lectureData->liveClassRoom.liveClassRoomDetail.topicName;
         },
         [this](const QString& topic) { m_strip->setTitle(topic); });

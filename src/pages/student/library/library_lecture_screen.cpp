@@ -46,10 +46,12 @@ void LibraryLectureScreen::dispatch(QWidget* context, const Action& action)
 void LibraryLectureScreen::attach(const std::shared_ptr<Store<LibraryLectureReduxAppState>>& store)
 {
     connectStore(
-        store, this, [](const LibraryLectureReduxAppState& s) { return s.selectedtopic.name; },
+        store, this,
+        [](const LibraryLectureReduxAppState& s) -> const auto& { return s.selectedtopic.name; },
         [this](const QString& name) { m_list->setTitle(lectureTitleFor(name)); });
     connectStore(
-        store, this, [](const LibraryLectureReduxAppState& s) { return s.allLecturesOfTopic; },
+        store, this,
+        [](const LibraryLectureReduxAppState& s) -> const auto& { return s.allLecturesOfTopic; },
         [this](const std::vector<LectureCardModel>& lectures) { m_list->setLectures(lectures); });
     m_wide = isWebOrLandScape(this);
     store->dispatch(librarylecture::initialFetchLibraryLecture(this, m_loads.next(this)));

@@ -64,7 +64,7 @@ void LibraryScreen::attach(const std::shared_ptr<Store<LibraryAppState>>& store)
     // Before the first render, so that the first grid is the only one (each grid loads).
     store->dispatch(library::UpdateLibrarySubjects{librarySubjects()});
     connectStore(
-        store, this, [](const LibraryAppState& s) { return s; },
+        store, this, [](const LibraryAppState& s) -> const auto& { return s; },
         [this](const LibraryAppState& s) { render(s); });
 }
 

@@ -47,11 +47,13 @@ void LibrarySoloclassScreen::attach(
     const std::shared_ptr<Store<LibrarySoloClassReduxAppState>>& store)
 {
     connectStore(
-        store, this, [](const LibrarySoloClassReduxAppState& s) { return s.selectedtopic.name; },
+        store, this,
+        [](const LibrarySoloClassReduxAppState& s) -> const auto& { return s.selectedtopic.name; },
         [this](const QString& name) { m_list->setTitle(soloTitleFor(name)); });
     connectStore(
-        store, this,
-        [](const LibrarySoloClassReduxAppState& s) { return s.allLecturesOfSoloClass; },
+        store, this, [](const LibrarySoloClassReduxAppState& s) -> const auto& {
+            return s.allLecturesOfSoloClass;
+        },
         [this](const std::vector<LectureCardModel>& lectures) { m_list->setLectures(lectures); });
     m_wide = isWebOrLandScape(this);
     store->dispatch(librarysoloclass::initialFetchLibrarySoloClass(this, m_loads.next(this)));

@@ -63,7 +63,7 @@ void SoloClassDetailsScreen::attach(const std::shared_ptr<Store<SoloDetailAppSta
     m_detailState->follow(m_loads);
     m_column->addWidget(m_detailState);
     connectStore(
-        store, this, [](const SoloDetailAppState& s) { return s.sololectureData; },
+        store, this, [](const SoloDetailAppState& s) -> const auto& { return s.sololectureData; },
         [this](const Rec<SoloClassDetail>& detail) { render(detail); });
 
     m_wide = isWebOrLandScape(this);

@@ -70,7 +70,7 @@ void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<TopicDetailS
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const TopicDetailState& s) { return s.allTopics; },
+        store, this, [](const TopicDetailState& s) -> const auto& { return s.allTopics; },
         [this](const std::vector<ULVOCardModel>& topics) { renderTopics(topics); });
     connectStore(
         store, this,

@@ -118,7 +118,7 @@ AddAssignment::AddAssignment(const AddAssignmentAppState& initial, std::function
 void AddAssignment::attach(const std::shared_ptr<AddAssignmentStore>& store)
 {
     connectStore(
-        store, this, [](const AddAssignmentAppState& s) { return s; },
+        store, this, [](const AddAssignmentAppState& s) -> const auto& { return s; },
         [this](const AddAssignmentAppState& s) { render(s); });
 }
 

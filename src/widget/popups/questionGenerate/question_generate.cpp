@@ -154,7 +154,7 @@ void QuestionGenerate::attach(const std::shared_ptr<QuestionStore>& store)
 {
     m_store = store;
     connectStore(
-        store, this, [](const QuestionGenerateAppState& s) { return s; },
+        store, this, [](const QuestionGenerateAppState& s) -> const auto& { return s; },
         [this](const QuestionGenerateAppState& s) { render(s); });
 }
 

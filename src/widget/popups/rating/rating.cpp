@@ -94,10 +94,10 @@ QWidget* RatingFeedbackPopup::getScreen(std::int64_t topicId)
 void RatingFeedbackPopup::attach(const std::shared_ptr<Store<RatingAppState>>& store)
 {
     connectStore(
-        store, this, [](const RatingAppState& s) { return s.rating; },
+        store, this, [](const RatingAppState& s) -> const auto& { return s.rating; },
         [this](double value) { m_stars->setRating(value); });
     connectStore(
-        store, this, [](const RatingAppState& s) { return s.isLoading; },
+        store, this, [](const RatingAppState& s) -> const auto& { return s.isLoading; },
         [this](bool loading) { m_send->setLoading(loading); });
 }
 

@@ -156,7 +156,7 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
 void ScheduleLiveClass::attach(const std::shared_ptr<ScheduleLiveclassStore>& store)
 {
     connectStore(
-        store, this, [](const ScheduleLiveclassAppState& s) { return s; },
+        store, this, [](const ScheduleLiveclassAppState& s) -> const auto& { return s; },
         [this](const ScheduleLiveclassAppState& s) { render(s); });
 }
 

@@ -110,7 +110,7 @@ QWidget* StudentSuggestion::getScreen()
 void StudentSuggestion::attach(const std::shared_ptr<Store<StudentSuggestionAppState>>& store)
 {
     connectStore(
-        store, this, [](const StudentSuggestionAppState& s) { return s.isLoading; },
+        store, this, [](const StudentSuggestionAppState& s) -> const auto& { return s.isLoading; },
         [this](bool loading) { m_submit->setLoading(loading); });
 }
 

@@ -72,7 +72,7 @@ UploadClassFile::UploadClassFile(std::function<void()> onDone, QWidget* parent)
 void UploadClassFile::attach(const std::shared_ptr<UploadClassFileStore>& store)
 {
     connectStore(
-        store, this, [](const UploadClassFileAppState& s) { return s; },
+        store, this, [](const UploadClassFileAppState& s) -> const auto& { return s; },
         [this](const UploadClassFileAppState& s) { render(s); });
 }
 

@@ -105,7 +105,7 @@ void UploadFilePanel::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
     connectStore(
-        store, this, [](const AppState& s) { return s.uploadLiveclassFileAppState; },
+        store, this, [](const AppState& s) -> const auto& { return s.uploadLiveclassFileAppState; },
         [this](const UploadLiveclassFileAppState& state) { render(state); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/text_form.h"
 
+#include <utility>
+
 namespace ulvo {
 
 QString UploadLiveclassFileAppState::toString() const
@@ -14,13 +16,13 @@ QString UploadLiveclassFileAppState::toString() const
                                                       {"isPopupOpen", text::of(isPopupOpen)}});
 }
 
-UploadLiveclassFileAppState
-uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state, const Action& action)
+UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
+                                                            const Action& action)
 {
     if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>())
-        return UploadLiveclassFileAppState{state.pickedFilesName, a->value, false};
+        return UploadLiveclassFileAppState{std::move(state.pickedFilesName), a->value, false};
     if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFilesName>())
-        return UploadLiveclassFileAppState{a->value, state.pickedFiles, false};
+        return UploadLiveclassFileAppState{a->value, std::move(state.pickedFiles), false};
     return state;
 }
 

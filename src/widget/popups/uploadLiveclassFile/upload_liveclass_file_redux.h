@@ -28,7 +28,7 @@ struct UpdateLiveClassPickedFilesName {
 };
 } // namespace liveclassupload
 
-UploadLiveclassFileAppState
-uploadLiveclassFileStateReducer(const UploadLiveclassFileAppState& state, const Action& action);
+UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
+                                                            const Action& action);
 
 } // namespace ulvo

@@ -182,11 +182,12 @@ void LiveclassCalendar::attach(const std::shared_ptr<Store<CalendarWidgetAppStat
             m_view->setSelectedDay(days.second);
         });
     connectStore(
-        store, this, [](const CalendarWidgetAppState& s) { return s.datewiseData; },
+        store, this, [](const CalendarWidgetAppState& s) -> const auto& { return s.datewiseData; },
         [this](const std::map<QDate, std::vector<calendar::Event>>&) { m_view->refreshMarkers(); });
     connectStore(
-        store, this,
-        [](const CalendarWidgetAppState& s) { return s.calendarScreenAllEventsForADay; },
+        store, this, [](const CalendarWidgetAppState& s) -> const auto& {
+            return s.calendarScreenAllEventsForADay;
+        },
         [this](const std::vector<calendar::Event>& events) { renderList(events); });
     load();
 }

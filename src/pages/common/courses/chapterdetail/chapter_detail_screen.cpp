@@ -55,7 +55,7 @@ void ChapterDetailScreen::attach(const std::shared_ptr<Store<ChapterDetailAppSta
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const ChapterDetailAppState& s) { return s; },
+        store, this, [](const ChapterDetailAppState& s) -> const auto& { return s; },
         [this](const ChapterDetailAppState& s) { render(s); });
     store->dispatch(initialFetchTopics(this));
 }

@@ -48,7 +48,7 @@ void TopicLectureScreen::attach(const std::shared_ptr<Store<TopicLectureAppState
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const TopicLectureAppState& s) { return s; },
+        store, this, [](const TopicLectureAppState& s) -> const auto& { return s; },
         [this](const TopicLectureAppState& s) { render(s); });
     store->dispatch(initialFetchLecture(this));
 }

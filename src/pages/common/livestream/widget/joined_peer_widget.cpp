@@ -97,7 +97,8 @@ JoinedPeerWidget::JoinedPeerWidget(QWidget* parent)
 void JoinedPeerWidget::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& s) { return s.peersWidgetAppState.allPeers; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.peersWidgetAppState.allPeers; },
         [this](const PeerRoster& peers) {
             std::vector<PeerPtr> list;
             list.reserve(peers.size());

@@ -23,7 +23,9 @@ Thunk<AppState> RecordingPlayerDesktopScreen::load()
 void RecordingPlayerDesktopScreen::connectDetails(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this, [](const AppState& s) { return s.recordingPlayerAppState.recordedVideoData; },
+        store, this, [](const AppState& s) -> const auto& {
+            return s.recordingPlayerAppState.recordedVideoData;
+        },
         [this](const Rec<RecordVideoResponseModelData>& record) { m_panel->setData(record); });
 }
 

@@ -24,8 +24,9 @@ Thunk<AppState> SoloRecordingDesktopPlayerScreen::load()
 void SoloRecordingDesktopPlayerScreen::connectDetails(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
-        store, this,
-        [](const AppState& s) { return s.recordingPlayerAppState.soloRecordedVideoData; },
+        store, this, [](const AppState& s) -> const auto& {
+            return s.recordingPlayerAppState.soloRecordedVideoData;
+        },
         [this](const Rec<RecordSoloVideoResponseModelData>& record) { m_panel->setData(record); });
 }
 

@@ -51,10 +51,13 @@ void AssignmentTopicScreen::attach(
     const std::shared_ptr<Store<AssignmentTopicScreenAppState>>& store)
 {
     connectStore(
-        store, this, [](const AssignmentTopicScreenAppState& s) { return s.selectedtopic->name; },
+        store, this,
+        [](const AssignmentTopicScreenAppState& s) -> const auto& { return s.selectedtopic->name; },
         [this](const QString& name) { m_list->setTitle(titleFor(name)); });
     connectStore(
-        store, this, [](const AssignmentTopicScreenAppState& s) { return s.allAssignmentOfTopic; },
+        store, this, [](const AssignmentTopicScreenAppState& s) -> const auto& {
+            return s.allAssignmentOfTopic;
+        },
         [this](const RecList<TopicAssignmentCardModel>& list) { m_list->setAssignments(list); });
     store->dispatch(initialFetchAssignment(this, m_loads.next(this)));
 }

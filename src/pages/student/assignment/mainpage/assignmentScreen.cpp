@@ -53,7 +53,8 @@ void AssignmentScreen::dispatch(QWidget* context, const Action& action)
 void AssignmentScreen::attach(const std::shared_ptr<Store<AssignmentScreenAppState>>& store)
 {
     connectStore(
-        store, this, [](const AssignmentScreenAppState& s) { return s.selectedItem; },
+        store, this,
+        [](const AssignmentScreenAppState& s) -> const auto& { return s.selectedItem; },
         [this](const ULVOCardModel& subject) { showSubject(subject); });
 }
 

@@ -97,7 +97,8 @@ bool AssignmentWidget::showsRows() const
 void AssignmentWidget::attach(const std::shared_ptr<Store<AssignmentWidgetAppState>>& store)
 {
     connectStore(
-        store, this, [](const AssignmentWidgetAppState& s) { return s.allRecentAssignment; },
+        store, this,
+        [](const AssignmentWidgetAppState& s) -> const auto& { return s.allRecentAssignment; },
         [this](const std::vector<LatestAssignmentCardModel>& rows) { render(rows); });
     store->dispatch(showRecentAssignment(this, m_loads.next(this)));
 }

@@ -35,7 +35,7 @@ MyUpload::MyUpload()
 void MyUpload::attach(const std::shared_ptr<Store<MyUploadWidgetAppState>>& store)
 {
     connectStore(
-        store, this, [](const MyUploadWidgetAppState& s) { return s.myUploadData; },
+        store, this, [](const MyUploadWidgetAppState& s) -> const auto& { return s.myUploadData; },
         [this](const std::vector<LatestAssignmentCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows)

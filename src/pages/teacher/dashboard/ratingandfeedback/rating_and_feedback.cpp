@@ -43,8 +43,9 @@ RatingFeedback::RatingFeedback()
 void RatingFeedback::attach(const std::shared_ptr<Store<RatingFeedbackWidgetAppState>>& store)
 {
     connectStore(
-        store, this,
-        [](const RatingFeedbackWidgetAppState& s) { return s.latestCompletedClassData; },
+        store, this, [](const RatingFeedbackWidgetAppState& s) -> const auto& {
+            return s.latestCompletedClassData;
+        },
         [this](const std::vector<LatestCompletedClassCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows) {

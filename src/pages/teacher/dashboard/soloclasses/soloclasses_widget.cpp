@@ -39,7 +39,8 @@ Soloclasses::Soloclasses()
 void Soloclasses::attach(const std::shared_ptr<Store<SoloClassesWidgetAppState>>& store)
 {
     connectStore(
-        store, this, [](const SoloClassesWidgetAppState& s) { return s.latestSoloClassesData; },
+        store, this,
+        [](const SoloClassesWidgetAppState& s) -> const auto& { return s.latestSoloClassesData; },
         [this](const std::vector<LatestSoloClassCardModel>& rows) {
             std::vector<QWidget*> cards;
             for (const auto& row : rows)

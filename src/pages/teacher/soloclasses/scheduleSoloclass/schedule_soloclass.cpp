@@ -85,7 +85,7 @@ ScheduleSoloClass::ScheduleSoloClass(const ScheduleSoloclassAppState& initial, Q
 void ScheduleSoloClass::attach(const std::shared_ptr<ScheduleSoloclassStore>& store)
 {
     connectStore(
-        store, this, [](const ScheduleSoloclassAppState& s) { return s; },
+        store, this, [](const ScheduleSoloclassAppState& s) -> const auto& { return s; },
         [this](const ScheduleSoloclassAppState& s) { render(s); });
     store->dispatch(getLectureNumberAPI(this));
     store->dispatch(showAllTopics(this));

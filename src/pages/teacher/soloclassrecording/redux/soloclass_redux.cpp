@@ -14,23 +14,21 @@ QString SoloClassDetailDataAppState::toString() const
                        {"roomId", roomId}});
 }
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
                                                        const Action& action)
 {
-    auto next = state;
     if (const auto* a = action.action_cast<soloclass::UpdateSoloClassDetailData>()) {
-        next.soloData = a->value;
+        state.soloData = a->value;
     } else if (const auto* a = action.action_cast<soloclass::UpdateSoloAccestId>()) {
-        next.accestId = a->value;
+        state.accestId = a->value;
     } else if (const auto* a = action.action_cast<soloclass::UpdateSoloVideoResponse>()) {
-        next.videoResponse = a->value;
+        state.videoResponse = a->value;
     } else if (const auto* a = action.action_cast<soloclass::OpenSoloClassRoom>()) {
-        next = SoloClassDetailDataAppState{};
-        next.roomId = a->roomId;
-    } else {
-        return state;
+        SoloClassDetailDataAppState opened;
+        opened.roomId = a->roomId;
+        return opened;
     }
-    return next;
+    return state;
 }
 
 Thunk<AppState> setSoloTpStreamInitialData()

@@ -41,7 +41,7 @@ struct OpenSoloClassRoom {
 };
 } // namespace soloclass
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(const SoloClassDetailDataAppState& state,
+SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
                                                        const Action& action);
 
 // Empties the playback part; the room's record stays.

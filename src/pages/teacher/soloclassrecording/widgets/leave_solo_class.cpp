@@ -46,7 +46,8 @@ void LeaveSoloClassPopup::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
     connectStore(
-        store, this, [](const AppState& s) { return s.recordingPlayerAppState.isDeleted; },
+        store, this,
+        [](const AppState& s) -> const auto& { return s.recordingPlayerAppState.isDeleted; },
         [this](bool stopping) { setLoading(stopping); });
 }
 

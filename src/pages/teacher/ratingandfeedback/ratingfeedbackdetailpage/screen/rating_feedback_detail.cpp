@@ -57,7 +57,7 @@ void RatingFeedbackDetail::attach(const std::shared_ptr<Store<RatingFeedbackDeta
 {
     m_wide = isWebOrLandScape(this);
     connectStore(
-        store, this, [](const RatingFeedbackDetailAppState& s) { return s; },
+        store, this, [](const RatingFeedbackDetailAppState& s) -> const auto& { return s; },
         [this](const RatingFeedbackDetailAppState& s) { render(s); });
     loadAll();
 }
