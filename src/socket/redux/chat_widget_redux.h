@@ -86,7 +86,9 @@ inline constexpr std::size_t kKeptMessages = 50;
 template <typename List, typename T> std::vector<T> appendToWindow(const List& list, T item)
 {
     const std::size_t from = list.size() > kKeptMessages ? list.size() - kKeptMessages : 0;
-    std::vector<T> next(list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
+    std::vector<T> next;
+    next.reserve(list.size() - from + 1); // one allocation, not a second one for the new entry
+    next.insert(next.end(), list.begin() + static_cast<std::ptrdiff_t>(from), list.end());
     next.push_back(std::move(item));
     return next;
 }
