@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QUuid>
+
 #include <utility>
 
 namespace ulvo {
