@@ -61,6 +61,10 @@ void measurePage(benchmark::State& state, const std::function<QWidget*()>& build
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         window->repaint();
         QApplication::processEvents();
+        // The widgets that pass showed ask for their first paint in the next one, and only then
+        // does the window show them.
+        QApplication::processEvents();
+        window->repaint();
 
         state.PauseTiming();
         grown += heapMiB() - before;
