@@ -71,27 +71,23 @@ std::size_t ChatWidgetAppState::hash() const
 
 ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action)
 {
-    const auto with = [&state](auto set) {
-        set(state);
-        return std::move(state);
-    };
     if (const auto* a = action.action_cast<chat::UpdateChatMessages>())
-        return with([a](auto& n) { n.chatMessages = a->value; });
-    if (const auto* a = action.action_cast<chat::UpdateLeaderBoard>())
-        return with([a](auto& n) { n.leaderBoard = a->value; });
-    if (const auto* a = action.action_cast<chat::UpdateLeaderboardMessages>())
-        return with([a](auto& n) { n.leaderBoardAnswerPercentage = a->value; });
-    if (const auto* a = action.action_cast<chat::UpdateQuestionMessage>())
-        return with([a](auto& n) { n.questionMessages = a->value; });
+        state.chatMessages = a->value;
+    else if (const auto* a = action.action_cast<chat::UpdateLeaderBoard>())
+        state.leaderBoard = a->value;
+    else if (const auto* a = action.action_cast<chat::UpdateLeaderboardMessages>())
+        state.leaderBoardAnswerPercentage = a->value;
+    else if (const auto* a = action.action_cast<chat::UpdateQuestionMessage>())
+        state.questionMessages = a->value;
     // The screens read the record fields without a null check.
-    if (const auto* a = action.action_cast<chat::UpdatePollData>())
-        return with([a](auto& n) { n.pollData = orEmpty(a->value); });
-    if (const auto* a = action.action_cast<chat::UpdateQuestionFromServer>())
-        return with([a](auto& n) { n.questionFromServer = orEmpty(a->value); });
-    if (const auto* a = action.action_cast<chat::UpdateIncreasePollTimeModel>())
-        return with([a](auto& n) { n.increasePollTimeModel = orEmpty(a->value); });
-    if (const auto* a = action.action_cast<chat::UpdateIsClassEnded>())
-        return with([a](auto& n) { n.isClassEnded = a->value; });
+    else if (const auto* a = action.action_cast<chat::UpdatePollData>())
+        state.pollData = orEmpty(a->value);
+    else if (const auto* a = action.action_cast<chat::UpdateQuestionFromServer>())
+        state.questionFromServer = orEmpty(a->value);
+    else if (const auto* a = action.action_cast<chat::UpdateIncreasePollTimeModel>())
+        state.increasePollTimeModel = orEmpty(a->value);
+    else if (const auto* a = action.action_cast<chat::UpdateIsClassEnded>())
+        state.isClassEnded = a->value;
     return state;
 }
 
