@@ -1,6 +1,7 @@
 #include "widget/buildgridview/build_grid_view.h"
 
 #include "utils/ui/extensions.h"
+#include "widget/style/near_view_updates.h"
 #include "widget/style/window_width.h"
 
 #include <QLayout>
@@ -60,6 +61,7 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     new CellNotices(this);
+    m_nearView = new NearViewUpdates(this);
     m_columns = columnCount();
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
@@ -131,6 +133,7 @@ void BuildGridView::placeCells()
         item->setGeometry(left, row * (m_shape.rowHeight + m_shape.rowGap),
                           std::max(0, right - left), m_shape.rowHeight);
     }
+    m_nearView->refresh();
 }
 
 } // namespace ulvo

@@ -9,6 +9,8 @@
 
 namespace ulvo {
 
+class NearViewUpdates;
+
 // The grid of the catalogue pages: 3 columns in a wide window, 1 otherwise; every cell 230
 // logical pixels high, 16 between rows and columns. It does not scroll: it is as high as its
 // rows and sits in its caller's scrolling page. Other grids (the file chips) give their own shape.
@@ -61,6 +63,7 @@ private:
     Shape m_shape;
     std::vector<QPointer<QWidget>> m_cells;
     int m_columns = 0;
+    NearViewUpdates* m_nearView;
 };
 
 } // namespace ulvo
