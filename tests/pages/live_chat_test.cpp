@@ -2,6 +2,7 @@
 #include "pages/common/livestream/live_chat.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/pixels.h"
 #include "widget/popups/emoji_container.h"
 #include "widget/style/elided_label.h"
 
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -277,6 +279,45 @@ TEST_F(LiveChatTest, AMessageIntoAFullWindowStillScrollsAndKeepsTheOtherRows)
     EXPECT_EQ(after.back()->message(), QStringLiteral("one more"));
     EXPECT_EQ(after.back()->name(), QStringLiteral("Ravi"));
     EXPECT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+}
+
+// A full window of messages: the list opens at its end, and the oldest rows, far above, are
+// drawn on screen once the user scrolls back up to them.
+TEST_F(LiveChatTest, TheOldestRowsAreOnScreenOnceTheUserScrollsBackToThem)
+{
+    LiveChat* chat = openChat();
+    std::vector<ChatMessagePtr> full;
+    for (int i = 0; i < 50; ++i)
+        full.push_back(ownChatMessage(QStringLiteral("message %1").arg(i)));
+    store->dispatch(chat::UpdateChatMessages{full});
+    ASSERT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+    const std::vector<LiveChatCard*> cards = chat->messageList()->cards();
+    ASSERT_EQ(cards.size(), 50u);
+    EXPECT_FALSE(cards.front()->updatesEnabled()); // far from the view: it asks for no paint
+
+    QWidget* viewport = chat->messageList()->scrollArea()->viewport();
+    for (int turn = 0; turn < 200 && bar(chat)->value() > 0; ++turn) {
+        const QPointF at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(bar(chat)->value(), 0);
+    test::settleEvents();
+
+    // The first two rows hold their text on screen; the gap between them only the background.
+    const QImage shown = test::shownImage(&window->window);
+    const auto at = [this](QWidget* w, QPoint p) { return w->mapTo(&window->window, p); };
+    const QColor background = shown.pixelColor(at(cards[0], QPoint(5, cards[0]->height() + 10)));
+    for (LiveChatCard* card : {cards[0], cards[1]}) {
+        int ink = 0;
+        for (int y = 0; y < card->height(); ++y)
+            for (int x = 0; x < card->width(); ++x)
+                ink +=
+                    test::nearColour(shown.pixelColor(at(card, QPoint(x, y))), background) ? 0 : 1;
+        EXPECT_GT(ink, 50) << card->message().toStdString();
+    }
 }
 
 TEST_F(LiveChatTest, OtherStoreChangesLeaveThePanelAsItIs)

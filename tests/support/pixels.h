@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,16 @@ namespace ulvo::test {
 inline QImage drawnImage(QWidget* widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// What the screen shows of a shown window: the frame it last put on screen, not a fresh paint
+// (a widget the window never painted is missing here, though `drawnImage` would draw it).
+inline QImage shownImage(QWidget* window)
+{
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The tolerance, in steps per channel, of a solid fill compared with its colour.

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +308,66 @@ TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
     BuildGridView none(
         window.widget(), [](QWidget*, int) { return new QWidget; }, std::size_t{0});
     EXPECT_EQ(none.sizeHint().height(), 0);
+}
+
+// A grid far taller than the window: the cards are drawn wherever the user scrolls, and after the
+// window narrows to one column, though the cards far from the view keep their updates off (each
+// shown widget's first paint would otherwise walk all the cards).
+TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndSparesTheFarOnes)
+{
+    TestWindow window(1000, 800);
+    auto* page = new QWidget;
+    style::fillWithPanelColour(page);
+    auto* column = new QVBoxLayout(page);
+    auto* grid = new BuildGridView(
+        page, [](QWidget* ctx, int) { return new ULVOCard(ctx, physicsCard(), {}); },
+        std::size_t{300});
+    column->addWidget(grid);
+    auto* scroll = window.add(new QScrollArea);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    ASSERT_TRUE(window.show());
+    QApplication::processEvents();
+
+    // Every card the viewport shows is on screen in its white, not the page's blue behind it.
+    const auto shownCards = [&] {
+        const QImage shown = test::shownImage(window.widget());
+        const QRect view(scroll->viewport()->mapTo(window.widget(), QPoint()),
+                         scroll->viewport()->size());
+        int seen = 0;
+        for (int i = 0; i < grid->cellCount(); ++i) {
+            QWidget* card = grid->cell(i);
+            const QPoint top = card->mapTo(window.widget(), QPoint(card->width() / 2, 3));
+            if (!view.contains(top))
+                continue;
+            ++seen;
+            EXPECT_TRUE(test::nearColour(shown.pixelColor(top), Qt::white)) << "card " << i;
+        }
+        return seen;
+    };
+    EXPECT_GE(shownCards(), 6);
+    EXPECT_FALSE(grid->cell(299)->updatesEnabled());
+
+    // The wheel, down to the end.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    for (int turn = 0; turn < 500 && bar->value() < bar->maximum(); ++turn) {
+        const QPointF at = scroll->viewport()->rect().center();
+        QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(bar->value(), bar->maximum());
+    QApplication::processEvents();
+    EXPECT_GE(shownCards(), 6);
+    EXPECT_TRUE(grid->cell(299)->updatesEnabled());
+    EXPECT_FALSE(grid->cell(0)->updatesEnabled());
+
+    // One column: every card moves, and those now in the view are drawn there.
+    window.resize(500);
+    QApplication::processEvents();
+    ASSERT_EQ(grid->columnCount(), 1);
+    EXPECT_GE(shownCards(), 2);
 }
 
 // ---- ULVOLectureCard -----------------------------------------------------------------------
