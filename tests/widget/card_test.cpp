@@ -310,27 +310,43 @@ TEST(BuildGridView, ChangesColumnsAndHeightWhenTheWindowCrossesTheThreshold)
     EXPECT_EQ(none.sizeHint().height(), 0);
 }
 
-// A grid far taller than the window: the cards are drawn wherever the user scrolls, and after the
-// window narrows to one column, though the cards far from the view keep their updates off (each
-// shown widget's first paint would otherwise walk all the cards).
-TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndSparesTheFarOnes)
-{
-    TestWindow window(1000, 800);
-    auto* page = new QWidget;
-    style::fillWithPanelColour(page);
-    auto* column = new QVBoxLayout(page);
-    auto* grid = new BuildGridView(
-        page, [](QWidget* ctx, int) { return new ULVOCard(ctx, physicsCard(), {}); },
-        std::size_t{300});
-    column->addWidget(grid);
-    auto* scroll = window.add(new QScrollArea);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    ASSERT_TRUE(window.show());
-    QApplication::processEvents();
+// A grid far taller than the window, in a scrolling page of the client's window.
+class LongGrid {
+public:
+    explicit LongGrid(int cards)
+        : window(1000, 800)
+    {
+        auto* page = new QWidget;
+        style::fillWithPanelColour(page);
+        auto* column = new QVBoxLayout(page);
+        grid = new BuildGridView(
+            page, [](QWidget* ctx, int) { return new ULVOCard(ctx, physicsCard(), {}); },
+            static_cast<std::size_t>(cards));
+        column->addWidget(grid);
+        scroll = window.add(new QScrollArea);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+    }
 
-    // Every card the viewport shows is on screen in its white, not the page's blue behind it.
-    const auto shownCards = [&] {
+    // The wheel, turned until the page stands still at its end or its start.
+    void wheelTo(bool end)
+    {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QWidget* viewport = scroll->viewport();
+        for (int turn = 0; turn < 500 && bar->value() != (end ? bar->maximum() : 0); ++turn) {
+            const QPointF at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, end ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+    }
+
+    // Every card the viewport shows is on screen in its white, not the page's blue behind it;
+    // how many the viewport shows.
+    int cardsOnScreen()
+    {
         const QImage shown = test::shownImage(window.widget());
         const QRect view(scroll->viewport()->mapTo(window.widget(), QPoint()),
                          scroll->viewport()->size());
@@ -341,33 +357,66 @@ TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndSparesTheFarOnes)
             if (!view.contains(top))
                 continue;
             ++seen;
+            EXPECT_TRUE(card->isVisible()) << "card " << i;
             EXPECT_TRUE(test::nearColour(shown.pixelColor(top), Qt::white)) << "card " << i;
         }
         return seen;
-    };
-    EXPECT_GE(shownCards(), 6);
-    EXPECT_FALSE(grid->cell(299)->updatesEnabled());
-
-    // The wheel, down to the end.
-    QScrollBar* bar = scroll->verticalScrollBar();
-    for (int turn = 0; turn < 500 && bar->value() < bar->maximum(); ++turn) {
-        const QPointF at = scroll->viewport()->rect().center();
-        QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(scroll->viewport(), &wheel);
-        QApplication::processEvents();
     }
-    ASSERT_EQ(bar->value(), bar->maximum());
+
+    TestWindow window;
+    BuildGridView* grid;
+    QScrollArea* scroll;
+};
+
+// The cards are drawn wherever the user scrolls, and after the window narrows to one column;
+// those far from the view are not shown (showing them would lay out and paint them all).
+TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndOnlyThose)
+{
+    LongGrid page(300);
+    ASSERT_TRUE(page.window.show());
     QApplication::processEvents();
-    EXPECT_GE(shownCards(), 6);
-    EXPECT_TRUE(grid->cell(299)->updatesEnabled());
-    EXPECT_FALSE(grid->cell(0)->updatesEnabled());
+    EXPECT_GE(page.cardsOnScreen(), 6);
+    EXPECT_FALSE(page.grid->cell(299)->isVisible());
+
+    page.wheelTo(true);
+    EXPECT_GE(page.cardsOnScreen(), 6);
+    EXPECT_TRUE(page.grid->cell(299)->isVisible());
+    EXPECT_FALSE(page.grid->cell(0)->isVisible());
+    // Every cell keeps its place in the grid, shown or not.
+    EXPECT_EQ(page.grid->cell(0)->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(page.grid->cell(299)->geometry().top(), 99 * 246);
 
     // One column: every card moves, and those now in the view are drawn there.
-    window.resize(500);
+    page.window.resize(500);
     QApplication::processEvents();
-    ASSERT_EQ(grid->columnCount(), 1);
-    EXPECT_GE(shownCards(), 2);
+    ASSERT_EQ(page.grid->columnCount(), 1);
+    EXPECT_GE(page.cardsOnScreen(), 2);
+}
+
+// The focus stays on a card the user scrolled away from, and a tab from it goes on to the next
+// card, which the page scrolls to.
+TEST(BuildGridView, TheFocusStaysOnACardScrolledAwayAndATabGoesOnToTheNext)
+{
+    LongGrid page(300);
+    ASSERT_TRUE(page.window.show());
+    auto* first = qobject_cast<ULVOCard*>(page.grid->cell(0));
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first->viewDetailsButton(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
+
+    page.wheelTo(true);
+    EXPECT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto* second = qobject_cast<ULVOCard*>(page.grid->cell(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(QApplication::focusWidget(), second->viewDetailsButton());
+    QWidget* viewport = page.scroll->viewport();
+    const QRect button(second->viewDetailsButton()->mapTo(viewport, QPoint()),
+                       second->viewDetailsButton()->size());
+    EXPECT_TRUE(viewport->rect().contains(button));
+    EXPECT_GE(page.cardsOnScreen(), 6);
 }
 
 // ---- ULVOLectureCard -----------------------------------------------------------------------

@@ -1,14 +1,16 @@
 #include "widget/buildgridview/build_grid_view.h"
 
 #include "utils/ui/extensions.h"
-#include "widget/style/near_view_updates.h"
+#include "widget/style/near_view.h"
 #include "widget/style/window_width.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ulvo {
 
@@ -57,11 +59,14 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
         if (!item)
             item = new QWidget; // an empty cell keeps the others in place
         item->setParent(this);
+        if (itemCount > kAllShownUpTo)
+            item->hide(); // until it comes near the view
         m_cells.emplace_back(item);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     new CellNotices(this);
-    m_nearView = new NearViewUpdates(this);
+    if (itemCount > kAllShownUpTo)
+        m_nearView = new NearView(this, [this](const QRect& near) { showNear(near); });
     m_columns = columnCount();
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
@@ -133,7 +138,45 @@ void BuildGridView::placeCells()
         item->setGeometry(left, row * (m_shape.rowHeight + m_shape.rowGap),
                           std::max(0, right - left), m_shape.rowHeight);
     }
-    m_nearView->refresh();
+    if (m_nearView)
+        m_nearView->refresh();
+}
+
+void BuildGridView::showNear(const QRect& near)
+{
+    std::vector<int> wanted;
+    const int count = cellCount();
+    const int columns = columnCount();
+    const int pitch = m_shape.rowHeight + m_shape.rowGap;
+    if (!near.isEmpty() && count > 0 && pitch > 0 && near.bottom() >= 0) {
+        const int firstRow = std::max(0, near.top() / pitch);
+        const int lastRow = std::min(rowCount() - 1, near.bottom() / pitch);
+        for (int i = firstRow * columns; i < std::min(count, (lastRow + 1) * columns); ++i)
+            wanted.push_back(i);
+    }
+    // Hiding the focus would move it elsewhere; a tab from it goes to a neighbour.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        QWidget* holder = focus;
+        while (holder->parentWidget() != this)
+            holder = holder->parentWidget();
+        const auto at = std::find(m_cells.begin(), m_cells.end(), holder);
+        if (at != m_cells.end()) {
+            const int index = static_cast<int>(at - m_cells.begin());
+            for (int i = std::max(0, index - 1); i <= std::min(count - 1, index + 1); ++i)
+                wanted.push_back(i);
+        }
+    }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // Kept before showing anything: a shown cell's events may bring the grid back here.
+    const std::vector<int> before = std::exchange(m_shown, wanted);
+    for (int i : before)
+        if (!std::binary_search(wanted.begin(), wanted.end(), i))
+            if (QWidget* item = cell(i))
+                item->hide();
+    for (int i : wanted)
+        if (QWidget* item = cell(i); item && item->isHidden())
+            item->show();
 }
 
 } // namespace ulvo

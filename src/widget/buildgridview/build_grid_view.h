@@ -9,16 +9,23 @@
 
 namespace ulvo {
 
-class NearViewUpdates;
+class NearView;
 
 // The grid of the catalogue pages: 3 columns in a wide window, 1 otherwise; every cell 230
 // logical pixels high, 16 between rows and columns. It does not scroll: it is as high as its
 // rows and sits in its caller's scrolling page. Other grids (the file chips) give their own shape.
+// A grid of more cells than a few screens hold shows only those near the view (all are built and
+// placed): showing a thousand cards lays out and paints a thousand cards nobody sees yet, and
+// the toolkit's first paint of n shown siblings costs n squared. The cell that holds the focus
+// stays shown, with its neighbours, so that the focus stays where it is and a tab goes on to the
+// next cell.
 class BuildGridView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 230;
     static constexpr int kGap = 16;
+    // Up to this many cells a grid shows them all: a few screens' worth, cheap to show.
+    static constexpr std::size_t kAllShownUpTo = 60;
 
     struct Shape {
         int wideColumns = 3; // while the window is wide (isWebOrLandScape)
@@ -58,12 +65,15 @@ private:
     int heightFor(int columns) const;
     void placeCells();
     void onWindowWidth();
+    void showNear(const QRect& near);
 
     QPointer<QWidget> m_context;
     Shape m_shape;
     std::vector<QPointer<QWidget>> m_cells;
     int m_columns = 0;
-    NearViewUpdates* m_nearView;
+    NearView* m_nearView = nullptr;
+    // The cells shown: those near the view, and the one holding the focus with its neighbours.
+    std::vector<int> m_shown;
 };
 
 } // namespace ulvo

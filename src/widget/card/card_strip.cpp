@@ -2,7 +2,7 @@
 
 #include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
-#include "widget/style/near_view_updates.h"
+#include "widget/style/near_view.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>
@@ -53,7 +53,7 @@ CardStrip::CardStrip(const QString& title, int boxHeight, QWidget* parent)
     m_cards->setContentsMargins(0, 0, 0, 0);
     m_cards->setSpacing(kCardGap);
     m_cards->addStretch(1);
-    new NearViewUpdates(m_row);
+    NearView::sleepFarChildren(m_row);
     m_list->setWidget(m_row);
     stack->addWidget(m_list);
     m_state->setContent(lists);

@@ -3,7 +3,7 @@
 #include "pages/common/livestream/widget/live_colors.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/emoji_text.h"
-#include "widget/style/near_view_updates.h"
+#include "widget/style/near_view.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QCoreApplication>
@@ -110,7 +110,7 @@ LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent)
     m_rowsLayout->setContentsMargins(live::kColumnInset, 0, live::kColumnInset, 0);
     m_rowsLayout->setSpacing(kCardGap);
     m_rowsLayout->addStretch(1);
-    new NearViewUpdates(m_content);
+    NearView::sleepFarChildren(m_content);
     m_scroll->setWidget(m_content);
     m_stack->addWidget(m_scroll);
     m_stack->setCurrentWidget(m_empty);

@@ -3,7 +3,7 @@
 #include "base/ui/base.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
-#include "widget/style/near_view_updates.h"
+#include "widget/style/near_view.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QFrame>
@@ -108,7 +108,7 @@ LiveLeaderboard::LiveLeaderboard(QWidget* parent)
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
     m_rowsLayout->addStretch(1);
-    new NearViewUpdates(content);
+    NearView::sleepFarChildren(content);
     m_scroll->setWidget(content);
     column->addWidget(m_scroll, 1);
 }
