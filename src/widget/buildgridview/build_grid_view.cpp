@@ -71,6 +71,12 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
     new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
 
+BuildGridView::~BuildGridView()
+{
+    // Its callback reads the grid's members, which are gone before the grid's children are.
+    delete m_nearView;
+}
+
 int BuildGridView::columnCount() const
 {
     const QWidget* ref = (window() == this && m_context) ? m_context.data() : this;

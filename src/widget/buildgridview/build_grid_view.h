@@ -50,6 +50,8 @@ public:
     {
     }
 
+    ~BuildGridView() override;
+
     int columnCount() const;
     int rowCount() const;
     QWidget* cell(int index) const;
