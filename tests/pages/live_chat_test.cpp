@@ -3,6 +3,7 @@
 #include "pages/common/livestream/live_chat_card.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/pixels.h"
+#include "support/user_actions.h"
 #include "widget/popups/emoji_container.h"
 #include "widget/style/elided_label.h"
 
@@ -12,7 +13,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -295,16 +295,7 @@ TEST_F(LiveChatTest, TheOldestRowsAreOnScreenOnceTheUserScrollsBackToThem)
     ASSERT_EQ(cards.size(), 50u);
     EXPECT_FALSE(cards.front()->updatesEnabled()); // far from the view: it asks for no paint
 
-    QWidget* viewport = chat->messageList()->scrollArea()->viewport();
-    for (int turn = 0; turn < 200 && bar(chat)->value() > 0; ++turn) {
-        const QPointF at = viewport->rect().center();
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &wheel);
-        QApplication::processEvents();
-    }
-    ASSERT_EQ(bar(chat)->value(), 0);
-    test::settleEvents();
+    ASSERT_TRUE(test::wheelTo(chat->messageList()->scrollArea(), false));
 
     // The first two rows hold their text on screen; the gap between them only the background.
     const QImage shown = test::shownImage(&window->window);

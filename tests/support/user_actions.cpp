@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -394,6 +395,22 @@ void tapAt(QWidget* within, QPoint at)
         target = within;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(within, at));
     settleEvents(2);
+}
+
+bool wheelTo(QAbstractScrollArea* area, bool toEnd)
+{
+    QScrollBar* bar = area->verticalScrollBar();
+    QWidget* viewport = area->viewport();
+    const auto there = [&] { return bar->value() == (toEnd ? bar->maximum() : bar->minimum()); };
+    for (int notch = 0; notch < 1000 && !there(); ++notch) {
+        const QPointF at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, toEnd ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();
+    }
+    settleEvents(2);
+    return there();
 }
 
 } // namespace ulvo::test

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractScrollArea;
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +31,11 @@ bool showsTextContaining(const QWidget* root, const QString& part);
 // A tap at a point of `within` (a painted row, say): pressed and released on the innermost
 // widget there, from where an ignored press goes up to its parents.
 void tapAt(QWidget* within, QPoint at);
+
+// The mouse wheel turned over a scroll area until its page stands still at its end (`toEnd`)
+// or its start: one notch at a time over the middle of its viewport, each let through the event
+// loop. False if it never got there.
+bool wheelTo(QAbstractScrollArea* area, bool toEnd);
 
 // Whether a click on the widget would reach it (scrolled into view, nothing drawn over it).
 ::testing::AssertionResult reachable(QWidget* target);

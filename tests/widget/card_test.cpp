@@ -2,6 +2,7 @@
 
 #include "apiservices/models/cards/lecture_card_model.h"
 #include "support/pixels.h"
+#include "support/user_actions.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/card_strip.h"
 #include "widget/card/ulvo_card.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -328,21 +328,6 @@ public:
         scroll->setWidget(page);
     }
 
-    // The wheel, turned until the page stands still at its end or its start.
-    void wheelTo(bool end)
-    {
-        QScrollBar* bar = scroll->verticalScrollBar();
-        QWidget* viewport = scroll->viewport();
-        for (int turn = 0; turn < 500 && bar->value() != (end ? bar->maximum() : 0); ++turn) {
-            const QPointF at = viewport->rect().center();
-            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, end ? -120 : 120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(viewport, &wheel);
-            QApplication::processEvents();
-        }
-        QApplication::processEvents();
-    }
-
     // Every card the viewport shows is on screen in its white, not the page's blue behind it;
     // how many the viewport shows.
     int cardsOnScreen()
@@ -378,7 +363,7 @@ TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndOnlyThose)
     EXPECT_GE(page.cardsOnScreen(), 6);
     EXPECT_FALSE(page.grid->cell(299)->isVisible());
 
-    page.wheelTo(true);
+    ASSERT_TRUE(test::wheelTo(page.scroll, true));
     EXPECT_GE(page.cardsOnScreen(), 6);
     EXPECT_TRUE(page.grid->cell(299)->isVisible());
     EXPECT_FALSE(page.grid->cell(0)->isVisible());
@@ -404,7 +389,7 @@ TEST(BuildGridView, TheFocusStaysOnACardScrolledAwayAndATabGoesOnToTheNext)
     QTest::mouseClick(first->viewDetailsButton(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
 
-    page.wheelTo(true);
+    ASSERT_TRUE(test::wheelTo(page.scroll, true));
     EXPECT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
