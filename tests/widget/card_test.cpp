@@ -378,8 +378,8 @@ TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndOnlyThose)
     EXPECT_GE(page.cardsOnScreen(), 2);
 }
 
-// The focus stays on a card the user scrolled away from, and a tab from it goes on to the next
-// card, which the page scrolls to.
+// The focus stays on a card the user scrolled away from, also while another window had the
+// keyboard, and a tab from it goes on to the next card, which the page scrolls to.
 TEST(BuildGridView, TheFocusStaysOnACardScrolledAwayAndATabGoesOnToTheNext)
 {
     LongGrid page(300);
@@ -390,6 +390,16 @@ TEST(BuildGridView, TheFocusStaysOnACardScrolledAwayAndATabGoesOnToTheNext)
     ASSERT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
 
     ASSERT_TRUE(test::wheelTo(page.scroll, true));
+    EXPECT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
+    ASSERT_TRUE(test::wheelTo(page.scroll, false));
+
+    // The wheel turned over the window while another one is active, then back to it.
+    TestWindow other(300, 200);
+    ASSERT_TRUE(other.show());
+    ASSERT_TRUE(test::wheelTo(page.scroll, true));
+    QApplication::setActiveWindow(page.window.widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.window.widget()));
+    QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), first->viewDetailsButton());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

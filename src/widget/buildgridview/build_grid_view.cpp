@@ -4,7 +4,6 @@
 #include "widget/style/near_view.h"
 #include "widget/style/window_width.h"
 
-#include <QApplication>
 #include <QLayout>
 #include <QResizeEvent>
 
@@ -74,7 +73,7 @@ BuildGridView::BuildGridView(QWidget* context, const ItemBuilder& itemBuilder,
 BuildGridView::~BuildGridView()
 {
     // Its callback reads the grid's members, which are gone before the grid's children are.
-    delete m_nearView;
+    delete std::exchange(m_nearView, nullptr);
 }
 
 int BuildGridView::columnCount() const
@@ -150,6 +149,23 @@ void BuildGridView::placeCells()
 
 void BuildGridView::showNear(const QRect& near)
 {
+    m_near = near;
+    // Showing a cell lays out its ancestors, which may move the grid and bring it back here:
+    // the outer call then goes once more with the newest part, so that what it shows is known.
+    if (m_showing) {
+        m_showAgain = true;
+        return;
+    }
+    m_showing = true;
+    do {
+        m_showAgain = false;
+        showCells(wantedCells(m_near));
+    } while (m_showAgain);
+    m_showing = false;
+}
+
+std::vector<int> BuildGridView::wantedCells(const QRect& near) const
+{
     std::vector<int> wanted;
     const int count = cellCount();
     const int columns = columnCount();
@@ -160,8 +176,10 @@ void BuildGridView::showNear(const QRect& near)
         for (int i = firstRow * columns; i < std::min(count, (lastRow + 1) * columns); ++i)
             wanted.push_back(i);
     }
-    // Hiding the focus would move it elsewhere; a tab from it goes to a neighbour.
-    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+    // Hiding the focus would move it elsewhere; a tab from it goes to a neighbour. The window's
+    // focus, which it keeps while another window has the keyboard.
+    QWidget* focus = window()->focusWidget();
+    if (focus && focus != this && isAncestorOf(focus)) {
         QWidget* holder = focus;
         while (holder->parentWidget() != this)
             holder = holder->parentWidget();
@@ -174,15 +192,22 @@ void BuildGridView::showNear(const QRect& near)
     }
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    // Kept before showing anything: a shown cell's events may bring the grid back here.
+    return wanted;
+}
+
+void BuildGridView::showCells(const std::vector<int>& wanted)
+{
     const std::vector<int> before = std::exchange(m_shown, wanted);
     for (int i : before)
         if (!std::binary_search(wanted.begin(), wanted.end(), i))
             if (QWidget* item = cell(i))
                 item->hide();
-    for (int i : wanted)
+    for (int i : wanted) {
+        if (m_showAgain)
+            return; // the next round shows what is wanted then, and hides what it does not want
         if (QWidget* item = cell(i); item && item->isHidden())
             item->show();
+    }
 }
 
 } // namespace ulvo

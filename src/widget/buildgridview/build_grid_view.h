@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <cstddef>
@@ -68,6 +69,8 @@ private:
     void placeCells();
     void onWindowWidth();
     void showNear(const QRect& near);
+    std::vector<int> wantedCells(const QRect& near) const;
+    void showCells(const std::vector<int>& wanted);
 
     QPointer<QWidget> m_context;
     Shape m_shape;
@@ -76,6 +79,9 @@ private:
     NearView* m_nearView = nullptr;
     // The cells shown: those near the view, and the one holding the focus with its neighbours.
     std::vector<int> m_shown;
+    QRect m_near;
+    bool m_showing = false;
+    bool m_showAgain = false;
 };
 
 } // namespace ulvo

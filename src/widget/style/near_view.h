@@ -29,7 +29,8 @@ public:
     // For a container whose layout places its children: a child far from the view keeps its
     // updates off, so it asks for no paint, and it is not drawn either; it wakes (and repaints)
     // before it can be seen. Hidden children stay awake, so that a child shown later asks for
-    // its first paint as usual.
+    // its first paint as usual. A child taken out of the container keeps its updates as they
+    // were: the lists delete the rows they drop.
     static NearView* sleepFarChildren(QWidget* container);
 
     void refresh();
