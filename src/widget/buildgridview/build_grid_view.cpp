@@ -143,8 +143,6 @@ void BuildGridView::placeCells()
         item->setGeometry(left, row * (m_shape.rowHeight + m_shape.rowGap),
                           std::max(0, right - left), m_shape.rowHeight);
     }
-    if (m_nearView)
-        m_nearView->refresh();
 }
 
 void BuildGridView::showNear(const QRect& near)
@@ -164,6 +162,8 @@ void BuildGridView::showNear(const QRect& near)
     m_showing = false;
 }
 
+// From the rows alone, not the cells' places: right as soon as the grid or the window has its
+// new size, before the cells are placed again.
 std::vector<int> BuildGridView::wantedCells(const QRect& near) const
 {
     std::vector<int> wanted;

@@ -14,8 +14,8 @@ namespace ulvo {
 // of it, and one view further each way, so that a scroll or a tab to the next child finds that
 // child ready. It calls back with that part (in the container's coordinates; empty while the
 // container is further than that from the view) when the container is shown, moved, resized or
-// laid out again, when any of its ancestors moves or is resized (a scroll moves the scrolled
-// page), and when its owner says it placed its children itself (`refresh`).
+// laid out again, and when any of its ancestors moves or is resized (a scroll moves the scrolled
+// page).
 //
 // Why: every widget that is shown asks for its first paint, and for each widget that asks, the
 // toolkit's paint walks all the siblings above it and above each of its ancestors. A grid or a
@@ -33,12 +33,11 @@ public:
     // were: the lists delete the rows they drop.
     static NearView* sleepFarChildren(QWidget* container);
 
-    void refresh();
-
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void refresh();
     void watchAncestors();
 
     QWidget* m_container;
