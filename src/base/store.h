@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     // reducer that threw would leave a moved-in state empty: reducers read no input (thunks do)
     // and throw only when out of memory.
     using Reducer = std::function<S(S&&, const Action&)>;
+    // Changes the state where it stands: an action that concerns only a field or two costs no
+    // moves of the rest. The store with many slices and many actions reduces this way.
+    using InPlaceReducer = std::function<void(S&, const Action&)>;
     using Next = std::function<void(const Action&)>;
     using Middleware =
         std::function<void(const std::shared_ptr<Store<S>>&, const Action&, const Next& next)>;
@@ -106,12 +110,23 @@ public:
         };
     }
 
-    // A store whose only middleware is the thunk middleware, unless others are given.
+    // A store whose only middleware is the thunk middleware, unless others are given. The
+    // reducer is a Reducer or an InPlaceReducer.
+    template <typename R>
     static std::shared_ptr<Store<S>>
-    create(Reducer reducer, S initial, std::vector<Middleware> middleware = {thunkMiddleware()})
+    create(R reducer, S initial, std::vector<Middleware> middleware = {thunkMiddleware()})
     {
+        InPlaceReducer inPlace;
+        if constexpr (std::is_invocable_r_v<S, R&, S&&, const Action&>) {
+            inPlace = [reducer = std::move(reducer)](S& state, const Action& action) {
+                state = reducer(std::move(state), action);
+            };
+        } else {
+            static_assert(std::is_invocable_v<R&, S&, const Action&>, "not a reducer of S");
+            inPlace = std::move(reducer);
+        }
         return std::shared_ptr<Store<S>>(
-            new Store<S>(std::move(reducer), std::move(initial), std::move(middleware)));
+            new Store<S>(std::move(inPlace), std::move(initial), std::move(middleware)));
     }
 
     const S& state() const { return m_state; }
@@ -127,7 +142,7 @@ public:
     void dispatch(Thunk<S> thunk) { dispatch(Action(std::move(thunk))); }
 
 private:
-    Store(Reducer reducer, S initial, std::vector<Middleware> middleware)
+    Store(InPlaceReducer reducer, S initial, std::vector<Middleware> middleware)
         : m_reducer(std::move(reducer))
         , m_state(std::move(initial))
         , m_middleware(std::move(middleware))
@@ -158,11 +173,11 @@ private:
         }
         if (action.is<Thunk<S>>())
             return; // a thunk never reaches the reducer, even without the thunk middleware
-        m_state = m_reducer(std::move(m_state), action);
+        m_reducer(m_state, action);
         notify();
     }
 
-    Reducer m_reducer;
+    InPlaceReducer m_reducer;
     S m_state;
     std::vector<Middleware> m_middleware;
 };

@@ -5,31 +5,29 @@
 
 namespace ulvo {
 
-AppState appStateReducer(AppState&& s, const Action& a)
+void appStateReducer(AppState& s, const Action& a)
 {
     if (a.is<session::ClearUserData>()) {
         AppState cleared;
         cleared.loginState = std::move(s.loginState);
         cleared.navbarAppState = std::move(s.navbarAppState);
-        return cleared;
+        s = std::move(cleared);
+        return;
     }
-    // Each slice is moved through its reducer and back: one the action is not for costs a few
-    // pointer moves, where a copy would take and drop a reference for every shared field.
-    const auto reduce = [&a](auto& slice, auto reducer) { slice = reducer(std::move(slice), a); };
-    reduce(s.userDataAppState, userStateReducer);
-    reduce(s.loginState, loginStateReducer);
-    reduce(s.upcomingWidgetAppState, upcomingWidgetReducer);
-    reduce(s.chatWidgetAppState, chatMessageStateReducer);
-    reduce(s.peersWidgetAppState, peersMessageStateReducer);
-    reduce(s.uploadLiveclassFileAppState, uploadLiveclassFileStateReducer);
-    reduce(s.navbarAppState, navbarStateReducer);
-    reduce(s.tpStreamAppState, tpStreamStateReducer);
-    reduce(s.previewDataAppState, previewDataReducer);
-    reduce(s.recordingPlayerAppState, recordingPlayerReducer);
-    reduce(s.pollTimerAppState, polltimerStateReducer);
-    reduce(s.examPortalAppState, examPortalStateReducer);
-    reduce(s.soloClassDetailDataAppState, soloClassDetailDataReducer);
-    return std::move(s);
+    // Each slice changes where it stands: one the action is not for costs its reducer's tests.
+    reduceSlice(s.userDataAppState, a);
+    reduceSlice(s.loginState, a);
+    reduceSlice(s.upcomingWidgetAppState, a);
+    reduceSlice(s.chatWidgetAppState, a);
+    reduceSlice(s.peersWidgetAppState, a);
+    reduceSlice(s.uploadLiveclassFileAppState, a);
+    reduceSlice(s.navbarAppState, a);
+    reduceSlice(s.tpStreamAppState, a);
+    reduceSlice(s.previewDataAppState, a);
+    reduceSlice(s.recordingPlayerAppState, a);
+    reduceSlice(s.pollTimerAppState, a);
+    reduceSlice(s.examPortalAppState, a);
+    reduceSlice(s.soloClassDetailDataAppState, a);
 }
 
 std::shared_ptr<AppStore> createAppStore()

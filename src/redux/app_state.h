@@ -52,8 +52,8 @@ namespace session {
 struct ClearUserData {};
 } // namespace session
 
-// Hands every action to each slice reducer in field order.
-AppState appStateReducer(AppState&& state, const Action& action);
+// Hands every action to each slice's reducer in field order, in place.
+void appStateReducer(AppState& state, const Action& action);
 
 // The root store as the client starts it: the reducer above, the initial state, thunks only.
 std::shared_ptr<AppStore> createAppStore();

@@ -15,7 +15,7 @@ QString ExamPortalAppState::toString() const
                        {"contact", contact}});
 }
 
-ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action& action)
+void reduceSlice(ExamPortalAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<examportal::UpdateToken>())
         state.token = a->value;
@@ -24,7 +24,12 @@ ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action
     else if (const auto* a = action.action_cast<examportal::UpdateContact>())
         state.contact = a->value;
     else if (action.is<examportal::ResetExamPortal>())
-        return ExamPortalAppState{};
+        state = ExamPortalAppState{};
+}
+
+ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action& action)
+{
+    reduceSlice(state, action);
     return state;
 }
 

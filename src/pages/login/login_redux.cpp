@@ -15,7 +15,7 @@ QString LoginAppState::toString() const
                        {"isForgotPasswordLoading", text::of(isForgotPasswordLoading)}});
 }
 
-LoginAppState loginStateReducer(LoginAppState state, const Action& action)
+void reduceSlice(LoginAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<login::UpdateEmailId>())
         state.emailId = a->value;
@@ -29,7 +29,6 @@ LoginAppState loginStateReducer(LoginAppState state, const Action& action)
         state.forgotPasswordEmailId = a->value;
     else if (const auto* a = action.action_cast<login::UpdateIsForgotPasswordLoading>())
         state.isForgotPasswordLoading = a->value;
-    return state;
 }
 
 } // namespace ulvo

@@ -41,6 +41,6 @@ struct UpdateIsForgotPasswordLoading {
 };
 } // namespace login
 
-LoginAppState loginStateReducer(LoginAppState state, const Action& action);
+void reduceSlice(LoginAppState& state, const Action& action);
 
 } // namespace ulvo

@@ -9,11 +9,10 @@ QString UserDataAppState::toString() const
     return text::form("UserDataAppState", {{"userData", text::record("LoginResponseModelResult")}});
 }
 
-UserDataAppState userStateReducer(UserDataAppState state, const Action& action)
+void reduceSlice(UserDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<userdata::UpdateUserData>())
-        return UserDataAppState{a->value};
-    return state;
+        state = UserDataAppState{a->value};
 }
 
 } // namespace ulvo

@@ -22,6 +22,6 @@ struct UpdateUserData {
 };
 } // namespace userdata
 
-UserDataAppState userStateReducer(UserDataAppState state, const Action& action);
+void reduceSlice(UserDataAppState& state, const Action& action);
 
 } // namespace ulvo

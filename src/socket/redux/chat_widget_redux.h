@@ -77,6 +77,7 @@ struct UpdateIsClassEnded {
 };
 } // namespace chat
 
+void reduceSlice(ChatWidgetAppState& state, const Action& action);
 ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action);
 
 // Shared helpers of the message thunks (below).

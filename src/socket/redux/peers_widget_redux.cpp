@@ -34,7 +34,7 @@ std::size_t PeersWidgetAppState::hash() const
     return seed;
 }
 
-PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action)
+void reduceSlice(PeersWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>())
         state.searchKeyword = a->value;
@@ -42,6 +42,11 @@ PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Ac
         state.filteredPeers = a->value;
     else if (const auto* a = action.action_cast<peers::UpdateAllPeers>())
         state.allPeers = a->value;
+}
+
+PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action)
+{
+    reduceSlice(state, action);
     return state;
 }
 

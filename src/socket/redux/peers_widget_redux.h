@@ -36,6 +36,7 @@ struct UpdateAllPeers {
 };
 } // namespace peers
 
+void reduceSlice(PeersWidgetAppState& state, const Action& action);
 PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action);
 
 // The peers whose name contains the keyword, ignoring case, in list order.

@@ -15,13 +15,12 @@ QString PollTimerAppState::toString() const
                                             {"isTimerInitialized", text::of(isTimerInitialized)}});
 }
 
-PollTimerAppState polltimerStateReducer(PollTimerAppState state, const Action& action)
+void reduceSlice(PollTimerAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<polltimer::UpdateTimer>())
         state.timer = a->value;
     else if (const auto* a = action.action_cast<polltimer::UpdateIsTimerIntialised>())
         state.isTimerInitialized = a->value;
-    return state;
 }
 
 namespace {

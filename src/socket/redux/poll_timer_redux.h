@@ -27,7 +27,7 @@ struct UpdateIsTimerIntialised {
 };
 } // namespace polltimer
 
-PollTimerAppState polltimerStateReducer(PollTimerAppState state, const Action& action);
+void reduceSlice(PollTimerAppState& state, const Action& action);
 
 struct AppState;
 

@@ -15,13 +15,12 @@ QString PreviewDataAppState::toString() const
          {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
 }
 
-PreviewDataAppState previewDataReducer(PreviewDataAppState state, const Action& action)
+void reduceSlice(PreviewDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<previewdata::UpdatePreviewData>())
         state.previewData = a->value;
     else if (const auto* a = action.action_cast<previewdata::UpdatePreviewDataFiles>())
         state.previewDataFiles = a->value;
-    return state;
 }
 
 Thunk<AppState> addFileToPreviewData(json::Value data)

@@ -33,7 +33,7 @@ struct UpdatePreviewDataFiles {
 };
 } // namespace previewdata
 
-PreviewDataAppState previewDataReducer(PreviewDataAppState state, const Action& action);
+void reduceSlice(PreviewDataAppState& state, const Action& action);
 
 struct AppState;
 

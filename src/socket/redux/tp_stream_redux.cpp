@@ -14,7 +14,7 @@ QString TPStreamAppState::toString() const
                                            {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const Action& action)
+void reduceSlice(TPStreamAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>())
         state.streamStatusChangeTo = a->value;
@@ -22,7 +22,6 @@ TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const Action& acti
         state.accestId = a->value;
     else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>())
         state.videoResponse = a->value;
-    return state;
 }
 
 Thunk<AppState> getStatus(QString msg)

@@ -32,7 +32,7 @@ struct UpdateVideoResponse {
 };
 } // namespace tpstream
 
-TPStreamAppState tpStreamStateReducer(TPStreamAppState state, const Action& action);
+void reduceSlice(TPStreamAppState& state, const Action& action);
 
 struct AppState;
 

@@ -10,11 +10,10 @@ QString NavbarAppState::toString() const
     return text::form("NavbarAppState", {{"selectedButton", selectedButton}});
 }
 
-NavbarAppState navbarStateReducer(NavbarAppState state, const Action& action)
+void reduceSlice(NavbarAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<navbar::UpdateSelectedButton>())
-        return NavbarAppState{a->value};
-    return state;
+        state = NavbarAppState{a->value};
 }
 
 Thunk<AppState> setNavbardefaultbutton()

@@ -23,7 +23,7 @@ struct UpdateSelectedButton {
 };
 } // namespace navbar
 
-NavbarAppState navbarStateReducer(NavbarAppState state, const Action& action);
+void reduceSlice(NavbarAppState& state, const Action& action);
 
 // Selects "Home" again (sign-out, leaving a live room).
 Thunk<AppState> setNavbardefaultbutton();

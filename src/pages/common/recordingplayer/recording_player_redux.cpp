@@ -16,7 +16,7 @@ QString RecordingPlayerAppState::toString() const
                        {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-RecordingPlayerAppState recordingPlayerReducer(RecordingPlayerAppState state, const Action& action)
+void reduceSlice(RecordingPlayerAppState& state, const Action& action)
 {
     namespace rp = recordingplayer;
     if (const auto* a = action.action_cast<rp::UpdateRecordVideoData>())
@@ -31,7 +31,6 @@ RecordingPlayerAppState recordingPlayerReducer(RecordingPlayerAppState state, co
         state.isDeleted = a->value;
     else if (const auto* a = action.action_cast<rp::UpdateVideosResponse>())
         state.videoResponse = a->value;
-    return state;
 }
 
 Thunk<AppState> setRecordingTpStreamInitialData()

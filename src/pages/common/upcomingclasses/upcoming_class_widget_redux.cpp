@@ -2,6 +2,8 @@
 
 #include "base/text_form.h"
 
+#include <utility>
+
 namespace ulvo {
 
 QString UpcomingWidgetAppState::toString() const
@@ -15,14 +17,13 @@ QString UpcomingWidgetAppState::toString() const
                        {"weeklyData", text::record("UpcomingLectureCardModel")}});
 }
 
-UpcomingWidgetAppState upcomingWidgetReducer(UpcomingWidgetAppState state, const Action& action)
+void reduceSlice(UpcomingWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<upcoming::UpdateWeeklyData>()) {
         UpcomingWidgetAppState next;
         next.weeklyData = a->value;
-        return next;
+        state = std::move(next);
     }
-    return state;
 }
 
 } // namespace ulvo

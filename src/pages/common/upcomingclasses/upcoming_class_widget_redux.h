@@ -30,6 +30,6 @@ struct UpdateWeeklyData {
 };
 } // namespace upcoming
 
-UpcomingWidgetAppState upcomingWidgetReducer(UpcomingWidgetAppState state, const Action& action);
+void reduceSlice(UpcomingWidgetAppState& state, const Action& action);
 
 } // namespace ulvo

@@ -16,14 +16,16 @@ QString UploadLiveclassFileAppState::toString() const
                                                       {"isPopupOpen", text::of(isPopupOpen)}});
 }
 
-UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
-                                                            const Action& action)
+void reduceSlice(UploadLiveclassFileAppState& state, const Action& action)
 {
-    if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>())
-        return UploadLiveclassFileAppState{std::move(state.pickedFilesName), a->value, false};
-    if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFilesName>())
-        return UploadLiveclassFileAppState{a->value, std::move(state.pickedFiles), false};
-    return state;
+    if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>()) {
+        state.pickedFiles = a->value;
+        state.isPopupOpen = false;
+    } else if (const auto* a =
+                   action.action_cast<liveclassupload::UpdateLiveClassPickedFilesName>()) {
+        state.pickedFilesName = a->value;
+        state.isPopupOpen = false;
+    }
 }
 
 } // namespace ulvo

@@ -28,7 +28,6 @@ struct UpdateLiveClassPickedFilesName {
 };
 } // namespace liveclassupload
 
-UploadLiveclassFileAppState uploadLiveclassFileStateReducer(UploadLiveclassFileAppState state,
-                                                            const Action& action);
+void reduceSlice(UploadLiveclassFileAppState& state, const Action& action);
 
 } // namespace ulvo

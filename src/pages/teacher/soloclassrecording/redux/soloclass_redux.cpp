@@ -3,6 +3,8 @@
 #include "base/text_form.h"
 #include "redux/app_state.h"
 
+#include <utility>
+
 namespace ulvo {
 
 QString SoloClassDetailDataAppState::toString() const
@@ -14,8 +16,7 @@ QString SoloClassDetailDataAppState::toString() const
                        {"roomId", roomId}});
 }
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
-                                                       const Action& action)
+void reduceSlice(SoloClassDetailDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<soloclass::UpdateSoloClassDetailData>()) {
         state.soloData = a->value;
@@ -26,9 +27,8 @@ SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppSta
     } else if (const auto* a = action.action_cast<soloclass::OpenSoloClassRoom>()) {
         SoloClassDetailDataAppState opened;
         opened.roomId = a->roomId;
-        return opened;
+        state = std::move(opened);
     }
-    return state;
 }
 
 Thunk<AppState> setSoloTpStreamInitialData()

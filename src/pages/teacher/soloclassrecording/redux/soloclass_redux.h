@@ -41,8 +41,7 @@ struct OpenSoloClassRoom {
 };
 } // namespace soloclass
 
-SoloClassDetailDataAppState soloClassDetailDataReducer(SoloClassDetailDataAppState state,
-                                                       const Action& action);
+void reduceSlice(SoloClassDetailDataAppState& state, const Action& action);
 
 // Empties the playback part; the room's record stays.
 Thunk<AppState> setSoloTpStreamInitialData();
