@@ -311,6 +311,36 @@ TEST_F(LiveChatTest, TheOldestRowsAreOnScreenOnceTheUserScrollsBackToThem)
     }
 }
 
+// The sender's icon at the head of the card, the name beside it, the message beneath both.
+TEST_F(LiveChatTest, ACardShowsTheSendersIconWithTheNameBesideAndTheMessageBeneath)
+{
+    LiveChat* chat = openChat();
+    store->dispatch(chat::UpdateChatMessages{{ownChatMessage(QStringLiteral("hello"))}});
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
+    test::settleEvents();
+    LiveChatCard* card = chat->messageList()->cards().front();
+    const QRect name = card->nameLabel()->geometry();
+    const QRect message = card->messageLabel()->geometry();
+    EXPECT_GT(name.left(), 24);
+    EXPECT_GT(message.top(), name.bottom());
+    EXPECT_GE(message.top(), 24);
+    EXPECT_EQ(message.width(), card->width());
+
+    // Ink in the icon's square, left of the name; none between the icon and the name.
+    const QImage shown = test::shownImage(&window->window);
+    const auto pixel = [&](int x, int y) {
+        return shown.pixelColor(card->mapTo(&window->window, QPoint(x, y)));
+    };
+    const QColor background = pixel(card->width() - 1, 0);
+    int ink = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            ink += test::nearColour(pixel(x, y), background) ? 0 : 1;
+    EXPECT_GT(ink, 24 * 24 / 4) << "no icon drawn";
+    for (int y = 0; y < 24; ++y)
+        EXPECT_TRUE(test::nearColour(pixel(name.left() - 3, y), background)) << y;
+}
+
 TEST_F(LiveChatTest, OtherStoreChangesLeaveThePanelAsItIs)
 {
     LiveChat* chat = openChat();

@@ -8,9 +8,9 @@
 
 #include <QCoreApplication>
 #include <QEasingCurve>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -18,6 +18,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <unordered_set>
 
@@ -28,6 +29,11 @@ namespace {
 constexpr int kCardGap = 20;
 constexpr int kScrollMs = 200;
 constexpr int kEmojiOnlyPixels = 28;
+constexpr int kIconSide = 24;
+constexpr int kIconGap = 10;
+constexpr int kNameWidth = 100;
+constexpr int kHeadWidth = kIconSide + kIconGap + kNameWidth;
+constexpr int kHeadGap = 2;
 
 // The ease-in-out curve of the scroll: cubic (0.42, 0) (0.58, 1).
 QEasingCurve easeInOut()
@@ -43,7 +49,7 @@ QPixmap accountIcon()
     const QString key = QStringLiteral("ulvo:account_circle:24");
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(24, 24);
+        pixmap = QIcon(QStringLiteral(":/icons/account_circle.svg")).pixmap(kIconSide, kIconSide);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
@@ -55,28 +61,59 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget*
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("LiveChatCard"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-
-    auto* head = new QHBoxLayout;
-    head->setContentsMargins(0, 0, 0, 0);
-    head->setSpacing(10);
-    auto* icon = new QLabel(this);
-    icon->setPixmap(accountIcon());
-    icon->setFixedSize(24, 24);
-    head->addWidget(icon);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_name = new ElidedLabel(name, 14, style::kDarkGrey, 1, this);
-    m_name->setFixedWidth(100);
-    head->addWidget(m_name);
-    head->addStretch(1);
-    column->addLayout(head);
-
     // As many lines as the text needs. A message of emojis alone (what the picker sends) shows
     // them as large as the picker does.
     m_message = new ElidedLabel(message, isOnlyEmoji(message) ? kEmojiOnlyPixels : 14,
                                 style::kDarkGrey, std::numeric_limits<int>::max(), this);
-    column->addWidget(m_message);
+}
+
+// The icon and the name side by side, each centred in the row; the message beneath, across the
+// whole card.
+int LiveChatCard::headHeight() const
+{
+    return std::max(kIconSide, m_name->sizeHint().height());
+}
+
+int LiveChatCard::heightForWidth(int width) const
+{
+    return headHeight() + kHeadGap + m_message->heightForWidth(width);
+}
+
+// As tall as the message is where it stands (or whole, before it has a width): cutting every
+// card's lines at the head's width only to hint a size would lay each message out once more.
+QSize LiveChatCard::sizeHint() const
+{
+    return {kHeadWidth, headHeight() + kHeadGap + m_message->sizeHint().height()};
+}
+
+QSize LiveChatCard::minimumSizeHint() const
+{
+    return {kHeadWidth, headHeight() + kHeadGap + m_message->minimumSizeHint().height()};
+}
+
+void LiveChatCard::place()
+{
+    const int head = headHeight();
+    const int nameHeight = m_name->sizeHint().height();
+    m_name->setGeometry(kIconSide + kIconGap, (head - nameHeight) / 2, kNameWidth, nameHeight);
+    const int top = head + kHeadGap;
+    m_message->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void LiveChatCard::resizeEvent(QResizeEvent* event)
+{
+    place();
+    QWidget::resizeEvent(event);
+}
+
+void LiveChatCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, (headHeight() - kIconSide) / 2), accountIcon());
 }
 
 QString LiveChatCard::message() const

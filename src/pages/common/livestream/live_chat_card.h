@@ -18,7 +18,9 @@ namespace ulvo {
 class ElidedLabel;
 
 // The card of one chat or question entry: the sender's name beside an account icon, the
-// message beneath. Both are plain text; the message wraps, inside a long word too.
+// message beneath. Both are plain text; the message wraps, inside a long word too. It places
+// its two labels and draws the icon itself: a list holds many cards, and layouts of their own
+// would be asked again for every row each time the list is laid out.
 class LiveChatCard : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +31,19 @@ public:
     ElidedLabel* messageLabel() const { return m_message; }
     ElidedLabel* nameLabel() const { return m_name; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    int headHeight() const;
+    void place();
+
     ElidedLabel* m_name;
     ElidedLabel* m_message;
 };
