@@ -339,6 +339,14 @@ TEST_F(LiveChatTest, ACardShowsTheSendersIconWithTheNameBesideAndTheMessageBenea
     EXPECT_GT(ink, 24 * 24 / 4) << "no icon drawn";
     for (int y = 0; y < 24; ++y)
         EXPECT_TRUE(test::nearColour(pixel(name.left() - 3, y), background)) << y;
+
+    // A name in a larger font takes a taller head: the message moves down, the card grows.
+    const int before = card->height();
+    QFont larger = card->nameLabel()->font();
+    larger.setPixelSize(40);
+    card->nameLabel()->setFont(larger);
+    ASSERT_TRUE(waitUntil([card, before] { return card->height() > before; }));
+    EXPECT_GT(card->messageLabel()->y(), card->nameLabel()->geometry().bottom());
 }
 
 TEST_F(LiveChatTest, OtherStoreChangesLeaveThePanelAsItIs)

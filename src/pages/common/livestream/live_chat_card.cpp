@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -108,6 +109,17 @@ void LiveChatCard::resizeEvent(QResizeEvent* event)
 {
     place();
     QWidget::resizeEvent(event);
+}
+
+bool LiveChatCard::event(QEvent* event)
+{
+    // A label whose size hint changed (a new font) asks its parent: the card is laid out anew,
+    // and so is the list around it.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
 }
 
 void LiveChatCard::paintEvent(QPaintEvent*)
