@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -167,8 +168,8 @@ void ElidedLabel::setAlignment(Qt::Alignment horizontal)
 
 void ElidedLabel::forgetLayout()
 {
-    m_recent[0] = {};
-    m_recent[1] = {};
+    for (Lines& lines : m_recent)
+        lines = {};
     m_textWidth = -1;
     m_shaped.reset();
     m_shapedKnown = false;
@@ -224,11 +225,14 @@ QStringList ElidedLabel::displayedLines(int width) const
 
 const ElidedLabel::Lines& ElidedLabel::linesAt(int width) const
 {
-    if (m_recent[0].width == width)
-        return m_recent[0];
-    std::swap(m_recent[0], m_recent[1]);
-    if (m_recent[0].width != width)
-        m_recent[0] = layoutLines(width);
+    // The most recent first: a hit moves to the front, a miss takes the place of the oldest.
+    auto hit = std::find_if(std::begin(m_recent), std::end(m_recent),
+                            [width](const Lines& lines) { return lines.width == width; });
+    if (hit == std::end(m_recent)) {
+        hit = std::prev(std::end(m_recent));
+        *hit = layoutLines(width);
+    }
+    std::rotate(std::begin(m_recent), hit, std::next(hit));
     return m_recent[0];
 }
 

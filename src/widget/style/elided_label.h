@@ -62,10 +62,10 @@ private:
     QColor m_colour;
     int m_maxLines;
     Qt::Alignment m_alignment = Qt::AlignLeft;
-    // The lines at the last two widths asked for (the current one and the one the layout
-    // tries), and the text's whole width: layouts ask for them many times per pass, and laying
-    // out a text is most of a card's cost.
-    mutable Lines m_recent[2];
+    // The lines at the last three widths asked for (the current one, the one beside a scroll
+    // bar, the least one a layout tries), and the text's whole width: layouts ask for them many
+    // times per pass, and laying out a text is most of a card's cost.
+    mutable Lines m_recent[3];
     mutable int m_textWidth = -1;
     // A text with emojis is shaped once, and its lines cut from that at every width: the colour
     // emoji font decodes an emoji's picture each time a text is shaped.
