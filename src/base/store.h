@@ -118,11 +118,15 @@ public:
     {
         InPlaceReducer inPlace;
         if constexpr (std::is_invocable_r_v<S, R&, S&&, const Action&>) {
-            inPlace = [reducer = std::move(reducer)](S& state, const Action& action) {
+            inPlace = [reducer = std::move(reducer)](S& state, const Action& action) mutable {
                 state = reducer(std::move(state), action);
             };
         } else {
-            static_assert(std::is_invocable_v<R&, S&, const Action&>, "not a reducer of S");
+            // One that returned a state, or took a copy, would drop what it reduced.
+            static_assert(std::is_invocable_v<R&, S&, const Action&> &&
+                              !std::is_invocable_v<R&, S&&, const Action&> &&
+                              std::is_void_v<std::invoke_result_t<R&, S&, const Action&>>,
+                          "not a reducer of S");
             inPlace = std::move(reducer);
         }
         return std::shared_ptr<Store<S>>(

@@ -311,34 +311,44 @@ TEST_F(LiveChatTest, TheOldestRowsAreOnScreenOnceTheUserScrollsBackToThem)
     }
 }
 
-// The sender's icon at the head of the card, the name beside it, the message beneath both.
+// The sender's icon at the head of the card, the name beside it, the message beneath both;
+// mirrored in a right-to-left layout.
 TEST_F(LiveChatTest, ACardShowsTheSendersIconWithTheNameBesideAndTheMessageBeneath)
 {
     LiveChat* chat = openChat();
     store->dispatch(chat::UpdateChatMessages{{ownChatMessage(QStringLiteral("hello"))}});
     ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
-    test::settleEvents();
     LiveChatCard* card = chat->messageList()->cards().front();
-    const QRect name = card->nameLabel()->geometry();
-    const QRect message = card->messageLabel()->geometry();
-    EXPECT_GT(name.left(), 24);
-    EXPECT_GT(message.top(), name.bottom());
-    EXPECT_GE(message.top(), 24);
-    EXPECT_EQ(message.width(), card->width());
 
-    // Ink in the icon's square, left of the name; none between the icon and the name.
-    const QImage shown = test::shownImage(&window->window);
-    const auto pixel = [&](int x, int y) {
-        return shown.pixelColor(card->mapTo(&window->window, QPoint(x, y)));
-    };
-    const QColor background = pixel(card->width() - 1, 0);
-    int ink = 0;
-    for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 24; ++x)
-            ink += test::nearColour(pixel(x, y), background) ? 0 : 1;
-    EXPECT_GT(ink, 24 * 24 / 4) << "no icon drawn";
-    for (int y = 0; y < 24; ++y)
-        EXPECT_TRUE(test::nearColour(pixel(name.left() - 3, y), background)) << y;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        chat->setLayoutDirection(direction);
+        test::settleEvents();
+        // Across the card from its leading edge.
+        const auto lead = [&](int x) {
+            return direction == Qt::LeftToRight ? x : card->width() - 1 - x;
+        };
+        const QRect name = card->nameLabel()->geometry();
+        const QRect message = card->messageLabel()->geometry();
+        EXPECT_EQ(direction == Qt::LeftToRight ? name.left() : name.right(), lead(34));
+        EXPECT_GT(message.top(), name.bottom());
+        EXPECT_GE(message.top(), 24);
+        EXPECT_EQ(message.width(), card->width());
+
+        // Ink in the icon's square at the leading edge; none between the icon and the name.
+        const QImage shown = test::shownImage(&window->window);
+        const auto pixel = [&](int x, int y) {
+            return shown.pixelColor(card->mapTo(&window->window, QPoint(lead(x), y)));
+        };
+        const QColor background = pixel(card->width() - 1, 0);
+        int ink = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                ink += test::nearColour(pixel(x, y), background) ? 0 : 1;
+        EXPECT_GT(ink, 24 * 24 / 4) << "no icon drawn";
+        for (int y = 0; y < 24; ++y)
+            EXPECT_TRUE(test::nearColour(pixel(31, y), background)) << y;
+    }
 
     // A name in a larger font takes a taller head: the message moves down, the card grows.
     const int before = card->height();

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -96,11 +98,20 @@ QSize LiveChatCard::minimumSizeHint() const
     return {kHeadWidth, headHeight() + kHeadGap + m_message->minimumSizeHint().height()};
 }
 
+// Mirrored in a right-to-left layout, as a row of the layout would be.
+QRect LiveChatCard::iconRect() const
+{
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(0, (headHeight() - kIconSide) / 2, kIconSide, kIconSide));
+}
+
 void LiveChatCard::place()
 {
     const int head = headHeight();
     const int nameHeight = m_name->sizeHint().height();
-    m_name->setGeometry(kIconSide + kIconGap, (head - nameHeight) / 2, kNameWidth, nameHeight);
+    m_name->setGeometry(QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(kIconSide + kIconGap, (head - nameHeight) / 2, kNameWidth, nameHeight)));
     const int top = head + kHeadGap;
     m_message->setGeometry(0, top, width(), std::max(0, height() - top));
 }
@@ -113,11 +124,25 @@ void LiveChatCard::resizeEvent(QResizeEvent* event)
 
 bool LiveChatCard::event(QEvent* event)
 {
-    // A label whose size hint changed (a new font) asks its parent: the card is laid out anew,
-    // and so is the list around it.
-    if (event->type() == QEvent::LayoutRequest) {
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+        // A label whose size hint changed (a new font) asks its parent: the card is laid out
+        // anew, and so is the list around it.
         updateGeometry();
         place();
+        break;
+    case QEvent::Show:
+        // Labels changed while the card was hidden ask no one: the height tells.
+        if (heightForWidth(width()) != height())
+            updateGeometry();
+        place();
+        break;
+    case QEvent::LayoutDirectionChange:
+        place();
+        update();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
@@ -125,7 +150,13 @@ bool LiveChatCard::event(QEvent* event)
 void LiveChatCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, (headHeight() - kIconSide) / 2), accountIcon());
+    QPixmap icon = accountIcon();
+    if (!isEnabled()) {
+        QStyleOption option;
+        option.initFrom(this);
+        icon = style()->generatedIconPixmap(QIcon::Disabled, icon, &option);
+    }
+    painter.drawPixmap(iconRect().topLeft(), icon);
 }
 
 QString LiveChatCard::message() const

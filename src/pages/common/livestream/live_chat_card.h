@@ -43,6 +43,7 @@ protected:
 
 private:
     int headHeight() const;
+    QRect iconRect() const;
     void place();
 
     ElidedLabel* m_name;
