@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -133,19 +134,19 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
         connectStore(
             store, add(),
             [](const AppState& s) {
-                return std::make_pair(isTeacherLogin(s), s.navbarAppState.selectedButton);
+                return selectedParts(isTeacherLogin(s), s.navbarAppState.selectedButton);
             },
-            rendered<std::pair<bool, QString>>);
+            rendered<std::tuple<bool, QString>>);
         connectStore(
             store, add(), [](const AppState& s) -> const auto& { return s.tpStreamAppState; },
             rendered<TPStreamAppState>);
         connectStore(
             store, add(),
             [](const AppState& s) {
-                return std::make_pair(s.chatWidgetAppState.questionFromServer,
-                                      s.chatWidgetAppState.increasePollTimeModel);
+                return selectedParts(s.chatWidgetAppState.questionFromServer,
+                                     s.chatWidgetAppState.increasePollTimeModel);
             },
-            rendered<std::pair<PollDataPtr, IncreasePollTimePtr>>);
+            rendered<std::tuple<PollDataPtr, IncreasePollTimePtr>>);
         connectStore(
             store, add(),
             [](const AppState& s) -> const auto& { return s.chatWidgetAppState.pollData; },
@@ -161,7 +162,7 @@ void bindScreens(const std::shared_ptr<AppStore>& store, std::vector<std::unique
         connectStore(
             store, add(),
             [](const AppState& s) {
-                return std::make_tuple(s.previewDataAppState.previewData, isTeacherLogin(s));
+                return selectedParts(s.previewDataAppState.previewData, isTeacherLogin(s));
             },
             rendered<std::tuple<Rec<LecturesDetailResponseModelData>, bool>>);
         connectStore(

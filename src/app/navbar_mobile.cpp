@@ -79,9 +79,11 @@ void NavbarMobile::attach(const std::shared_ptr<AppStore>& store)
     connectStore(
         store, this,
         [](const AppState& state) {
-            return std::make_pair(isTeacherLogin(state), state.navbarAppState.selectedButton);
+            return selectedParts(isTeacherLogin(state), state.navbarAppState.selectedButton);
         },
-        [this](const std::pair<bool, QString>& view) { render(view.first, view.second); });
+        [this](const std::tuple<bool, QString>& view) {
+            render(std::get<0>(view), std::get<1>(view));
+        });
 }
 
 void NavbarMobile::render(bool teacher, const QString& selected)

@@ -159,6 +159,37 @@ TEST(ConnectStore, AReferenceSelectorRendersItsOwnCopyAndOnlyOnChange)
     EXPECT_EQ(rendered.size(), 4u);
 }
 
+// A field by reference and a value made on the spot: the render gets its own copy of both,
+// also while a dispatch inside it changes the field, and runs only when one of them changed.
+TEST(ConnectStore, SelectedPartsRenderTheirOwnCopiesAndOnlyOnChange)
+{
+    auto store = twoSliceStore();
+    QLabel label;
+    std::vector<std::tuple<QString, bool>> rendered;
+    connectStore(
+        store, &label,
+        [](const TwoSlices& s) { return selectedParts(s.search.keyword, s.peers.count > 1); },
+        [&](const std::tuple<QString, bool>& parts) {
+            rendered.push_back(parts);
+            if (std::get<0>(parts) == QStringLiteral("asha")) {
+                store->dispatch(slices::SetKeyword{QStringLiteral("again")});
+                rendered.push_back(parts);
+            }
+        });
+    store->dispatch(slices::SetKeyword{QStringLiteral("asha")});
+    store->dispatch(slices::SetCount{1}); // the flag stays false
+    store->dispatch(slices::SetCount{2});
+    store->dispatch(slices::SetCount{3});
+    const std::vector<std::tuple<QString, bool>> expected = {
+        {QString(), false},
+        {QStringLiteral("asha"), false},
+        {QStringLiteral("again"), false},
+        {QStringLiteral("asha"), false},
+        {QStringLiteral("again"), true},
+    };
+    EXPECT_EQ(rendered, expected);
+}
+
 TEST(ConnectStore, ScreensBoundDuringARenderJoinTheNextNotificationAndNoneIsSkipped)
 {
     auto store = twoSliceStore();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -121,19 +122,41 @@ void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, F r
     render(store->state());
 }
 
+namespace detail {
+template <typename T> struct Held {
+    using type = T;
+};
+template <typename... T> struct Held<std::tuple<T...>> {
+    using type = std::tuple<std::decay_t<T>...>;
+};
+template <typename T>
+using SelectedPart = std::conditional_t<std::is_lvalue_reference_v<T>,
+                                        const std::remove_reference_t<T>&, std::decay_t<T>>;
+} // namespace detail
+
+// Several parts of the state for one selector: the fields named (lvalues) by reference, the
+// values made on the spot (a flag) by value. The binding compares the fields where they stand
+// and holds copies only of what it rendered, as a tuple of the parts' types; a tuple of copies
+// (std::make_tuple) would take and drop a reference for every shared field on every dispatch.
+template <typename... T> std::tuple<detail::SelectedPart<T&&>...> selectedParts(T&&... parts)
+{
+    return std::tuple<detail::SelectedPart<T&&>...>(std::forward<T>(parts)...);
+}
+
 // Connects a render function to one selected part of the state: `render(selected)` runs now
 // and afterwards only when `selector(state)` no longer compares equal (==) to the value it last
 // rendered, for as long as the receiver lives. A receiver deleted during a dispatch (by an
-// earlier render) is not called. The selector returns a value made from the state (a tuple) or
-// a reference into it (`-> const auto&`, for a slice or a field): a reference is compared where
-// it stands and copied only when it changed, where a value is built on every dispatch.
+// earlier render) is not called. The selector returns a value made from the state, a reference
+// into it (`-> const auto&`, for a slice or a field), or several parts (selectedParts): a
+// reference is compared where it stands and copied only when it changed, where a value is built
+// on every dispatch.
 template <typename S, typename Selector, typename F>
 requires std::is_invocable_v<Selector, const S&>
 void connectStore(const std::shared_ptr<Store<S>>& store, QObject* receiver, Selector selector,
                   F render)
 {
     using Result = std::invoke_result_t<Selector, const S&>;
-    using Value = std::decay_t<Result>;
+    using Value = typename detail::Held<std::decay_t<Result>>::type;
     if (!store || !receiver)
         return;
     // The value last rendered, held by pointer: a render that dispatches (and so renders again

@@ -96,7 +96,7 @@ void LiveClassDetail::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
         store, this,
-        [](const AppState& s) { return std::make_tuple(s.previewDataAppState, isTeacherLogin(s)); },
+        [](const AppState& s) { return selectedParts(s.previewDataAppState, isTeacherLogin(s)); },
         [this](const std::tuple<PreviewDataAppState, bool>& selected) {
             render(std::get<0>(selected), std::get<1>(selected));
         });

@@ -160,7 +160,7 @@ void LiveClassPreviowWidget::attach(const std::shared_ptr<AppStore>& store)
     connectStore(
         store, this,
         [](const AppState& s) {
-            return std::make_tuple(s.previewDataAppState.previewData, isTeacherLogin(s));
+            return selectedParts(s.previewDataAppState.previewData, isTeacherLogin(s));
         },
         [this](const std::tuple<Rec<LecturesDetailResponseModelData>, bool>& selected) {
             render(std::get<0>(selected), std::get<1>(selected));

@@ -51,7 +51,7 @@ void LiveQuestion::attach(const std::shared_ptr<AppStore>& store)
     connectStore(
         store, this,
         [](const AppState& s) {
-            return std::make_tuple(s.chatWidgetAppState.questionMessages, isTeacherLogin(s));
+            return selectedParts(s.chatWidgetAppState.questionMessages, isTeacherLogin(s));
         },
         [this](const std::tuple<std::vector<QuestionMessagePtr>, bool>& selected) {
             render(std::get<0>(selected), std::get<1>(selected));

@@ -24,11 +24,11 @@ void PollViewWidget::attach(const std::shared_ptr<AppStore>& store)
     connectStore(
         store, this,
         [](const AppState& s) {
-            return std::make_pair(s.chatWidgetAppState.questionFromServer,
-                                  s.chatWidgetAppState.increasePollTimeModel);
+            return selectedParts(s.chatWidgetAppState.questionFromServer,
+                                 s.chatWidgetAppState.increasePollTimeModel);
         },
-        [this](const std::pair<PollDataPtr, IncreasePollTimePtr>& selected) {
-            render(selected.first, selected.second);
+        [this](const std::tuple<PollDataPtr, IncreasePollTimePtr>& selected) {
+            render(std::get<0>(selected), std::get<1>(selected));
         });
 }
 

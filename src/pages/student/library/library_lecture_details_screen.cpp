@@ -60,7 +60,7 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
         [this](const QString& topic) { m_strip->setTitle(topic); });
     connectStore(
         store, this,
-        [](const LectureDetailAppState& s) { return std::tuple(s.lectureData, s.assignments); },
+        [](const LectureDetailAppState& s) { return selectedParts(s.lectureData, s.assignments); },
         [this](const auto& shown) { showPanel(std::get<0>(shown), std::get<1>(shown)); });
     m_wide = isWebOrLandScape(this);
     store->dispatch(lecturedetail::initialFetchLectureDetail(this, nextLoads()));

@@ -75,9 +75,9 @@ void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<TopicDetailS
     connectStore(
         store, this,
         [](const TopicDetailState& s) {
-            return std::pair(s.selectedTopic, s.soloclasstopicdetail);
+            return selectedParts(s.selectedTopic, s.soloclasstopicdetail);
         },
-        [this](const auto& shown) { renderDetails(shown.second, shown.first); });
+        [this](const auto& shown) { renderDetails(std::get<1>(shown), std::get<0>(shown)); });
     store->dispatch(soloclasstopicdetail::initialFetchTopics(this));
 }
 
