@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QObject>
-#include <QPointer>
 
 #include <cstddef>
 #include <deque>
@@ -30,7 +29,15 @@ public:
     // connection costs several times more on every dispatch.
     void subscribe(QObject* receiver, std::function<void()> onChange)
     {
-        m_subscribers.push_back({receiver, std::move(onChange)});
+        m_subscribers.push_back({receiver, true, std::move(onChange)});
+        // A flag beside the callback, where a guarded pointer would be one more object to load
+        // per subscriber and dispatch. A widget says so as its destruction begins, before its
+        // children go: no render reaches a half-destroyed screen.
+        connect(receiver, &QObject::destroyed, this, [this, receiver] {
+            for (Subscriber& s : m_subscribers)
+                if (s.receiver == receiver)
+                    s.alive = false;
+        });
     }
 
 signals:
@@ -47,7 +54,7 @@ protected:
             const Depth depth(m_notifying);
             for (std::size_t i = 0; i < count; ++i) {
                 Subscriber& s = m_subscribers[i];
-                if (s.receiver)
+                if (s.alive)
                     s.onChange();
                 else
                     gone = true;
@@ -55,7 +62,7 @@ protected:
         }
         // Only the outermost notification removes: the inner ones run inside its loop.
         if (gone && m_notifying == 0)
-            std::erase_if(m_subscribers, [](const Subscriber& s) { return s.receiver.isNull(); });
+            std::erase_if(m_subscribers, [](const Subscriber& s) { return !s.alive; });
         emit changed();
     }
 
@@ -70,7 +77,8 @@ private:
         int& depth;
     };
     struct Subscriber {
-        QPointer<QObject> receiver;
+        QObject* receiver; // for its destruction only: never called through
+        bool alive;
         std::function<void()> onChange;
     };
     std::deque<Subscriber> m_subscribers;
