@@ -32,12 +32,9 @@ public:
         m_subscribers.push_back({receiver, true, std::move(onChange)});
         // A flag beside the callback, where a guarded pointer would be one more object to load
         // per subscriber and dispatch. A widget says so as its destruction begins, before its
-        // children go: no render reaches a half-destroyed screen.
-        connect(receiver, &QObject::destroyed, this, [this, receiver] {
-            for (Subscriber& s : m_subscribers)
-                if (s.receiver == receiver)
-                    s.alive = false;
-        });
+        // children go: no render reaches a half-destroyed screen. Once per receiver, however
+        // many parts it binds.
+        connect(receiver, &QObject::destroyed, this, &StoreBase::forget, Qt::UniqueConnection);
     }
 
 signals:
@@ -67,6 +64,13 @@ protected:
     }
 
 private:
+    void forget(QObject* receiver)
+    {
+        for (Subscriber& s : m_subscribers)
+            if (s.receiver == receiver)
+                s.alive = false;
+    }
+
     struct Depth {
         explicit Depth(int& d)
             : depth(d)
