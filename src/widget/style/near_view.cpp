@@ -54,15 +54,13 @@ void NearView::refresh()
     const auto reach = [](const QRect& r) {
         return r.adjusted(-r.width(), -r.height(), r.width(), r.height());
     };
+    // Beginning with the container's own reach, which holds all of its children.
     QRect near = reach(m_container->rect());
     QPoint offset;
-    bool first = true;
     for (const QWidget* w = m_container; !w->isWindow() && w->parentWidget();
          w = w->parentWidget()) {
         offset += w->pos();
-        const QRect within = reach(w->parentWidget()->rect().translated(-offset));
-        near = first ? within : near.intersected(within);
-        first = false;
+        near = near.intersected(reach(w->parentWidget()->rect().translated(-offset)));
     }
     m_onChange(near.isEmpty() ? QRect() : near);
 }

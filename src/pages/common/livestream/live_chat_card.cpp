@@ -81,21 +81,26 @@ int LiveChatCard::headHeight() const
     return std::max(kIconSide, m_name->sizeHint().height());
 }
 
+int LiveChatCard::messageTop() const
+{
+    return headHeight() + kHeadGap;
+}
+
 int LiveChatCard::heightForWidth(int width) const
 {
-    return headHeight() + kHeadGap + m_message->heightForWidth(width);
+    return messageTop() + m_message->heightForWidth(width);
 }
 
 // As tall as the message is where it stands (or whole, before it has a width): cutting every
 // card's lines at the head's width only to hint a size would lay each message out once more.
 QSize LiveChatCard::sizeHint() const
 {
-    return {kHeadWidth, headHeight() + kHeadGap + m_message->sizeHint().height()};
+    return {kHeadWidth, messageTop() + m_message->sizeHint().height()};
 }
 
 QSize LiveChatCard::minimumSizeHint() const
 {
-    return {kHeadWidth, headHeight() + kHeadGap + m_message->minimumSizeHint().height()};
+    return {kHeadWidth, messageTop() + m_message->minimumSizeHint().height()};
 }
 
 // Mirrored in a right-to-left layout, as a row of the layout would be.
@@ -107,12 +112,11 @@ QRect LiveChatCard::iconRect() const
 
 void LiveChatCard::place()
 {
-    const int head = headHeight();
     const int nameHeight = m_name->sizeHint().height();
     m_name->setGeometry(QStyle::visualRect(
         layoutDirection(), rect(),
-        QRect(kIconSide + kIconGap, (head - nameHeight) / 2, kNameWidth, nameHeight)));
-    const int top = head + kHeadGap;
+        QRect(kIconSide + kIconGap, (headHeight() - nameHeight) / 2, kNameWidth, nameHeight)));
+    const int top = messageTop();
     m_message->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 

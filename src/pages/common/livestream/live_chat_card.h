@@ -43,6 +43,7 @@ protected:
 
 private:
     int headHeight() const;
+    int messageTop() const;
     QRect iconRect() const;
     void place();
 
