@@ -59,7 +59,8 @@ std::optional<std::string> readLine(int fd, std::string& buffer, Clock::time_poi
     }
 }
 
-std::optional<Launch> launch(const char* program, const char* argument, const char* widgetClass)
+std::optional<Launch> launch(const char* program, const std::vector<const char*>& arguments,
+                             const char* widgetClass)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -102,8 +103,11 @@ std::optional<Launch> launch(const char* program, const char* argument, const ch
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
-        char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
-        ::execve(program, argv, envp.data());
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const char* a : arguments)
+            argv.push_back(const_cast<char*>(a));
+        argv.push_back(nullptr);
+        ::execve(program, argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -131,12 +135,12 @@ std::optional<Launch> launch(const char* program, const char* argument, const ch
     return out;
 }
 
-void measure(benchmark::State& state, const char* program, const char* argument,
-             const char* widgetClass)
+void measure(benchmark::State& state, const char* program,
+             const std::vector<const char*>& arguments, const char* widgetClass)
 {
     double memory = 0;
     for (auto _ : state) {
-        const auto run = launch(program, argument, widgetClass);
+        const auto run = launch(program, arguments, widgetClass);
         if (!run) {
             state.SkipWithError("the process did not report its first frame");
             return;
@@ -149,7 +153,7 @@ void measure(benchmark::State& state, const char* program, const char* argument,
 
 void BM_StartClient(benchmark::State& state)
 {
-    measure(state, ULVO_CLIENT_EXE, nullptr, "ulvo::LoginScreen");
+    measure(state, ULVO_CLIENT_EXE, {}, "ulvo::LoginScreen");
 }
 BENCHMARK(BM_StartClient)
     ->Name("startup/client")
@@ -159,7 +163,7 @@ BENCHMARK(BM_StartClient)
 
 void BM_StartBareWindow(benchmark::State& state)
 {
-    measure(state, ULVO_BARE_WINDOW_EXE, nullptr, "");
+    measure(state, ULVO_BARE_WINDOW_EXE, {}, "");
 }
 BENCHMARK(BM_StartBareWindow)
     ->Name("startup/bare_window")
@@ -169,10 +173,30 @@ BENCHMARK(BM_StartBareWindow)
 
 void BM_StartBareWindowSharedGl(benchmark::State& state)
 {
-    measure(state, ULVO_BARE_WINDOW_EXE, "--share-gl-contexts", "");
+    measure(state, ULVO_BARE_WINDOW_EXE, {"--share-gl-contexts"}, "");
 }
 BENCHMARK(BM_StartBareWindowSharedGl)
     ->Name("startup/bare_window_shared_gl")
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+bool onX()
+{
+    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+}
+
+// The client's sign-in form built from plain Qt widgets (tools/bare_window.cpp): what Qt alone
+// costs to draw that screen, so what is left of the gap to the bare window is the client's own.
+// Its window asks for shared contexts and, on X, composes with OpenGL, as the client's does.
+void BM_StartSignInForm(benchmark::State& state)
+{
+    measure(state, ULVO_BARE_WINDOW_EXE,
+            {"--sign-in-form", onX() ? "--compose-with-opengl" : "--share-gl-contexts"},
+            "QScrollArea");
+}
+BENCHMARK(BM_StartSignInForm)
+    ->Name("startup/sign_in_form")
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
@@ -181,12 +205,7 @@ BENCHMARK(BM_StartBareWindowSharedGl)
 // what that composition costs by itself, apart from the client's own work.
 void BM_StartBareWindowComposedGl(benchmark::State& state)
 {
-    measure(state, ULVO_BARE_WINDOW_EXE, "--compose-with-opengl", "");
-}
-
-bool onX()
-{
-    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+    measure(state, ULVO_BARE_WINDOW_EXE, {"--compose-with-opengl"}, "");
 }
 
 // The figures of the platform this run measures on. What users get is X with the GL driver
@@ -200,20 +219,25 @@ void addFigures()
         onX ? "X" : (platform.isEmpty() ? std::string("offscreen") : platform.toStdString());
     using ulvo::bench::atMostTimesAnchor;
     using ulvo::bench::figure;
-    const auto add = [&](const char* what, const char* metric, const char* anchor, const char* unit,
-                         double goal) {
+    // A row of `who` (the client unless named) against `anchor`.
+    const auto row = [&](const std::string& who, const char* what, const char* metric,
+                         const char* anchor, const char* unit, double goal) {
         const std::string a = anchor;
-        const std::string name = std::string(what) + " (" + where + ") vs bare" +
-                                 (a == "startup/bare_window_shared_gl"     ? " + GL"
-                                  : a == "startup/bare_window_composed_gl" ? " + GL composed"
-                                                                           : "");
+        const std::string name = who + what + " (" + where + ") vs " +
+                                 (a == "startup/bare_window_shared_gl"     ? "bare + GL"
+                                  : a == "startup/bare_window_composed_gl" ? "bare + GL composed"
+                                  : a == "startup/sign_in_form"            ? "plain-Qt form"
+                                                                           : "bare");
         const std::string words =
             goal > 0 ? "<= " + QByteArray::number(goal).toStdString() + "x" : "-";
         std::function<bool(double, double)> met;
         if (goal > 0)
             met = atMostTimesAnchor(goal);
-        figure({name, {"startup/client", metric}, {anchor, metric}, unit, words, met});
+        const std::string client = who.empty() ? "startup/client" : "startup/sign_in_form";
+        figure({name, {client, metric}, {anchor, metric}, unit, words, met});
     };
+    const auto add = [&](const char* what, const char* metric, const char* anchor, const char* unit,
+                         double goal) { row("", what, metric, anchor, unit, goal); };
     add("start-up", "", "startup/bare_window", "ms", onX ? 0 : 1.5);
     add("start-up", "", "startup/bare_window_shared_gl", "ms", onX ? 1.05 : 0);
     add("idle memory", "idle_MiB", "startup/bare_window", "MiB", onX ? 0 : 1.25);
@@ -223,6 +247,13 @@ void addFigures()
         add("start-up", "", "startup/bare_window_composed_gl", "ms", 0);
         add("idle memory", "idle_MiB", "startup/bare_window_composed_gl", "MiB", 0);
     }
+    // Informative: the same screen in plain Qt against the bare window is the least any client
+    // drawing it can reach; the client against it is its own cost.
+    const char* bare = onX ? "startup/bare_window_shared_gl" : "startup/bare_window";
+    row("plain-Qt form: ", "start-up", "", bare, "ms", 0);
+    row("plain-Qt form: ", "idle memory", "idle_MiB", bare, "MiB", 0);
+    add("start-up", "", "startup/sign_in_form", "ms", 0);
+    add("idle memory", "idle_MiB", "startup/sign_in_form", "MiB", 0);
 }
 
 } // namespace
