@@ -96,9 +96,11 @@ public:
     ScheduleSoloClass* open(std::vector<LiveClassRoomFile> previous = {})
     {
         QWidget* screen = ScheduleSoloClass::getScreen(std::move(previous));
-        formRoute = win.showDialog(screen);
         form = screen->findChild<ScheduleSoloClass*>();
         store = findStore<ScheduleSoloclassAppState>(form);
+        // Taken before the dialog shows: its loads may land while it settles.
+        initialTopics = state().allTopics;
+        formRoute = win.showDialog(screen);
         return form;
     }
     // The two loads of an opened form have landed.
@@ -198,6 +200,8 @@ public:
     QPointer<ScheduleSoloClass> form;
     std::shared_ptr<Store<ScheduleSoloclassAppState>> store;
     Navigator::RouteId formRoute = 0;
+    // The topics the form's store held when it was made.
+    RecList<ChapterTopicModel> initialTopics;
     int m_folders = 0;
 };
 
@@ -267,7 +271,7 @@ TEST_F(SoloForm, TheNumberIsTheAnswerPlusOneAndTheTopicsComeOnlyWithA201)
         win.backend.on("POST", kAllTopics, c.topics);
         open();
         // Every answer, a failure too, gives a new list.
-        const RecList<ChapterTopicModel> initial = state().allTopics;
+        const RecList<ChapterTopicModel> initial = initialTopics;
         ASSERT_TRUE(waitUntil([this] { return !state().lectureNo.isEmpty(); }));
         ASSERT_TRUE(waitUntil([&] { return !(state().allTopics == initial); }));
         EXPECT_EQ(form->lectureField()->text(), c.shown);
