@@ -33,8 +33,8 @@ void noteTokenNotKept(SecretStore& store, const SecretResult& result)
 }
 
 // The token of the profile stored last, held in memory from the moment the settings file is
-// written without it until the credential store has answered: the store may take long (its
-// unlock prompt) or never answer at all.
+// written without it until the credential store has taken it, or for the rest of the run when
+// the store refuses it: the store may take long (its unlock prompt) or never answer at all.
 struct UnsavedToken {
     bool held = false;
     QString id;
@@ -95,7 +95,9 @@ QCoro::Task<> keepToken(quint64 generation, QString entry, bool remove)
         saved = co_await secrets.remove(QString(profileKey()));
     else
         saved = co_await secrets.write(QString(profileKey()), QString(entry));
-    if (unsaved().generation == generation)
+    // A refused token stays in memory for the rest of the run: the signed-in session goes on
+    // (the home screen checks the token it reads here), and the next start asks to sign in.
+    if (unsaved().generation == generation && saved.ok())
         unsaved().held = false;
     if (!saved.ok())
         noteTokenNotKept(platform<SecretStore>(), saved);

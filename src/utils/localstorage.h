@@ -13,8 +13,8 @@ inline constexpr const char* kUserProfileKey = "ulvo_user_profile";
 // Writes the profile's JSON text under the profile key, replacing any earlier one, and
 // completes when that is written. The key-value file keeps an empty token; the token goes into
 // the host's credential store, without waiting for it (its unlock prompt may stay open or never
-// be answered): until the store has answered, it is kept in memory for getStoredToken. Fails
-// when the text is not a JSON object.
+// be answered): until the store has taken it, and for the rest of the run when it refuses it,
+// it is kept in memory for getStoredToken. Fails when the text is not a JSON object.
 QCoro::Task<> storeData(QString profileJson);
 
 // The stored profile text (without its token), or nothing when the key is absent.
@@ -24,9 +24,9 @@ QCoro::Task<std::optional<QString>> getData();
 // credential store follows, after any write asked before it.
 QCoro::Task<> logoutData();
 
-// The token kept for the stored profile of that user: the one waiting in memory for the
-// credential store, else the store's; empty when none is kept for them or no credential store
-// answers.
+// The token kept for the stored profile of that user: the one held in memory (waiting for the
+// credential store, or refused by it in this run), else the store's; empty when none is kept for
+// them or no credential store answers.
 QCoro::Task<QString> getStoredToken(QString userId);
 
 // Completes when the credential store has answered every write and removal asked so far.

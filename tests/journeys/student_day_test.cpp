@@ -165,5 +165,22 @@ TEST_P(Journey, AStudentsDay)
     ASSERT_TRUE(waitForScreen(QStringLiteral("LoginScreen")));
 }
 
+// On a host whose credential store refuses the token, the session goes on for the run: the home
+// reached again from the bar checks the token the student signed in with, as the first did.
+TEST_P(Journey, ARefusedTokenLastsTheSession)
+{
+    serveInstitute(0);
+    secrets.as<FakeSecretStore>().failWrites = true;
+    ASSERT_TRUE(signInAs(QStringLiteral("asha@example.com")));
+    ASSERT_TRUE(waitForRequest("/webservices/apis/login"));
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Calendar"), QStringLiteral("Calendar")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("CalendarScreen")));
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Home"), QStringLiteral("Home")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(waitForRequest("/webservices/apis/login", 2));
+    for (const auto& check : requestsTo("/webservices/apis/login"))
+        EXPECT_EQ(check.json["token"], profile(0).token.toStdString());
+}
+
 } // namespace
 } // namespace ulvo::test

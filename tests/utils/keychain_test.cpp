@@ -77,7 +77,7 @@ TEST_F(RealCredentialStore, StoredProfileKeepsItsTokenThere)
     EXPECT_EQ(gone.status, Status::NotFound);
 }
 
-TEST(NoCredentialStore, TheTokenIsNotKeptAnywhere)
+TEST(NoCredentialStore, TheTokenIsWrittenNowhereAndLastsOnlyThisRun)
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "a session bus is present; this checks the host without one";
@@ -97,7 +97,7 @@ TEST(NoCredentialStore, TheTokenIsNotKeptAnywhere)
     ASSERT_TRUE(text.has_value());
     EXPECT_FALSE(text->contains("nowhere-token"));
     EXPECT_EQ(back.id, "7");
-    EXPECT_TRUE(back.token.isEmpty());
+    EXPECT_EQ(back.token, "nowhere-token"); // in memory only, for the session that signed in
 }
 
 } // namespace

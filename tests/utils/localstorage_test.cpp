@@ -150,9 +150,10 @@ TEST_F(StoredProfile, AFailedTokenWriteNeverJoinsAnEarlierUsersToken)
     m_secrets->failWrites = true;
     test::waitRethrow(storeData(QString::fromStdString(next.toJson().dump())));
 
+    // This run goes on with the second user's own token, from memory.
     const auto back = test::waitRethrow(getUserData());
     EXPECT_EQ(back.id, "18");
-    EXPECT_TRUE(back.token.isEmpty()) << back.token.toStdString();
+    EXPECT_EQ(back.token, "other-token");
     EXPECT_FALSE(fileBytes().contains("other-token"));
 }
 
@@ -175,7 +176,7 @@ TEST_F(StoredProfile, RefusesToStoreATextThatIsNotAProfileObject)
     EXPECT_FALSE(fileBytes().contains("s3cr3t"));
 }
 
-TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
+TEST_F(StoredProfile, WithoutACredentialStoreTheTokenLastsOnlyThisRunAndThatIsSaidOnce)
 {
     m_secrets->available = false;
     auto capture = std::make_unique<test::ConsoleCapture>();
@@ -186,12 +187,12 @@ TEST_F(StoredProfile, WithoutACredentialStoreTheTokenIsNotKeptAndThatIsSaidOnce)
     capture.reset();
 
     EXPECT_EQ(back.id, "17");
-    EXPECT_TRUE(back.token.isEmpty()); // signs in again next time
+    EXPECT_EQ(back.token, "s3cr3t-t0k3n"); // from memory: the next start signs in again
     EXPECT_FALSE(fileBytes().contains("s3cr3t"));
     ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
     EXPECT_TRUE(warnings.front().contains("not kept"));
     EXPECT_FALSE(warnings.front().contains("s3cr3t"));
-    EXPECT_EQ(m_secrets->calls, 3);
+    EXPECT_EQ(m_secrets->calls, 2); // the write and the sign-out's removal; no read
 }
 
 TEST_F(StoredProfile, AnOlderProfileWithItsTokenInTheFileHasItMovedOnTheFirstRead)
@@ -222,7 +223,7 @@ TEST_F(StoredProfile, AnOlderTokenLeavesTheFileAtOnceAndWaitsInMemoryForTheStore
     const QString entry = R"({"id":"17","token":"s3cr3t-t0k3n"})";
     const Case cases[] = {
         {"accepted", false, false, entry, "s3cr3t-t0k3n"},
-        {"refused", true, false, QString(), QString()},
+        {"refused", true, false, QString(), "s3cr3t-t0k3n"},
         {"signed out meanwhile", false, true, QString(), QString()},
     };
     for (const Case& c : cases) {
@@ -253,7 +254,7 @@ TEST_F(StoredProfile, AnOlderTokenLeavesTheFileAtOnceAndWaitsInMemoryForTheStore
         test::waitRethrow(credentialStoreSettled());
         EXPECT_EQ(m_secrets->waitingWrites(), 0);
         EXPECT_EQ(m_secrets->entries.value("ulvo_user_profile"), c.kept);
-        // From now on the store answers: a refused token is gone with this run.
+        // From now on the store answers; a token it refused stays in memory for this run.
         EXPECT_EQ(test::waitRethrow(getUserData()).token, c.token);
         EXPECT_FALSE(fileBytes().contains("s3cr3t"));
     }
