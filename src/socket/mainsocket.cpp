@@ -473,17 +473,22 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
 }
 
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QWidget> context)
+                              QPointer<QWidget> context, QString pageRoomId)
 {
     LiveRoom& r = room();
+    // A preview whose record has not come (or failed) still shows the class before it, and the
+    // connection, live or left, is that class's: the press sends nothing.
+    if (!pageRoomId.isEmpty() && pageRoomId != r.roomId)
+        co_return;
     // The preview of a room that was left (its page lay under the class screen) or whose
     // connection ended for good: a new connection, which holds the join until it is up.
     // The join names the room as the class record does, the connection as the page did.
     const bool ended =
         r.socket && (r.leaving || r.socket->state() == socketio::Socket::State::Disconnected);
     const bool sameClass =
-        !roomId.isEmpty() &&
-        (roomId == r.roomId || roomId == store->state().previewDataAppState.previewData->roomId);
+        !pageRoomId.isEmpty() ||
+        (!roomId.isEmpty() &&
+         (roomId == r.roomId || roomId == store->state().previewDataAppState.previewData->roomId));
     if (ended && sameClass) {
         const QString previewRoom = r.roomId;
         initializeSocketConnections(
@@ -511,11 +516,11 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         }));
 }
 
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId)
+Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoomId)
 {
     QPointer<QWidget> guard(context);
-    return [guard, roomId](std::shared_ptr<AppStore> store) {
-        fireAndForget(joinRoomHandler(std::move(store), roomId, guard));
+    return [guard, roomId, pageRoomId](std::shared_ptr<AppStore> store) {
+        fireAndForget(joinRoomHandler(std::move(store), roomId, guard, pageRoomId));
     };
 }
 

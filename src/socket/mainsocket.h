@@ -99,13 +99,16 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
 // the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
 // the join is sent (the preview's navigateToRoom waits for it). A room that was left or whose
 // connection ended for good is opened again for the join, with the token of the signed-in user.
+// From a preview, `pageRoomId` is the room its page shows: only the connection its own record
+// opened joins, so before that record has come, or when it failed, nothing is sent.
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QWidget> context);
+                              QPointer<QWidget> context, QString pageRoomId = {});
 // The successful join: the user among the peers, the poll averages, the class screen above the
 // context (none once the context is gone).
 Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack);
-// The preview's "Join class": runs joinRoomHandler with the store, the room and the context.
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId);
+// The preview's "Join class": runs joinRoomHandler with the store, the room, the context and the
+// preview page's own room.
+Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoomId = {});
 
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);

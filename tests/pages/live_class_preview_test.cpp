@@ -278,6 +278,33 @@ TEST_F(PreviewScreenTest, ARecordWith201WarnsAndOpensNoSocket)
     EXPECT_EQ(linesWith("engineConnection"), 0);
 }
 
+// The slice still holds the class previewed before, and its connection: "Join class" on a class
+// whose own record failed, or has not come yet, joins neither.
+TEST_F(PreviewScreenTest, JoinOnAClassWithoutItsRecordNeverJoinsTheClassPreviewedBefore)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    openPreview();
+    ASSERT_TRUE(previewJoined());
+    const std::string second = "/schedule-live-class/get-details/room-2";
+    const std::string third = "/schedule-live-class/get-details/room-3";
+    ASSERT_TRUE(peer.serveHttp("GET", second, 500, Json{{"error", "down"}}));
+    ASSERT_TRUE(peer.serveHttp("GET", third, 200, classRecord("room-3"), true));
+
+    QPushButton* failed = openPreview(QStringLiteral("room-2"))->detailColumn()->joinButton();
+    ASSERT_TRUE(waitUntil(
+        [&] { return toasts().contains(QStringLiteral("Some issue, please try again")); }));
+    QTest::mouseClick(failed, Qt::LeftButton);
+    test::settleEvents();
+    QPushButton* waiting = openPreview(QStringLiteral("room-3"))->detailColumn()->joinButton();
+    ASSERT_TRUE(peer.waitForLine([&](const Json& l) { return l.value("path", "") == third; }));
+    QTest::mouseClick(waiting, Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_TRUE(barrier());
+    EXPECT_TRUE(peer.received("join_room").empty());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+    ASSERT_TRUE(peer.releaseHttp("GET", third));
+}
+
 TEST_F(PreviewScreenTest, ResizingAcross600MovesTheSameColumnWithoutLoadingAgain)
 {
     ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));

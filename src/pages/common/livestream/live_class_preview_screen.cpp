@@ -185,7 +185,7 @@ void LiveClassPreviowWidget::render(const LecturesDetailResponseModelData& recor
 
 void LiveClassPreviowWidget::navigateToRoomScreen(const QString& roomId)
 {
-    baseDispatch<AppState>(this, navigateToRoom(this, roomId));
+    baseDispatch<AppState>(this, navigateToRoom(this, roomId, m_roomId));
 }
 
 void LiveClassPreviowWidget::copyTextToClipboard(const QString& text)
