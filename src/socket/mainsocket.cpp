@@ -497,7 +497,10 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     }
     socketio::Socket* socket = liveSocket();
     // One join per connection: a second press while waiting, or after joining, sends nothing.
-    if (!socket || r.join != JoinState::None)
+    // While the connection is being made again the join would be dropped unanswered: nothing is
+    // marked, so a press once it is back joins.
+    if (!socket || r.join != JoinState::None ||
+        socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
     r.join = JoinState::Pending;
     socket->emitEvent(

@@ -305,6 +305,26 @@ TEST_F(PreviewScreenTest, JoinOnAClassWithoutItsRecordNeverJoinsTheClassPreviewe
     ASSERT_TRUE(peer.releaseHttp("GET", third));
 }
 
+TEST_F(PreviewScreenTest, AJoinPressedWhileTheConnectionIsMadeAgainLeavesTheNextPressWorking)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    peer.stop();
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    QTest::mouseClick(join, Qt::LeftButton); // goes nowhere
+    test::settleEvents();
+
+    ASSERT_TRUE(peer.restart());
+    time().advance(1500ms);
+    ASSERT_TRUE(waitUntil([] { return !liveConnectionLost(); }));
+    ASSERT_TRUE(waitUntil([&] { return !peer.received("join_room_preview").empty(); }));
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    EXPECT_EQ(peer.received("join_room").size(), 1u);
+}
+
 TEST_F(PreviewScreenTest, ResizingAcross600MovesTheSameColumnWithoutLoadingAgain)
 {
     ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
