@@ -35,8 +35,10 @@ struct LiveRoom {
     // The room is being left: its events and emitters are dead, a second leave finds no room.
     bool leaving = false;
     JoinState join = JoinState::None;
-    // The room the socket was opened for.
+    // The room the socket was opened for (the preview page's), and the one the class was joined
+    // under (its record's), which a connection made again joins once more.
     QString roomId;
+    QString joinedRoomId;
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
     std::optional<Navigator::RouteId> endDialog;
@@ -263,7 +265,7 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
         socketConnectionHandler(store, roomId);
         // A connection made again: back into the class the user was in.
         if (room().join == JoinState::Joined)
-            rejoinClass(store, roomId);
+            rejoinClass(store, room().joinedRoomId);
         tellConnectionChanged();
     });
     listenTo(s, "new_peer_joined", gen,
@@ -318,6 +320,7 @@ void disconnectPreviousSocket()
     r.leaving = false;
     r.join = JoinState::None;
     r.roomId.clear();
+    r.joinedRoomId.clear();
     r.endDialog.reset();
 }
 
@@ -503,6 +506,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
     r.join = JoinState::Pending;
+    r.joinedRoomId = roomId;
     socket->emitEvent(
         QStringLiteral("join_room"), {joinArgument(store, roomId)},
         ackFor("Join acknowledgement", [store, ctx = context](const json::Value& ack) {

@@ -325,6 +325,24 @@ TEST_F(PreviewScreenTest, AJoinPressedWhileTheConnectionIsMadeAgainLeavesTheNext
     EXPECT_EQ(peer.received("join_room").size(), 1u);
 }
 
+TEST_F(PreviewScreenTest, AClassJoinedAgainAfterADropNamesTheRoomAsItsRecordDoes)
+{
+    using namespace std::chrono_literals;
+    // The record names the room as the server knows it; the page was opened with another id.
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord("class-77")));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+
+    peer.stop();
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    ASSERT_TRUE(peer.restart());
+    time().advance(1500ms);
+    ASSERT_TRUE(waitUntil([&] { return !peer.received("join_room").empty(); }));
+    EXPECT_EQ(peer.received("join_room")[0][0]["roomId"], "class-77");
+}
+
 TEST_F(PreviewScreenTest, ResizingAcross600MovesTheSameColumnWithoutLoadingAgain)
 {
     ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
