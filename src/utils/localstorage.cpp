@@ -177,6 +177,11 @@ QCoro::Task<QString> getStoredToken(QString userId)
     co_return QString();
 }
 
+quint64 storedProfileGeneration()
+{
+    return unsaved().generation;
+}
+
 QCoro::Task<> credentialStoreSettled()
 {
     std::shared_ptr<Turn> mine = co_await takeTurn();

@@ -31,5 +31,8 @@ QCoro::Task<QString> getStoredToken(QString userId);
 
 // Completes when the credential store has answered every write and removal asked so far.
 QCoro::Task<> credentialStoreSettled();
+// Changes each time a profile is stored or removed: a read that waited for the credential store
+// tells by it whether what it read is still the stored profile.
+quint64 storedProfileGeneration();
 
 } // namespace ulvo

@@ -14,7 +14,7 @@ namespace ulvo::test {
 // An in-memory credential store. With available = false it behaves like a host where no
 // credential store answers; with failWrites, like a store that refuses new entries (locked);
 // with holdWrites, like a store whose unlock prompt is open: writes and removals wait until
-// releaseWrites() (and then failWrites decides).
+// releaseWrites() (and then failWrites decides); with holdReads, reads wait until releaseReads().
 class FakeSecretStore : public SecretStore {
 public:
     ~FakeSecretStore() override
@@ -26,6 +26,10 @@ public:
     QCoro::Task<SecretResult> read(QString key) override
     {
         ++calls;
+        // Not inside the condition: g++ 12 ends the awaited task there before it resumes us.
+        const bool answers = co_await answered(holdReads);
+        if (!answers)
+            co_return unavailable();
         if (!available)
             co_return unavailable();
         auto it = entries.find(key);
@@ -38,7 +42,7 @@ public:
     {
         ++calls;
         // Not inside the condition: g++ 12 ends the awaited task there before it resumes us.
-        const bool answers = co_await answered();
+        const bool answers = co_await answered(holdWrites);
         if (!answers)
             co_return unavailable();
         if (!available)
@@ -53,7 +57,7 @@ public:
     {
         ++calls;
         // Not inside the condition: g++ 12 ends the awaited task there before it resumes us.
-        const bool answers = co_await answered();
+        const bool answers = co_await answered(holdWrites);
         if (!answers)
             co_return unavailable();
         if (!available)
@@ -69,19 +73,26 @@ public:
         if (const auto gate = std::exchange(m_gate, nullptr))
             gate->start(0);
     }
+    // Lets every held read go on (and held writes with them).
+    void releaseReads()
+    {
+        holdReads = false;
+        releaseWrites();
+    }
     int waitingWrites() const { return m_waiting; }
 
     bool available = true;
     bool failWrites = false;
     bool holdWrites = false;
+    bool holdReads = false; // reads wait too, for releaseReads()
     int calls = 0;
     QHash<QString, QString> entries;
 
 private:
     // False when the store went away while the call waited.
-    QCoro::Task<bool> answered()
+    QCoro::Task<bool> answered(bool hold)
     {
-        if (!holdWrites)
+        if (!hold)
             co_return true;
         if (!m_gate) {
             m_gate = std::make_shared<QTimer>();

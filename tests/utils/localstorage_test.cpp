@@ -157,6 +157,32 @@ TEST_F(StoredProfile, AFailedTokenWriteNeverJoinsAnEarlierUsersToken)
     EXPECT_FALSE(fileBytes().contains("other-token"));
 }
 
+// The root screen reads the stored session while the credential store's unlock prompt is open;
+// the user signs in as someone else meanwhile. The read answers with who is stored now.
+TEST_F(StoredProfile, AReadOutwaitedByASignInAnswersWithTheProfileStoredSince)
+{
+    test::waitRethrow(storeData(QString::fromStdString(sample().toJson().dump())));
+    test::waitRethrow(credentialStoreSettled());
+    m_secrets->holdReads = true;
+    std::optional<LoginResponseModelResult> read;
+    fireAndForget([](std::optional<LoginResponseModelResult>* out) -> QCoro::Task<> {
+        *out = co_await getUserData();
+    }(&read));
+    test::settleEvents();
+    ASSERT_FALSE(read.has_value()); // waits for the store
+
+    auto next = sample();
+    next.id = "18";
+    next.name = "Meera Rao";
+    next.token = "other-token";
+    test::waitRethrow(storeData(QString::fromStdString(next.toJson().dump())));
+    m_secrets->releaseReads();
+    ASSERT_TRUE(test::waitUntil([&] { return read.has_value(); }));
+    EXPECT_EQ(read->id, "18");
+    EXPECT_EQ(read->name, "Meera Rao");
+    EXPECT_EQ(read->token, "other-token");
+}
+
 TEST_F(StoredProfile, UnreadableTextsFailAndStayStored)
 {
     for (const char* stored : {"[]", "not json {", "\"text\"", R"({"user_type":"1"})",

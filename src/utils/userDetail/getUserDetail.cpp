@@ -13,23 +13,30 @@ namespace ulvo {
 
 QCoro::Task<LoginResponseModelResult> getUserData()
 {
-    const std::optional<QString> stored = co_await getData();
-    if (!stored || stored->isEmpty())
-        co_return LoginResponseModelResult{};
-    LoginResponseModelResult profile =
-        LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
-    if (!profile.token.isEmpty()) {
-        // Stored by an older version with the token in the file: the file is written again
-        // without it at once, and the token goes into the credential store.
-        co_await storeData(*stored);
-        qInfo().noquote() << "The stored session token was taken out of the settings file.";
+    for (;;) {
+        const quint64 generation = storedProfileGeneration();
+        const std::optional<QString> stored = co_await getData();
+        if (!stored || stored->isEmpty())
+            co_return LoginResponseModelResult{};
+        LoginResponseModelResult profile =
+            LoginResponseModelResult::fromJson(json::parse(stored->toUtf8()));
+        if (!profile.token.isEmpty()) {
+            // Stored by an older version with the token in the file: the file is written again
+            // without it at once, and the token goes into the credential store.
+            co_await storeData(*stored);
+            qInfo().noquote() << "The stored session token was taken out of the settings file.";
+            co_return profile;
+        }
+        // The token is kept apart from the profile text.
+        const QString token = co_await getStoredToken(profile.id);
+        // A sign-in or sign-out while the credential store answered (its unlock prompt may stay
+        // open long) stored another profile: that one is the answer.
+        if (storedProfileGeneration() != generation)
+            continue;
+        if (!token.isEmpty())
+            profile.token = token;
         co_return profile;
     }
-    // The token is kept apart from the profile text.
-    const QString token = co_await getStoredToken(profile.id);
-    if (!token.isEmpty())
-        profile.token = token;
-    co_return profile;
 }
 
 LoginResponseModelResult storedProfileWithoutToken()
