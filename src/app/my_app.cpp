@@ -232,10 +232,17 @@ void Splash::replaceSelf()
     Navigator* nav = Navigator::of(this);
     if (!nav || !m_next)
         return;
-    // The splash's route is the first screen that holds it: that route gives way.
-    for (const auto& r : nav->routes()) {
+    // The splash's route is the first screen that holds it: that route gives way. On top, the
+    // next screen slides in; under pages opened since (the window narrowed over them), it takes
+    // the route's place unseen.
+    const auto& routes = nav->routes();
+    for (const auto& r : routes) {
         if (r.widget && (r.widget == this || r.widget->isAncestorOf(this))) {
             const auto id = r.id;
+            if (id != routes.back().id) {
+                nav->replaceRoute(id, m_next());
+                return;
+            }
             nav->push(m_next(), Transition::BottomToTop);
             nav->removeRoute(id);
             return;

@@ -454,6 +454,25 @@ bool Navigator::removeRoute(RouteId id)
     return true;
 }
 
+Navigator::RouteId Navigator::replaceRoute(RouteId id, QWidget* page)
+{
+    auto it = std::find_if(m_routes.begin(), m_routes.end(), [id](const Route& r) {
+        return r.id == id && r.kind == RouteKind::Page;
+    });
+    if (it == m_routes.end())
+        return 0;
+    const Route old = *it;
+    page->setParent(this);
+    page->installEventFilter(this);
+    const RouteId fresh = m_nextId++;
+    *it = Route{fresh, RouteKind::Page, false, page, page, {}};
+    discard(old);
+    updateVisibility();
+    afterRemoval({old}, true);
+    emit routesChanged();
+    return fresh;
+}
+
 bool Navigator::removeRouteOf(const QWidget* inside)
 {
     for (const QWidget* w = inside; w && w != this; w = w->parentWidget()) {

@@ -86,6 +86,9 @@ public:
     bool hasOverlayOnTop() const;
     // Removes a route wherever it is in the stack; false when it is gone already.
     bool removeRoute(RouteId id);
+    // Puts `page` where the page route `id` stands, without a transition: under the routes above
+    // it, unseen while they cover it. The new route's id; 0 when there is no such page route.
+    RouteId replaceRoute(RouteId id, QWidget* page);
     // Removes the route that holds the widget (a dialog closing itself).
     bool removeRouteOf(const QWidget* inside);
     bool contains(RouteId id) const;

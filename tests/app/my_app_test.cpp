@@ -142,6 +142,28 @@ TEST_F(FirstScreenTest, NarrowingAWideWindowBeforeAnyMoveStartsTheSplash)
     EXPECT_EQ(w.shownScreen(), QStringLiteral("OnboardingScreen"));
 }
 
+TEST_F(FirstScreenTest, NarrowingUnderAPageOpenedSinceSwapsTheFirstScreenUnseen)
+{
+    AppWindow w(1000);
+    ASSERT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
+    auto* page = new QLabel(QStringLiteral("a page opened since"));
+    page->setObjectName(QStringLiteral("OpenedSince"));
+    w.navigator()->push(page, Transition::None);
+    test::settleEvents();
+    w.resize(500);
+    time().advance(Splash::kEntrance + Splash::kHold);
+    test::settleEvents();
+    const auto& routes = w.navigator()->routes();
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes.back().widget, page);
+    EXPECT_TRUE(page->isVisible());
+    ASSERT_TRUE(routes.front().widget);
+    EXPECT_EQ(routes.front().widget->objectName(), QStringLiteral("OnboardingScreen"));
+    // Back from the page: the screen a narrow start ends on.
+    ASSERT_TRUE(w.navigator()->pop());
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("OnboardingScreen"));
+}
+
 TEST_F(FirstScreenTest, FrameIsNarrowAtExactly600AndWideAbove)
 {
     AppWindow w(600);
