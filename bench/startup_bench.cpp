@@ -247,11 +247,17 @@ void addFigures()
         add("start-up", "", "startup/bare_window_composed_gl", "ms", 0);
         add("idle memory", "idle_MiB", "startup/bare_window_composed_gl", "MiB", 0);
     }
-    // Informative: the same screen in plain Qt against the bare window is the least any client
-    // drawing it can reach; the client against it is its own cost.
+    // Informative: the same screen in plain Qt, in a window set up as the client's, against the
+    // goals' anchor is the least any client drawing it there can reach; the client against it is
+    // its own cost. On X, against the window composed the same way, it is the screen alone.
     const char* bare = onX ? "startup/bare_window_shared_gl" : "startup/bare_window";
     row("plain-Qt form: ", "start-up", "", bare, "ms", 0);
     row("plain-Qt form: ", "idle memory", "idle_MiB", bare, "MiB", 0);
+    if (onX) {
+        row("plain-Qt form: ", "start-up", "", "startup/bare_window_composed_gl", "ms", 0);
+        row("plain-Qt form: ", "idle memory", "idle_MiB", "startup/bare_window_composed_gl", "MiB",
+            0);
+    }
     add("start-up", "", "startup/sign_in_form", "ms", 0);
     add("idle memory", "idle_MiB", "startup/sign_in_form", "MiB", 0);
 }
