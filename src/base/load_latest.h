@@ -26,10 +26,16 @@ enum class LoadState { Loading, Failed, Loaded };
 class LoadGeneration : public QObject {
     Q_OBJECT
 public:
+    // What a failed load leaves on show once an answer has been: the failure line, or (for a
+    // list that keeps what it had when a later load fails) that answer.
+    enum class AfterAnAnswer { SayTheLoadFailed, KeepItWhenALoadFails };
+
     // `initial`: what is shown before the first load (loading, unless a load waits for a
-    // choice of the user's).
-    explicit LoadGeneration(LoadState initial = LoadState::Loading)
+    // choice of the user's). A first load that fails says so either way.
+    explicit LoadGeneration(LoadState initial = LoadState::Loading,
+                            AfterAnAnswer afterAnAnswer = AfterAnAnswer::SayTheLoadFailed)
         : m_state(initial)
+        , m_keepsAnswer(afterAnAnswer == AfterAnAnswer::KeepItWhenALoadFails)
     {
     }
 
@@ -54,10 +60,17 @@ private:
     };
     LoadTicket issue(const QObject* owner);
     void setState(LoadState state);
+    void settle(LoadState outcome)
+    {
+        if (outcome == LoadState::Failed && m_keepsAnswer && m_state == LoadState::Loaded)
+            return;
+        setState(outcome);
+    }
 
     // Shared with the tickets, which see through a weak reference when the generation ends.
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>(Shared{0, this});
     LoadState m_state;
+    bool m_keepsAnswer;
 };
 
 // One load's right to land.
@@ -74,7 +87,7 @@ public:
     void settle(LoadState outcome) const
     {
         if (isCurrent())
-            m_shared.lock()->generation->setState(outcome);
+            m_shared.lock()->generation->settle(outcome);
     }
 
 private:

@@ -247,7 +247,9 @@ TEST_F(AssignmentTopicTest, AFailedReloadKeepsTheListWithoutAMessage)
     m_page->fetchAssignmentAfterUpdateorDelete();
     ASSERT_TRUE(waitUntil([&] { return loads() == 2; }));
     test::settleEvents();
-    EXPECT_EQ(list()->cards().size(), 2u);
+    ASSERT_EQ(list()->cards().size(), 2u);
+    for (const auto* card : list()->cards())
+        EXPECT_TRUE(card->isVisible()) << "the list on show stays in sight";
     EXPECT_TRUE(win.toasts().isEmpty());
 }
 

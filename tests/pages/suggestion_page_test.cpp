@@ -312,6 +312,10 @@ TEST_F(SuggestionPageTest, AFailedMoveGoesBackToTheStoredPage)
     ASSERT_TRUE(waitUntil([&] { return pageText() == QStringLiteral("Page 1 of 3"); }));
     EXPECT_EQ(cell(1, 0), QStringLiteral("1"));
     EXPECT_TRUE(win.toasts().isEmpty());
+    // The rows and the switcher stay in sight: the next move can be made.
+    test::settleEvents();
+    EXPECT_TRUE(table()->nextButton()->isVisible());
+    EXPECT_TRUE(table()->cellAt(1, 0)->isVisible());
 }
 
 TEST_F(SuggestionPageTest, AnOlderPageAnswerArrivingLastChangesNothing)

@@ -138,8 +138,10 @@ TEST_F(TeacherDashboardTest, AnEmptyAnswerOrAFailureKeepsTheList)
     for (int reload : {2, 3}) {
         uploads->getAssignment();
         ASSERT_TRUE(waitUntil([&] { return calls == reload; }));
-        EXPECT_TRUE(test::holdsFor(
-            [&] { return titles<LatestAssignmentCard>(uploads) == QStringList{"Waves"}; }));
+        EXPECT_TRUE(test::holdsFor([&] {
+            return titles<LatestAssignmentCard>(uploads) == QStringList{"Waves"} &&
+                   uploads->showsRows();
+        }));
     }
     EXPECT_TRUE(win.toasts().isEmpty());
 }

@@ -23,8 +23,9 @@ public:
 
     DataTableExampleApp* suggestionTable() const { return m_table; }
     ListStateView* loadState() const { return m_loadState; }
-    // A page load of this page: every older one goes stale.
-    LoadTicket nextLoad() { return m_loads.next(this); }
+    // A page load of this page: every older one goes stale. The rows on show stay until its
+    // answer lands, and stay when it fails.
+    LoadTicket nextLoad() { return m_loads.reload(this); }
 
 protected:
     void attach(const std::shared_ptr<Store<SuggestionAppState>>& store) override;
@@ -33,7 +34,7 @@ private:
     MainSuggestionPage();
 
     DataTableExampleApp* m_table;
-    LoadGeneration m_loads;
+    LoadGeneration m_loads{LoadState::Loading, LoadGeneration::AfterAnAnswer::KeepItWhenALoadFails};
     ListStateView* m_loadState = nullptr;
 };
 

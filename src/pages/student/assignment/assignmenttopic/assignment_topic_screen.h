@@ -30,7 +30,8 @@ private:
     AssignmentTopicScreen();
 
     AssignmentTopicWidget* m_list = nullptr;
-    LoadGeneration m_loads;
+    // A refresh that fails (after an edit, a delete or a new assignment) keeps the list.
+    LoadGeneration m_loads{LoadState::Loading, LoadGeneration::AfterAnAnswer::KeepItWhenALoadFails};
 };
 
 } // namespace ulvo

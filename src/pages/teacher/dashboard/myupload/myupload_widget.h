@@ -26,7 +26,8 @@ private:
     MyUpload();
     void openAddAssignment();
 
-    LoadGeneration m_loads;
+    // A refresh that fails (after an edit, a delete or a new assignment) keeps the list.
+    LoadGeneration m_loads{LoadState::Loading, LoadGeneration::AfterAnAnswer::KeepItWhenALoadFails};
 };
 
 } // namespace ulvo
