@@ -33,8 +33,11 @@ public:
     // The page that holds `context`; null when there is none.
     static SoloclassTopicDetailScreen* of(const QWidget* context);
     // New loads of the catalogue or of a topic's material: the older ones of that kind go stale.
+    // The material panel stays in sight while a topic's material loads (the topic's name and
+    // description at once, the material shown before until the answer) and when that load
+    // fails (the empty material then).
     LoadTicket nextTopicsLoad() { return m_topicLoads.next(this); }
-    LoadTicket nextMaterialLoad() { return m_materialLoads.next(this); }
+    LoadTicket nextMaterialLoad() { return m_materialLoads.reload(this); }
 
     // The chosen topic (empty outside the page's store).
     ULVOCardModel card() const;
@@ -61,7 +64,8 @@ private:
     std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
     // No material is asked for until a topic is chosen.
-    LoadGeneration m_materialLoads{LoadState::Loaded};
+    LoadGeneration m_materialLoads{LoadState::Loaded,
+                                   LoadGeneration::AfterAnAnswer::KeepItWhenALoadFails};
     ListStateView* m_detailsState = nullptr;
 };
 

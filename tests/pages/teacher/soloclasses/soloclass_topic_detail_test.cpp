@@ -254,6 +254,8 @@ TEST_F(SoloclassTopicDetailTest, ATappedTopicShowsAtOnceAndItsMaterialWhenItArri
     EXPECT_FALSE(panel()->descriptionText()); // 20 has no text in the table
     EXPECT_EQ(page->card().id, "20");
     EXPECT_EQ(tiles(), 2); // the earlier topic's material until the answer
+    test::settleEvents();
+    EXPECT_TRUE(panel()->isVisible()) << "the panel stays in sight while the material loads";
     ASSERT_TRUE(held->waitForArrivals(1));
     held->release(0, material(1, 4));
     ASSERT_TRUE(waitUntil([&] { return tiles() == 1; }));
@@ -301,6 +303,8 @@ TEST_F(SoloclassTopicDetailTest, MaterialOtherThanA200AnswerShowsNone)
         EXPECT_EQ(panel()->recordings()->emptyText()->text(), "No data available for this topic.");
         ASSERT_TRUE(panel()->files()->emptyText());
         EXPECT_EQ(panel()->files()->emptyText()->text(), "No files or notes for this topic.");
+        test::settleEvents();
+        EXPECT_TRUE(panel()->recordings()->emptyText()->isVisible());
         EXPECT_EQ(heading(), "Ray optics");
         EXPECT_TRUE(win.toasts().isEmpty());
         close();
