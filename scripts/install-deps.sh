@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that the client, its tests, its benchmarks and its fuzz
-# targets (clang with libFuzzer) need.
+# Installs every Debian 12 package that the client, its tests, its benchmarks, its fuzz targets
+# (clang with libFuzzer) and the check of its Debian package need.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -15,6 +15,7 @@ packages=(
     clang libclang-rt-14-dev
     nodejs npm
     xvfb xauth fonts-dejavu-core fonts-noto-color-emoji
+    desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "navigation/page_moves.h"
 #include "pages/home/home_screen.h"
@@ -135,6 +136,10 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     layout->addWidget(m_navigator);
     ToastHost::install(this);
     composeWithOpenGL(this);
+
+    // The signed-in user's token is hidden from every console line and from the log file.
+    connect(m_store.get(), &StoreBase::changed, this,
+            [this] { logging::forgetInLogs(m_store->state().userDataAppState.userData->token); });
 
     m_first = new FirstScreen(this);
     m_navigator->push(m_first, Transition::None);

@@ -1,11 +1,12 @@
 #include "platform/screen_saver_wake_lock.h"
 
+#include "base/logging.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDebug>
 
 #include <array>
 
@@ -21,8 +22,9 @@ const std::array<QString, 2> kPaths = {QStringLiteral("/org/freedesktop/ScreenSa
 void console(const QString& what, const QDBusError& error)
 {
     // A local service's text, but still bounded.
-    qInfo().noquote() << QStringLiteral("Screen saver not held off: %1 (%2: %3)")
-                             .arg(what, error.name().left(100), error.message().left(200));
+    qCInfo(lcPlatform).noquote() << QStringLiteral("Screen saver not held off: %1 (%2: %3)")
+                                        .arg(what, error.name().left(100),
+                                             error.message().left(200));
 }
 
 QDBusConnection busNamed(const QString& name)
@@ -79,7 +81,7 @@ void ScreenSaverWakeLock::inhibit(int pathIndex)
 {
     QDBusConnection bus = busNamed(m_busConnection);
     if (!bus.isConnected()) {
-        qInfo().noquote() << "Screen saver not held off: no session bus";
+        qCInfo(lcPlatform).noquote() << "Screen saver not held off: no session bus";
         return;
     }
     const QString path = kPaths[pathIndex];

@@ -1,9 +1,9 @@
 // Built on macOS only (src/CMakeLists.txt).
 #include "platform/wake_lock.h"
 
-#include <IOKit/pwr_mgt/IOPMLib.h>
+#include "base/logging.h"
 
-#include <QDebug>
+#include <IOKit/pwr_mgt/IOPMLib.h>
 
 namespace ulvo {
 
@@ -25,7 +25,8 @@ public:
                 CFSTR("A live class is playing"), &m_assertion);
             if (result != kIOReturnSuccess) {
                 m_assertion = kIOPMNullAssertionID;
-                qInfo().noquote() << "Screen saver not held off: power assertion failed," << result;
+                qCInfo(lcPlatform).noquote()
+                    << "Screen saver not held off: power assertion failed," << result;
             }
         } else if (m_assertion != kIOPMNullAssertionID) {
             IOPMAssertionRelease(m_assertion);

@@ -11,6 +11,7 @@
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -86,14 +87,16 @@ private:
     BuildSettings m_previous;
 };
 
-TEST(PlatformModule, IsLookedForNextToTheExecutableFirstThenInTheBuildTree)
+TEST(PlatformModule, IsLookedForOnlyInTheModuleFolderBesideTheExecutablesFolder)
 {
+    // A program of the build tree finds the modules built with it where an installed client
+    // finds its own: in lib/ulvo-desktop beside the folder of the executable.
     const QStringList paths = platformModulePaths(QStringLiteral("ulvo_webengine"));
-    ASSERT_FALSE(paths.isEmpty());
-    EXPECT_EQ(QFileInfo(paths.front()).absolutePath(), QCoreApplication::applicationDirPath());
-    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const QString& p) {
-        return QFileInfo::exists(p);
-    })) << paths.join(u", ").toStdString();
+    const QString expected =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/../lib/ulvo-desktop/ulvo_webengine.so"));
+    EXPECT_EQ(paths, QStringList{expected});
+    EXPECT_TRUE(QFileInfo::exists(expected)) << expected.toStdString();
 }
 
 TEST(WebEngineModule, TheClientStartsWithoutTheWebEngineAndLoadsItWithTheFirstWebView)

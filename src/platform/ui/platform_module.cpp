@@ -1,7 +1,8 @@
 #include "platform/ui/platform_module.h"
 
+#include "base/logging.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -12,11 +13,15 @@ namespace ulvo {
 QStringList platformModulePaths(const QString& name)
 {
     const QString file = name + QStringLiteral(ULVO_PLATFORM_MODULE_SUFFIX);
-    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(file)};
-    const QString built = QDir(QStringLiteral(ULVO_PLATFORM_MODULE_BUILD_DIR)).filePath(file);
-    if (!paths.contains(built))
-        paths << built;
-    return paths;
+    const QDir programs(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_MACOS
+    // Inside an app bundle: Contents/MacOS holds the executable, Contents/PlugIns the modules.
+    if (programs.dirName() == QLatin1String("MacOS") &&
+        QFileInfo::exists(programs.filePath(QStringLiteral("../Info.plist"))))
+        return {QDir::cleanPath(programs.filePath(QStringLiteral("../PlugIns/") + file))};
+#endif
+    return {QDir::cleanPath(
+        programs.filePath(QStringLiteral("../" ULVO_PLATFORM_MODULE_DIR "/") + file))};
 }
 
 QObject* loadPlatformModule(const QString& name)
@@ -32,14 +37,16 @@ QObject* loadPlatformModule(const QString& name)
             continue;
         auto* loader = new QPluginLoader(path, QCoreApplication::instance());
         module = loader->instance();
-        if (module)
+        if (module) {
+            qCDebug(lcPlatform).noquote() << "Module" << name << "loaded from" << path;
             return module;
+        }
         errors << loader->errorString();
         delete loader;
     }
     if (errors.isEmpty())
         errors << QStringLiteral("not found at %1").arg(platformModulePaths(name).join(u", "));
-    qWarning().noquote() << "Module" << name << "unavailable:" << errors.join(u"; ");
+    qCWarning(lcPlatform).noquote() << "Module" << name << "unavailable:" << errors.join(u"; ");
     return nullptr;
 }
 

@@ -6,8 +6,10 @@
 
 namespace ulvo {
 
-// Where a platform module (a plugin of our own, e.g. "ulvo_webengine") is looked for, in order:
-// next to the executable, then in the build tree.
+// Where a platform module (a plugin of our own, e.g. "ulvo_webengine") is looked for: only in the
+// client's own module folder, found from the executable's (lib/ulvo-desktop beside its bin/, or
+// Contents/PlugIns in a macOS app bundle). The build tree has the same layout, so a program
+// built there finds the modules built with it.
 QStringList platformModulePaths(const QString& name);
 
 // Loads a platform module once and keeps it for the rest of the run; null (with a console
