@@ -67,7 +67,8 @@ if(APPLE)
     set(bundle "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ULVO_BUNDLE_NAME}.app")
     set(deploy_args "")
     foreach(module ${ULVO_MODULE_TARGETS})
-        string(APPEND deploy_args " \"-executable=${bundle}/Contents/PlugIns/${module}.so\"")
+        string(APPEND deploy_args
+            " \"-executable=${bundle}/Contents/PlugIns/${module}${CMAKE_SHARED_MODULE_SUFFIX}\"")
     endforeach()
     install(CODE "execute_process(COMMAND \"${ULVO_MACDEPLOYQT}\" \"${bundle}\"${deploy_args}
         COMMAND_ERROR_IS_FATAL ANY)")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that scripts/package.sh built: its name and version, what it holds
 # (dpkg-deb -c), its desktop entry (desktop-file-validate), dependencies that apt can resolve,
-# and the client unpacked from it started as the installed-layout test starts it.
+# and the client unpacked from it started as the installed-layout test starts it (with the probe
+# plugin of the tests' build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BUILD_DIR:-"$root/build"}

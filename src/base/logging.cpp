@@ -54,9 +54,10 @@ struct SecretPatterns {
                                 QRegularExpression::CaseInsensitiveOption};
 };
 
+// One set per thread: messages come from Qt's own threads too.
 const SecretPatterns& patterns()
 {
-    static const SecretPatterns p;
+    thread_local const SecretPatterns p;
     return p;
 }
 
