@@ -1,11 +1,14 @@
 // A Qt generic plugin that the installed client's test loads into it (QT_QPA_GENERIC_PLUGINS).
 // When a widget of the class in ULVO_PROBE_WIDGET (or one inside it) is first painted, it writes
 // "screen <class>" to the descriptor in ULVO_PROBE_FD, then "mapped <path>" for each of the
-// client's own modules in the process, and quits the application.
+// client's own modules in the process, the desktop entry it names and the sides of its window
+// icon, and quits the application.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +65,10 @@ protected:
                 tell("screen " + m_widgetClass);
                 for (const QByteArray& path : mappedModules())
                     tell("mapped " + path);
+                tell("desktop entry " + QGuiApplication::desktopFileName().toUtf8());
+                const QIcon icon = QGuiApplication::windowIcon();
+                tell("icon " + QByteArray::number(icon.pixmap(QSize(64, 64)).width()) + ' ' +
+                     QByteArray::number(icon.pixmap(QSize(64, 64)).height()));
                 QCoreApplication::exit(0);
             });
         }

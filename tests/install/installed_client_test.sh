@@ -84,6 +84,8 @@ if ! run_client "$work/probe" "$work/console"; then
     fail "the installed client did not quit after its first screen"
 fi
 grep -qx "screen ulvo::LoginScreen" "$work/probe" || fail "no sign-in screen painted"
+grep -qx "desktop entry ulvo-desktop" "$work/probe" || fail "no desktop entry named"
+grep -qx "icon 64 64" "$work/probe" || fail "no window icon"
 for m in "${modules[@]}"; do
     grep -qx "mapped $prefix/lib/ulvo-desktop/$m.so" "$work/probe" ||
         fail "$m not loaded from $prefix/lib/ulvo-desktop"
