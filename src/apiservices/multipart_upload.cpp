@@ -3,6 +3,7 @@
 #include "apiservices/models/json_read.h"
 #include "apiservices/remote_data_source.h"
 #include "base/delete_later.h"
+#include "base/logging.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -145,7 +146,7 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     UploadOutcome outcome;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!(*tooLarge && status.isValid()) && endedWithoutAnswer(*reply)) {
-        qWarning().noquote() << "Upload failed:" << noAnswerReason(*reply);
+        qCWarning(lcApi).noquote() << "Upload failed:" << noAnswerReason(*reply);
         outcome.kind = UploadOutcome::Kind::NoAnswer;
         co_return outcome;
     }

@@ -1,6 +1,7 @@
 #include "app/navbar.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "base/ui/base.h"
 #include "navigation/destinations.h"
@@ -97,7 +98,7 @@ QCoro::Task<> Navbar::_loadUserData(QPointer<Navbar> self)
     try {
         profile = co_await getUserData();
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Navigation bar keeps the empty profile:" << e.what();
+        qCWarning(lcUi).noquote() << "Navigation bar keeps the empty profile:" << e.what();
         co_return;
     }
     if (!self)
@@ -236,7 +237,7 @@ void Navbar::_navigateToScreen(QWidget* context, QWidget* page)
 void Navbar::_launchURL(const QString& address)
 {
     if (!platform<UrlLauncher>().openUrl(QUrl(address)))
-        qWarning().noquote() << QStringLiteral("Could not launch ") + address;
+        qCWarning(lcUi).noquote() << QStringLiteral("Could not launch ") + address;
 }
 
 NavbarUserMenu::NavbarUserMenu(const LoginResponseModelResult& profile, QWidget* parent)

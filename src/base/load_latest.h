@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/logging.h"
+
 #include <QCoroTask>
 #include <QDebug>
 #include <QObject>
@@ -147,7 +149,7 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         error = std::current_exception();
     }
     if (!ticket.isCurrent()) {
-        qInfo().noquote() << "Dropped the answer to an outdated request";
+        qCInfo(lcStore).noquote() << "Dropped the answer to an outdated request";
         co_return std::nullopt;
     }
     ticket.settle(error ? LoadState::Failed : LoadState::Loaded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/logging.h"
 
 #include <QDebug>
 #include <QObject>
@@ -170,9 +171,9 @@ private:
         try {
             thunk(store);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Unhandled error in an action:" << e.what();
+            qCWarning(lcStore).noquote() << "Unhandled error in an action:" << e.what();
         } catch (...) {
-            qWarning().noquote() << "Unhandled error in an action";
+            qCWarning(lcStore).noquote() << "Unhandled error in an action";
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/logging.h"
+
 #include <QCoroTask>
 #include <QDebug>
 
@@ -15,9 +17,9 @@ inline QCoro::Task<> guardTask(QCoro::Task<> task)
     try {
         co_await std::move(task);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Unhandled error:" << e.what();
+        qCWarning(lcStore).noquote() << "Unhandled error:" << e.what();
     } catch (...) {
-        qWarning().noquote() << "Unhandled error";
+        qCWarning(lcStore).noquote() << "Unhandled error";
     }
 }
 

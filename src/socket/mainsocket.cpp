@@ -1,6 +1,7 @@
 #include "socket/mainsocket.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
@@ -98,7 +99,7 @@ void runGuarded(const char* what, const PayloadHandler& handler, const json::Val
     try {
         handler(payload);
     } catch (const std::exception& e) {
-        qWarning().noquote() << what << "dropped:" << e.what();
+        qCWarning(lcLive).noquote() << what << "dropped:" << e.what();
     }
 }
 
@@ -235,12 +236,12 @@ QCoro::Task<> offerRating(json::Value ack)
             co_return;
         const auto topicId = wholeNumber(json::reqText(feedBack, "feedBackTopicId"));
         if (!topicId) {
-            qWarning().noquote() << "No rating offered: the topic id is not a whole number";
+            qCWarning(lcLive).noquote() << "No rating offered: the topic id is not a whole number";
             co_return;
         }
         emit LiveClassNotices::instance().ratingOffered(*topicId);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Error in acknowledgment response:" << e.what();
+        qCWarning(lcLive).noquote() << "Error in acknowledgment response:" << e.what();
     }
 }
 
@@ -258,9 +259,9 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     socketio::Socket& s = *r.socket;
     const std::uint64_t gen = r.generation;
     s.on(QStringLiteral("connect"),
-         [](const Args&) { qInfo().noquote() << "Connected to socket"; });
+         [](const Args&) { qCInfo(lcLive).noquote() << "Connected to socket"; });
     s.on(QStringLiteral("disconnect"),
-         [](const Args&) { qInfo().noquote() << "Disconnected from socket"; });
+         [](const Args&) { qCInfo(lcLive).noquote() << "Disconnected from socket"; });
     listenTo(s, "connect", gen, [store, roomId](const json::Value&) {
         socketConnectionHandler(store, roomId);
         // A connection made again: back into the class the user was in.
@@ -541,7 +542,7 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
                 self = std::make_shared<const PeersDataModel>(
                     PeersDataModel::fromJson(ack["selfDetails"]));
             } catch (const json::ReadError& e) {
-                qWarning().noquote() << "Join acknowledgement dropped:" << e.what();
+                qCWarning(lcLive).noquote() << "Join acknowledgement dropped:" << e.what();
                 return;
             }
             const PeerRoster all = store->state().peersWidgetAppState.allPeers.appended(self);
@@ -558,14 +559,14 @@ Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
                         shares.push_back(std::make_shared<const LeaderBoardAnswerModel>(
                             LeaderBoardAnswerModel::fromJson(item)));
                     } catch (const json::ReadError& e) {
-                        qWarning().noquote() << "Poll average skipped:" << e.what();
+                        qCWarning(lcLive).noquote() << "Poll average skipped:" << e.what();
                     }
                 });
             store->dispatch(chat::UpdateLeaderboardMessages{std::move(shares)});
         }
         // Only above the preview that asked: once it is gone the user has moved elsewhere.
         if (!ctx) {
-            qInfo().noquote() << "Joined after the preview closed: no class screen shown";
+            qCInfo(lcLive).noquote() << "Joined after the preview closed: no class screen shown";
             return;
         }
         // The class plays until it is left: no screen saver over it.
@@ -661,7 +662,7 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
     socketio::Socket* socket = liveSocket();
     // Without a connection no acknowledgement can come: no spinner that would never stop.
     if (!socket || !socket->connected()) {
-        qInfo().noquote() << "Socket not connected. The class cannot be ended.";
+        qCInfo(lcLive).noquote() << "Socket not connected. The class cannot be ended.";
         return;
     }
     LiveRoom& r = room();
@@ -694,7 +695,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
                 QStringLiteral("leave_room"), {emptyText()},
                 [gen](const Args& args) { onLeaveAcknowledged(gen, firstArg(args)); });
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Error while emitting leave room event:" << e.what();
+            qCWarning(lcLive).noquote() << "Error while emitting leave room event:" << e.what();
         }
         abandonEnd(store, true);
         // At once: the next class must not show this one's chat, polls and peers.
@@ -706,7 +707,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
     }
     if (r.socket && !r.leaving) {
         // Only when a class was open: a navigation press with none says nothing.
-        qInfo().noquote() << "Socket not connected. Resetting streams.";
+        qCInfo(lcLive).noquote() << "Socket not connected. Resetting streams.";
         // Dropped, or still being set up: a half-open connection must not join the preview
         // after the user has gone.
         r.leaving = true;

@@ -1,6 +1,7 @@
 #include "utils/emoji_recents.h"
 
 #include "apiservices/models/json_read.h"
+#include "base/logging.h"
 #include "data/emoji/emoji_table.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -36,7 +37,7 @@ QStringList loadRecentEmojis()
     try {
         list = json::parse(stored->toUtf8());
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Recent emojis ignored:" << e.what();
+        qCWarning(lcStorage).noquote() << "Recent emojis ignored:" << e.what();
         return {};
     }
     if (!list.is_array())

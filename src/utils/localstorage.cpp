@@ -1,6 +1,7 @@
 #include "utils/localstorage.h"
 
 #include "apiservices/models/json_read.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -27,9 +28,9 @@ void noteTokenNotKept(SecretStore& store, const SecretResult& result)
 {
     if (!store.firstFailure())
         return;
-    qWarning().noquote() << "The credential store did not answer (" + result.error +
-                                "); the session token is not kept and the user signs in "
-                                "again at the next start.";
+    qCWarning(lcStorage).noquote() << "The credential store did not answer (" + result.error +
+                                          "); the session token is not kept and the user signs in "
+                                          "again at the next start.";
 }
 
 // The token of the profile stored last, held in memory from the moment the settings file is

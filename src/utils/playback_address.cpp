@@ -1,6 +1,7 @@
 #include "utils/playback_address.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -59,7 +60,7 @@ bool acceptPlaybackAddress(const QString& address, QString& lastRefused)
         return true;
     }
     if (address != lastRefused)
-        qWarning().noquote() << refusal;
+        qCWarning(lcWeb).noquote() << refusal;
     lastRefused = address;
     return false;
 }

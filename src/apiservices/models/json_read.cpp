@@ -1,6 +1,7 @@
 #include "apiservices/models/json_read.h"
 
 #include "apiservices/models/json_document.h"
+#include "base/logging.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -95,8 +96,8 @@ std::size_t itemsToRead(const Value& list, const char* key, std::size_t maxItems
     const std::size_t size = list.size();
     if (size <= maxItems)
         return size;
-    qWarning().noquote() << "The list" << key << "holds" << size << "items: only the first"
-                         << maxItems << "are read";
+    qCWarning(lcApi).noquote() << "The list" << key << "holds" << size << "items: only the first"
+                               << maxItems << "are read";
     return maxItems;
 }
 

@@ -1,5 +1,6 @@
 #include "base/ui/async_thunk.h"
 
+#include "base/logging.h"
 #include "redux/app_state.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -20,11 +21,12 @@ std::shared_ptr<AppStore> rootStoreAbove(const QWidget* context)
 void reportFailure(const ThunkFailure& failure, const QString& reason)
 {
     if (!failure.console.isEmpty()) {
-        qWarning().noquote() << failure.console + reason;
+        qCWarning(lcStore).noquote() << failure.console + reason;
         return;
     }
-    qWarning().noquote() << (failure.what.isEmpty() ? QStringLiteral("A request") : failure.what)
-                         << "failed:" << reason;
+    qCWarning(lcStore).noquote() << (failure.what.isEmpty() ? QStringLiteral("A request")
+                                                            : failure.what)
+                                 << "failed:" << reason;
 }
 
 void finishFailure(const ThunkFailure& failure, QWidget* widget)

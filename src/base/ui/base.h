@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/logging.h"
 #include "base/store.h"
 #include "base/ui/ancestor.h"
 
@@ -102,7 +103,7 @@ template <typename S> bool baseDispatch(const QWidget* context, const Action& ac
 {
     auto store = findStore<S>(context);
     if (!store) {
-        qWarning().noquote() << "No store of" << typeid(S).name() << "above this screen";
+        qCWarning(lcStore).noquote() << "No store of" << typeid(S).name() << "above this screen";
         return false;
     }
     store->dispatch(action);

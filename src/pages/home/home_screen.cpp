@@ -1,5 +1,6 @@
 #include "pages/home/home_screen.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "pages/home/startup_checks.h"
 #include "pages/home/student_home_screen.h"
@@ -41,7 +42,7 @@ QCoro::Task<> HomeScreen::_initializeChecks(QPointer<HomeScreen> self,
             co_await _checkStoreToken(self, profile);
     } catch (const std::exception& e) {
         // A failed request ends the checks quietly: the user sees nothing.
-        qWarning().noquote() << "Start-up checks stopped:" << e.what();
+        qCWarning(lcUi).noquote() << "Start-up checks stopped:" << e.what();
     }
     if (self)
         emit self->checksEnded();

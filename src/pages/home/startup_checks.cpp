@@ -4,6 +4,7 @@
 #include "apiservices/models/versioncontrol/version_control_request_model.h"
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "navigation/navigator.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ bool screenStillShown(const QWidget* screen)
                     return true;
         }
     }
-    qInfo().noquote() << "Start-up check answered after its screen closed";
+    qCInfo(lcUi).noquote() << "Start-up check answered after its screen closed";
     return false;
 }
 

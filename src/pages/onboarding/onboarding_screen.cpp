@@ -1,5 +1,6 @@
 #include "pages/onboarding/onboarding_screen.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "navigation/page_moves.h"
 #include "pages/home/startup_checks.h"
@@ -242,7 +243,7 @@ QCoro::Task<> OnboardingScreen::_initializeChecks(QPointer<OnboardingScreen> sel
     try {
         co_await _checkForNewVersion(self);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Start-up checks stopped:" << e.what();
+        qCWarning(lcUi).noquote() << "Start-up checks stopped:" << e.what();
     }
     if (self)
         emit self->checksEnded();

@@ -1,5 +1,6 @@
 #include "platform/ui/web_view.h"
 
+#include "base/logging.h"
 #include "platform/ui/platform_module.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ public:
         if (!m_mayStart) {
             if (!m_told) {
                 m_told = true;
-                qWarning().noquote()
+                qCWarning(lcPlatform).noquote()
                     << "Web view off: the web engine cannot run its sandbox as root and would end"
                        " the client. Run the client as an ordinary user, or start it with"
                        " QTWEBENGINE_DISABLE_SANDBOX=1 to play videos without the sandbox.";
@@ -85,8 +86,9 @@ private:
         // A web engine loaded after the application object needs shared GL contexts, set before
         // that object is made (main does); without them the first page crashes.
         if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
-            qWarning().noquote() << "Web view unavailable: Qt::AA_ShareOpenGLContexts was not set"
-                                    " before the application object";
+            qCWarning(lcPlatform).noquote()
+                << "Web view unavailable: Qt::AA_ShareOpenGLContexts was not set"
+                   " before the application object";
             return nullptr;
         }
         return qobject_cast<WebViewPlatform*>(loadPlatformModule(QStringLiteral("ulvo_webengine")));

@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "base/action.h"
+#include "base/logging.h"
 #include "base/record_identity.h"
 #include "base/store.h"
 #include "socket/models/chat_message_model.h"
@@ -128,7 +129,7 @@ template <typename S> Thunk<S> addServerChatMessage(const json::Value& payload)
     try {
         message = readServerChatMessage(payload);
     } catch (const json::ReadError& e) {
-        qWarning().noquote() << "Chat message dropped:" << e.what();
+        qCWarning(lcLive).noquote() << "Chat message dropped:" << e.what();
     }
     return [message = std::move(message)](std::shared_ptr<Store<S>> store) {
         if (message)
@@ -143,7 +144,7 @@ template <typename S> Thunk<S> addServerQuestionMessage(const json::Value& paylo
     try {
         message = readServerQuestionMessage(payload);
     } catch (const json::ReadError& e) {
-        qWarning().noquote() << "Question message dropped:" << e.what();
+        qCWarning(lcLive).noquote() << "Question message dropped:" << e.what();
     }
     return [message = std::move(message)](std::shared_ptr<Store<S>> store) {
         if (message)

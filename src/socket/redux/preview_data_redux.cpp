@@ -1,5 +1,6 @@
 #include "socket/redux/preview_data_redux.h"
 
+#include "base/logging.h"
 #include "base/text_form.h"
 #include "redux/app_state.h"
 
@@ -28,7 +29,7 @@ Thunk<AppState> addFileToPreviewData(json::Value data)
     return [data = std::move(data)](std::shared_ptr<Store<AppState>> store) {
         const bool usable = data.is_object() && data.contains("files") && data["files"].is_array();
         if (!usable) {
-            qInfo().noquote() << "Error: 'files' key not found, is null, or not a list.";
+            qCInfo(lcLive).noquote() << "Error: 'files' key not found, is null, or not a list.";
             return;
         }
         std::vector<LiveClassRoomFile> added;
@@ -36,7 +37,7 @@ Thunk<AppState> addFileToPreviewData(json::Value data)
             added = json::readList<LiveClassRoomFile>(data["files"], "files",
                                                       LiveClassRoomFile::fromJson, kMaxUploadFiles);
         } catch (const json::ReadError& e) {
-            qWarning().noquote() << "Uploaded files dropped:" << e.what();
+            qCWarning(lcLive).noquote() << "Uploaded files dropped:" << e.what();
             return;
         }
         std::vector<LiveClassRoomFile> next = store->state().previewDataAppState.previewDataFiles;

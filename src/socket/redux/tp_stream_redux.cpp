@@ -1,5 +1,6 @@
 #include "socket/redux/tp_stream_redux.h"
 
+#include "base/logging.h"
 #include "base/text_form.h"
 #include "redux/app_state.h"
 
@@ -30,7 +31,7 @@ Thunk<AppState> getStatus(QString msg)
         try {
             store->dispatch(tpstream::UpdateStreamStatusChangeTo{msg});
         } catch (...) {
-            qWarning().noquote() << "err";
+            qCWarning(lcLive).noquote() << "err";
         }
     };
 }

@@ -1,5 +1,6 @@
 #include "socket/socketio/socket.h"
 
+#include "base/logging.h"
 #include "platform/platform.h"
 
 #include <QDebug>
@@ -106,13 +107,14 @@ void Socket::openTransport()
                      [this](const QByteArray& frame) { onBinary(frame); });
     QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] {
         if (m_ws && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
-            qWarning().noquote() << "Socket message refused: larger than the limit of"
-                                 << incomingLimit() << "bytes; the connection is closed";
+            qCWarning(lcLive).noquote() << "Socket message refused: larger than the limit of"
+                                        << incomingLimit() << "bytes; the connection is closed";
         onTransportClosed();
     });
     QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
                      [this](QAbstractSocket::SocketError) {
-                         qWarning().noquote() << "Socket connection error:" << m_ws->errorString();
+                         qCWarning(lcLive).noquote()
+                             << "Socket connection error:" << m_ws->errorString();
                          onTransportClosed();
                      });
     QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
@@ -148,8 +150,8 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
     if (m_state == State::Disconnected || m_state == State::Reconnecting)
         return;
     if (m_state != State::Connected && m_held.size() >= kMaxHeldEmits) {
-        qWarning().noquote() << "Socket emit dropped: already" << kMaxHeldEmits
-                             << "waiting for the connection";
+        qCWarning(lcLive).noquote()
+            << "Socket emit dropped: already" << kMaxHeldEmits << "waiting for the connection";
         return;
     }
     OutgoingPacket packet;
@@ -192,8 +194,8 @@ void Socket::send(const OutgoingPacket& packet)
     for (const QByteArray& attachment : encoded.attachments)
         tooLarge = tooLarge || (limit > 0 && attachment.size() > limit);
     if (tooLarge) {
-        qWarning().noquote() << "Socket message not sent: larger than the server's limit of"
-                             << limit << "bytes";
+        qCWarning(lcLive).noquote()
+            << "Socket message not sent: larger than the server's limit of" << limit << "bytes";
         if (packet.id)
             m_acks.erase(*packet.id);
         return;
@@ -215,7 +217,7 @@ void Socket::onText(const QString& frameText)
             return;
         m_open = parseOpen(rest);
         if (!m_open) {
-            qWarning().noquote() << "Socket: the server's open packet is not usable";
+            qCWarning(lcLive).noquote() << "The server's open packet is not usable";
             linkLost("connect_error", "bad open packet");
             return;
         }
@@ -246,7 +248,7 @@ void Socket::onText(const QString& frameText)
     }
 
     if (m_decoder.pending())
-        qWarning().noquote() << "Socket: binary packet dropped, its attachments did not follow";
+        qCWarning(lcLive).noquote() << "Binary packet dropped, its attachments did not follow";
     handleDecoded(m_decoder.addText(rest));
 }
 
@@ -261,12 +263,13 @@ void Socket::handleDecoded(PacketDecoder::Result result)
     case PacketDecoder::Status::Pending:
         return;
     case PacketDecoder::Status::Dropped:
-        qWarning().noquote() << "Socket frame dropped:" << QString::fromStdString(result.error);
+        qCWarning(lcLive).noquote()
+            << "Socket frame dropped:" << QString::fromStdString(result.error);
         return;
     case PacketDecoder::Status::Violation:
-        qWarning().noquote() << "Socket: the server broke the protocol (" +
-                                    QString::fromStdString(result.error) +
-                                    "); the connection is closed";
+        qCWarning(lcLive).noquote() << "The server broke the protocol (" +
+                                           QString::fromStdString(result.error) +
+                                           "); the connection is closed";
         linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
         return;
     case PacketDecoder::Status::Complete:
@@ -359,8 +362,8 @@ void Socket::onConnectTimeout()
 {
     if (m_state != State::Connecting && m_state != State::Reconnecting)
         return;
-    qWarning().noquote() << "Socket: no connection within" << m_options.connectTimeout.count()
-                         << "ms";
+    qCWarning(lcLive).noquote() << "Socket: no connection within"
+                                << m_options.connectTimeout.count() << "ms";
     linkLost("connect_error", "timeout");
 }
 

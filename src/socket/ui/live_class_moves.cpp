@@ -1,5 +1,6 @@
 #include "socket/ui/live_class_moves.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
@@ -25,7 +26,8 @@ QCoro::Task<> navigateHome(QString notice)
         if (!notice.isEmpty())
             showToast(navigatorKey(), notice, ToastKind::Error);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Error during fallback navigation initialization:" << e.what();
+        qCWarning(lcLive).noquote()
+            << "Error during fallback navigation initialization:" << e.what();
     }
 }
 
@@ -47,7 +49,7 @@ void initializeNavigation(const LoginResponseModelResult& profile)
 {
     Navigator* nav = navigatorKey();
     if (!nav) {
-        qWarning().noquote()
+        qCWarning(lcLive).noquote()
             << "Navigator state still null during initialization. Unable to navigate.";
         return;
     }
@@ -76,7 +78,8 @@ void followLiveClassNotices()
     QObject::connect(notices, &LiveClassNotices::ratingOffered, notices, [](qint64 topicId) {
         Navigator* nav = navigatorKey();
         if (!nav) {
-            qWarning().noquote() << "Current context is null. Unable to show feedback dialog.";
+            qCWarning(lcLive).noquote()
+                << "Current context is null. Unable to show feedback dialog.";
             return;
         }
         nav->showDialog(RatingFeedbackPopup::getScreen(topicId));

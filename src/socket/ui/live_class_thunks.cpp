@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "apiservices/video_playback.h"
 #include "base/load_latest.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
@@ -52,12 +53,12 @@ QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
         getUserDataFromStore(store->state().userDataAppState.userData);
     const auto recordings = store->state().previewDataAppState.previewData->liveClassRoomRecordings;
     if (recordings.empty()) {
-        qInfo().noquote() << "tpreviewData null";
+        qCInfo(lcLive).noquote() << "tpreviewData null";
         co_return;
     }
     const QString assetId = recordings.front().tpStreamId;
     if (assetId.isEmpty()) {
-        qInfo().noquote() << "tpstream url null";
+        qCInfo(lcLive).noquote() << "tpstream url null";
         co_return;
     }
     const auto reply =

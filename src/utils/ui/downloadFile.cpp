@@ -1,5 +1,6 @@
 #include "utils/ui/downloadFile.h"
 
+#include "base/logging.h"
 #include "platform/file_chooser.h"
 #include "platform/platform.h"
 #include "utils/fetch_document.h"
@@ -20,7 +21,7 @@ namespace {
 
 void logFailure(const QString& reason)
 {
-    qWarning().noquote() << "Error downloading PDF: " + reason;
+    qCWarning(lcStorage).noquote() << "Error downloading PDF: " + reason;
 }
 
 // The user hears of every download that did not end in a file; the console gets why.
@@ -117,7 +118,7 @@ QCoro::Task<> download(QPointer<QWidget> window, QString address, QString fileNa
     const FileChoice choice = co_await platform<FileChooser>().chooseFolder({}, downloadsFolder());
     if (!choice.picked() || choice.files.empty()) {
         if (choice.failed())
-            qWarning().noquote() << "Error choosing a folder: " + choice.error;
+            qCWarning(lcStorage).noquote() << "Error choosing a folder: " + choice.error;
         showToast(window.data(), QStringLiteral("No directory selected."), ToastKind::Error);
         co_return;
     }

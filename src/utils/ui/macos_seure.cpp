@@ -1,6 +1,7 @@
 #include "utils/ui/macos_seure.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "platform/platform.h"
 #include "platform/ui/host_channels.h"
 
@@ -14,8 +15,8 @@ QCoro::Task<> ScreenshotBlocker::disableScreenshots()
         co_await platform<HostChannels>().invokeMethod(QString::fromLatin1(kScreenshotChannel),
                                                        QStringLiteral("disableScreenshots"), {});
     } catch (const HostChannelError& e) {
-        qWarning().noquote() << QStringLiteral("Failed to disable screenshots: '%1'.")
-                                    .arg(QString::fromUtf8(e.what()));
+        qCWarning(lcPlatform).noquote() << QStringLiteral("Failed to disable screenshots: '%1'.")
+                                               .arg(QString::fromUtf8(e.what()));
     }
 }
 
@@ -28,7 +29,7 @@ QCoro::Task<> initializeVideoPlayer()
                                                        QStringLiteral("initializeNativeSDK"),
                                                        arguments);
     } catch (const HostChannelError& e) {
-        qWarning().noquote() << "Video player initialisation failed:" << e.what();
+        qCWarning(lcPlatform).noquote() << "Video player initialisation failed:" << e.what();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "utils/ui/toaster.h"
 
+#include "base/logging.h"
 #include "platform/platform.h"
 
 #include <QDebug>
@@ -165,7 +166,7 @@ void showToast(const QWidget* context, const QString& text, ToastKind kind)
 {
     ToastHost* host = ToastHost::of(context);
     if (!host) {
-        qWarning().noquote() << "No window to show the notice in";
+        qCWarning(lcUi).noquote() << "No window to show the notice in";
         return;
     }
     host->post(text, kind);

@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/token_authorization.h"
+#include "base/logging.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "redux/app_state.h"
@@ -24,7 +25,8 @@ QCoro::Task<LoginResponseModelResult> getUserData()
             // Stored by an older version with the token in the file: the file is written again
             // without it at once, and the token goes into the credential store.
             co_await storeData(*stored);
-            qInfo().noquote() << "The stored session token was taken out of the settings file.";
+            qCInfo(lcStorage).noquote()
+                << "The stored session token was taken out of the settings file.";
             co_return profile;
         }
         // The token is kept apart from the profile text.

@@ -1,6 +1,7 @@
 #include "widget/card/recording_tile_strip.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "utils/fetch_document.h"
 #include "widget/style/tinted_icon.h"
@@ -53,9 +54,9 @@ QCoro::Task<> fetchPlaceholder(QString address)
         });
         image = QImage::fromData(*bytes);
         if (image.isNull())
-            qWarning().noquote() << "The recording placeholder is not a picture";
+            qCWarning(lcUi).noquote() << "The recording placeholder is not a picture";
     } catch (const std::exception& e) {
-        qWarning().noquote() << "The recording placeholder did not load:" << e.what();
+        qCWarning(lcUi).noquote() << "The recording placeholder did not load:" << e.what();
     }
     PlaceholderPicture& picture = placeholder();
     if (picture.address != address)

@@ -1,5 +1,6 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 
+#include "base/logging.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/copyable_text.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
@@ -84,7 +85,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     : StoreScreen<AppState>(parent)
     , m_roomId(std::move(roomId))
 {
-    qInfo().noquote() << "enter preview page preview";
+    qCInfo(lcUi).noquote() << "enter preview page preview";
     setObjectName(QStringLiteral("LiveClassPreviowWidget"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#LiveClassPreviowWidget { background: %1; border-radius: 10px; }")
@@ -198,7 +199,7 @@ LiveClassPreviewScreen::LiveClassPreviewScreen(QString roomId, QWidget* parent)
     , m_scroll(new QScrollArea(this))
     , m_content(new QWidget)
 {
-    qInfo().noquote() << "enter liveclass preview";
+    qCInfo(lcUi).noquote() << "enter liveclass preview";
     setObjectName(QStringLiteral("LiveClassPreviewScreen"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#LiveClassPreviewScreen, #LiveClassPreviewContent "

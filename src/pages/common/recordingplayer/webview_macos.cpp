@@ -1,6 +1,7 @@
 #include "pages/common/recordingplayer/webview_macos.h"
 
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "platform/platform.h"
 
 #include <QDebug>
@@ -18,7 +19,7 @@ bool isWebAddress(const QUrl& url)
 
 void console(const QString& line)
 {
-    qInfo().noquote() << line;
+    qCInfo(lcWeb).noquote() << line;
 }
 
 WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule)

@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "apiservices/token_authorization.h"
 #include "base/load_latest.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -41,7 +42,7 @@ QCoro::Task<> fetchExamToken(ThunkScope<AppState> scope, LoadTicket ticket)
         reply = co_await loadLatest(ticket, api.getExamPortalToken(authorization));
     } catch (...) {
         if (!stillSignedIn(store->state(), profile)) {
-            qInfo().noquote() << "Dropped the exam token answer: the user has signed out";
+            qCInfo(lcUi).noquote() << "Dropped the exam token answer: the user has signed out";
             co_return;
         }
         throw;
@@ -49,7 +50,7 @@ QCoro::Task<> fetchExamToken(ThunkScope<AppState> scope, LoadTicket ticket)
     if (!reply)
         co_return;
     if (!stillSignedIn(store->state(), profile)) {
-        qInfo().noquote() << "Dropped the exam token answer: the user has signed out";
+        qCInfo(lcUi).noquote() << "Dropped the exam token answer: the user has signed out";
         co_return;
     }
     store->dispatch(examportal::UpdateToken{reply->model.token});

@@ -1,5 +1,6 @@
 #include "widget/popups/pdfviewer/pdf_document_view.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "platform/platform.h"
 #include "platform/ui/pdf_view.h"
@@ -139,7 +140,7 @@ QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
     try {
         bytes = co_await fetchDocumentBytes(std::move(url));
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
+        qCWarning(lcUi).noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
         if (self)
             self->showFailure();
         co_return;

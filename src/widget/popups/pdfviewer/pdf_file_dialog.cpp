@@ -1,6 +1,7 @@
 #include "widget/popups/pdfviewer/pdf_file_dialog.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "utils/fetch_document.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -116,7 +117,7 @@ QCoro::Task<> PdfFileDialog::getPdfUrl(QPointer<PdfFileDialog> self, LoadTicket 
     if (!reply || !self)
         co_return; // the dialog closed meanwhile
     if (!reply->model.status) {
-        qWarning().noquote() << "Error fetching PDF URL";
+        qCWarning(lcUi).noquote() << "Error fetching PDF URL";
         self->showFailure();
         co_return;
     }
@@ -136,7 +137,7 @@ void PdfFileDialog::showFailure()
 void PdfFileDialog::setPdfUrl(const QString& url)
 {
     if (!isDocumentAddress(url)) {
-        qWarning().noquote() << "Error: the document address is " + refusedDocumentAddress();
+        qCWarning(lcUi).noquote() << "Error: the document address is " + refusedDocumentAddress();
         showFailure();
         return;
     }

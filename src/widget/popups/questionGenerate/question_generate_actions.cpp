@@ -1,5 +1,6 @@
 #include "widget/popups/questionGenerate/question_generate_actions.h"
 
+#include "base/logging.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "widget/inputField/question_option.h"
@@ -46,7 +47,7 @@ Thunk<QuestionGenerateAppState> updateDropdownItems(QWidget* context, QString op
                 store->dispatch(questiongenerate::Updatedropdown{trueFalseLabels()});
             }
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Option labels failed:" << e.what();
+            qCWarning(lcUi).noquote() << "Option labels failed:" << e.what();
             const QPointer<QWidget> toastAt = context ? context->window() : nullptr;
             closeDialog(context);
             showToast(toastAt, someIssue(), ToastKind::Error);
@@ -94,7 +95,7 @@ Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionCa
             if (callback)
                 callback(poll);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Handing over the question failed:" << e.what();
+            qCWarning(lcUi).noquote() << "Handing over the question failed:" << e.what();
             showToast(context, someIssue(), ToastKind::Error);
             return;
         }

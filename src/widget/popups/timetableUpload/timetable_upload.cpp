@@ -1,6 +1,7 @@
 #include "widget/popups/timetableUpload/timetable_upload.h"
 
 #include "apiservices/multipart_upload.h"
+#include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "platform/file_chooser.h"
@@ -68,7 +69,7 @@ QCoro::Task<> TimetableUpload::choose(QPointer<TimetableUpload> self)
     std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
     const FileChoice choice = co_await platform<FileChooser>().openFiles(std::move(filters));
     if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+        qCInfo(lcUi).noquote() << "User canceled the picker";
         co_return;
     }
     // A failing dialog changes nothing here.
@@ -130,7 +131,7 @@ QCoro::Task<> TimetableUpload::upload(QPointer<TimetableUpload> self,
     try {
         outcome = co_await uploadMultipart(std::move(form));
     } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+        qCWarning(lcUi).noquote() << "A picked file cannot be read:" << e.fileName();
         failure = e.message();
     }
     if (self)

@@ -1,5 +1,6 @@
 #include "widget/popups/ui/form_requests.h"
 
+#include "base/logging.h"
 #include "platform/file_chooser.h"
 #include "platform/platform.h"
 #include "utils/ui/toaster.h"
@@ -17,11 +18,11 @@ QCoro::Task<std::optional<std::vector<PlatformFile>>> pickPdfFiles(PdfPick count
     else
         choice = co_await platform<FileChooser>().openFiles(std::move(filters));
     if (choice.cancelled()) {
-        qInfo().noquote() << "User canceled the picker";
+        qCInfo(lcUi).noquote() << "User canceled the picker";
         co_return std::nullopt;
     }
     if (choice.failed() || (count == PdfPick::One && choice.files.empty())) {
-        qWarning().noquote() << "Error picking file: " + choice.error;
+        qCWarning(lcUi).noquote() << "Error picking file: " + choice.error;
         co_return std::nullopt;
     }
     co_return choice.files;
@@ -35,7 +36,7 @@ QCoro::Task<std::optional<UploadOutcome>> sendFormUpload(MultipartUpload upload,
     try {
         outcome = co_await uploadMultipart(std::move(upload));
     } catch (const UnreadableFileError& e) {
-        qWarning().noquote() << "A picked file cannot be read:" << e.fileName();
+        qCWarning(lcUi).noquote() << "A picked file cannot be read:" << e.fileName();
         stopLoading();
         showToast(context.data(), e.message(), ToastKind::Error);
         co_return std::nullopt;

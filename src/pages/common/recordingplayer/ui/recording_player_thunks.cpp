@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "apiservices/video_playback.h"
 #include "base/load_latest.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
@@ -90,7 +91,7 @@ QCoro::Task<> loadPlayback(ThunkScope<AppState> scope, QString tpStreamId, LoadT
 
 Thunk<AppState> logEmptyId()
 {
-    return [](std::shared_ptr<AppStore>) { qInfo().noquote() << "tpstream url null"; };
+    return [](std::shared_ptr<AppStore>) { qCInfo(lcUi).noquote() << "tpstream url null"; };
 }
 
 // The dialog route that holds the widget; 0 when it stands on a page or in no route.

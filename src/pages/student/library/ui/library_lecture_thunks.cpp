@@ -1,6 +1,7 @@
 #include "pages/student/library/ui/library_lecture_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "pages/common/courses/topiclecture/ui/topic_lecture_thunks.h"
 
@@ -26,7 +27,7 @@ QCoro::Task<> loadLibraryLectures(ThunkScope<LibraryLectureReduxAppState> scope,
             co_return;
         cards = std::move(*reply);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Lectures of a topic failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Lectures of a topic failed:" << e.what();
     }
     store->dispatch(librarylecture::UpdateLectureTopicItem{std::move(cards)});
 }

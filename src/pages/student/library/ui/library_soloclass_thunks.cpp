@@ -1,6 +1,7 @@
 #include "pages/student/library/ui/library_soloclass_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "pages/common/courses/my_courses_redux.h"
 
@@ -29,7 +30,7 @@ QCoro::Task<> loadLibrarySoloClasses(ThunkScope<LibrarySoloClassReduxAppState> s
                 cards.push_back(soloClassCard(record));
         }
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Solo classes of a topic failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Solo classes of a topic failed:" << e.what();
     }
     store->dispatch(librarysoloclass::UpdateLectureTopicItem{std::move(cards)});
 }

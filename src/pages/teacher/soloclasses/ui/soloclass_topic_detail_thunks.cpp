@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
@@ -30,8 +31,8 @@ QCoro::Task<> loadCatalogue(Scope scope, LoadTicket ticket)
     if (!reply)
         co_return;
     if (reply->response.statusCode != 201 || !reply->model.status) {
-        qInfo().noquote() << "Solo topics: the catalogue was not given, status"
-                          << reply->response.statusCode;
+        qCInfo(lcUi).noquote() << "Solo topics: the catalogue was not given, status"
+                               << reply->response.statusCode;
         co_return;
     }
     // Every row is mapped before anything changes: one unreadable row keeps the page as it was.
@@ -62,9 +63,9 @@ QCoro::Task<> loadMaterial(Scope scope, ULVOCardModel card, LoadTicket ticket)
         if (reply->response.statusCode == 200)
             details = reply->model;
         else
-            qInfo().noquote() << "Solo topic material: status" << reply->response.statusCode;
+            qCInfo(lcUi).noquote() << "Solo topic material: status" << reply->response.statusCode;
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Solo topic material failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Solo topic material failed:" << e.what();
     }
     scope.store->dispatch(UpdateAllTopicDetails{std::move(details)});
 }

@@ -1,6 +1,7 @@
 #include "widget/popups/assignmentDelete/ui/delete_assignment_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "widget/popups/dialog_route.h"
 
@@ -24,7 +25,7 @@ QCoro::Task<> remove(ThunkScope<DeleteState> scope, std::int64_t assignmentId,
         const auto reply = co_await api.deleteAssignment(assignmentId, scope.authorization());
         deleted = reply.response.statusCode == 200;
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Deleting the assignment failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Deleting the assignment failed:" << e.what();
         failed = true;
     }
     if (deleted && onDone)

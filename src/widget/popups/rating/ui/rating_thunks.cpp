@@ -1,6 +1,7 @@
 #include "widget/popups/rating/ui/rating_thunks.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "widget/popups/dialog_route.h"
 
@@ -42,7 +43,7 @@ QCoro::Task<> sendRating(ThunkScope<RatingAppState> scope, DialogRoute route)
         store->dispatch(rating::UpdateIsLoading{false});
         showToast(scope.widget, kRatingIssue, ToastKind::Error);
     } catch (const ApiError& e) {
-        qWarning().noquote() << "Rating failed:" << e.reason();
+        qCWarning(lcUi).noquote() << "Rating failed:" << e.reason();
         store->dispatch(rating::UpdateIsLoading{false});
         if (answeredWithSuccess(e)) {
             route.close(); // taken, but the answer did not read

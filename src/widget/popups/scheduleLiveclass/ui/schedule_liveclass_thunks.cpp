@@ -6,6 +6,7 @@
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
 #include "base/load_latest.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
@@ -157,7 +158,7 @@ Thunk<LiveClassState> getLectureNumber(ScheduleLiveClass* form)
             if (canAskLectureNumber(store->state()))
                 store->dispatch(getLectureNumberAPI(guard.data()));
         } catch (const std::exception& e) {
-            qWarning().noquote() << "ERROR" << e.what();
+            qCWarning(lcUi).noquote() << "ERROR" << e.what();
         }
     };
 }

@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "apiservices/token_authorization.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "redux/app_state.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -43,7 +44,7 @@ QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, Dialog
             showToast(scope.widget, kSuggestionIssue, ToastKind::Warning);
         route.close();
     } catch (const ApiError& e) {
-        qWarning().noquote() << "Suggestion failed:" << e.reason();
+        qCWarning(lcUi).noquote() << "Suggestion failed:" << e.reason();
         store->dispatch(studentsuggestion::UpdateIsLoading{false});
         showToast(scope.widget, kSuggestionIssue, ToastKind::Error);
         // Taken but unreadable closes; nothing taken keeps the text for another try.

@@ -1,5 +1,6 @@
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 
+#include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "platform/file_chooser.h"
@@ -30,7 +31,7 @@ QCoro::Task<> pickFile(std::shared_ptr<AppStore> store)
         std::vector<FileFilter> filters{{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
         const FileChoice choice = co_await platform<FileChooser>().openFile(std::move(filters));
         if (choice.cancelled()) {
-            qInfo().noquote() << "User canceled the picker";
+            qCInfo(lcUi).noquote() << "User canceled the picker";
             co_return;
         }
         if (choice.failed())
@@ -43,7 +44,7 @@ QCoro::Task<> pickFile(std::shared_ptr<AppStore> store)
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
     }
-    qWarning().noquote() << "Error picking file: " + error;
+    qCWarning(lcUi).noquote() << "Error picking file: " + error;
 }
 
 QByteArray readWhole(const PlatformFile& file)
@@ -102,7 +103,7 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
                 if (Navigator* nav = Navigator::of(panel))
                     nav->removeRouteOf(panel);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Error picking file: " + QString::fromStdString(e.what());
+            qCWarning(lcUi).noquote() << "Error picking file: " + QString::fromStdString(e.what());
         }
     };
 }

@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "navigation/page_moves.h"
@@ -35,7 +36,7 @@ QCoro::Task<> loadChapterDetailTopics(ChapterScope scope, ULVOCardModel chapter,
                 cards.push_back(topicToCard(row));
         }
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Topics of a chapter failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Topics of a chapter failed:" << e.what();
         cards.clear();
     }
     store->dispatch(chapterdetail::UpdateAllTopic{std::move(cards)});

@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "apiservices/video_playback.h"
 #include "base/load_latest.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -80,7 +81,7 @@ Thunk<AppState> getPreviewSoloClassData(QWidget* context, QString roomId)
 Thunk<AppState> getSoloVideoUrlApi(QWidget* context, QString tpStreamId)
 {
     if (tpStreamId.isEmpty())
-        return [](std::shared_ptr<AppStore>) { qInfo().noquote() << "tpstream url null"; };
+        return [](std::shared_ptr<AppStore>) { qCInfo(lcUi).noquote() << "tpstream url null"; };
     const LoadTicket ticket = soloPlaybackLoads().next(context);
     return asyncThunk<AppState>(
         context, {.toast = kSoloIssue, .what = QStringLiteral("Solo class playback address")},

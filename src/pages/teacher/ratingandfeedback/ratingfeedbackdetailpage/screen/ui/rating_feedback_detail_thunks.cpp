@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
+#include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "data/hardcoded/topic_descriptions.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
@@ -54,7 +55,7 @@ QCoro::Task<> loadRatings(Scope scope, ULVOCardModel card, LoadTicket ticket)
                 ratings.push_back({row.raterName, row.feedback, row.rating});
         }
     } catch (const std::exception& e) {
-        qWarning().noquote() << "Ratings of a topic failed:" << e.what();
+        qCWarning(lcUi).noquote() << "Ratings of a topic failed:" << e.what();
         ratings.clear();
     }
     store->dispatch(UpdateRatingFeedbackCard{std::move(ratings)});
