@@ -6,6 +6,7 @@
 #include "pages/common/livestream/kick_peer_widget.h"
 #include "pages/common/livestream/leave_or_end_class_popup.h"
 #include "pages/common/livestream/live_chat.h"
+#include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_detail.h"
@@ -42,6 +43,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -674,6 +677,39 @@ TEST_F(ClassScreenTest, FullScreenKeepsTheAnsweredCardAndThePlayingPage)
     EXPECT_EQ(web.last()->loads.size(), 1u);
     ASSERT_TRUE(videoServiceMark());
     EXPECT_EQ(videoRequests(), 1);
+}
+
+// Messages arrive while the chat is on show; the user looks at another tab and comes back.
+TEST_F(ClassScreenTest, BackOnTheChatsTabTheListShowsTheNewestMessage)
+{
+    ASSERT_TRUE(enter());
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(peer.emitToAll(
+            QStringLiteral("chat_msg_from_server"),
+            Json::array({Json{{"msg", "message " + std::to_string(i) +
+                                          " with words enough to take a few lines of the list"},
+                              {"peerDetails", {{"id", "p2"}, {"name", "Ravi"}}}}})));
+    }
+    ASSERT_TRUE(
+        waitUntil([this] { return store->state().chatWidgetAppState.chatMessages.size() == 12; }));
+
+    click(tabs()->tabButton(LiveLeftPart::kPollResults));
+    click(tabs()->tabButton(LiveLeftPart::kChats));
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    LiveMessageList* list = chat->messageList();
+    ASSERT_EQ(list->cards().size(), 12u);
+    QScrollBar* bar = list->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([bar] { return bar->maximum() > 0; }));
+    // The newest message stands whole in the list's view.
+    const auto newestShown = [list] {
+        LiveChatCard* last = list->cards().back();
+        QWidget* view = list->scrollArea()->viewport();
+        return view->rect().contains(QRect(last->mapTo(view, QPoint()), last->size()));
+    };
+    EXPECT_TRUE(waitUntil(newestShown));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(test::readable(list->cards().back()->messageLabel()));
 }
 
 TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
