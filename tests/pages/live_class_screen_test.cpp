@@ -641,7 +641,7 @@ TEST_F(ClassScreenTest, FullScreenKeepsTheAnsweredCardAndThePlayingPage)
     time().advance(7s);
     const QPointer<LiveQuestionAnswer> card = polls->card();
     test::clickRow(card->optionControl(), QStringLiteral("B"));
-    click(card->submitButton());
+    ASSERT_TRUE(test::click(card->submitButton()));
     ASSERT_TRUE(peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "answer_sent_to_server"; }));
     ASSERT_EQ(card->messageText(), QStringLiteral("Answer will display after poll ends."));
@@ -649,7 +649,8 @@ TEST_F(ClassScreenTest, FullScreenKeepsTheAnsweredCardAndThePlayingPage)
     for (const bool fullScreen : {true, false}) {
         SCOPED_TRACE(fullScreen ? "full screen" : "back");
         time().advance(1s);
-        click(bar()->fullScreenButton());
+        ASSERT_TRUE(test::click(bar()->fullScreenButton()));
+        test::settleEvents(2);
         ASSERT_EQ(screen()->isFullScreen(), fullScreen);
         ASSERT_TRUE(waitUntil([this] { return bar() != nullptr; }));
         test::settleEvents();
