@@ -108,9 +108,9 @@ std::vector<int>::const_iterator after(const std::vector<int>& positions, int po
     return std::upper_bound(positions.begin(), positions.end(), position);
 }
 
-// A text with a longer stretch without emojis is laid out the plain way: each position of a
-// stretch is measured along it.
-constexpr int kLongestPlainStretch = 2000;
+// A stretch of text between emojis is shaped in pieces of about this many characters, cut after
+// a blank: a position is measured along its piece, in time that grows with the piece's length.
+constexpr int kPlainPiece = 256;
 
 // An emoji as the colour emoji fonts draw it after the text font, shaped once per font: each
 // shaping of an emoji decodes its picture again, so a text of thousands of emojis shaped as a
@@ -233,25 +233,30 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     // Right-to-left text does not stand in one line from left to right: laid out the plain way.
     if (runs.isEmpty() || holdsRightToLeft(m_text))
         return nullptr;
-    int plainFrom = 0;
-    for (const auto& run : runs) {
-        if (run.start - plainFrom > kLongestPlainStretch)
-            return nullptr;
-        plainFrom = run.start + run.length;
-    }
-    if (m_text.size() - plainFrom > kLongestPlainStretch)
-        return nullptr;
 
     auto shaped = std::make_unique<Shaped>();
     const int n = static_cast<int>(m_text.size());
     shaped->x.assign(static_cast<std::size_t>(n) + 1, 0);
     const auto setX = [&](int at, qreal value) { shaped->x[static_cast<std::size_t>(at)] = value; };
     const auto xAt = [&](int at) { return shaped->x[static_cast<std::size_t>(at)]; };
-    // A stretch of text without emojis, in the text font: a cluster's positions stand where it
+    QTextBoundaryFinder wholeClusters(QTextBoundaryFinder::Grapheme, m_text);
+    // Where a piece of a long stretch ends: after its last blank, or else at a cluster's end.
+    const auto pieceEnd = [&](int from, int to) {
+        if (to - from <= kPlainPiece)
+            return to;
+        int cut = from + kPlainPiece;
+        for (int blank = cut; blank > from + 1; --blank) {
+            if (m_text.at(blank - 1).isSpace())
+                return blank;
+        }
+        wholeClusters.setPosition(cut);
+        if (!wholeClusters.isAtBoundary())
+            cut = static_cast<int>(wholeClusters.toNextBoundary());
+        return cut > from && cut <= to ? cut : to;
+    };
+    // A piece of text without emojis, in the text font: a cluster's positions stand where it
     // starts.
-    const auto measurePlain = [&](int from, int to) {
-        if (to <= from)
-            return;
+    const auto measurePiece = [&](int from, int to) {
         const QString stretch = m_text.mid(from, to - from);
         QTextLayout layout;
         const QTextLine line = layOutUnwrapped(layout, stretch, font(), {});
@@ -265,7 +270,14 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
             last = static_cast<int>(end);
         }
     };
-    plainFrom = 0;
+    const auto measurePlain = [&](int from, int to) {
+        while (from < to) {
+            const int end = pieceEnd(from, to);
+            measurePiece(from, end);
+            from = end;
+        }
+    };
+    int plainFrom = 0;
     for (const auto& run : runs) {
         measurePlain(plainFrom, run.start);
         const QString emojis = m_text.mid(run.start, run.length);
