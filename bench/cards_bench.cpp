@@ -1,7 +1,7 @@
 // 1000 cards in the catalogue grid, and the lists that can hold hundreds of rows (chat, peers)
 // at 1000 rows: built, laid out and painted in a window of the client's size, with the client's
 // application style; beside a QListView of the same 1000 texts. Memory is the heap the page
-// holds once painted.
+// holds once painted. And one long message arriving in the chat list.
 #include "bench_pairs.h"
 
 #include "pages/common/livestream/live_chat_card.h"
@@ -12,6 +12,7 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QScrollArea>
 #include <QStringListModel>
@@ -202,6 +203,118 @@ void BM_ChatListAppend(benchmark::State& state)
 }
 BENCHMARK(BM_ChatListAppend)->Name("chat_list_1000_append/client")->Unit(benchmark::kMillisecond);
 
+// A 5,000-character message (words, words with emojis, emojis alone) arriving into a full window
+// of 50 in the chat column: the list takes it, lays it out and paints. What the window stalls
+// for, beside a word-wrapped QLabel of the words added to a column the same way.
+constexpr int kLongMessageChars = 5000;
+constexpr int kChatColumnWidth = 300;
+
+QString longMessage(bool emojis)
+{
+    QString text;
+    int word = 0;
+    while (text.size() < kLongMessageChars) {
+        text += QStringLiteral("word%1 ").arg(word % 97);
+        if (emojis && word % 40 == 0)
+            text += QString::fromUtf8("\U0001F600 ");
+        ++word;
+    }
+    text.truncate(kLongMessageChars);
+    return text;
+}
+
+QWidget* chatColumnWindow(QWidget* content)
+{
+    auto* window = new QWidget;
+    window->resize(kChatColumnWidth, 600);
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(content);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void longMessageRow(benchmark::State& state, const QString& text)
+{
+    std::vector<LiveMessageEntry> entries;
+    for (int i = 0; i < 50; ++i)
+        entries.push_back({std::make_shared<const int>(i), QStringLiteral("Message %1").arg(i),
+                           QStringLiteral("Student %1").arg(i)});
+    auto* list = new LiveMessageList(QStringLiteral("No item"));
+    std::unique_ptr<QWidget> window(chatColumnWindow(list));
+    list->setEntries(entries);
+    QApplication::processEvents();
+    int next = 50;
+    for (auto _ : state) {
+        entries.erase(entries.begin());
+        entries.push_back(
+            {std::make_shared<const int>(next++), text, QStringLiteral("Student %1").arg(next)});
+        list->setEntries(entries);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        // The long one leaves again, so that each round takes one.
+        entries.pop_back();
+        entries.push_back({std::make_shared<const int>(next++), QStringLiteral("short"),
+                           QStringLiteral("Student %1").arg(next)});
+        list->setEntries(entries);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+void BM_ChatLongMessage(benchmark::State& state)
+{
+    longMessageRow(state, longMessage(false));
+}
+BENCHMARK(BM_ChatLongMessage)->Name("chat_long_message/client")->Unit(benchmark::kMillisecond);
+void BM_ChatLongEmojiMessage(benchmark::State& state)
+{
+    longMessageRow(state, longMessage(true));
+}
+BENCHMARK(BM_ChatLongEmojiMessage)
+    ->Name("chat_long_emoji_message/client")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ChatLongEmojiOnlyMessage(benchmark::State& state)
+{
+    QString text;
+    while (text.size() < kLongMessageChars)
+        text += QString::fromUtf8("\U0001F600");
+    longMessageRow(state, text);
+}
+BENCHMARK(BM_ChatLongEmojiOnlyMessage)
+    ->Name("chat_long_emoji_only_message/client")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LongMessageLabel(benchmark::State& state)
+{
+    const QString text = longMessage(false);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->addStretch(1);
+    scroll->setWidget(page);
+    std::unique_ptr<QWidget> window(chatColumnWindow(scroll));
+    for (auto _ : state) {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        rows->insertWidget(rows->count() - 1, label);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete label;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LongMessageLabel)->Name("chat_long_message/qlabel")->Unit(benchmark::kMillisecond);
+
 void BM_PeerStrip(benchmark::State& state)
 {
     std::vector<PeerPtr> peers;
@@ -259,6 +372,24 @@ BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicros
                                                       "ms",
                                                       "<= 150 ms",
                                                       bench::atMost(150)}) &&
+                                       bench::figure({"a 5,000-character chat message",
+                                                      {"chat_long_message/client", ""},
+                                                      {"chat_long_message/qlabel", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
+                                       bench::figure({"a 5,000-character message with emojis",
+                                                      {"chat_long_emoji_message/client", ""},
+                                                      {"chat_long_message/qlabel", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
+                                       bench::figure({"a 5,000-character message of emojis",
+                                                      {"chat_long_emoji_only_message/client", ""},
+                                                      {"chat_long_message/qlabel", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
                                        bench::figure({"chat list of 1000 rows, memory",
                                                       {"chat_list_1000/client", "heap_MiB"},
                                                       {"cards_1000/qlistview", "heap_MiB"},

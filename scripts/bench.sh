@@ -7,6 +7,9 @@
 #   bash scripts/bench.sh dispatch cards    # only bench/dispatch_bench.cpp and cards_bench.cpp
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
+# Rows with a goal of their own: cards' "a 5,000-character chat message" (words, with emojis,
+# emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine.
+#
 # The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
 # launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
 # built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb

@@ -1,3 +1,4 @@
+#include "apiservices/network_service.h"
 #include "app/main_scaffold.h"
 #include "app/mobile_appbar.h"
 #include "navigation/page_moves.h"
@@ -5,6 +6,7 @@
 #include "pages/common/livestream/kick_peer_widget.h"
 #include "pages/common/livestream/leave_or_end_class_popup.h"
 #include "pages/common/livestream/live_chat.h"
+#include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_detail.h"
@@ -38,7 +40,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -318,6 +324,18 @@ protected:
             .has_value();
     }
 
+    // Every request the client sent the video service before is there once this one is
+    // answered: it goes out after them, through the same client.
+    bool videoServiceMark()
+    {
+        backend.on("GET", "/mark", test::CannedReply::json(Json::object()));
+        QNetworkReply* reply =
+            sharedHttpClient()->get(QNetworkRequest(QUrl(backend.baseUrl() + "/mark")));
+        const bool answered = waitUntil([reply] { return reply->isFinished(); });
+        reply->deleteLater();
+        return answered && reply->error() == QNetworkReply::NoError;
+    }
+
     test::ScopedLayer<WebViewPlatform> webLayer{std::make_unique<test::FakeWebViewPlatform>()};
     test::FakeBackend backend;
 };
@@ -592,7 +610,6 @@ TEST_F(ClassScreenTest, FullScreenShowsTheVideoAloneAndBackTheRegionsStartAfresh
     EXPECT_EQ(s->findChildren<PeerListWidget*>().size(), 0);
     EXPECT_EQ(s->videoView()->width(), s->width());
     EXPECT_EQ(bar()->fullScreenButton()->toolTip(), QStringLiteral("Exit FullScreen"));
-    EXPECT_TRUE(waitUntil([this] { return videoRequests() == 2; }));
 
     click(bar()->fullScreenButton());
     EXPECT_FALSE(s->isFullScreen());
@@ -603,7 +620,97 @@ TEST_F(ClassScreenTest, FullScreenShowsTheVideoAloneAndBackTheRegionsStartAfresh
     test::settleEvents();
     EXPECT_EQ(s->sidebar()->width(), PeerListWidget::kCollapsedWidth);
     EXPECT_EQ(bar()->fullScreenButton()->toolTip(), QStringLiteral("FullScreen"));
-    EXPECT_TRUE(waitUntil([this] { return videoRequests() == 3; }));
+    // The video plays on: no other playback address was asked for.
+    ASSERT_TRUE(videoServiceMark());
+    EXPECT_EQ(videoRequests(), 1);
+}
+
+// A student answers, then switches full screen on and off while the question runs: the card
+// stays answered and counting, its reveal comes on time, and the page plays on unreloaded.
+TEST_F(ClassScreenTest, FullScreenKeepsTheAnsweredCardAndThePlayingPage)
+{
+    ASSERT_TRUE(enter());
+    auto& web = webLayer.as<test::FakeWebViewPlatform>();
+    ASSERT_TRUE(waitUntil([&] { return web.last() && !web.last()->loads.empty(); }));
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data", mcqQuestion("q-1")}}})));
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    time().advance(0ms); // its first frame
+    time().advance(7s);
+    const QPointer<LiveQuestionAnswer> card = polls->card();
+    test::clickRow(card->optionControl(), QStringLiteral("B"));
+    ASSERT_TRUE(test::click(card->submitButton()));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "answer_sent_to_server"; }));
+    ASSERT_EQ(card->messageText(), QStringLiteral("Answer will display after poll ends."));
+
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "back");
+        time().advance(1s);
+        ASSERT_TRUE(test::click(bar()->fullScreenButton()));
+        test::settleEvents(2);
+        ASSERT_EQ(screen()->isFullScreen(), fullScreen);
+        ASSERT_TRUE(waitUntil([this] { return bar() != nullptr; }));
+        test::settleEvents();
+        auto* shown =
+            qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(shown->card(), card.data());
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->messageText(), QStringLiteral("Answer will display after poll ends."));
+        EXPECT_FALSE(card->submitButton()->isVisible());
+        EXPECT_EQ(card->timeText(), fullScreen ? QStringLiteral("22 s") : QStringLiteral("21 s"));
+    }
+
+    // 31 seconds after it showed: the reveal.
+    time().advance(22s);
+    test::settleEvents();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->headingText(), QStringLiteral("Correct answer is"));
+    EXPECT_EQ(card->messageText(), QStringLiteral("A"));
+    EXPECT_EQ(peer.received(QStringLiteral("answer_sent_to_server")).size(), 1u);
+
+    // The same page, loaded once, never restarted.
+    EXPECT_EQ(web.created(), 1);
+    EXPECT_EQ(web.last()->loads.size(), 1u);
+    ASSERT_TRUE(videoServiceMark());
+    EXPECT_EQ(videoRequests(), 1);
+}
+
+// Messages arrive while the chat is on show; the user looks at another tab and comes back.
+TEST_F(ClassScreenTest, BackOnTheChatsTabTheListShowsTheNewestMessage)
+{
+    ASSERT_TRUE(enter());
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(peer.emitToAll(
+            QStringLiteral("chat_msg_from_server"),
+            Json::array({Json{{"msg", "message " + std::to_string(i) +
+                                          " with words enough to take a few lines of the list"},
+                              {"peerDetails", {{"id", "p2"}, {"name", "Ravi"}}}}})));
+    }
+    ASSERT_TRUE(
+        waitUntil([this] { return store->state().chatWidgetAppState.chatMessages.size() == 12; }));
+
+    click(tabs()->tabButton(LiveLeftPart::kPollResults));
+    click(tabs()->tabButton(LiveLeftPart::kChats));
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    LiveMessageList* list = chat->messageList();
+    ASSERT_EQ(list->cards().size(), 12u);
+    QScrollBar* bar = list->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([bar] { return bar->maximum() > 0; }));
+    // The newest message stands whole in the list's view.
+    const auto newestShown = [list] {
+        LiveChatCard* last = list->cards().back();
+        QWidget* view = list->scrollArea()->viewport();
+        return view->rect().contains(QRect(last->mapTo(view, QPoint()), last->size()));
+    };
+    EXPECT_TRUE(waitUntil(newestShown));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(test::readable(list->cards().back()->messageLabel()));
 }
 
 TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)

@@ -78,9 +78,10 @@ protected:
     }
 
     // Moves the clock to `seconds` after the card's first frame.
-    void at(int seconds)
+    void at(int seconds) { at(std::chrono::seconds(seconds)); }
+    void at(std::chrono::milliseconds since)
     {
-        time().advance(m_firstFrame + std::chrono::seconds(seconds) - time().now());
+        time().advance(m_firstFrame + since - time().now());
         test::settleEvents();
     }
 
@@ -268,6 +269,39 @@ TEST_F(LiveQuestionAnswerTest, TheResponseTimeIsTheTimeSinceTheFirstFrameAfterAn
     const auto args = waitForAnswer();
     ASSERT_TRUE(args);
     EXPECT_EQ((*args)[0]["responseTimeInSeconds"], 12);
+}
+
+// A busy machine: every wait of the card ends 400 ms late. What it shows still follows the
+// clock, so an answer given while it shows time reaches the server in time.
+TEST_F(LiveQuestionAnswerTest, OnABusyMachineTheCardKeepsToTheClock)
+{
+    ASSERT_TRUE(ask(question("q-1")));
+    time().setLateness(400ms);
+    at(10500ms);
+    EXPECT_EQ(card()->timeText(), QStringLiteral("20 s"));
+    at(12500ms);
+    test::clickRow(card()->optionControl(), QStringLiteral("B"));
+    submit();
+    const auto args = waitForAnswer();
+    ASSERT_TRUE(args);
+    EXPECT_EQ((*args)[0]["responseTimeInSeconds"], 12);
+
+    // An extension moves the end 10 seconds on.
+    ASSERT_TRUE(extend("q-1", 10));
+    EXPECT_EQ(card()->timeText(), QStringLiteral("28 s"));
+    at(20500ms);
+    EXPECT_EQ(card()->timeText(), QStringLiteral("20 s"));
+    at(40500ms);
+    EXPECT_EQ(card()->timeText(), QStringLiteral("0 s"));
+    EXPECT_FALSE(card()->state().reveal);
+    at(41500ms);
+    EXPECT_TRUE(card()->state().reveal);
+    EXPECT_EQ(card()->timeText(), QStringLiteral("4 s"));
+    at(45500ms);
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->timeText(), QStringLiteral("0 s"));
+    at(46500ms);
+    EXPECT_FALSE(card());
 }
 
 TEST_F(LiveQuestionAnswerTest, AnotherQuestionGetsAFreshCardAndTheSameOneAgainKeepsIt)

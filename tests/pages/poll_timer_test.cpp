@@ -126,6 +126,48 @@ TEST_F(PollTimerTest, SendGoesToTheServerAndItsAcknowledgementRunsThePollWithIts
               Json::array({Json{{"questionId", "q-9"}, {"timeIncreaseBy", 10}}}));
 }
 
+// A busy machine: every wait of the countdown ends 400 ms late. The teacher's display still
+// follows the clock to the poll's deadline, and "Add 10 seconds" moves that deadline.
+TEST_F(PollTimerTest, OnABusyMachineTheCountdownKeepsToThePollsDeadline)
+{
+    ASSERT_TRUE(connectTo());
+    ASSERT_TRUE(
+        peer.setReply(QStringLiteral("question_sent_to_server"), Json{{"correctAnswers", {"A"}},
+                                                                      {"noOfOptions", 4},
+                                                                      {"questionNo", 1},
+                                                                      {"time", 30},
+                                                                      {"questionId", "q-9"},
+                                                                      {"type", "mcq"}}));
+    PollTimer* panel = openPanel();
+    QuestionGenerate* composer = openComposer();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("A"));
+    test::pressSend(composer);
+    ASSERT_TRUE(waitUntil([panel] { return panel->showsPoll(); }));
+    EXPECT_EQ(panel->timerText(), QStringLiteral("30"));
+    const auto started = time().now();
+    const auto at = [&](std::chrono::milliseconds since) {
+        time().advance(started + since - time().now());
+        test::settleEvents();
+    };
+
+    time().setLateness(400ms);
+    at(10500ms);
+    EXPECT_EQ(panel->timerText(), QStringLiteral("20"));
+    press(panel->addTimeButton());
+    EXPECT_EQ(panel->timerText(), QStringLiteral("30"));
+    at(20500ms);
+    EXPECT_EQ(panel->timerText(), QStringLiteral("20"));
+    at(40500ms);
+    EXPECT_EQ(panel->timerText(), QStringLiteral("0"));
+    EXPECT_TRUE(panel->showsPoll());
+    at(41500ms);
+    EXPECT_FALSE(panel->showsPoll());
+    EXPECT_EQ(panel->headText(), QStringLiteral("No data"));
+}
+
 TEST_F(PollTimerTest, WithoutAConnectionAddTenSecondsStillAddsTenAndTheEndShowsNoData)
 {
     PollTimer* panel = openPanel();

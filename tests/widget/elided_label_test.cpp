@@ -4,11 +4,17 @@
 #include "widget/style/elided_label.h"
 #include "widget/style/emoji_text.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace ulvo {
 namespace {
@@ -115,6 +121,63 @@ TEST(PlainTextLines, AtTheTextsOwnWidthAndAPixelLessAreTheToolkits)
                       wrappedByTheToolkit(text, several.font(), width))
                 << raw << " at " << width;
         }
+    }
+}
+
+// A message of 5,000 characters, words with an emoji every few: its lines are those the
+// toolkit's wrapping gives, and each line is drawn with its emojis in colour where the toolkit
+// places them, the words beside them in the text colour.
+TEST(LongEmojiText, IsCutAsTheToolkitCutsItAndDrawsEachEmojiInColourInItsPlace)
+{
+    const QString smile = QString::fromUtf8("\U0001F600");
+    QString text;
+    for (int i = 0; text.size() < 5000; ++i)
+        text += QStringLiteral("word%1 ").arg(i % 7) + (i % 3 == 0 ? smile + ' ' : QString());
+    ElidedLabel label(text, 14, Qt::black, std::numeric_limits<int>::max());
+    if (emojiRuns(smile).isEmpty() || !QFontDatabase::families().contains(colourEmojiFamilies()[0]))
+        GTEST_SKIP() << "no colour emoji font here";
+    constexpr int kWidth = 300;
+    const QStringList lines = label.displayedLines(kWidth);
+    ASSERT_EQ(lines, wrappedByTheToolkit(text, label.font(), kWidth));
+
+    const int spacing = QFontMetrics(label.font()).lineSpacing();
+    constexpr int kShown = 12;
+    label.resize(kWidth, label.heightForWidth(kWidth));
+    QImage drawn(kWidth, kShown * spacing, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    label.render(&drawn, QPoint(), QRegion(0, 0, kWidth, kShown * spacing));
+    const auto inkIn = [&](const QRectF& area, const std::function<bool(const QColor&)>& is) {
+        int n = 0;
+        for (int y = int(area.top()); y < int(area.bottom()); ++y)
+            for (int x = int(area.left()); x < int(area.right()); ++x)
+                n += is(drawn.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto yellow = [](const QColor& c) {
+        return c.red() > 180 && c.green() > 130 && c.blue() < 110;
+    };
+    const auto dark = [](const QColor& c) { return c.lightness() < 100; };
+    for (int i = 0; i < kShown; ++i) {
+        // Where the toolkit puts the line's words and emojis.
+        const QString& line = lines[i];
+        QTextLayout layout(line, label.font());
+        layout.setFormats(emojiRuns(line));
+        layout.beginLayout();
+        const QTextLine only = layout.createLine();
+        layout.endLayout();
+        const qreal top = i * spacing;
+        for (qsizetype at = line.indexOf(smile); at >= 0; at = line.indexOf(smile, at + 1)) {
+            const QRectF place(only.cursorToX(int(at)), top,
+                               only.cursorToX(int(at + smile.size())) - only.cursorToX(int(at)),
+                               spacing);
+            EXPECT_GT(inkIn(place, yellow), 10) << "line " << i << " at " << at;
+        }
+        const qsizetype word = line.indexOf(QStringLiteral("word"));
+        ASSERT_GE(word, 0);
+        const QRectF wordPlace(only.cursorToX(int(word)), top,
+                               only.cursorToX(int(word + 5)) - only.cursorToX(int(word)), spacing);
+        EXPECT_GT(inkIn(wordPlace, dark), 10) << "line " << i;
+        EXPECT_EQ(inkIn(wordPlace, yellow), 0) << "line " << i;
     }
 }
 

@@ -25,13 +25,21 @@ void reduceSlice(PollTimerAppState& state, const Action& action)
 
 namespace {
 
-constexpr std::chrono::seconds kTick{1};
+// The one countdown of the run; replacing its timer cancels the previous one.
+struct PollCountdown {
+    std::unique_ptr<TimerSource::Handle> timer;
+    DeadlineCountdown deadline;
+};
 
-// The one countdown timer of the run; replacing it cancels the previous one.
+PollCountdown& pollCountdown()
+{
+    static PollCountdown countdown;
+    return countdown;
+}
+
 std::unique_ptr<TimerSource::Handle>& pollTimer()
 {
-    static std::unique_ptr<TimerSource::Handle> timer;
-    return timer;
+    return pollCountdown().timer;
 }
 
 void scheduleTick(std::weak_ptr<Store<AppState>> store);
@@ -39,24 +47,31 @@ void scheduleTick(std::weak_ptr<Store<AppState>> store);
 void tick(const std::weak_ptr<Store<AppState>>& weak)
 {
     auto store = weak.lock();
+    PollCountdown& countdown = pollCountdown();
     if (!store) {
-        pollTimer().reset();
+        countdown.timer.reset();
+        countdown.deadline.stop();
         return;
     }
-    if (store->state().pollTimerAppState.timer <= 0) {
-        pollTimer().reset();
+    // The seconds shown come from the deadline, however late this call runs.
+    if (countdown.deadline.over()) {
+        countdown.timer.reset();
+        countdown.deadline.stop();
         store->dispatch(cleanState<AppState>());
         store->dispatch(resetTimer());
         return;
     }
-    store->dispatch(decreaseTime());
+    const std::int64_t left = countdown.deadline.secondsLeft();
+    if (store->state().pollTimerAppState.timer != left)
+        store->dispatch(polltimer::UpdateTimer{left});
     scheduleTick(weak);
 }
 
 void scheduleTick(std::weak_ptr<Store<AppState>> store)
 {
-    pollTimer() = platform<TimerSource>().singleShot(kTick, nullptr,
-                                                     [store = std::move(store)] { tick(store); });
+    pollTimer() =
+        platform<TimerSource>().singleShot(pollCountdown().deadline.untilNextChange(), nullptr,
+                                           [store = std::move(store)] { tick(store); });
 }
 
 } // namespace
@@ -65,7 +80,8 @@ Thunk<AppState> setTimerValue(std::int64_t time)
 {
     return [time](std::shared_ptr<Store<AppState>> store) {
         pollTimer().reset();
-        store->dispatch(polltimer::UpdateTimer{time});
+        pollCountdown().deadline.start(time);
+        store->dispatch(polltimer::UpdateTimer{pollCountdown().deadline.secondsLeft()});
         scheduleTick(store);
         store->dispatch(polltimer::UpdateIsTimerIntialised{true});
     };
@@ -74,14 +90,15 @@ Thunk<AppState> setTimerValue(std::int64_t time)
 Thunk<AppState> increase()
 {
     return [](std::shared_ptr<Store<AppState>> store) {
-        store->dispatch(polltimer::UpdateTimer{store->state().pollTimerAppState.timer + 10});
-    };
-}
-
-Thunk<AppState> decreaseTime()
-{
-    return [](std::shared_ptr<Store<AppState>> store) {
-        store->dispatch(polltimer::UpdateTimer{store->state().pollTimerAppState.timer - 1});
+        DeadlineCountdown& deadline = pollCountdown().deadline;
+        if (!deadline.running()) {
+            store->dispatch(polltimer::UpdateTimer{store->state().pollTimerAppState.timer + 10});
+            return;
+        }
+        // The deadline moves; the next tick still falls on the turn of a second.
+        deadline.extend(10);
+        store->dispatch(polltimer::UpdateTimer{deadline.secondsLeft()});
+        scheduleTick(store);
     };
 }
 

@@ -31,15 +31,14 @@ void reduceSlice(PollTimerAppState& state, const Action& action);
 
 struct AppState;
 
-// The teacher's countdown runs on one 1-second timer at a time (from the TimerSource layer).
-// Each tick tests before it decrements: a poll of T seconds ends on tick T+1, which ends the
-// poll and resets the countdown.
+// The teacher's countdown counts to the poll's deadline on the TimerSource clock, with one timer
+// at a time that wakes at each turn of a second: a poll of T seconds shows T down to 0 and ends
+// T+1 seconds after it started, which ends the poll and resets the countdown.
 
 // Starts the countdown from `time` seconds, replacing a running one.
 Thunk<AppState> setTimerValue(std::int64_t time);
-// "Add 10 seconds".
+// "Add 10 seconds": the deadline moves 10 seconds on.
 Thunk<AppState> increase();
-Thunk<AppState> decreaseTime();
 Thunk<AppState> resetTimer();
 
 } // namespace ulvo

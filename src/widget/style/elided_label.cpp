@@ -4,6 +4,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -104,18 +108,56 @@ std::vector<int>::const_iterator after(const std::vector<int>& positions, int po
     return std::upper_bound(positions.begin(), positions.end(), position);
 }
 
-// Beyond this a text is laid out the plain way: the shaped path measures every position.
-constexpr qsizetype kLongestShapedText = 4000;
+// A stretch of text between emojis is shaped in pieces of about this many characters, cut after
+// a blank: a position is measured along its piece, in time that grows with the piece's length.
+constexpr int kPlainPiece = 256;
+
+// An emoji as the colour emoji fonts draw it after the text font, shaped once per font: each
+// shaping of an emoji decodes its picture again, so a text of thousands of emojis shaped as a
+// whole took most of a second, each time it was laid out.
+struct EmojiGlyphs {
+    qreal advance = 0;
+    qreal ascent = 0; // its line's, above the baseline
+    QList<QGlyphRun> runs;
+};
+
+std::shared_ptr<const EmojiGlyphs> emojiGlyphs(const QString& cluster, const QFont& font)
+{
+    // Bounded: texts from outside may hold any number of sequences. Never destroyed: glyphs
+    // released after the application has gone would reach for its fonts.
+    constexpr qsizetype kMostKept = 4096;
+    static auto& kept = *new QHash<QString, std::shared_ptr<const EmojiGlyphs>>;
+    const QString key = font.key() + QChar(0x1f) + cluster;
+    if (auto it = kept.constFind(key); it != kept.cend())
+        return *it;
+    if (kept.size() >= kMostKept)
+        kept.clear();
+    QTextLayout layout;
+    const QTextLine line = layOutUnwrapped(layout, cluster, font, emojiRuns(cluster));
+    auto glyphs = std::make_shared<EmojiGlyphs>();
+    if (line.isValid()) {
+        glyphs->advance = line.cursorToX(static_cast<int>(cluster.size()));
+        glyphs->ascent = line.ascent();
+        glyphs->runs = line.glyphRuns();
+    }
+    kept.insert(key, glyphs);
+    return glyphs;
+}
 
 } // namespace
 
-// The text in its unwrapped line, kept to draw the lines from, and where each position of the
-// text stands along that line.
+// Where each position of the text stands along its unwrapped line: the stretches between emojis
+// shaped in the text font, each emoji from its glyphs shaped once.
 struct ElidedLabel::Shaped {
-    QTextLayout layout;
+    struct Emoji {
+        int start;
+        int length;
+        std::shared_ptr<const EmojiGlyphs> glyphs;
+    };
     std::vector<qreal> x;      // at every position, that of the cluster it is in
     std::vector<int> breaks;   // positions a line may end at
     std::vector<int> clusters; // cluster boundaries, after the first
+    std::vector<Emoji> emojis; // in text order
     QString ellipsis;
     qreal ellipsisWidth = 0;
 
@@ -189,26 +231,75 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     m_shapedKnown = true;
     const auto runs = emojiRuns(m_text);
     // Right-to-left text does not stand in one line from left to right: laid out the plain way.
-    if (runs.isEmpty() || m_text.size() > kLongestShapedText || holdsRightToLeft(m_text))
-        return nullptr;
-    auto shaped = std::make_unique<Shaped>();
-    const QTextLine line = layOutUnwrapped(shaped->layout, m_text, font(), runs);
-    if (!line.isValid())
+    if (runs.isEmpty() || holdsRightToLeft(m_text))
         return nullptr;
 
+    auto shaped = std::make_unique<Shaped>();
     const int n = static_cast<int>(m_text.size());
     shaped->x.assign(static_cast<std::size_t>(n) + 1, 0);
-    shaped->x[0] = line.cursorToX(0);
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, m_text);
-    int last = 0;
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
-        const qreal at = line.cursorToX(static_cast<int>(end));
-        for (int i = last + 1; i < end; ++i)
-            shaped->x[static_cast<std::size_t>(i)] = shaped->x[static_cast<std::size_t>(last)];
-        shaped->x[static_cast<std::size_t>(end)] = at;
-        shaped->clusters.push_back(static_cast<int>(end));
-        last = static_cast<int>(end);
+    const auto setX = [&](int at, qreal value) { shaped->x[static_cast<std::size_t>(at)] = value; };
+    const auto xAt = [&](int at) { return shaped->x[static_cast<std::size_t>(at)]; };
+    QTextBoundaryFinder wholeClusters(QTextBoundaryFinder::Grapheme, m_text);
+    // Where a piece of a long stretch ends: after its last blank, or else at a cluster's end.
+    const auto pieceEnd = [&](int from, int to) {
+        if (to - from <= kPlainPiece)
+            return to;
+        int cut = from + kPlainPiece;
+        for (int blank = cut; blank > from + 1; --blank) {
+            if (m_text.at(blank - 1).isSpace())
+                return blank;
+        }
+        wholeClusters.setPosition(cut);
+        if (!wholeClusters.isAtBoundary())
+            cut = static_cast<int>(wholeClusters.toNextBoundary());
+        return cut > from && cut <= to ? cut : to;
+    };
+    // A piece of text without emojis, in the text font: a cluster's positions stand where it
+    // starts.
+    const auto measurePiece = [&](int from, int to) {
+        const QString stretch = m_text.mid(from, to - from);
+        QTextLayout layout;
+        const QTextLine line = layOutUnwrapped(layout, stretch, font(), {});
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, stretch);
+        int last = 0;
+        for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+            const qreal at = line.isValid() ? line.cursorToX(static_cast<int>(end)) : 0;
+            for (int i = last + 1; i < end; ++i)
+                setX(from + i, xAt(from + last));
+            setX(from + static_cast<int>(end), xAt(from) + at);
+            last = static_cast<int>(end);
+        }
+    };
+    const auto measurePlain = [&](int from, int to) {
+        while (from < to) {
+            const int end = pieceEnd(from, to);
+            measurePiece(from, end);
+            from = end;
+        }
+    };
+    int plainFrom = 0;
+    for (const auto& run : runs) {
+        measurePlain(plainFrom, run.start);
+        const QString emojis = m_text.mid(run.start, run.length);
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, emojis);
+        int last = 0;
+        for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+            const int from = run.start + last;
+            const int length = static_cast<int>(end) - last;
+            auto glyphs = emojiGlyphs(emojis.mid(last, length), font());
+            for (int i = 1; i < length; ++i)
+                setX(from + i, xAt(from));
+            setX(from + length, xAt(from) + glyphs->advance);
+            shaped->emojis.push_back({from, length, std::move(glyphs)});
+            last = static_cast<int>(end);
+        }
+        plainFrom = run.start + run.length;
     }
+    measurePlain(plainFrom, n);
+
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, m_text);
+    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary())
+        shaped->clusters.push_back(static_cast<int>(end));
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_text);
     for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
         shaped->breaks.push_back(static_cast<int>(at));
@@ -380,7 +471,7 @@ QSize ElidedLabel::minimumSizeHint() const
     return {0, QFontMetrics(font()).lineSpacing()};
 }
 
-void ElidedLabel::paintEvent(QPaintEvent*)
+void ElidedLabel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setPen(m_colour);
@@ -388,10 +479,13 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const Lines& lines = linesAt(width());
     const Shaped* text = lines.spans.isEmpty() ? nullptr : shaped();
-    int y = 0;
-    for (qsizetype i = 0; i < lines.lines.size(); ++i) {
-        const QRect area(0, y, width(), fm.lineSpacing());
-        y += fm.lineSpacing();
+    // Only the lines in the area to paint: a long message in a scrolled list shows a few.
+    const int spacing = std::max(1, fm.lineSpacing());
+    const qsizetype first = std::max(0, event->rect().top() / spacing);
+    const qsizetype last =
+        std::min<qsizetype>(lines.lines.size() - 1, event->rect().bottom() / spacing);
+    for (qsizetype i = first; i <= last; ++i) {
+        const QRect area(0, static_cast<int>(i) * spacing, width(), spacing);
         if (!text) {
             const QString& shown = lines.lines[i];
             if (const auto runs = emojiRuns(shown); !runs.isEmpty())
@@ -400,21 +494,37 @@ void ElidedLabel::paintEvent(QPaintEvent*)
                 painter.drawText(area, m_alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
             continue;
         }
-        // The line's part of the shaped text, drawn where it stands in the line: the emojis'
-        // pictures were decoded once, with the text's shaping.
+        // The line's stretches of text drawn where they stand, its emojis from their glyphs.
         const Span& span = lines.spans[i];
-        const qreal shown = text->width(span.start, span.start + span.length);
+        const int end = span.start + span.length;
+        const qreal shown = text->width(span.start, end);
         const qreal whole = shown + (span.elided ? text->ellipsisWidth : 0);
-        const qreal left = alignedLeft(m_alignment, area.width(), whole);
+        const qreal left = alignedLeft(m_alignment, area.width(), whole) -
+                           text->x[static_cast<std::size_t>(span.start)];
         const qreal baseline = baselineIn(area, fm);
-        const QTextLine line = text->layout.lineAt(0);
-        painter.save();
-        painter.setClipRect(QRectF(left, 0, shown, height()));
-        text->layout.draw(&painter, QPointF(left - text->x[static_cast<std::size_t>(span.start)],
-                                            baseline - line.ascent()));
-        painter.restore();
+        const auto drawPlain = [&](int from, int to) {
+            if (to <= from)
+                return;
+            QString part = m_text.mid(from, to - from);
+            part.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            painter.drawText(QPointF(left + text->x[static_cast<std::size_t>(from)], baseline),
+                             part);
+        };
+        auto emoji = std::lower_bound(text->emojis.begin(), text->emojis.end(), span.start,
+                                      [](const Shaped::Emoji& e, int at) { return e.start < at; });
+        int from = span.start;
+        for (; emoji != text->emojis.end() && emoji->start < end; ++emoji) {
+            drawPlain(from, emoji->start);
+            const QPointF at(left + text->x[static_cast<std::size_t>(emoji->start)],
+                             baseline - emoji->glyphs->ascent);
+            for (const QGlyphRun& run : emoji->glyphs->runs)
+                painter.drawGlyphRun(at, run);
+            from = emoji->start + emoji->length;
+        }
+        drawPlain(from, end);
         if (span.elided)
-            painter.drawText(QPointF(left + shown, baseline), text->ellipsis);
+            painter.drawText(QPointF(left + text->x[static_cast<std::size_t>(end)], baseline),
+                             text->ellipsis);
     }
 }
 

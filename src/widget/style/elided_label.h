@@ -67,8 +67,9 @@ private:
     // times per pass, and laying out a text is most of a card's cost.
     mutable Lines m_recent[3];
     mutable int m_textWidth = -1;
-    // A text with emojis is shaped once, and its lines cut from that at every width: the colour
-    // emoji font decodes an emoji's picture each time a text is shaped.
+    // A text with emojis is measured once, and its lines cut from that at every width: the
+    // colour emoji font decodes an emoji's picture each time a text is shaped, so each emoji is
+    // shaped once for all texts.
     mutable std::unique_ptr<Shaped> m_shaped;
     mutable bool m_shapedKnown = false;
 };

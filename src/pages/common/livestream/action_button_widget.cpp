@@ -63,15 +63,23 @@ ActionButtonWidget::ActionButtonWidget(bool isTeacher, bool fullScreen,
     connect(m_leaveOrEnd, &QPushButton::clicked, this, &ActionButtonWidget::openLeaveOrEnd);
 
     row->addStretch(1);
-    m_fullScreenButton = fullScreen ? barIcon(QStringLiteral(":/icons/fullscreen_exit.svg"),
-                                              QStringLiteral("Exit FullScreen"), this)
-                                    : barIcon(QStringLiteral(":/icons/fullscreen.svg"),
-                                              QStringLiteral("FullScreen"), this);
+    m_fullScreenButton = barIcon(QString(), QString(), this);
+    setFullScreen(fullScreen);
     row->addWidget(m_fullScreenButton);
     connect(m_fullScreenButton, &QToolButton::clicked, this, [this] {
         if (m_changeFullScreen)
             m_changeFullScreen();
     });
+}
+
+void ActionButtonWidget::setFullScreen(bool fullScreen)
+{
+    const QString tip =
+        fullScreen ? QStringLiteral("Exit FullScreen") : QStringLiteral("FullScreen");
+    m_fullScreenButton->setIcon(QIcon(fullScreen ? QStringLiteral(":/icons/fullscreen_exit.svg")
+                                                 : QStringLiteral(":/icons/fullscreen.svg")));
+    m_fullScreenButton->setToolTip(tip);
+    m_fullScreenButton->setAccessibleName(tip);
 }
 
 void ActionButtonWidget::generatePoll(const PollDataModel& pollData)

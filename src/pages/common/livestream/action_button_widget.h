@@ -25,6 +25,8 @@ public:
     void openQuestionComposer();
     // Opens the leave or end confirmation over the class.
     void openLeaveOrEnd();
+    // The switch offers the way out of full screen while it is on, the way in otherwise.
+    void setFullScreen(bool fullScreen);
 
     bool isTeacher() const { return m_isTeacher; }
     QToolButton* pollButton() const { return m_poll; } // null for a student

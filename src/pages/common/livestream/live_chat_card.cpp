@@ -199,11 +199,17 @@ LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent)
     m_stack->addWidget(m_scroll);
     m_stack->setCurrentWidget(m_empty);
 
-    // Rows whose height is known only once placed may still grow the list while it scrolls.
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+    // Rows whose height is known only once placed may still grow the list while it scrolls, or
+    // while it opens at its end.
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
         if (m_animation && m_animation->state() == QAbstractAnimation::Running)
             m_animation->setEndValue(max);
+        else if (m_openAtEnd)
+            bar->setValue(max);
     });
+    // Once the user moves the list, it stays where they put it.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_openAtEnd = false; });
 }
 
 bool LiveMessageList::setEntries(const std::vector<LiveMessageEntry>& entries)
@@ -238,6 +244,11 @@ bool LiveMessageList::setEntries(const std::vector<LiveMessageEntry>& entries)
     }
 
     m_stack->setCurrentWidget(entries.empty() ? static_cast<QWidget*>(m_empty) : m_scroll);
+    // A list made anew over messages (its tab shown again) opens at the newest, at once.
+    if (first && !entries.empty()) {
+        m_openAtEnd = true;
+        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum());
+    }
     const void* lastAfter = entries.empty() ? nullptr : entries.back().record.get();
     return !first && !entries.empty() && lastAfter != lastBefore;
 }
@@ -293,6 +304,7 @@ void LiveMessageList::startScroll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (m_animation)
         m_animation->stop();
+    m_openAtEnd = false;
     QScrollBar* bar = m_scroll->verticalScrollBar();
     auto* animation = new QPropertyAnimation(bar, "value", this);
     animation->setDuration(kScrollMs);

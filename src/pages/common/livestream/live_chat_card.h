@@ -82,7 +82,7 @@ public:
     explicit LiveMessageList(const QString& emptyText, QWidget* parent = nullptr);
 
     // Shows the entries; true when the last entry is a new one (not on the first call, nor
-    // for an emptied list): the caller scrolls to it.
+    // for an emptied list): the caller scrolls to it. The first entries open at the end.
     bool setEntries(const std::vector<LiveMessageEntry>& entries);
     // Once the layout has placed the rows, animates the list to its end (200 ms, ease in and
     // out), replacing a running scroll. Nothing while the list is not on screen.
@@ -109,6 +109,7 @@ private:
     QVBoxLayout* m_rowsLayout;
     std::vector<Row> m_rows;
     bool m_shownOnce = false;
+    bool m_openAtEnd = false; // follows its end while it is laid out, until the user scrolls
     bool m_scrollQueued = false;
     QPointer<QPropertyAnimation> m_animation;
 };

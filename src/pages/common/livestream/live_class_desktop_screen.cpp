@@ -51,12 +51,14 @@ PeerListWidget* LiveClassDesktopScreen::sidebar() const
 void LiveClassDesktopScreen::_changeFullScreen()
 {
     m_fullScreen = !m_fullScreen;
-    // The switch is pressed inside the video view: the old regions go once it has returned.
+    // The switch is pressed inside the video view, which stays: its page goes on playing and
+    // the answer card keeps its countdown, answer and reveal. The side regions start afresh.
     discard(m_left);
-    discard(m_video);
     discard(m_sidebar);
+    m_row->removeWidget(m_video);
     while (QLayoutItem* item = m_row->takeAt(0))
         delete item;
+    m_video->setFullScreen(m_fullScreen);
     build();
 }
 
@@ -71,8 +73,9 @@ void LiveClassDesktopScreen::discard(QWidget* region)
 
 void LiveClassDesktopScreen::build()
 {
-    m_video = new TPStreamLiveVideoPlayerWidget(
-        m_fullScreen, [this] { _changeFullScreen(); }, this);
+    if (!m_video)
+        m_video = new TPStreamLiveVideoPlayerWidget(
+            m_fullScreen, [this] { _changeFullScreen(); }, this);
     if (m_fullScreen) {
         m_left = nullptr;
         m_sidebar = nullptr;

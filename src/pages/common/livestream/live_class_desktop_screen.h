@@ -15,8 +15,8 @@ class TPStreamLiveVideoPlayerWidget;
 
 // The in-class page, pushed over the preview once the class is joined: the left column (class
 // details and tabbed panels), the live video with its controls, and the participant sidebar.
-// Full screen shows the video alone; each switch builds the regions anew, so the sidebar comes
-// back collapsed, the panels on "Chats", and the video asks for a fresh playback address.
+// Full screen shows the video alone; each switch builds the side regions anew, so the sidebar
+// comes back collapsed and the panels on "Chats", while the video plays on as it was.
 // The narrow frame's back action leaves the class as "Leave" does, after the same question.
 class LiveClassDesktopScreen : public QWidget, public BackActionHandler {
     Q_OBJECT

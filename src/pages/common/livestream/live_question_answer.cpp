@@ -17,23 +17,19 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace ulvo {
 
 namespace {
 
-constexpr std::chrono::seconds kRound{1};
-
-// Seconds from the server are added without overflowing, and a countdown never goes below 0
-// (it would never reach its end).
+// Seconds from the server are added within the countdown's bounds, never below 0.
 std::int64_t addSeconds(std::int64_t a, std::int64_t b)
 {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        sum = b > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
-    return sum < 0 ? 0 : sum;
+    constexpr std::int64_t kMax = DeadlineCountdown::kMaxSeconds;
+    return std::clamp(std::clamp(a, -kMax, kMax) + std::clamp(b, -kMax, kMax), std::int64_t{0},
+                      kMax);
 }
 
 QLabel* questionLabel(const QString& text, const QString& css, QWidget* parent)
@@ -155,8 +151,11 @@ void LiveQuestionAnswer::showEvent(QShowEvent* event)
 void LiveQuestionAnswer::onFirstFrame()
 {
     m_started = true;
-    // An extension that came before this frame is kept on top of the full time.
-    m_state.remaining = addSeconds(addSeconds(m_question->time, kRevealSeconds), m_state.remaining);
+    // The card ends at a deadline on the monotonic clock; an extension that came before this
+    // frame is kept on top of the full time.
+    m_countdown.start(addSeconds(m_question->time, kRevealSeconds));
+    m_countdown.extend(m_state.remaining);
+    m_state.remaining = m_countdown.secondsLeft();
     render();
     startTimer();
 }
@@ -172,7 +171,8 @@ void LiveQuestionAnswer::startTimer()
 
 void LiveQuestionAnswer::scheduleRound()
 {
-    m_tick = platform<TimerSource>().singleShot(kRound, this, [this] { round(); });
+    m_tick = platform<TimerSource>().singleShot(m_countdown.untilNextChange(), this,
+                                                [this] { round(); });
 }
 
 void LiveQuestionAnswer::round()
@@ -182,15 +182,16 @@ void LiveQuestionAnswer::round()
         m_state.running = false;
         return;
     }
-    if (m_state.remaining == kRevealSeconds)
-        m_state.reveal = true;
-    if (m_state.remaining != 0) {
-        --m_state.remaining;
-        ++m_elapsed;
+    // What shows comes from the deadline, however late this round runs.
+    if (!m_countdown.over()) {
+        m_state.remaining = m_countdown.secondsLeft();
+        if (m_state.remaining < kRevealSeconds)
+            m_state.reveal = true;
         render();
         scheduleRound();
         return;
     }
+    m_state.remaining = 0;
     m_state.running = false;
     render();
     // The question leaves the store, and with it this card.
@@ -200,9 +201,18 @@ void LiveQuestionAnswer::round()
 
 void LiveQuestionAnswer::updateTimer(std::int64_t seconds)
 {
-    m_state.remaining = seconds < 0 ? 0 : seconds;
+    if (!m_started) {
+        m_state.remaining = addSeconds(seconds, 0);
+        return;
+    }
+    // The deadline moves; the rounds keep to the turn of its seconds.
+    m_countdown.show(seconds);
+    m_state.remaining = m_countdown.secondsLeft();
     render();
-    startTimer();
+    if (m_state.running)
+        scheduleRound();
+    else
+        startTimer();
 }
 
 void LiveQuestionAnswer::setExtension(const IncreasePollTimePtr& extension)
@@ -212,7 +222,8 @@ void LiveQuestionAnswer::setExtension(const IncreasePollTimePtr& extension)
     m_extension = extension;
     if (extension->questionId != m_question->questionId)
         return;
-    updateTimer(addSeconds(m_state.remaining, extension->timeIncreaseBy));
+    const std::int64_t shown = m_started ? m_countdown.secondsLeft() : m_state.remaining;
+    updateTimer(addSeconds(shown, extension->timeIncreaseBy));
 }
 
 void LiveQuestionAnswer::updateCorrectAnswerArray(const QStringList& list)
@@ -233,7 +244,7 @@ void LiveQuestionAnswer::sendAnswer()
     answer["type"] = json::str(m_question->type);
     answer["questionId"] = json::str(m_question->questionId);
     // The whole seconds since the first frame, extensions or not.
-    answer["responseTimeInSeconds"] = m_elapsed;
+    answer["responseTimeInSeconds"] = m_started ? m_countdown.secondsSinceStart() : 0;
     sendAnswerHandler(answer);
     m_state.submitted = true;
     render();

@@ -18,9 +18,10 @@ namespace ulvo {
 class QuestionOption;
 class ULVOHeading;
 
-// A student's answer card for one question from the server: it counts the answering time
-// down from its first frame, takes one answer and sends it, shows the correct answers for the
-// last 5 seconds and then takes the question out of the root store. A box of 300 by 300.
+// A student's answer card for one question from the server: it counts the answering time down
+// from its first frame to a deadline on the monotonic clock, takes one answer and sends it,
+// shows the correct answers for the last 5 seconds and then takes the question out of the root
+// store. A box of 300 by 300.
 class LiveQuestionAnswer : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     // The card's own state.
     struct State {
         std::int64_t remaining = 0; // the answering time + 5 once the first frame is up
-        bool running = false;       // the 1-second loop is active
+        bool running = false;       // the rounds run, one at each turn of a second
         bool submitted = false;
         bool reveal = false; // the correct answers show
         QStringList labels;  // of the option control
@@ -48,8 +49,9 @@ public:
 
     // The labels of the option control, from the question's type and number of options.
     void updateDropdownItems();
-    // Starts the 1-second loop unless it runs.
+    // Starts the rounds unless they run.
     void startTimer();
+    // Moves the deadline so that `seconds` remain.
     void updateTimer(std::int64_t seconds);
     void updateCorrectAnswerArray(const QStringList& list);
     // "Submit": sends the chosen answers once; nothing while none is chosen.
@@ -76,7 +78,7 @@ private:
     IncreasePollTimePtr m_extension;
     State m_state;
     bool m_started = false;         // the first frame is up
-    std::int64_t m_elapsed = 0;     // whole seconds since the first frame
+    DeadlineCountdown m_countdown;  // from the first frame to the question's removal
     bool m_firstFrameAsked = false; // the zero-delay call is pending or done
     std::unique_ptr<TimerSource::Handle> m_firstFrame;
     std::unique_ptr<TimerSource::Handle> m_tick;

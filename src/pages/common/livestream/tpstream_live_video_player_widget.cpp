@@ -181,8 +181,16 @@ QWidget* TPStreamLiveVideoPlayerWidget::_buildBottomBar(bool isTeacher)
     auto* row = new QHBoxLayout(bar);
     row->setObjectName(QStringLiteral("LiveVideoControls"));
     row->setContentsMargins(10, 0, 10, 0);
-    row->addWidget(new ActionButtonWidget(isTeacher, m_fullScreen, m_changeFullScreen, bar));
+    m_actions = new ActionButtonWidget(isTeacher, m_fullScreen, m_changeFullScreen, bar);
+    row->addWidget(m_actions);
     return bar;
+}
+
+void TPStreamLiveVideoPlayerWidget::setFullScreen(bool fullScreen)
+{
+    m_fullScreen = fullScreen;
+    if (m_actions)
+        m_actions->setFullScreen(fullScreen);
 }
 
 } // namespace ulvo

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class ActionButtonWidget;
+
 // The live video panel: asks the video service for the class's playback address once, when it
 // is first shown, and plays that page (light-blue panel, rounded top corners). It reads
 // "waiting..." while no web address is known; a new stream status reloads the page.
@@ -65,8 +67,8 @@ private:
 
 // The middle of the in-class screen: the video panel above the control bar (one card with
 // rounded corners, the bar holding the ActionButtonWidget), over the video the students' answer
-// card, and over its top the bar that says the connection is lost. Made anew for each switch of
-// full screen, which asks for a fresh playback address.
+// card, and over its top the bar that says the connection is lost. It lives as long as the class
+// screen: a switch of full screen keeps the playing page and the answer card as they are.
 class TPStreamLiveVideoPlayerWidget : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -76,6 +78,8 @@ public:
                                   QWidget* parent = nullptr);
 
     bool fullScreen() const { return m_fullScreen; }
+    // The class screen switched: the bar's switch follows.
+    void setFullScreen(bool fullScreen);
     // The in-class screen's full-screen toggle, for the bar's controls.
     const std::function<void()>& changeFullScreen() const { return m_changeFullScreen; }
 
@@ -105,6 +109,7 @@ private:
     QVBoxLayout* m_column;
     TPStreamVideoPlayer* m_player;
     QWidget* m_bottomBar = nullptr;
+    ActionButtonWidget* m_actions = nullptr;
     AnswerCardLayer* m_answerLayer;
     QWidget* m_connectionLost;
 };
