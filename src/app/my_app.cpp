@@ -5,10 +5,12 @@
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
+#include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -134,6 +137,13 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     setNavigatorKey(m_navigator);
     layout->addWidget(m_navigator);
     ToastHost::install(this);
+    // A settings file that cannot be read or written: the user hears of it, and goes on.
+    setKeyValueTroubleHandler([] {
+        QTimer::singleShot(0, qApp, [] {
+            showToast(nullptr, QStringLiteral("Your settings could not be saved"),
+                      ToastKind::Warning);
+        });
+    });
     composeWithOpenGL(this);
 
     m_first = new FirstScreen(this);
