@@ -47,7 +47,7 @@ QByteArray encodeKeyPart(const QString& key)
     return out;
 }
 
-int hexValue(QChar c)
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -77,7 +77,7 @@ QString decodeKeyPart(const QByteArray& encoded)
             int code = 0;
             bool ok = from + digits <= text.size();
             for (qsizetype d = 0; ok && d < digits; ++d) {
-                const int v = hexValue(text.at(from + d));
+                const int v = hexDigitValue(text.at(from + d));
                 ok = v >= 0;
                 code = code * 16 + v;
             }
@@ -95,7 +95,7 @@ QString decodeKeyPart(const QByteArray& encoded)
 // ---- values: a quoted text with C escapes, non-ASCII as UTF-8; a leading "@" marks a typed
 // value, so a text that begins with one is written with "@@" ----
 
-bool isHexDigit(char c)
+bool isHexChar(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -120,7 +120,7 @@ QByteArray encodeValue(const QString& text)
     bool escapeHexDigit = false;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (escapeHexDigit && isHexDigit(c)) {
+        if (escapeHexDigit && isHexChar(c)) {
             out += hexEscape(b);
             continue;
         }
@@ -219,8 +219,8 @@ std::optional<QString> decodeValue(const QByteArray& encoded)
             break;
         case 'x': {
             char32_t code = 0;
-            while (i + 1 < encoded.size() && isHexDigit(encoded.at(i + 1)) && code <= 0x10FFFF)
-                code = code * 16 + char32_t(hexValue(QChar::fromLatin1(encoded.at(++i))));
+            while (i + 1 < encoded.size() && isHexChar(encoded.at(i + 1)) && code <= 0x10FFFF)
+                code = code * 16 + char32_t(hexDigitValue(QChar::fromLatin1(encoded.at(++i))));
             appendCodePoint(bytes, code);
             break;
         }
@@ -248,7 +248,7 @@ std::optional<QString> decodeValue(const QByteArray& encoded)
     return std::nullopt;
 }
 
-const QString& topLevel()
+const QString& generalGroup()
 {
     static const QString general = QStringLiteral("General");
     return general;
@@ -267,7 +267,7 @@ Entries Entries::parse(const QByteArray& text)
         if (line.startsWith('[')) {
             const qsizetype end = line.indexOf(']');
             group = decodeKeyPart(line.mid(1, end < 0 ? -1 : end - 1));
-            if (group == topLevel())
+            if (group == generalGroup())
                 group.clear();
             continue;
         }
@@ -285,7 +285,7 @@ Entries Entries::parse(const QByteArray& text)
 
 QByteArray Entries::serialize() const
 {
-    QByteArray top = '[' + topLevel().toUtf8() + "]\n";
+    QByteArray top = '[' + generalGroup().toUtf8() + "]\n";
     std::map<QString, QByteArray> groups;
     for (const auto& [key, encoded] : m_encoded) {
         const qsizetype slash = key.indexOf(u'/');
@@ -321,7 +321,7 @@ bool Entries::remove(const QString& key)
 
 namespace {
 
-QString tooLarge(qint64 maxBytes)
+QString tooLargeProblem(qint64 maxBytes)
 {
     return QStringLiteral("it is larger than the %1 KiB a settings file may hold")
         .arg(maxBytes / 1024);
@@ -329,21 +329,21 @@ QString tooLarge(qint64 maxBytes)
 
 #ifdef Q_OS_UNIX
 
-QString systemError(int error)
+QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-struct Descriptor {
+struct SettingsFd {
     int fd = -1;
-    ~Descriptor()
+    ~SettingsFd()
     {
         if (fd >= 0)
             ::close(fd);
     }
 };
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeWholeFile(int fd, const QByteArray& bytes)
 {
     const char* at = bytes.constData();
     qsizetype left = bytes.size();
@@ -393,24 +393,24 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
         return result;
     };
 #ifdef Q_OS_UNIX
-    Descriptor file{openNoFollow(QFile::encodeName(path))};
+    SettingsFd file{openNoFollow(QFile::encodeName(path))};
     if (file.fd < 0) {
         const int error = errno;
         if (error == ENOENT)
             return result;
         if (error == ELOOP)
             return fail(QStringLiteral("it is a link to another file"));
-        return fail(systemError(error));
+        return fail(errnoText(error));
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        return fail(systemError(errno));
+        return fail(errnoText(errno));
     if (S_ISDIR(info.st_mode))
         return fail(QStringLiteral("a folder stands in its place"));
     if (!S_ISREG(info.st_mode))
         return fail(QStringLiteral("it is not a regular file"));
     if (info.st_size > maxBytes)
-        return fail(tooLarge(maxBytes));
+        return fail(tooLargeProblem(maxBytes));
     // Read to one byte past the limit: a file that grew meanwhile is refused as well.
     QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
@@ -422,13 +422,13 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(systemError(errno));
+            return fail(errnoText(errno));
         if (n == 0)
             break;
         got += n;
     }
     if (got > maxBytes)
-        return fail(tooLarge(maxBytes));
+        return fail(tooLargeProblem(maxBytes));
     bytes.truncate(got);
     result.bytes = std::move(bytes);
 #else
@@ -442,13 +442,13 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
     if (!info.isFile())
         return fail(QStringLiteral("it is not a regular file"));
     if (info.size() > maxBytes)
-        return fail(tooLarge(maxBytes));
+        return fail(tooLargeProblem(maxBytes));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return fail(f.errorString());
     result.bytes = f.read(maxBytes + 1);
     if (result.bytes.size() > maxBytes)
-        return fail(tooLarge(maxBytes));
+        return fail(tooLargeProblem(maxBytes));
 #endif
     result.status = ReadResult::Status::Read;
     return result;
@@ -476,14 +476,14 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
     }
     // A new file of its own (mkstemp makes it 0600 and never opens what already exists).
     QByteArray temporary = target + ".XXXXXX";
-    Descriptor out{::mkostemp(temporary.data(), O_CLOEXEC)};
+    SettingsFd out{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (out.fd < 0)
-        return systemError(errno);
+        return errnoText(errno);
     const auto discard = [&temporary](int error) {
         ::unlink(temporary.constData());
-        return systemError(error);
+        return errnoText(error);
     };
-    if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0)
+    if (!writeWholeFile(out.fd, bytes) || ::fsync(out.fd) != 0)
         return discard(errno);
     const int fd = out.fd;
     out.fd = -1;
@@ -492,7 +492,7 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
     if (::rename(temporary.constData(), target.constData()) != 0)
         return discard(errno);
     // The rename itself lasts once the folder is on disk.
-    if (const Descriptor dir{
+    if (const SettingsFd dir{
             ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         dir.fd >= 0)
         ::fsync(dir.fd);
@@ -516,7 +516,7 @@ void closeToOthers(const QString& path)
     closeFolder(QFileInfo(path).absolutePath());
 #ifdef Q_OS_UNIX
     struct stat info {};
-    const Descriptor file{openNoFollow(QFile::encodeName(path))};
+    const SettingsFd file{openNoFollow(QFile::encodeName(path))};
     if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
         (info.st_mode & 077))
         ::fchmod(file.fd, info.st_mode & S_IRWXU);
