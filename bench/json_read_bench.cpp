@@ -53,11 +53,11 @@ BENCHMARK(BM_ParseManyKeys)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-// A reply of 10,000 file records as the backend sends it.
-QByteArray fileReply()
+// A reply of `count` file records as the backend sends it.
+QByteArray fileReply(int count = 10000)
 {
     ulvo::json::Json files = ulvo::json::Json::array();
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < count; ++i) {
         ulvo::LiveClassRoomFile f;
         f.id = i;
         f.key = QStringLiteral("uploads/class-%1/notes-%2.pdf").arg(i / 20).arg(i);
@@ -72,42 +72,88 @@ QByteArray fileReply()
 }
 
 // The client's way: the body read within its limits, then every record by the model reader.
+std::vector<ulvo::LiveClassRoomFile> readFiles(const QByteArray& body)
+{
+    const ulvo::json::Value data = ulvo::readReplyBody(body, 200, 64 * 1024 * 1024);
+    return ulvo::json::reqList<ulvo::LiveClassRoomFile>(data, "data",
+                                                        ulvo::LiveClassRoomFile::fromJson);
+}
+
+// The anchor: Qt's own JSON reader and the same records read from its tree.
+std::vector<ulvo::LiveClassRoomFile> readFilesWithQt(const QByteArray& body)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    std::vector<ulvo::LiveClassRoomFile> files;
+    const QJsonArray rows = doc.object().value(QLatin1String("data")).toArray();
+    files.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QJsonValue& row : rows) {
+        const QJsonObject o = row.toObject();
+        ulvo::LiveClassRoomFile f;
+        f.id = o.value(QLatin1String("id")).toInteger();
+        f.key = o.value(QLatin1String("key")).toString();
+        f.isDownloadable = o.value(QLatin1String("isDownloadable")).toBool();
+        f.isShareable = o.value(QLatin1String("isShareable")).toBool();
+        f.createdAt = o.value(QLatin1String("createdAt")).toString();
+        f.updatedAt = o.value(QLatin1String("updatedAt")).toString();
+        files.push_back(std::move(f));
+    }
+    return files;
+}
+
 void BM_ReadReplyClient(benchmark::State& state)
 {
     const QByteArray body = fileReply();
     for (auto _ : state) {
-        const ulvo::json::Value data = ulvo::readReplyBody(body, 200, 64 * 1024 * 1024);
-        auto files = ulvo::json::reqList<ulvo::LiveClassRoomFile>(
-            data, "data", ulvo::LiveClassRoomFile::fromJson);
+        auto files = readFiles(body);
         benchmark::DoNotOptimize(files);
     }
 }
 BENCHMARK(BM_ReadReplyClient)->Name("read_10000_records/client")->Unit(benchmark::kMillisecond);
 
-// The anchor: Qt's own JSON reader and the same records read from its tree.
 void BM_ReadReplyQt(benchmark::State& state)
 {
     const QByteArray body = fileReply();
     for (auto _ : state) {
-        const QJsonDocument doc = QJsonDocument::fromJson(body);
-        std::vector<ulvo::LiveClassRoomFile> files;
-        const QJsonArray rows = doc.object().value(QLatin1String("data")).toArray();
-        files.reserve(static_cast<std::size_t>(rows.size()));
-        for (const QJsonValue& row : rows) {
-            const QJsonObject o = row.toObject();
-            ulvo::LiveClassRoomFile f;
-            f.id = o.value(QLatin1String("id")).toInteger();
-            f.key = o.value(QLatin1String("key")).toString();
-            f.isDownloadable = o.value(QLatin1String("isDownloadable")).toBool();
-            f.isShareable = o.value(QLatin1String("isShareable")).toBool();
-            f.createdAt = o.value(QLatin1String("createdAt")).toString();
-            f.updatedAt = o.value(QLatin1String("updatedAt")).toString();
-            files.push_back(std::move(f));
-        }
+        auto files = readFilesWithQt(body);
         benchmark::DoNotOptimize(files);
     }
 }
 BENCHMARK(BM_ReadReplyQt)->Name("read_10000_records/qjsondocument")->Unit(benchmark::kMillisecond);
+
+// Over 4 MiB (79,000 records, about 13.8 MB): a reply of this size is read by the parser kept
+// for large texts, not by the everyday one.
+constexpr int kLargeReplyRecords = 79000;
+
+void BM_ReadLargeReplyClient(benchmark::State& state)
+{
+    const QByteArray body = fileReply(kLargeReplyRecords);
+    state.counters["bytes"] = double(body.size());
+    for (auto _ : state) {
+        auto files = readFiles(body);
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_ReadLargeReplyClient)->Name("read_large_reply/client")->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargeReplyQt(benchmark::State& state)
+{
+    const QByteArray body = fileReply(kLargeReplyRecords);
+    for (auto _ : state) {
+        auto files = readFilesWithQt(body);
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_ReadLargeReplyQt)
+    ->Name("read_large_reply/qjsondocument")
+    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kLargeFigures =
+    ulvo::bench::figure({"model reading, 13.8 MB reply",
+                         {"read_large_reply/client", ""},
+                         {"read_large_reply/qjsondocument", ""},
+                         "ms",
+                         "<= 0.5x QJsonDocument's",
+                         ulvo::bench::atMostTimesAnchor(0.5)});
 
 [[maybe_unused]] const bool kFigures =
     ulvo::bench::figure({"model reading, 10,000-record reply",

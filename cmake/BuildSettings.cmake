@@ -9,7 +9,7 @@ set(ULVO_VIDEO_ACCESS_TOKEN "" CACHE STRING "Access token of the video service (
 set(ULVO_EXAM_PORTAL_URL "https://exam.ulvo.invalid" CACHE STRING "Base address of the exam portal")
 set(ULVO_SITE_URL "https://www.ulvo.invalid" CACHE STRING "Address of the institute's web site")
 set(ULVO_PLAYBACK_HOSTS "" CACHE STRING
-    "Hosts besides the video service's own whose playback pages the players load, separated by ; (empty: the host of ULVO_VIDEO_BASE_URL only)")
+    "Hosts besides the video service's own whose playback pages the players load, separated by ; (host, or host:port for a port other than the scheme's own; empty: the origin of ULVO_VIDEO_BASE_URL only)")
 set(ULVO_WEBVIEW_BLOCKED_PREFIX "https://www.youtube.com/" CACHE STRING
     "Address prefix that the web view refuses to open (empty: none)")
 set(ULVO_INSTRUCTOR_NAME "" CACHE STRING "Instructor name shown on catalogue cards")

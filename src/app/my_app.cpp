@@ -6,10 +6,12 @@
 #include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "pages/onboarding/onboarding_screen.h"
+#include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -135,6 +138,13 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     setNavigatorKey(m_navigator);
     layout->addWidget(m_navigator);
     ToastHost::install(this);
+    // A settings file that cannot be read or written: the user hears of it, and goes on.
+    setKeyValueTroubleHandler([] {
+        QTimer::singleShot(0, qApp, [] {
+            showToast(nullptr, QStringLiteral("Your settings could not be saved"),
+                      ToastKind::Warning);
+        });
+    });
     composeWithOpenGL(this);
 
     // The signed-in user's token is hidden from every console line and from the log file.

@@ -1,13 +1,29 @@
 #include "platform/key_value_store.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QSettings>
+#include "base/logging.h"
+#include "platform/settings_file.h"
+
+#include <QDebug>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace ulvo {
+
+namespace {
+
+std::function<void()>& troubleHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+} // namespace
+
+void setKeyValueTroubleHandler(std::function<void()> handler)
+{
+    troubleHandler() = std::move(handler);
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::createDefault()
 {
@@ -20,55 +36,64 @@ SettingsKeyValueStore::SettingsKeyValueStore(QString filePath)
 {
     // A file left readable by others (an older version's, or copied in) is closed at once, not
     // at the next write.
-    const QFileInfo info(m_path);
-    if (info.exists()) {
-        QFile::setPermissions(info.absolutePath(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    }
+    settingsfile::closeToOthers(m_path);
 }
 
-void SettingsKeyValueStore::ensurePrivate() const
+void SettingsKeyValueStore::complain(const QString& line) const
 {
-    const QFileInfo info(m_path);
-    QDir().mkpath(info.absolutePath());
-    QFile::setPermissions(info.absolutePath(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!info.exists()) {
-        QFile f(m_path);
-        f.open(QIODevice::WriteOnly);
-    }
-    // Qt keeps the mode of an existing file when it rewrites it.
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    if (m_told)
+        return;
+    m_told = true;
+    qCWarning(lcStorage).noquote() << line;
+    if (const auto& handler = troubleHandler())
+        handler();
 }
 
 std::optional<QString> SettingsKeyValueStore::value(const QString& key) const
 {
-    if (!QFileInfo::exists(m_path))
+    const settingsfile::ReadResult file = settingsfile::readFile(m_path);
+    if (file.status == settingsfile::ReadResult::Status::Failed) {
+        complain(QStringLiteral("The settings file %1 could not be read (%2): the client goes on"
+                                " without what it keeps there.")
+                     .arg(m_path, file.problem));
         return std::nullopt;
-    QSettings settings(m_path, QSettings::IniFormat);
-    const QVariant v = settings.value(key);
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toString();
+    }
+    return settingsfile::Entries::parse(file.bytes).text(key);
 }
 
 void SettingsKeyValueStore::setValue(const QString& key, const QString& text)
 {
-    ensurePrivate();
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(key, text);
-    settings.sync();
+    // What cannot be read is replaced: a damaged file or a link in its place.
+    const settingsfile::ReadResult file = settingsfile::readFile(m_path);
+    settingsfile::Entries entries = file.status == settingsfile::ReadResult::Status::Read
+                                        ? settingsfile::Entries::parse(file.bytes)
+                                        : settingsfile::Entries();
+    entries.setText(key, text);
+    const QString problem = settingsfile::replaceFile(m_path, entries.serialize());
+    if (!problem.isEmpty())
+        complain(QStringLiteral("Your settings could not be saved to %1 (%2): they last until the"
+                                " client quits.")
+                     .arg(m_path, problem));
 }
 
 void SettingsKeyValueStore::remove(const QString& key)
 {
-    if (!QFileInfo::exists(m_path))
+    const settingsfile::ReadResult file = settingsfile::readFile(m_path);
+    if (file.status == settingsfile::ReadResult::Status::Absent)
         return;
-    ensurePrivate();
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.remove(key);
-    settings.sync();
+    if (file.status == settingsfile::ReadResult::Status::Failed) {
+        complain(QStringLiteral("The settings file %1 could not be read (%2): nothing was removed"
+                                " from it.")
+                     .arg(m_path, file.problem));
+        return;
+    }
+    settingsfile::Entries entries = settingsfile::Entries::parse(file.bytes);
+    if (!entries.remove(key))
+        return;
+    const QString problem = settingsfile::replaceFile(m_path, entries.serialize());
+    if (!problem.isEmpty())
+        complain(
+            QStringLiteral("Your settings could not be saved to %1 (%2).").arg(m_path, problem));
 }
 
 std::optional<QString> MemoryKeyValueStore::value(const QString& key) const

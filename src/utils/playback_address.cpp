@@ -2,6 +2,7 @@
 
 #include "base/build_settings.h"
 #include "base/logging.h"
+#include "utils/web_origin.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -10,18 +11,14 @@ namespace ulvo {
 
 namespace {
 
-// Host names compared in their ASCII form, without a closing dot.
-QString normalHost(const QUrl& url)
+// A host of the build setting, "host" or "host:port": its pages on that port, or without one on
+// the default port of the page's scheme.
+bool isListedHost(const WebOrigin& page, const QString& entry)
 {
-    QString host = url.host(QUrl::FullyEncoded).toLower();
-    if (host.endsWith(u'.'))
-        host.chop(1);
-    return host;
-}
-
-QString hostOf(const QString& entry)
-{
-    return normalHost(QUrl(QStringLiteral("https://") + entry, QUrl::StrictMode));
+    const QUrl listed(QStringLiteral("https://") + entry, QUrl::StrictMode);
+    const QString host = normalHostOf(listed);
+    return !host.isEmpty() && page.host == host &&
+           page.port == listed.port(defaultPortOf(page.scheme));
 }
 
 } // namespace
@@ -29,23 +26,32 @@ QString hostOf(const QString& entry)
 QString playbackRefusal(const QUrl& url)
 {
     const BuildSettings& settings = BuildSettings::current();
-    const QString host = normalHost(url);
-    if (!url.isValid() || host.isEmpty())
+    const WebOrigin page = webOriginOf(url);
+    if (!url.isValid() || page.host.isEmpty())
         return QStringLiteral("Playback page refused: not a web address");
 
-    const QUrl video(settings.videoBaseUrl, QUrl::StrictMode);
-    const bool httpAllowed = video.scheme() == u"http";
-    const QString scheme = url.scheme();
-    if (scheme != u"https" && !(httpAllowed && scheme == u"http"))
+    const QUrl videoBase(settings.videoBaseUrl, QUrl::StrictMode);
+    const WebOrigin video = webOriginOf(videoBase);
+    const bool httpAllowed = video.scheme == u"http";
+    if (page.scheme != u"https" && !(httpAllowed && page.scheme == u"http"))
         return QStringLiteral("Playback page refused: %1 on host %2 is not allowed")
-            .arg(scheme, host);
+            .arg(page.scheme, page.host);
 
-    if (!host.isEmpty() && host == normalHost(video))
+    bool knownHost = page.host == video.host;
+    if (page == video)
         return {};
-    for (const QString& entry : settings.playbackHosts)
-        if (host == hostOf(entry))
+    for (const QString& entry : settings.playbackHosts) {
+        if (isListedHost(page, entry))
             return {};
-    return QStringLiteral("Playback page refused: host %1 is not a playback host").arg(host);
+        knownHost =
+            knownHost || page.host == normalHostOf(QUrl(QStringLiteral("https://") + entry));
+    }
+    // Another port (or scheme) of a playback host is another site.
+    if (knownHost)
+        return QStringLiteral("Playback page refused: host %1 on port %2 over %3 is not a playback"
+                              " host")
+            .arg(page.host, QString::number(page.port), page.scheme);
+    return QStringLiteral("Playback page refused: host %1 is not a playback host").arg(page.host);
 }
 
 bool acceptPlaybackAddress(const QString& address, QString& lastRefused)

@@ -6,9 +6,10 @@
 namespace ulvo {
 
 // Why the live and recorded players may not load `url`, as a console line that names the host
-// and never the query; empty when they may. They load pages on the video service's host or a
-// host of the build setting playbackHosts, over https (http too when the video service's base
-// address is itself http).
+// and never the query; empty when they may. They load pages of the video service's own origin
+// (the scheme, host and port of its base address) or of a host of the build setting
+// playbackHosts ("host", or "host:port" for another port than the scheme's own), over https
+// (http too when the video service's base address is itself http).
 QString playbackRefusal(const QUrl& url);
 
 // For a player about to show `address`: true when it may load it. An empty address is simply

@@ -1,8 +1,11 @@
 // A backend that lies, bloats or redirects: every answer ends as an ApiError or a read model,
 // memory stays bounded by the reply limit, and the sign-in body never leaves its origin.
+#include "apiservices/models/json_parser_cache.h"
 #include "apiservices/remote_data_source.h"
+#include "platform/timer_source.h"
 #include "support/fake_backend.h"
 #include "support/process_memory.h"
+#include "support/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -231,6 +234,61 @@ TEST_F(HostileBackend, AnswersOverAMebibyteAreReadOffTheUiThreadWhichGoesOn)
     ASSERT_TRUE(out.error) << out.otherError;
     EXPECT_EQ(out.error->kind(), Kind::Read);
     EXPECT_EQ(out.error->reason(), QStringLiteral("missing required field 'name'"));
+}
+
+// A model that needs one field of its answer.
+struct NamedAnswer {
+    QString name;
+    static NamedAnswer fromJson(const json::Value& j)
+    {
+        return NamedAnswer{json::reqText(j, "name")};
+    }
+};
+
+TEST_F(HostileBackend, ALargeAnswersParserIsKeptWhileAnswersComeAndGoesAfterAQuietSpell)
+{
+    test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    if (test::processStatusBytes("VmRSS") == 0)
+        GTEST_SKIP() << "resident memory cannot be read here";
+    // 16 MiB of numbers: nearly every byte starts a value or parts two, and the parser keeps 4
+    // bytes of index for each, about 64 MiB (well above what the allocator keeps when freed).
+    std::string body = R"({"name":"large","pad":[)";
+    constexpr std::size_t kPad = 16 * 1024 * 1024;
+    body.reserve(kPad + 64);
+    while (body.size() < kPad)
+        body += "0,";
+    body += "0]}";
+    backend.on("GET", "/large", CannedReply{200, "application/json; charset=utf-8", body, {}});
+    const auto readLarge = [] {
+        NetworkServiceImpl service(createHttpClient(), BuildSettings::current().apiBaseUrl);
+        const auto out =
+            test::awaitOutcome(service.request<NamedAnswer>({.path = QStringLiteral("/large")}));
+        return out.value && out.value->model.name == QStringLiteral("large");
+    };
+    const auto resident = [] {
+        test::settleEvents();
+        return test::processStatusBytes("VmRSS");
+    };
+
+    // Answers in a row read with the parser the first one made.
+    EXPECT_TRUE(readLarge());
+    EXPECT_TRUE(readLarge());
+    const std::uint64_t kept = resident();
+    auto& time = clock.as<ManualTimerSource>();
+    time.advance(json::detail::kLargeParserQuietSpell - std::chrono::milliseconds(1));
+    const std::uint64_t beforeTheSpellEnds = resident();
+    time.advance(std::chrono::milliseconds(1));
+    const std::uint64_t after = resident();
+
+    constexpr std::uint64_t kIndex = 4 * kPad;
+    EXPECT_LT(kept - std::min(kept, beforeTheSpellEnds), kIndex / 4)
+        << "let go before the spell ended: " << kept / 1024 << " KiB, then "
+        << beforeTheSpellEnds / 1024 << " KiB";
+    EXPECT_GT(beforeTheSpellEnds - std::min(beforeTheSpellEnds, after), kIndex * 3 / 4)
+        << "kept after the spell: " << beforeTheSpellEnds / 1024 << " KiB, then " << after / 1024
+        << " KiB";
+    // And the next answer gets a parser again.
+    EXPECT_TRUE(readLarge());
 }
 
 TEST_F(HostileBackend, TheSignInBodyNeverFollowsARedirectToAnotherOrigin)

@@ -1,13 +1,29 @@
 #include "app/main_scaffold.h"
 #include "navigation/page_moves.h"
+#include "pages/login/login_screen.h"
+#include "support/console_capture.h"
+#include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/process_memory.h"
+#include "support/user_actions.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
+#include "utils/ui/toaster.h"
+#include "widget/button/progress_button.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ulvo {
 namespace {
@@ -242,6 +258,186 @@ TEST_F(FirstScreenTest, BackActionLeavesADialogAboveThePageInPlace)
     QTest::mouseClick(second, Qt::BackButton, {}, QPoint(5, 5));
     test::settleEvents();
     EXPECT_EQ(w.navigator()->topContent(), first);
+}
+
+// The real settings file, damaged or replaced in one of the ways a user's disk can hold it: the
+// client starts, says so once, lets the user sign in and goes on.
+class FirstScreenWithADamagedSettingsFile : public ::testing::Test {
+protected:
+    FirstScreenWithADamagedSettingsFile()
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.legacySecretKey = QStringLiteral("k3y");
+        m_previous = BuildSettings::setCurrent(settings);
+        const json::Json profile = {
+            {"id", "42"}, {"name", "Asha"}, {"token", "tok-1"}, {"user_type", 0}};
+        backend.on("POST", "/webservices/apis/login_app",
+                   test::CannedReply::json({{"status", true}, {"result", profile}}, 201));
+    }
+    ~FirstScreenWithADamagedSettingsFile() override { BuildSettings::setCurrent(m_previous); }
+
+    QString path() const { return dir.filePath(QStringLiteral("ulvo-store.ini")); }
+    QString other() const { return dir.filePath(QStringLiteral("other.txt")); }
+
+    static QStringList warnings(const test::AppWindow& w)
+    {
+        QStringList out;
+        for (const QLabel* t : ToastHost::of(&w.window)->visibleToasts())
+            if (t->property("kind").toString() == QStringLiteral("warning"))
+                out << t->text();
+        return out;
+    }
+
+    // Signs in through the form as a user does.
+    static ::testing::AssertionResult signIn(test::AppWindow& w)
+    {
+        auto* form = w.window.findChild<LoginScreen*>();
+        if (!form)
+            return ::testing::AssertionFailure() << "no sign-in form";
+        for (auto [field, text] :
+             {std::pair{form->emailField(), "a@b.c"}, std::pair{form->passwordField(), "pw"}}) {
+            if (auto clicked = test::click(field); !clicked)
+                return clicked;
+            if (auto typed = test::typeText(QString::fromLatin1(text)); !typed)
+                return typed;
+        }
+        if (auto pressed = test::click(form->loginButton()); !pressed)
+            return pressed;
+        if (!test::waitUntil([&] { return w.shownScreen() == QStringLiteral("HomeScreen"); }))
+            return ::testing::AssertionFailure() << "no home after the sign-in";
+        return ::testing::AssertionSuccess();
+    }
+
+    QTemporaryDir dir;
+    ScopedLayer<SecretStore> secrets{std::make_unique<test::FakeSecretStore>()};
+    ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()}; // toasts stay
+    test::FakeBackend backend;
+    test::BackendHosts hosts{backend, std::chrono::seconds(10)};
+
+private:
+    BuildSettings m_previous;
+};
+
+TEST_F(FirstScreenWithADamagedSettingsFile, SaysSoOnceLetsTheUserSignInAndGoesOn)
+{
+    const QString p = path();
+    const QString o = other();
+    const QByteArray mine = "my notes\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool toldAtStart;                // the file cannot be read
+        bool keptForNextStart;           // the sign-in lasts: the store replaced what stood there
+        std::function<void()> untouched; // what the client must not have changed
+    };
+    const Case cases[] = {
+        {"100 MB of damage",
+         [p] {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(100 * 1024 * 1024));
+         },
+         true, true, [] {}},
+        {"a folder in its place", [p] { ASSERT_TRUE(QDir().mkpath(p + QStringLiteral("/x"))); },
+         true, false,
+         [p] {
+             EXPECT_TRUE(QFileInfo(p).isDir());
+             EXPECT_TRUE(QFileInfo::exists(p + QStringLiteral("/x")));
+         }},
+        {"a link to a file of the user's",
+         [p, o, mine] {
+             QFile f(o);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(mine);
+             f.close();
+             ASSERT_TRUE(
+                 QFile::setPermissions(o, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+             ASSERT_EQ(
+                 ::symlink(QFile::encodeName(o).constData(), QFile::encodeName(p).constData()), 0);
+         },
+         true, true,
+         [o, mine] {
+             QFile f(o);
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             EXPECT_EQ(f.readAll(), mine);
+             const auto modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                   QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+             EXPECT_EQ(QFileInfo(o).permissions() & modeBits,
+                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+         }},
+        {"a read-only file",
+         [p] {
+             {
+                 QSettings older(p, QSettings::IniFormat);
+                 older.setValue(QStringLiteral("kept"), QStringLiteral("as it was"));
+             }
+             ASSERT_TRUE(QFile::setPermissions(p, QFile::ReadOwner));
+         },
+         false, false,
+         [p] {
+             EXPECT_EQ(QSettings(p, QSettings::IniFormat).allKeys(),
+                       QStringList{QStringLiteral("kept")});
+             EXPECT_EQ(QFileInfo(p).permissions() & QFile::WriteOwner, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        QFile::remove(other());
+        secrets.as<test::FakeSecretStore>().entries.clear();
+        c.make();
+        test::ConsoleCapture console;
+        {
+            const test::PeakMemory memory;
+            ScopedLayer<KeyValueStore> kv{std::make_unique<SettingsKeyValueStore>(path())};
+            test::AppWindow w(1000);
+            test::settleEvents();
+            if (memory.available()) {
+                EXPECT_LT(memory.rise(), 64u * 1024 * 1024);
+            }
+            EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
+            EXPECT_EQ(warnings(w).size(), c.toldAtStart ? 1 : 0);
+
+            ASSERT_TRUE(signIn(w));
+            test::settleEvents();
+            EXPECT_EQ(warnings(w), QStringList{QStringLiteral("Your settings could not be saved")});
+            EXPECT_EQ(w.store->state().userDataAppState.userData->id, QStringLiteral("42"));
+            const QStringList lines = console.messages().filter(QStringLiteral("ulvo-store.ini"));
+            EXPECT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+            for (const QString& line : console.messages())
+                EXPECT_FALSE(line.contains(QStringLiteral("tok-1"))) << line.toStdString();
+        }
+        c.untouched();
+        // The next start: signed in where the store could write.
+        ScopedLayer<KeyValueStore> kv{std::make_unique<SettingsKeyValueStore>(path())};
+        test::AppWindow again(1000);
+        test::settleEvents();
+        EXPECT_EQ(again.shownScreen(), c.keptForNextStart ? QStringLiteral("HomeScreen")
+                                                          : QStringLiteral("LoginScreen"));
+    }
+}
+
+TEST_F(FirstScreenWithADamagedSettingsFile, ASessionStoredByTheEarlierVersionStillOpensHome)
+{
+    // As the version before wrote it, with QSettings: the token already in the credential store.
+    {
+        QSettings older(path(), QSettings::IniFormat);
+        older.setValue(QStringLiteral("ulvo_user_profile"),
+                       QStringLiteral(R"({"id":"42","name":"Asha, \"A\"; Rao","mobile":"98",)"
+                                      R"("token":"","user_type":0})"));
+    }
+    QCoro::waitFor(secrets->write(QStringLiteral("ulvo_user_profile"),
+                                  QStringLiteral(R"({"id":"42","token":"tok-1"})")));
+    ScopedLayer<KeyValueStore> kv{std::make_unique<SettingsKeyValueStore>(path())};
+    test::ConsoleCapture console;
+    test::AppWindow w(1000);
+    test::settleEvents();
+    EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(w.store->state().userDataAppState.userData->name, QStringLiteral("Asha, \"A\"; Rao"));
+    EXPECT_TRUE(warnings(w).isEmpty());
+    EXPECT_TRUE(console.messages().filter(QStringLiteral("ulvo-store.ini")).isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/fake_web_view.h"
 #include "support/signed_in_window.h"
 #include "support/socket_peer.h"
+#include "support/user_actions.h"
 
 #include <QLabel>
 #include <QUrlQuery>
@@ -219,6 +220,144 @@ TEST_F(ExamPortalTest, NoConsoleLineHoldsTheTokenTheNameOrTheNumber)
         EXPECT_FALSE(line.contains(QStringLiteral("Zebulon"))) << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("5550001"))) << line.toStdString();
     }
+}
+
+TEST_F(ExamPortalTest, ThePortalsPageStaysOnThePortalsOriginAndTheConsoleNamesTheHostItRefused)
+{
+    answerToken("t0k");
+    ExamPortalPlayer* page = open();
+    ASSERT_TRUE(waitUntil([&] { return web().created() == 1; }));
+    test::FakeWebViewController* portal = web().last();
+    test::ConsoleCapture console;
+    struct Case {
+        const char* address;
+        bool mainFrame;
+        bool goes;
+        const char* refusal; // the console line of a refused one
+    };
+    const Case cases[] = {
+        {"https://exam.example/exam/2?token=t0k", true, true, nullptr},
+        {"https://EXAM.example.:443/results", true, true, nullptr},
+        {"https://evil.example/login?token=t0k", true, false,
+         "Exam portal navigation refused: host evil.example is not the portal"},
+        {"https://exam.example.evil.example/", true, false,
+         "Exam portal navigation refused: host exam.example.evil.example is not the portal"},
+        {"https://exam.example@evil.example/", true, false,
+         "Exam portal navigation refused: host evil.example is not the portal"},
+        {"https://exam.example:8443/?token=t0k", true, false,
+         "Exam portal navigation refused: host exam.example on port 8443 over https is not the "
+         "portal"},
+        {"http://exam.example/?token=t0k", true, false,
+         "Exam portal navigation refused: host exam.example on port 80 over http is not the "
+         "portal"},
+        // Frames inside the portal are the portal's business.
+        {"https://cdn.example/frame", false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QStringList before = console.messages();
+        const auto decision =
+            portal->requestNavigation(QUrl(QString::fromLatin1(c.address)), c.mainFrame);
+        EXPECT_EQ(decision, c.goes ? NavigationDecision::navigate : NavigationDecision::prevent);
+        const QStringList lines = console.messages().mid(before.size());
+        if (c.refusal) {
+            EXPECT_TRUE(lines.contains(QString::fromLatin1(c.refusal)))
+                << lines.join('\n').toStdString();
+            EXPECT_EQ(lines.filter(QStringLiteral("Blocking navigation to ")).size(), 1);
+        } else {
+            EXPECT_TRUE(lines.filter(QStringLiteral("refused")).isEmpty());
+        }
+    }
+    // Nothing else moved: the same page and view, its one load, no toast, no token on the console.
+    EXPECT_EQ(web().created(), 1);
+    EXPECT_EQ(portal->loads.size(), 1u);
+    test::settleEvents();
+    EXPECT_EQ(web().controllers().size(), 1u);
+    ASSERT_NE(page->webView(), nullptr);
+    EXPECT_TRUE(page->webView()->isVisible());
+    EXPECT_FALSE(page->waitingLabel()->isVisible());
+    EXPECT_TRUE(win.toasts().isEmpty());
+    for (const QString& line : console.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("t0k"))) << line.toStdString();
+}
+
+CannedReply htmlPage(const std::string& body)
+{
+    CannedReply reply;
+    reply.contentType = "text/html";
+    reply.body = "<!doctype html><html><body>" + body + "</body></html>";
+    reply.headers = {{"Cache-Control", "no-store"}};
+    return reply;
+}
+
+// The real web view (it starts the web engine, 2 to 3 s), with the portal on the local backend.
+class ExamPortalRealWebView : public ExamPortalTest {
+protected:
+    ExamPortalRealWebView()
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.examPortalUrl = win.backend.baseUrl();
+        BuildSettings::setCurrent(settings);
+    }
+
+    int requestsTo(const std::string& path) const
+    {
+        int n = 0;
+        for (const auto& r : win.backend.requests())
+            n += r.path == path ? 1 : 0;
+        return n;
+    }
+
+    test::ScopedLayer<WebViewPlatform> realLayer{WebViewPlatform::createDefault()};
+};
+
+TEST_F(ExamPortalRealWebView, ThePortalsPageCannotTakeTheWindowToAnotherHostOrPort)
+{
+    test::FakeBackend elsewhere; // another site on this machine: the portal's address, another port
+    elsewhere.on("GET", "/steal", htmlPage("elsewhere"));
+    const std::string port = std::to_string(win.backend.port());
+    // Two moves of the top window (another host name, then another port), then a request that
+    // tells the test the page went on where it was.
+    win.backend.on("GET", "/",
+                   htmlPage("<script>"
+                            "const t = new URLSearchParams(location.search).get('token');"
+                            "window.top.location = 'http://localhost:" +
+                            port +
+                            "/away?token=' + t;"
+                            "setTimeout(() => { top.location.href = '" +
+                            elsewhere.baseUrl().toStdString() +
+                            "/steal?token=' + t; }, 100);"
+                            "setTimeout(() => fetch('/still-here?at=' + "
+                            "encodeURIComponent(location.origin + location.pathname)), 400);"
+                            "</script>"));
+    win.backend.on("GET", "/still-here", CannedReply::json({}));
+    answerToken("t0k");
+    win.push(new QLabel(QStringLiteral("Start")));
+    test::ConsoleCapture console;
+
+    ASSERT_TRUE(test::clickOn(&win.w.window, QStringLiteral("Exam Portal")));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/still-here") == 1; }, 20000));
+
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+    EXPECT_EQ(requestsTo("/away"), 0);
+    EXPECT_EQ(requestsTo("/"), 1);
+    const test::RecordedRequest marker = win.backend.lastRequest("/still-here");
+    ASSERT_EQ(marker.query.count("at"), 1u);
+    EXPECT_EQ(marker.query.find("at")->second, win.backend.baseUrl().toStdString() + "/");
+    EXPECT_TRUE(console.contains(
+        QStringLiteral("Exam portal navigation refused: host localhost is not the portal")));
+    EXPECT_TRUE(console.contains(
+        QStringLiteral(
+            "Exam portal navigation refused: host 127.0.0.1 on port %1 over http is not the portal")
+            .arg(elsewhere.port())));
+    EXPECT_TRUE(console.contains(QStringLiteral("Blocking navigation to ") + elsewhere.baseUrl() +
+                                 QStringLiteral("/steal")));
+    for (const QString& line : console.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("t0k"))) << line.toStdString();
+    auto* page = win.w.window.findChild<ExamPortalPlayer*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->webView(), nullptr);
+    EXPECT_TRUE(page->isVisible());
 }
 
 } // namespace

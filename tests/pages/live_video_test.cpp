@@ -213,7 +213,10 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
         const char* named; // the host the console line names
     };
     const std::string port = std::to_string(backend.port());
+    // Another site on the video service's own host: the same address, another port.
+    test::FakeBackend otherPort;
     const Case cases[] = {
+        {otherPort.baseUrl().toStdString() + "/live/1?session=s3cr3t", false, "127.0.0.1"},
         {"https://evil.example/sign-in?session=s3cr3t", false, "evil.example"},
         {"https://localhost:" + port + "/live/1?session=s3cr3t", false, "localhost"},
         {"https://play.example.evil.example/live/1?session=s3cr3t", false,
@@ -258,6 +261,7 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
         window.store->dispatch(setTpStreamInitialData());
         test::settleEvents();
     }
+    EXPECT_EQ(otherPort.requestCount(), 0u);
 }
 
 TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
@@ -274,11 +278,15 @@ TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
               Decision::prevent);
     EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://play.example/live/2"))),
               Decision::navigate);
+    EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://play.example:8443/live/2"))),
+              Decision::prevent);
     // The player's own frames (its video network) are the page's business.
     EXPECT_EQ(page->requestNavigation(QUrl(QStringLiteral("https://cdn.example/frame")), false),
               Decision::navigate);
     EXPECT_TRUE(console.contains(
         QStringLiteral("Playback page refused: host evil.example is not a playback host")));
+    EXPECT_TRUE(console.contains(QStringLiteral("Playback page refused: host play.example on port "
+                                                "8443 over https is not a playback host")));
     EXPECT_TRUE(
         console.contains(QStringLiteral("Blocking navigation to https://evil.example/login")));
     EXPECT_FALSE(console.contains(QStringLiteral("u=1")));
@@ -342,6 +350,51 @@ TEST_F(LiveVideoRealWebView, LoadsThePlaybackPageOnTheAnswerAndAgainAfterAStatus
 
     status("Streaming");
     EXPECT_TRUE(waitUntil([&] { return pageRequests() == 2; }, 20000));
+}
+
+TEST_F(LiveVideoRealWebView, ThePlaybackPageCannotTakeTheWindowToAnotherPortOfItsHost)
+{
+    test::FakeBackend otherPort; // another site at the video service's address
+    CannedReply stolen;
+    stolen.contentType = "text/html";
+    stolen.body = "<!doctype html><html><body>elsewhere</body></html>";
+    otherPort.on("GET", "/live/2", stolen);
+    CannedReply page;
+    page.contentType = "text/html";
+    // The move first; the later request tells the test the page went on where it was.
+    page.body = "<!doctype html><html><body><script>window.top.location.href = '" +
+                otherPort.baseUrl().toStdString() +
+                "/live/2?session=s3cr3t';"
+                "setTimeout(() => fetch('/play/still-here?at=' + "
+                "encodeURIComponent(location.origin + location.pathname)), 300);"
+                "</script></body></html>";
+    backend.on("GET", "/play/1", page);
+    backend.on("GET", "/play/still-here", CannedReply::json({}));
+    backend.on("POST", kLiveVideoPath, playback(backend.baseUrl() + QStringLiteral("/play/1")));
+    test::ConsoleCapture console;
+    TPStreamLiveVideoPlayerWidget* view = openView();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& r : backend.requests())
+                if (r.path == "/play/still-here")
+                    return true;
+            return false;
+        },
+        20000));
+
+    EXPECT_EQ(otherPort.requestCount(), 0u);
+    const test::RecordedRequest marker = backend.lastRequest("/play/still-here");
+    ASSERT_EQ(marker.query.count("at"), 1u);
+    EXPECT_EQ(marker.query.find("at")->second, backend.baseUrl().toStdString() + "/play/1");
+    EXPECT_TRUE(console.contains(
+        QStringLiteral("Playback page refused: host 127.0.0.1 on port %1 over http is not a "
+                       "playback host")
+            .arg(otherPort.port())));
+    EXPECT_TRUE(console.contains(QStringLiteral("Blocking navigation to ") + otherPort.baseUrl() +
+                                 QStringLiteral("/live/2")));
+    EXPECT_FALSE(console.contains(QStringLiteral("s3cr3t")));
+    EXPECT_NE(view->videoPlayer()->webView(), nullptr);
+    EXPECT_EQ(pageRequests(), 1);
 }
 
 } // namespace

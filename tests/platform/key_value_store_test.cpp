@@ -1,12 +1,20 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
+#include "platform/settings_file.h"
+#include "support/console_capture.h"
+#include "support/process_memory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ulvo {
 namespace {
@@ -65,6 +73,274 @@ TEST(SettingsKeyValueStore, ReadingOrRemovingCreatesNoFile)
     EXPECT_EQ(store.value(QStringLiteral("k")), std::nullopt);
     store.remove(QStringLiteral("k"));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The mode bits of the file itself (a link's own, not its target's).
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+// Texts as the client and the emoji picker store them, and every kind that QSettings writes in
+// its own way: quoted, escaped, typed, with characters it spells out in hex.
+const QStringList kTrickyTexts = {
+    QStringLiteral(R"({"id":"42","name":"Asha, \"A\" Rao; x=1","token":"","user_type":1})"),
+    QStringLiteral("plain"),
+    QString(),
+    QStringLiteral(" lead"),
+    QStringLiteral("trail "),
+    QStringLiteral("a,b"),
+    QStringLiteral("a;b"),
+    QStringLiteral("a=b"),
+    QStringLiteral("#hash"),
+    QStringLiteral("\"quoted\""),
+    QStringLiteral("back\\slash\\"),
+    QStringLiteral("line\nbreak\r\ttab"),
+    QString(QChar(0)) + QStringLiteral("1 after a NUL"),
+    QString(QChar(1)) + QStringLiteral("f") + QString(QChar(0x1f)) + QStringLiteral("9"),
+    QString(QChar(0x7f)) + QStringLiteral("a"),
+    QStringLiteral("@at the start"),
+    QStringLiteral("@@two"),
+    QStringLiteral("@String(x)"),
+    QStringLiteral("é 李 😀 🧑🏽‍🏫"),
+    QStringLiteral(R"(["😀","👍🏽"])"),
+};
+
+TEST(SettingsKeyValueStore, ReadsWhatQSettingsWroteAndQSettingsReadsWhatItWrites)
+{
+    QTemporaryDir dir;
+    const QString older = dir.filePath(QStringLiteral("older.ini"));
+    const QString ours = dir.filePath(QStringLiteral("ours.ini"));
+    {
+        QSettings settings(older, QSettings::IniFormat);
+        for (int i = 0; i < kTrickyTexts.size(); ++i)
+            settings.setValue(QStringLiteral("k%1").arg(i), kTrickyTexts[i]);
+        // Entries the client does not know: kept as they were when it writes.
+        settings.setValue(QStringLiteral("count"), 7);
+        settings.setValue(QStringLiteral("window/size"), QStringLiteral("800 x 600"));
+        settings.setValue(QStringLiteral("odd key"), QStringLiteral("v"));
+    }
+    ASSERT_TRUE(QFile::copy(older, ours));
+
+    SettingsKeyValueStore store(ours);
+    for (int i = 0; i < kTrickyTexts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.value(QStringLiteral("k%1").arg(i)), kTrickyTexts[i]);
+    }
+    EXPECT_EQ(store.value(QStringLiteral("odd key")), QStringLiteral("v"));
+    EXPECT_EQ(store.value(QStringLiteral("window/size")), QStringLiteral("800 x 600"));
+    EXPECT_EQ(store.value(QStringLiteral("missing")), std::nullopt);
+
+    // Rewritten by the store, each text the other way round; QSettings still reads all of it.
+    for (int i = 0; i < kTrickyTexts.size(); ++i)
+        store.setValue(QStringLiteral("k%1").arg(i), kTrickyTexts[kTrickyTexts.size() - 1 - i]);
+    store.remove(QStringLiteral("odd key"));
+    QSettings again(ours, QSettings::IniFormat);
+    for (int i = 0; i < kTrickyTexts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again.value(QStringLiteral("k%1").arg(i)).toString(),
+                  kTrickyTexts[kTrickyTexts.size() - 1 - i]);
+        EXPECT_EQ(store.value(QStringLiteral("k%1").arg(i)),
+                  kTrickyTexts[kTrickyTexts.size() - 1 - i]);
+    }
+    EXPECT_EQ(again.value(QStringLiteral("count")).toInt(), 7);
+    EXPECT_EQ(again.value(QStringLiteral("window/size")).toString(), QStringLiteral("800 x 600"));
+    EXPECT_FALSE(again.contains(QStringLiteral("odd key")));
+    EXPECT_EQ(again.status(), QSettings::NoError);
+}
+
+// A settings file that is not what it should be, and a store over it that reports its trouble.
+class DamagedSettingsFile : public ::testing::Test {
+protected:
+    DamagedSettingsFile()
+    {
+        setKeyValueTroubleHandler([this] { ++troubles; });
+    }
+    ~DamagedSettingsFile() override { setKeyValueTroubleHandler({}); }
+
+    QString folder() const { return dir.path(); }
+    QString path() const { return dir.filePath(QStringLiteral("ulvo-store.ini")); }
+    // What lies beside the store's file, its own name and the other file of the test excepted.
+    QStringList strays() const
+    {
+        QStringList names = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                     QDir::Hidden | QDir::System);
+        names.removeAll(QStringLiteral("ulvo-store.ini"));
+        names.removeAll(QStringLiteral("other.txt"));
+        return names;
+    }
+    QStringList storeLines() const
+    {
+        return console.messages().filter(QStringLiteral("ulvo-store.ini"));
+    }
+
+    QTemporaryDir dir;
+    test::ConsoleCapture console;
+    int troubles = 0;
+};
+
+TEST_F(DamagedSettingsFile, ALinkInItsPlaceIsNeverFollowedAndTheStoreReplacesTheLinkItself)
+{
+    const QString other = dir.filePath(QStringLiteral("other.txt"));
+    struct Case {
+        const char* what;
+        QByteArray otherBytes; // empty: the link leads nowhere
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's", "my notes\n"},
+        {"a link to another settings file",
+         "[General]\nulvo_user_profile=\"{\\\"id\\\":\\\"7\\\"}\"\nsecret=keep-me\n"},
+        {"a link that leads nowhere", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path());
+        QFile::remove(other);
+        if (!c.otherBytes.isEmpty()) {
+            writeBytes(other, c.otherBytes);
+            ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ReadGroup | QFile::ReadOther));
+        }
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()),
+            0);
+        const mode_t otherMode = modeOf(other);
+        troubles = 0;
+        const int linesBefore = int(storeLines().size());
+
+        SettingsKeyValueStore store(path());
+        EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+        EXPECT_EQ(store.value(QStringLiteral("secret")), std::nullopt);
+        store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+
+        // The link gave way to the store's own file; what it led to is as it was.
+        EXPECT_FALSE(QFileInfo(path()).isSymLink());
+        EXPECT_TRUE(S_ISREG(modeOf(path())));
+        EXPECT_EQ(modeOf(path()) & 0777, 0600u);
+        EXPECT_EQ(bytesOf(other), c.otherBytes);
+        EXPECT_EQ(QFileInfo::exists(other), !c.otherBytes.isEmpty());
+        if (!c.otherBytes.isEmpty()) {
+            EXPECT_EQ(modeOf(other), otherMode);
+        }
+        EXPECT_EQ(SettingsKeyValueStore(path()).value(QStringLiteral("ulvo_user_profile")),
+                  QStringLiteral("{\"id\":\"42\"}"));
+        EXPECT_FALSE(bytesOf(path()).contains("keep-me"));
+        EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+        // Said once, naming the link.
+        const QStringList lines = storeLines().mid(linesBefore);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.front().contains(QStringLiteral("a link")))
+            << lines.front().toStdString();
+        EXPECT_EQ(troubles, 1);
+    }
+}
+
+TEST_F(DamagedSettingsFile, AFileTooLargeAFolderOrAPipeIsRefusedAtOnceSaidOnceAndTheStoreGoesOn)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool replaced; // a write replaces it with the store's own file
+        const char* said;
+    };
+    const QString p = path();
+    const Case cases[] = {
+        {"100 MB of damage",
+         [p] {
+             // Sparse: 100 MB long without filling the disk.
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[General]\nulvo_user_profile=\"{}\"\n");
+             ASSERT_TRUE(f.resize(100 * 1024 * 1024));
+         },
+         true, "larger than"},
+        {"one byte over the limit",
+         [p] {
+             QByteArray bytes = "[General]\nulvo_user_profile=\"{}\"\n";
+             bytes += QByteArray(settingsfile::kMaxBytes + 1 - bytes.size(), 'x');
+             writeBytes(p, bytes);
+         },
+         true, "larger than"},
+        {"a folder", [p] { ASSERT_TRUE(QDir().mkpath(p + QStringLiteral("/inside"))); }, false,
+         "a folder"},
+        {"a pipe", [p] { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, true,
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        c.make();
+        troubles = 0;
+        const int linesBefore = int(storeLines().size());
+        const test::PeakMemory memory;
+
+        SettingsKeyValueStore store(path());
+        // Reading returns: nothing was read (a pipe would have kept it waiting).
+        EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+        EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+        if (memory.available()) {
+            EXPECT_LT(memory.rise(), 8u * 1024 * 1024);
+        }
+        store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+        store.remove(QStringLiteral("other"));
+
+        if (c.replaced) {
+            EXPECT_TRUE(S_ISREG(modeOf(path())));
+            EXPECT_LT(QFileInfo(path()).size(), 1024);
+            EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")),
+                      QStringLiteral("{\"id\":\"42\"}"));
+        } else {
+            EXPECT_TRUE(QFileInfo(path()).isDir());
+            EXPECT_EQ(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("inside")});
+            EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+        }
+        EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+        const QStringList lines = storeLines().mid(linesBefore);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.front().contains(QString::fromLatin1(c.said)))
+            << lines.front().toStdString();
+        EXPECT_EQ(troubles, 1);
+    }
+}
+
+TEST_F(DamagedSettingsFile, AReadOnlyFileIsReadButNeverReplacedAndTheRefusalIsSaidOnce)
+{
+    const QByteArray older = "[General]\nulvo_user_profile=\"{\\\"id\\\":\\\"7\\\"}\"\n";
+    writeBytes(path(), older);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup));
+
+    SettingsKeyValueStore store(path());
+    EXPECT_EQ(modeOf(path()) & 0777, 0400u) << "only the group's reading is taken away";
+    EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), QStringLiteral("{\"id\":\"7\"}"));
+    EXPECT_EQ(troubles, 0);
+    store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+    store.remove(QStringLiteral("ulvo_user_profile"));
+    store.setValue(QStringLiteral("emojis"), QStringLiteral("[]"));
+
+    EXPECT_EQ(bytesOf(path()), older);
+    EXPECT_EQ(modeOf(path()) & 0777, 0400u);
+    EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+    const QStringList lines = storeLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("could not be saved")));
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("read-only")));
+    EXPECT_EQ(troubles, 1);
 }
 
 TEST(PlatformRegistry, TestsReplaceALayerAndGetThePreviousBack)

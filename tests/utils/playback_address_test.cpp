@@ -44,15 +44,30 @@ TEST_F(PlaybackHosts, OnlyTheVideoServicesHostAndTheSettingsHostsOverItsScheme)
         {"https://video.example", "file:///etc/passwd", false},
         {"https://video.example", "https://", false},
         {"https://video.example", "", false},
-        // A plain-http set-up: http too, on its host whatever the port.
-        {"http://127.0.0.1:8080", "http://127.0.0.1:9999/p", true},
-        {"http://127.0.0.1:8080", "https://127.0.0.1/p", true},
+        // Scheme, host and port: another port of a playback host is another site.
+        {"https://video.example", "https://video.example:443/p", true},
+        {"https://video.example", "https://video.example:8443/p", false},
+        {"https://video.example", "https://cdn.example:444/p", false},
+        {"https://video.example", "https://cdn.example:443/p", true},
+        {"https://video.example", "https://ported.example:8443/p", true}, // listed with its port
+        {"https://video.example", "https://ported.example/p", false},
+        {"https://video.example:8443", "https://video.example:8443/p", true},
+        {"https://video.example:8443", "https://video.example/p", false},
+        // A plain-http set-up: http too, but only on the service's own origin.
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/p", true},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:9999/p", false},
+        {"http://127.0.0.1:8080", "http://127.0.0.1/p", false},
+        {"http://127.0.0.1:8080", "https://127.0.0.1/p", false},
+        {"http://127.0.0.1:8080", "https://127.0.0.1:8080/p", false},
         {"http://127.0.0.1:8080", "http://cdn.example/p", true},
+        {"http://127.0.0.1:8080", "http://cdn.example:80/p", true},
+        {"http://127.0.0.1:8080", "http://cdn.example:8080/p", false},
         {"http://127.0.0.1:8080", "http://localhost:8080/p", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.videoBase) + " " + c.address);
-        use(c.videoBase, {QStringLiteral("cdn.example"), QStringLiteral("Media.Example.")});
+        use(c.videoBase, {QStringLiteral("cdn.example"), QStringLiteral("Media.Example."),
+                          QStringLiteral("ported.example:8443")});
         QString refused;
         EXPECT_EQ(acceptPlaybackAddress(QString::fromLatin1(c.address), refused), c.plays);
     }
@@ -69,12 +84,16 @@ TEST_F(PlaybackHosts, ARefusedAddressIsSaidOnceWithItsHostAndNeverItsQuery)
     EXPECT_FALSE(acceptPlaybackAddress(QStringLiteral("http://video.example/p?k=s3cr3t"), refused));
     EXPECT_TRUE(acceptPlaybackAddress(QStringLiteral("https://video.example/p"), refused));
     EXPECT_FALSE(acceptPlaybackAddress(evil, refused)); // refused anew after a good one
+    EXPECT_FALSE(
+        acceptPlaybackAddress(QStringLiteral("https://video.example:8443/p?k=s3cr3t"), refused));
     EXPECT_EQ(
         console.messages(),
         (QStringList{
             QStringLiteral("Playback page refused: host evil.example is not a playback host"),
             QStringLiteral("Playback page refused: http on host video.example is not allowed"),
             QStringLiteral("Playback page refused: host evil.example is not a playback host"),
+            QStringLiteral("Playback page refused: host video.example on port 8443 over "
+                           "https is not a playback host"),
         }));
 }
 

@@ -1,6 +1,7 @@
 #include "apiservices/models/json_value.h"
 
 #include "apiservices/models/json_document.h"
+#include "apiservices/models/json_parser_cache.h"
 #include "apiservices/models/json_read.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace ulvo::json {
 using detail::Document;
 using detail::isType;
 using detail::lastMember;
+using detail::parseLargeText;
 using detail::ValueAccess;
 
 namespace {
@@ -230,29 +232,21 @@ bool containsBinary(const Json& value)
 constexpr std::size_t kSharedParserBytes = 4 * 1024 * 1024;
 
 // One parser per thread and depth for everyday texts; its buffers grow to the largest text it
-// read, so bigger texts get a parser of their own that goes with them.
+// read, so bigger texts go to a parser kept for them (json_parser_cache).
 simdjson::error_code parseInto(Document& doc, std::string_view text, std::size_t maxDepth)
 {
+    if (text.size() > kSharedParserBytes)
+        return parseLargeText(doc.dom, text, maxDepth);
     thread_local std::unique_ptr<dom::parser> parsers[2];
-    std::unique_ptr<dom::parser> own;
-    dom::parser* parser = nullptr;
-    if (text.size() <= kSharedParserBytes) {
-        std::unique_ptr<dom::parser>& shared = parsers[maxDepth > std::size_t(kMaxDepth) ? 1 : 0];
-        if (!shared) {
-            shared = std::make_unique<dom::parser>();
-            if (const auto error = shared->allocate(4096, maxDepth)) {
-                shared.reset();
-                return error;
-            }
-        }
-        parser = shared.get();
-    } else {
-        own = std::make_unique<dom::parser>();
-        if (const auto error = own->allocate(text.size(), maxDepth))
+    std::unique_ptr<dom::parser>& shared = parsers[maxDepth > std::size_t(kMaxDepth) ? 1 : 0];
+    if (!shared) {
+        shared = std::make_unique<dom::parser>();
+        if (const auto error = shared->allocate(4096, maxDepth)) {
+            shared.reset();
             return error;
-        parser = own.get();
+        }
     }
-    return parser->parse_into_document(doc.dom, text.data(), text.size()).error();
+    return shared->parse_into_document(doc.dom, text.data(), text.size()).error();
 }
 
 // The deepest nesting of lists and objects, counted as the limit counts it.

@@ -2,6 +2,7 @@
 
 #include "base/build_settings.h"
 #include "pages/common/recordingplayer/webview_macos.h"
+#include "pages/examportal/exam_portal_redux.h"
 #include "pages/examportal/ui/exam_portal_thunks.h"
 
 #include <QLabel>
@@ -71,7 +72,11 @@ void ExamPortalPlayer::render(const ExamPortalAppState& portal)
         // The key never changes: the portal keeps the page it opened with.
         m_webView->update(url, QString());
     } else {
-        m_webView = new WebviewMacOs(url, QString(), m_box);
+        // The portal's own page must not take the window to another site.
+        m_webView = new WebviewMacOs(
+            url, QString(), m_box, [base = BuildSettings::current().examPortalUrl](const QUrl& to) {
+                return examPortalRefusal(to, base);
+            });
         m_boxLayout->addWidget(m_webView, 1);
     }
     m_waiting->hide();

@@ -1,6 +1,7 @@
 #include "pages/examportal/exam_portal_redux.h"
 
 #include "base/text_form.h"
+#include "utils/web_origin.h"
 
 #include <QUrl>
 
@@ -43,6 +44,20 @@ QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUr
     return baseUrl + QStringLiteral("/?token=") + component(state.token) +
            QStringLiteral("&isDark=false&name=") + component(state.name) +
            QStringLiteral("&contact=") + component(state.contact);
+}
+
+QString examPortalRefusal(const QUrl& url, const QString& baseUrl)
+{
+    const WebOrigin portal = webOriginOf(QUrl(baseUrl, QUrl::StrictMode));
+    const WebOrigin page = webOriginOf(url);
+    if (!portal.host.isEmpty() && page == portal)
+        return {};
+    const QString host = page.host.isEmpty() ? QStringLiteral("(none)") : page.host;
+    if (page.host == portal.host)
+        return QStringLiteral("Exam portal navigation refused: host %1 on port %2 over %3 is not"
+                              " the portal")
+            .arg(host, QString::number(page.port), page.scheme);
+    return QStringLiteral("Exam portal navigation refused: host %1 is not the portal").arg(host);
 }
 
 } // namespace ulvo

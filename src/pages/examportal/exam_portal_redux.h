@@ -3,6 +3,7 @@
 #include "base/action.h"
 
 #include <QString>
+#include <QUrl>
 
 namespace ulvo {
 
@@ -36,5 +37,9 @@ ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action
 // The portal's address for the slice: the base address, then the queries token, isDark,
 // name and contact in this order, each value percent-encoded as one query component.
 QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl);
+
+// Why the portal's page may not take the window to `url` (a console line naming its host), or
+// empty when `url` is on the portal's own origin (the scheme, host and port of `baseUrl`).
+QString examPortalRefusal(const QUrl& url, const QString& baseUrl);
 
 } // namespace ulvo

@@ -1,0 +1,28 @@
+#include "utils/web_origin.h"
+
+namespace ulvo {
+
+int defaultPortOf(const QString& scheme)
+{
+    if (scheme == u"https" || scheme == u"wss")
+        return 443;
+    if (scheme == u"http" || scheme == u"ws")
+        return 80;
+    return -1;
+}
+
+QString normalHostOf(const QUrl& url)
+{
+    QString host = url.host(QUrl::FullyEncoded).toLower();
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    return host;
+}
+
+WebOrigin webOriginOf(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return WebOrigin{scheme, normalHostOf(url), url.port(defaultPortOf(scheme))};
+}
+
+} // namespace ulvo

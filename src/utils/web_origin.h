@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace ulvo {
+
+// Where a page comes from, as the web tells pages apart: scheme, host and port. Hosts are
+// compared in their ASCII form, in lower case and without a closing dot; an address without a
+// port has its scheme's own (80 for http, 443 for https).
+struct WebOrigin {
+    QString scheme;
+    QString host;
+    int port = -1;
+
+    bool operator==(const WebOrigin&) const = default;
+};
+
+WebOrigin webOriginOf(const QUrl& url);
+
+// The port an address of `scheme` has when it names none; -1 for a scheme without one.
+int defaultPortOf(const QString& scheme);
+
+// The host as origins compare it (see WebOrigin), for console lines too.
+QString normalHostOf(const QUrl& url);
+
+} // namespace ulvo
