@@ -96,16 +96,23 @@ struct ShareSink {
     std::function<void(int percent)> report;
 };
 
-// The outcome of a finished reply; on the sending thread.
-UploadOutcome uploadOutcomeOf(QNetworkReply& reply, bool tooLarge)
-{
+// What the sending thread hands over: the outcome and, without an answer, why (for the console
+// line, written on the caller's thread).
+struct SentUpload {
     UploadOutcome outcome;
+    QString noAnswer;
+};
+
+// The outcome of a finished reply; on the sending thread.
+SentUpload uploadOutcomeOf(QNetworkReply& reply, bool tooLarge)
+{
+    SentUpload sent;
+    UploadOutcome& outcome = sent.outcome;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!(tooLarge && status.isValid()) && endedWithoutAnswer(reply)) {
         outcome.kind = UploadOutcome::Kind::NoAnswer;
-        // For the console line, written on the caller's thread; the caller never sees it.
-        outcome.errorText = noAnswerReason(reply);
-        return outcome;
+        sent.noAnswer = noAnswerReason(reply);
+        return sent;
     }
     outcome.statusCode = status.toInt();
     if (!tooLarge)
@@ -116,13 +123,13 @@ UploadOutcome uploadOutcomeOf(QNetworkReply& reply, bool tooLarge)
         outcome.kind = UploadOutcome::Kind::ErrorStatus;
         outcome.errorText = errorTextOf(outcome.body);
     }
-    return outcome;
+    return sent;
 }
 
 // Posts the form on the sending thread, where the client and the form already stand. The client
 // goes, with the reply and the form, once the outcome is handed over.
 void sendOnUploadThread(QNetworkAccessManager* client, QNetworkRequest request,
-                        QHttpMultiPart* form, std::shared_ptr<QPromise<UploadOutcome>> promise,
+                        QHttpMultiPart* form, std::shared_ptr<QPromise<SentUpload>> promise,
                         std::weak_ptr<ShareSink> sink)
 {
     QNetworkReply* reply = client->post(request, form);
@@ -190,6 +197,25 @@ QString UnreadableFileError::message() const
     return QStringLiteral("Could not read the file %1").arg(m_fileName);
 }
 
+namespace {
+
+// Hands the post to the sending thread. Not in a coroutine: g++ 12 copies the init-captures of a
+// lambda made inside one bitwise, so the promise would be released twice.
+void startOnUploadThread(QNetworkAccessManager* client, QNetworkRequest request,
+                         QHttpMultiPart* body, std::shared_ptr<QPromise<SentUpload>> promise,
+                         const std::shared_ptr<ShareSink>& sink)
+{
+    QMetaObject::invokeMethod(
+        client,
+        [client, request = std::move(request), body, promise = std::move(promise),
+         s = std::weak_ptr<ShareSink>(sink)]() mutable {
+            sendOnUploadThread(client, std::move(request), body, std::move(promise), std::move(s));
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
 {
     // Addressed as the other calls to the API host are.
@@ -222,24 +248,16 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     QHttpMultiPart* body = form.release();
     body->moveToThread(thread);
 
-    auto promise = std::make_shared<QPromise<UploadOutcome>>();
+    auto promise = std::make_shared<QPromise<SentUpload>>();
     promise->start();
-    QFuture<UploadOutcome> done = promise->future();
+    QFuture<SentUpload> done = promise->future();
     const auto sink = std::make_shared<ShareSink>(ShareSink{std::move(upload.uploadProgress)});
-    QMetaObject::invokeMethod(
-        client,
-        [client, request, body, promise = std::move(promise),
-         s = std::weak_ptr<ShareSink>(sink)]() mutable {
-            sendOnUploadThread(client, std::move(request), body, std::move(promise), std::move(s));
-        },
-        Qt::QueuedConnection);
+    startOnUploadThread(client, std::move(request), body, std::move(promise), sink);
 
-    UploadOutcome outcome = co_await done;
-    if (outcome.kind == UploadOutcome::Kind::NoAnswer) {
-        qWarning().noquote() << "Upload failed:" << outcome.errorText;
-        outcome.errorText.clear();
-    }
-    co_return outcome;
+    SentUpload sent = co_await done;
+    if (sent.outcome.kind == UploadOutcome::Kind::NoAnswer)
+        qWarning().noquote() << "Upload failed:" << sent.noAnswer;
+    co_return std::move(sent.outcome);
 }
 
 } // namespace ulvo

@@ -104,8 +104,15 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
             QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     const auto connection = QObject::connect(r, &QNetworkReply::readyRead, r, take);
-    if (follower.progress)
-        QObject::connect(r, &QNetworkReply::downloadProgress, r, follower.progress);
+    // What arrives of a document, never of an error page. (A plain capture: g++ 12 copies the
+    // init-captures of a lambda made in a coroutine bitwise.)
+    const std::function<void(qint64, qint64)> progress = follower.progress;
+    if (progress)
+        QObject::connect(r, &QNetworkReply::downloadProgress, r,
+                         [r, progress](qint64 got, qint64 total) {
+                             if (isSuccess(statusOf(r)))
+                                 progress(got, total);
+                         });
     // Queued: the owner is being destroyed, and the abort resumes this coroutine. (The fetch runs
     // to here before it first waits, so an owner given is still there.)
     if (follower.owner)
