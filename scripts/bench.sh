@@ -14,6 +14,10 @@
 # launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
 # built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb
 # installed). Full output: <build>/bench/results/.
+#
+# Goals with their programs (each figure's own line in the table names its goal too), among them:
+#   upload   a 200 MB class file sent with the UI thread 90 % busy (a timer doing 9 ms of work
+#            every 10 ms) against the same upload with it idle: at most 1.25x
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BENCH_BUILD_DIR:-"$root/build-rel"}

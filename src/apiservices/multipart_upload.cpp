@@ -2,17 +2,20 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/remote_data_source.h"
-#include "base/delete_later.h"
 #include "base/logging.h"
 
-#include <QCoroNetworkReply>
+#include <QCoreApplication>
+#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
+#include <QPromise>
+#include <QThread>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ulvo {
@@ -69,15 +72,109 @@ QString errorTextOf(const QByteArray& body)
     }
 }
 
-// The reply is the client's child and resumes this task from its own signals: the client may
-// end only once control is back in the event loop.
-struct ReleaseLater {
-    std::shared_ptr<QNetworkAccessManager> client;
-    ~ReleaseLater()
-    {
-        QTimer::singleShot(0, [held = std::move(client)] {});
+// The thread that sends upload bodies: their files are read there, so a busy UI thread does not
+// hold a transfer back. Started on first use (from the UI thread), ended with the application.
+QThread* uploadThread()
+{
+    static QThread* thread = nullptr;
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("ulvo-upload"));
+        thread->start();
+        qAddPostRoutine([] {
+            thread->quit();
+            thread->wait();
+            delete thread;
+            thread = nullptr;
+        });
     }
+    return thread;
+}
+
+// The caller's side of the share sent: owned by the awaiting coroutine alone, so the sending
+// thread never ends it and news that lands after the outcome is dropped.
+struct ShareSink {
+    std::function<void(int percent)> report;
 };
+
+// What the sending thread hands over: the outcome and, without an answer, why (for the console
+// line, written on the caller's thread).
+struct SentUpload {
+    UploadOutcome outcome;
+    QString noAnswer;
+};
+
+// The outcome of a finished reply; on the sending thread.
+SentUpload uploadOutcomeOf(QNetworkReply& reply, bool tooLarge)
+{
+    SentUpload sent;
+    UploadOutcome& outcome = sent.outcome;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!(tooLarge && status.isValid()) && endedWithoutAnswer(reply)) {
+        outcome.kind = UploadOutcome::Kind::NoAnswer;
+        sent.noAnswer = noAnswerReason(reply);
+        return sent;
+    }
+    outcome.statusCode = status.toInt();
+    if (!tooLarge)
+        outcome.body = reply.read(static_cast<qint64>(kUploadReplyLimit));
+    if (outcome.statusCode >= 200 && outcome.statusCode <= 299) {
+        outcome.kind = UploadOutcome::Kind::Success;
+    } else {
+        outcome.kind = UploadOutcome::Kind::ErrorStatus;
+        outcome.errorText = errorTextOf(outcome.body);
+    }
+    return sent;
+}
+
+// Posts the form on the sending thread, where the client and the form already stand. The client
+// goes, with the reply and the form, once the outcome is handed over.
+void sendOnUploadThread(QNetworkAccessManager* client, QNetworkRequest request,
+                        QHttpMultiPart* form, std::shared_ptr<QPromise<SentUpload>> promise,
+                        std::weak_ptr<ShareSink> sink)
+{
+    QNetworkReply* reply = client->post(request, form);
+    form->setParent(reply);
+
+    // A reply larger than the limit is given up at once; its status still counts.
+    auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [tooLarge, reply](qint64 received, qint64 total) {
+                         const auto over = [](qint64 n) {
+                             return n > 0 && static_cast<quint64>(n) > kUploadReplyLimit;
+                         };
+                         if (*tooLarge || (!over(received) && !over(total)))
+                             return;
+                         *tooLarge = true;
+                         // Not from inside the reply's own signal.
+                         QMetaObject::invokeMethod(reply, &QNetworkReply::abort,
+                                                   Qt::QueuedConnection);
+                     });
+    // The share in whole percent, told each time it grows: at most 101 calls on the caller's side.
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                     [sink, last = -1](qint64 sent, qint64 total) mutable {
+                         if (total <= 0)
+                             return;
+                         const int percent =
+                             static_cast<int>(std::clamp<qint64>(sent * 100 / total, 0, 100));
+                         if (percent <= last)
+                             return;
+                         last = percent;
+                         QMetaObject::invokeMethod(
+                             QCoreApplication::instance(),
+                             [sink, percent] {
+                                 if (const auto s = sink.lock(); s && s->report)
+                                     s->report(percent);
+                             },
+                             Qt::QueuedConnection);
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, client, tooLarge, promise = std::move(promise)] {
+                         promise->addResult(uploadOutcomeOf(*reply, *tooLarge));
+                         promise->finish();
+                         client->deleteLater();
+                     });
+}
 
 } // namespace
 
@@ -101,9 +198,28 @@ QString UnreadableFileError::message() const
     return QStringLiteral("Could not read the file %1").arg(m_fileName);
 }
 
+namespace {
+
+// Hands the post to the sending thread. Not in a coroutine: g++ 12 copies the init-captures of a
+// lambda made inside one bitwise, so the promise would be released twice.
+void startOnUploadThread(QNetworkAccessManager* client, QNetworkRequest request,
+                         QHttpMultiPart* body, std::shared_ptr<QPromise<SentUpload>> promise,
+                         const std::shared_ptr<ShareSink>& sink)
+{
+    QMetaObject::invokeMethod(
+        client,
+        [client, request = std::move(request), body, promise = std::move(promise),
+         s = std::weak_ptr<ShareSink>(sink)]() mutable {
+            sendOnUploadThread(client, std::move(request), body, std::move(promise), std::move(s));
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
 {
-    // The shared HTTP client, addressed as the other calls to the API host are.
+    // Addressed as the other calls to the API host are.
     const RemoteDataSourceImpl api;
     ApiRequest call;
     call.method = HttpMethod::Post;
@@ -124,42 +240,25 @@ QCoro::Task<UploadOutcome> uploadMultipart(MultipartUpload upload)
     request.setRawHeader("Authorization", authorization);
     // No Content-Type of our own: Qt writes "multipart/form-data" with the form's boundary.
 
-    const ReleaseLater keep{api.client()};
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(keep.client->post(request, form.get()));
-    form.release()->setParent(reply.get());
+    // A client of its own on the sending thread, where the reply reads the files as the
+    // connection takes them; the form and its files go there with it.
+    QThread* thread = uploadThread();
+    auto* client = new QNetworkAccessManager;
+    configureHttpClient(*client);
+    client->moveToThread(thread);
+    QHttpMultiPart* body = form.release();
+    body->moveToThread(thread);
 
-    // A reply larger than the limit is given up at once; its status still counts.
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [tooLarge, r = reply.get()](qint64 received, qint64 total) {
-                         const auto over = [](qint64 n) {
-                             return n > 0 && static_cast<quint64>(n) > kUploadReplyLimit;
-                         };
-                         if (*tooLarge || (!over(received) && !over(total)))
-                             return;
-                         *tooLarge = true;
-                         // Not from inside the reply's own signal.
-                         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
-                     });
-    co_await reply.get();
+    auto promise = std::make_shared<QPromise<SentUpload>>();
+    promise->start();
+    QFuture<SentUpload> done = promise->future();
+    const auto sink = std::make_shared<ShareSink>(ShareSink{std::move(upload.uploadProgress)});
+    startOnUploadThread(client, std::move(request), body, std::move(promise), sink);
 
-    UploadOutcome outcome;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!(*tooLarge && status.isValid()) && endedWithoutAnswer(*reply)) {
-        qCWarning(lcApi).noquote() << "Upload failed:" << noAnswerReason(*reply);
-        outcome.kind = UploadOutcome::Kind::NoAnswer;
-        co_return outcome;
-    }
-    outcome.statusCode = status.toInt();
-    if (!*tooLarge)
-        outcome.body = reply->read(static_cast<qint64>(kUploadReplyLimit));
-    if (outcome.statusCode >= 200 && outcome.statusCode <= 299) {
-        outcome.kind = UploadOutcome::Kind::Success;
-    } else {
-        outcome.kind = UploadOutcome::Kind::ErrorStatus;
-        outcome.errorText = errorTextOf(outcome.body);
-    }
-    co_return outcome;
+    SentUpload sent = co_await done;
+    if (sent.outcome.kind == UploadOutcome::Kind::NoAnswer)
+        qCWarning(lcApi).noquote() << "Upload failed:" << sent.noAnswer;
+    co_return std::move(sent.outcome);
 }
 
 } // namespace ulvo

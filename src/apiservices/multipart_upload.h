@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +25,9 @@ struct MultipartUpload {
     std::vector<PlatformFile> files;
     // The header's value (getUserToken), sent as it is, also when empty.
     QString authorization;
+    // Hears the share of the body sent so far, in whole percent, each time it grows; on the
+    // caller's thread, never after the upload has completed.
+    std::function<void(int percent)> uploadProgress{};
 };
 
 // How an upload ended once it was sent.
@@ -60,10 +64,11 @@ private:
 };
 
 // Posts the form to the API host with a new HTTP client, with the header Authorization and the
-// content type "multipart/form-data" with the body's boundary. Completes with the outcome once
-// sent; throws UnreadableFileError for a file that cannot be opened and ApiError (Refused) for a
-// request that cannot be made (a refused path parameter, an address that is not http(s), a line
-// break in the Authorization value), in both cases before anything is sent.
+// content type "multipart/form-data" with the body's boundary. The body is sent, and its files
+// read, on a thread of its own, so a busy UI thread does not slow the transfer. Completes with the
+// outcome once sent; throws UnreadableFileError for a file that cannot be opened and ApiError
+// (Refused) for a request that cannot be made (a refused path parameter, an address that is not
+// http(s), a line break in the Authorization value), in both cases before anything is sent.
 //
 //   MultipartUpload form{.path = "/generic/upload-timetable", .files = picked,
 //                        .authorization = getUserToken(widget)};

@@ -63,7 +63,8 @@ QString refusedDocumentAddress()
                             : QStringLiteral("not an https address");
 }
 
-QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write)
+QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write,
+                            FetchFollower follower)
 {
     if (!isDocumentAddress(address))
         throw DocumentError(refusedDocumentAddress().toStdString());
@@ -103,6 +104,20 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
             QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     const auto connection = QObject::connect(r, &QNetworkReply::readyRead, r, take);
+    // What arrives of a document, never of an error page. (A plain capture: g++ 12 copies the
+    // init-captures of a lambda made in a coroutine bitwise.)
+    const std::function<void(qint64, qint64)> progress = follower.progress;
+    if (progress)
+        QObject::connect(r, &QNetworkReply::downloadProgress, r,
+                         [r, progress](qint64 got, qint64 total) {
+                             if (isSuccess(statusOf(r)))
+                                 progress(got, total);
+                         });
+    // Queued: the owner is being destroyed, and the abort resumes this coroutine. (The fetch runs
+    // to here before it first waits, so an owner given is still there.)
+    if (follower.owner)
+        QObject::connect(follower.owner.data(), &QObject::destroyed, r, &QNetworkReply::abort,
+                         Qt::QueuedConnection);
     if (!r->isFinished())
         co_await r;
     QObject::disconnect(connection);
@@ -119,17 +134,20 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
         throw DocumentError(QStringLiteral("HTTP status %1").arg(status).toStdString());
 }
 
-QCoro::Task<QByteArray> fetchDocumentBytes(QString address)
+QCoro::Task<QByteArray> fetchDocumentBytes(QString address, FetchFollower follower)
 {
     QByteArray bytes;
-    co_await fetchDocument(std::move(address), [&bytes](const QByteArray& chunk) {
-        // Room for the whole limit at once (address space only until written), as for API
-        // bodies: each growth would copy the document, and for a moment hold it twice.
-        if (bytes.capacity() == 0)
-            bytes.reserve(static_cast<qsizetype>(kMaxDocumentBytes) + 1);
-        bytes += chunk;
-        return true;
-    });
+    co_await fetchDocument(
+        std::move(address),
+        [&bytes](const QByteArray& chunk) {
+            // Room for the whole limit at once (address space only until written), as for API
+            // bodies: each growth would copy the document, and for a moment hold it twice.
+            if (bytes.capacity() == 0)
+                bytes.reserve(static_cast<qsizetype>(kMaxDocumentBytes) + 1);
+            bytes += chunk;
+            return true;
+        },
+        std::move(follower));
     bytes.squeeze(); // the room left goes back
     co_return bytes;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -25,14 +27,23 @@ bool isDocumentAddress(const QString& address);
 // Why isDocumentAddress refuses: "not an https address" (or "not an http(s) address").
 QString refusedDocumentAddress();
 
+// Who follows a fetch. A fetch with an owner is aborted when the owner goes (the view that shows
+// the document), so a closed viewer leaves no transfer behind; it then fails as cancelled.
+// `progress` hears the bytes received so far and the announced size (-1 when none).
+struct FetchFollower {
+    QPointer<QObject> owner{};
+    std::function<void(qint64 received, qint64 total)> progress{};
+};
+
 // Fetches a document with a plain GET over a new HTTP client (no Authorization, no cookies,
 // Qt's own redirect policy, at most 5 redirects). The bytes of a 2xx answer go to `write` as they
 // arrive; an error status's body is never handed over. `write` returning false stops the fetch.
 // Fails with DocumentError: a refused address, no answer, an error status, a document larger than
-// kMaxDocumentBytes or a failed write.
-QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write);
+// kMaxDocumentBytes, a failed write or the owner gone.
+QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray&)> write,
+                            FetchFollower follower = {});
 
 // The same, into memory.
-QCoro::Task<QByteArray> fetchDocumentBytes(QString address);
+QCoro::Task<QByteArray> fetchDocumentBytes(QString address, FetchFollower follower = {});
 
 } // namespace ulvo

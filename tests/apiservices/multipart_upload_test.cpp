@@ -1,9 +1,15 @@
 #include "apiservices/multipart_upload.h"
 #include "support/fake_backend.h"
+#include "support/wait.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +225,44 @@ TEST_F(Upload, NothingIsSentForAFileThatCannotBeReadOrALineBreakInTheToken)
     ASSERT_TRUE(refused.error.has_value());
     EXPECT_EQ(refused.error->kind(), ApiError::Kind::Refused);
     EXPECT_EQ(backend.requestCount(), 0u);
+}
+
+// The body goes out while the UI thread runs no event loop at all: the server has the whole
+// 16 MB before this thread lets a single event through. The share then comes in whole percent,
+// growing, up to 100, all before the outcome.
+TEST_F(Upload, TheBodyGoesOutWithoutTheUiThreadAndItsShareComesBack)
+{
+    auto held = backend.hold("POST", "/generic/upload-timetable");
+    const QByteArray large(16 * 1024 * 1024, 'u');
+    MultipartUpload form;
+    form.path = QStringLiteral("/generic/upload-timetable");
+    form.files = {file(QStringLiteral("large.pdf"), large)};
+    form.authorization = QStringLiteral("Token tok-9");
+    std::vector<int> shares;
+    bool completed = false;
+    form.uploadProgress = [&shares, &completed](int percent) {
+        EXPECT_FALSE(completed) << "a share after the outcome";
+        shares.push_back(percent);
+    };
+
+    QCoro::Task<UploadOutcome> task = uploadMultipart(std::move(form));
+    // No event loop here: the body reaches the server only if another thread sends it.
+    const auto cap = std::chrono::steady_clock::now() + test::kWaitCap;
+    while (held->arrived() == 0 && std::chrono::steady_clock::now() < cap)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(held->arrived(), 1u) << "the body waited for the UI thread";
+    EXPECT_TRUE(shares.empty()) << "shares are told on this thread, through its event loop";
+
+    held->release(0, CannedReply::json({{"ok", true}}, 200));
+    const UploadOutcome out = test::waitRethrow(std::move(task));
+    completed = true;
+    EXPECT_EQ(out.kind, UploadOutcome::Kind::Success);
+    ASSERT_FALSE(shares.empty());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(std::adjacent_find(shares.begin(), shares.end()), shares.end()) << "told twice";
+    EXPECT_EQ(shares.back(), 100);
+    EXPECT_EQ(backend.lastRequest().parts.at(0).content.size(),
+              static_cast<std::size_t>(large.size()));
 }
 
 } // namespace

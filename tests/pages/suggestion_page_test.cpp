@@ -6,6 +6,7 @@
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "utils/localstorage.h"
+#include "widget/style/circular_progress.h"
 
 #include <QCoroTask>
 #include <QLabel>
@@ -242,6 +243,41 @@ TEST_F(SuggestionPageTest, DeletingReloadsThePageShown)
     ASSERT_TRUE(waitForPageRequests(3));
     EXPECT_EQ(askedPages(), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(pageText(), QStringLiteral("Page 2 of 3"));
+}
+
+// Three quick presses on one row's icon while its answer is awaited: one DELETE, the icon turning
+// meanwhile; another row's icon still sends, and each answer reloads the page once.
+TEST_F(SuggestionPageTest, ADeleteAwaitingItsAnswerSendsOnceAndTurns)
+{
+    servePages(1);
+    auto first = win.backend.hold("DELETE", kDeletePrefix + "3");
+    auto second = win.backend.hold("DELETE", kDeletePrefix + "4");
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(waitUntil([&] { return pageText() == QStringLiteral("Page 1 of 1"); }));
+    test::settleEvents();
+
+    for (int press = 0; press < 3; ++press)
+        clickThroughWindow(deleteIcon(3));
+    ASSERT_TRUE(first->waitForArrivals(1));
+    EXPECT_FALSE(deleteIcon(3)->isEnabled());
+    auto* turning = deleteIcon(3)->findChild<CircularProgress*>();
+    ASSERT_TRUE(turning);
+    EXPECT_TRUE(turning->isTurning());
+    EXPECT_TRUE(deleteIcon(4)->isEnabled());
+
+    // The other row's request is the marker: the presses before it have all been taken.
+    clickThroughWindow(deleteIcon(4));
+    ASSERT_TRUE(second->waitForArrivals(1));
+    first->release(0, CannedReply::json({{"message", "ok"}}));
+    second->release(0, CannedReply::json({{"message", "ok"}}));
+    ASSERT_TRUE(waitForPageRequests(3));
+    ASSERT_TRUE(waitUntil([&] { return win.toasts().size() == 2; }));
+    EXPECT_EQ(first->arrived(), 1U);
+    EXPECT_EQ(second->arrived(), 1U);
+    EXPECT_EQ(askedPages(), (std::vector<int>{1, 1, 1}));
+    // Answered, the icon takes presses again.
+    ASSERT_TRUE(waitUntil([&] { return deleteIcon(3)->isEnabled(); }));
+    EXPECT_FALSE(deleteIcon(3)->findChild<CircularProgress*>());
 }
 
 TEST_F(SuggestionPageTest, EmptyingTheLastPageKeepsItsNumber)

@@ -377,7 +377,9 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
             res.set_header(name.c_str(), value);
         if (reply.streamedBytes > 0) {
             const std::uint64_t total = reply.streamedBytes;
-            auto produce = [total](std::size_t offset, httplib::DataSink& sink) {
+            const std::size_t step = reply.trickleBytes;
+            const auto pause = reply.tricklePause;
+            auto produce = [total, step, pause](std::size_t offset, httplib::DataSink& sink) {
                 // Letters in no pattern: compressed on the way, they stay about as large.
                 static const std::string filler = [] {
                     std::string bytes(64 * 1024, 'a');
@@ -394,18 +396,28 @@ FakeBackend::FakeBackend(std::optional<Tls> tls)
                     sink.done();
                     return true;
                 }
-                const auto n = static_cast<std::size_t>(
+                std::size_t n = static_cast<std::size_t>(
                     std::min<std::uint64_t>(filler.size(), total - offset));
+                if (step > 0) {
+                    n = std::min(n, step);
+                    std::this_thread::sleep_for(pause);
+                    // A client gone while we waited: the reply ends here.
+                    if (!sink.is_writable())
+                        return false;
+                }
                 return sink.write(filler.data(), n);
             };
+            ++m_streamsSending;
+            auto ended = [this](bool) { --m_streamsSending; };
             if (reply.chunked)
-                res.set_chunked_content_provider(reply.contentType, produce);
+                res.set_chunked_content_provider(reply.contentType, produce, ended);
             else
                 res.set_content_provider(
                     static_cast<std::size_t>(total), reply.contentType,
                     [produce](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                         return produce(offset, sink);
-                    });
+                    },
+                    ended);
         } else if (!reply.body.empty() || !reply.contentType.empty()) {
             res.set_content(reply.body, reply.contentType.c_str());
         }

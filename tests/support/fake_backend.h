@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -60,6 +61,10 @@ struct CannedReply {
     // or, when `chunked`, without it. The server stops when the client goes away.
     std::uint64_t streamedBytes = 0;
     bool chunked = false;
+    // With streamedBytes: a slow but steady server, `trickleBytes` at a time with `tricklePause`
+    // before each.
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds tricklePause{0};
 
     static CannedReply json(const nlohmann::ordered_json& body, int status = 200);
     static CannedReply redirect(const std::string& location, int status = 302);
@@ -126,6 +131,9 @@ public:
     // The route holds each request until the test releases it (see HeldRoute).
     std::shared_ptr<HeldRoute> hold(const std::string& method, const std::string& path);
 
+    // Streamed replies being sent now: begun, and neither sent whole nor left by the client.
+    int streamsSending() const { return m_streamsSending.load(); }
+
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
     RecordedRequest lastRequest() const; // fails the test when there is none
@@ -143,6 +151,7 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> m_routes;
     std::vector<RecordedRequest> m_requests;
     std::vector<std::shared_ptr<HeldRoute>> m_held;
+    std::atomic<int> m_streamsSending{0};
 };
 
 // Points the API, legacy and video hosts at a fake backend and sets the transfer time-out of

@@ -412,5 +412,77 @@ TEST_F(HeldChanges, OneRequestPerDoublePressAndThePageBeneathStays)
     }
 }
 
+// A large pick goes out with the share sent on the dialog's button, from 0% at the press to 100%
+// once the server has the whole body, while its answer is still awaited; the answer clears it.
+TEST_F(HeldChanges, EveryUploadShowsTheShareSentUntilItsAnswer)
+{
+    struct Case {
+        const char* name;
+        std::string path;
+        int status;
+        // Opens the dialog: its picked-file list and its action button.
+        std::function<std::pair<PickedFile*, ProgressButton*>(HeldChanges&)> open;
+    };
+    const auto show = [](HeldChanges& t, QWidget* content) {
+        t.nav()->showDialog(content);
+        settleEvents();
+        return content;
+    };
+    const Case cases[] = {
+        {"assignment", "/assignment/upload-assignments", 201,
+         [show](HeldChanges& t) {
+             auto* d = show(t, AddAssignment::getScreen(0, false, QStringLiteral("PHYSICS"),
+                                                        QStringLiteral("FRICTION "),
+                                                        QStringLiteral("d"), {}, {}, {}))
+                           ->findChild<AddAssignment*>();
+             return std::pair<PickedFile*, ProgressButton*>{d->pickedFiles(), d->mainButton()};
+         }},
+        {"class file", kSoloUpload, 200,
+         [show](HeldChanges& t) {
+             auto* d = show(t, UploadClassFile::getScreen(QStringLiteral("7"),
+                                                          QStringLiteral("solo"), {}))
+                           ->findChild<UploadClassFile*>();
+             return std::pair<PickedFile*, ProgressButton*>{d->pickedFiles(), d->uploadButton()};
+         }},
+        {"timetable", kTimetable, 200,
+         [show](HeldChanges& t) {
+             auto* d = static_cast<TimetableUpload*>(show(t, new TimetableUpload));
+             return std::pair<PickedFile*, ProgressButton*>{d->pickedFiles(), d->uploadButton()};
+         }},
+    };
+    const QByteArray large(24 * 1024 * 1024, 'p');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto held = backend().hold("POST", c.path);
+        const auto [picked, button] = c.open(*this);
+        ASSERT_TRUE(picked && button);
+        chooser().answerPick({file(QStringLiteral("large.pdf"), large)});
+        QTest::mouseClick(picked->selectButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return picked->rowCount() == 1; }));
+        settleEvents();
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(button->isLoading());
+        EXPECT_EQ(button->share(), QStringLiteral("0%"));
+        QStringList seen{button->share()};
+        ASSERT_TRUE(waitUntil([&] {
+            if (seen.back() != button->share())
+                seen << button->share();
+            return button->share() == u"100%";
+        }));
+        ASSERT_TRUE(held->waitForArrivals(1));
+        EXPECT_TRUE(button->isLoading());
+        EXPECT_EQ(button->accessibleName(), QStringLiteral("Loading 100%"));
+        const auto shown = toasts().size();
+        held->release(0, CannedReply::json(Json::object(), c.status));
+        ASSERT_TRUE(waitUntil([&] { return toasts().size() > shown; }));
+        ASSERT_EQ(requestsTo(c.path).size(), 1u);
+        EXPECT_EQ(requestsTo(c.path).front().parts.back().content.size(),
+                  static_cast<std::size_t>(large.size()));
+        settleEvents();
+        ASSERT_TRUE(onlyThePage()) << seen.join(u' ').toStdString();
+    }
+}
+
 } // namespace
 } // namespace ulvo

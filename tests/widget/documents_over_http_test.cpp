@@ -1,3 +1,4 @@
+#include "navigation/page_moves.h"
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/calender/widget/liveclass_calendar.h"
 #include "support/console_capture.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +176,69 @@ TEST_F(HttpDocuments, TheTimetableShowsItsDocumentFetchedWithoutCredentials)
     ASSERT_EQ(document.size(), 1u);
     EXPECT_FALSE(document.front().hasHeader("Authorization"));
     EXPECT_FALSE(document.front().hasHeader("Cookie"));
+}
+
+// A document that trickles in from a slow but steady server: each viewer says how much has come,
+// and closing it, or leaving the page under it, ends the transfer on the server at once.
+TEST_F(HttpDocuments, AClosedViewerEndsItsDocumentsTransfer)
+{
+    CannedReply slow{200, "application/pdf", "", {}};
+    slow.streamedBytes = 200 * 1000; // about 40 s at this pace
+    slow.trickleBytes = 1000;
+    slow.tricklePause = std::chrono::milliseconds(200);
+    win.backend.on("GET", "/store/slow.pdf", slow);
+    answerAddress(address("/store/slow.pdf"));
+    win.backend.on(
+        "GET", kTimetables,
+        CannedReply::json(
+            {{"message", "ok"},
+             {"data", {{{"id", 3}, {"url", address("/store/slow.pdf")}, {"createdAt", ""}}}}}));
+    const auto receivedIn = [](const QWidget* viewer) {
+        for (const QLabel* l : viewer->findChildren<QLabel*>())
+            if (l->objectName() == u"documentReceived" && l->isVisible())
+                return l->text();
+        return QString();
+    };
+
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        std::function<void(QWidget*)> leave;
+    };
+    const std::vector<Case> cases = {
+        {"the centred viewer's close icon", [&] { return tapChip(false); },
+         [](QWidget* viewer) {
+             QTest::mouseClick(qobject_cast<PdfFileDialog*>(viewer)->closeButton(), Qt::LeftButton);
+         }},
+        {"a tap beside the side viewer", [&] { return tapChip(true); },
+         [](QWidget* viewer) {
+             QWidget* window = viewer->window();
+             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                               QPoint(20, window->height() / 2));
+         }},
+        {"the timetables' close icon", [&] { return openTimetables(); },
+         [](QWidget* dialog) {
+             QTest::mouseClick(qobject_cast<ViewTimetable*>(dialog)->closeButton(), Qt::LeftButton);
+         }},
+        {"a move away from the page under the viewer", [&] { return tapChip(false); },
+         [this](QWidget*) {
+             pushAndRemoveUntilWithoutAnimation(win.w.navigator()->topContent(), new QWidget);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> viewer = c.open();
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(waitUntil([&] { return !receivedIn(viewer).isEmpty(); }));
+        EXPECT_TRUE(receivedIn(viewer).startsWith(u"Received "));
+        EXPECT_TRUE(receivedIn(viewer).endsWith(u" of 195.3 KB"))
+            << receivedIn(viewer).toStdString();
+        EXPECT_TRUE(spins(viewer));
+        EXPECT_EQ(win.backend.streamsSending(), 1);
+        c.leave(viewer);
+        EXPECT_TRUE(waitUntil([&] { return !viewer; }));
+        EXPECT_TRUE(waitUntil([&] { return win.backend.streamsSending() == 0; }));
+    }
 }
 
 TEST_F(HttpDocuments, AViewerWithoutItsDocumentStopsSpinningAndSaysSo)

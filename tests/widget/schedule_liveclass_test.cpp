@@ -434,6 +434,8 @@ TEST_F(ScheduleForm, APressWhileLoadingSendsNothingAndClosingMidRequestLeavesThe
     EXPECT_TRUE(state().isClassLoading);
     EXPECT_TRUE(form->mainButton()->isLoading());
     EXPECT_TRUE(form->mainButton()->text().isEmpty());
+    // The whole form is out: the button says so while the answer is awaited.
+    EXPECT_TRUE(waitUntil([this] { return form->mainButton()->share() == u"100%"; }));
     press();
     press();
     form->defaultLoaderFunction();

@@ -407,6 +407,8 @@ TEST_F(SoloForm, A201OpensTheNewRoomOverTheFormWhichComesBackWhenItPops)
     ASSERT_TRUE(held->waitForArrivals(1));
     EXPECT_TRUE(form->startButton()->isLoading());
     EXPECT_TRUE(form->startButton()->text().isEmpty());
+    // The whole form is out: the button says so while the answer is awaited.
+    EXPECT_TRUE(waitUntil([this] { return form->startButton()->share() == u"100%"; }));
     press();
     press();
     form->defaultLoaderFunction();

@@ -28,6 +28,8 @@ void ProgressButton::setLoading(bool loading)
     if (loading == m_loading)
         return;
     m_loading = loading;
+    if (!loading)
+        m_share.clear();
     // Disabled, the button takes no press of any kind; its style keeps the enabled look.
     setEnabled(!loading);
     setText(loading ? QString() : m_label);
@@ -36,6 +38,17 @@ void ProgressButton::setLoading(bool loading)
         m_spin.start();
     else
         m_spin.stop();
+    update();
+}
+
+void ProgressButton::setShare(const QString& share)
+{
+    const QString shown = m_loading ? share : QString();
+    if (shown == m_share)
+        return;
+    m_share = shown;
+    setAccessibleName(m_share.isEmpty() ? QStringLiteral("Loading")
+                                        : QStringLiteral("Loading ") + m_share);
     update();
 }
 
@@ -49,8 +62,15 @@ void ProgressButton::paintEvent(QPaintEvent* event)
     QPen pen(Qt::white, 2);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
-    const QRectF box(width() / 2.0 - 9, height() / 2.0 - 9, 18, 18);
+    // The spinner alone is centred; with a share, the two together are.
+    constexpr int kGap = 6;
+    const int textWidth = m_share.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_share) + kGap;
+    const qreal left = (width() - 18 - textWidth) / 2.0;
+    const QRectF box(left, height() / 2.0 - 9, 18, 18);
     p.drawArc(box.adjusted(1, 1, -1, -1), -m_angle * 16, 270 * 16);
+    if (!m_share.isEmpty())
+        p.drawText(QRectF(left + 18 + kGap, 0, textWidth, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, m_share);
 }
 
 } // namespace ulvo

@@ -16,6 +16,11 @@
 // the record's stored files.
 namespace ulvo::formstate {
 
+// The share of the form's upload sent so far, in whole percent (every form that uploads files).
+struct UpdateUploadProgress {
+    int value = 0;
+};
+
 // A value action (one with `value`): the field takes the text and its error is cleared.
 template <typename A, typename S>
 bool setValue(S& next, const Action& action, QString S::*field, QString S::*error)
@@ -63,6 +68,8 @@ template <typename Form, typename S> bool reduceClassFormLists(S& n, const Actio
         n.allTopics = a->value;
     } else if (const auto* a = action.action_cast<typename Form::Loading>()) {
         n.isClassLoading = a->value;
+    } else if (const auto* a = action.action_cast<UpdateUploadProgress>()) {
+        n.uploadProgress = a->value;
     } else if (const auto* a = action.action_cast<typename Form::PickedFiles>()) {
         n.pickedFiles = a->value;
     } else if (const auto* a = action.action_cast<typename Form::PickedFilesName>()) {

@@ -48,7 +48,7 @@ MainSuggestionPage::MainSuggestionPage()
 void MainSuggestionPage::attach(const std::shared_ptr<Store<SuggestionAppState>>& store)
 {
     connectStore(store, this, [this](const SuggestionAppState& s) {
-        m_table->setData(s.data, s.totalPages, s.page);
+        m_table->setData(s.data, s.totalPages, s.page, s.deleting);
     });
     store->dispatch(suggestion::getAllFeedback(this, 1, nextLoad()));
 }

@@ -1,9 +1,15 @@
 #include "pages/teacher/suggestion/suggestion_page.h"
 
+#include "widget/style/circular_progress.h"
+
+#include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ulvo {
 
@@ -30,6 +36,27 @@ CustomDataCell textCell(const QString& text)
     }};
 }
 
+// The row's delete icon; while its delete awaits the answer it turns in place of the icon and
+// takes no press.
+void showDeleteIconBusy(QToolButton* button, bool busy)
+{
+    auto* spinner = button->findChild<CircularProgress*>();
+    if (busy == (spinner != nullptr))
+        return;
+    button->setEnabled(!busy);
+    button->setIcon(busy ? QIcon() : QIcon(QStringLiteral(":/icons/delete.svg")));
+    button->setAccessibleName(busy ? QStringLiteral("Deleting") : QStringLiteral("Delete"));
+    if (!busy) {
+        delete spinner;
+        return;
+    }
+    spinner = new CircularProgress(button, 22);
+    auto* centre = new QGridLayout(button);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(spinner, 0, 0, Qt::AlignCenter);
+    spinner->show();
+}
+
 } // namespace
 
 DataTableExampleApp::DataTableExampleApp(std::vector<FeedbackModel> data, int totalPages, int page,
@@ -37,9 +64,12 @@ DataTableExampleApp::DataTableExampleApp(std::vector<FeedbackModel> data, int to
                                          OnDelete onDelete, QWidget* parent)
     : QWidget(parent)
     , m_onDelete(std::move(onDelete))
+    , m_data(std::move(data))
+    , m_totalPages(totalPages)
+    , m_page(page)
 {
     setObjectName(QStringLiteral("DataTableExampleApp"));
-    m_table = new CustomPaginatedTable(suggestionColumns(), rowsOf(data), totalPages, page,
+    m_table = new CustomPaginatedTable(suggestionColumns(), rowsOf(m_data), totalPages, page,
                                        std::move(onPageChange), this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -47,9 +77,34 @@ DataTableExampleApp::DataTableExampleApp(std::vector<FeedbackModel> data, int to
     column->addStretch(1);
 }
 
-void DataTableExampleApp::setData(std::vector<FeedbackModel> data, int totalPages, int page)
+void DataTableExampleApp::setData(std::vector<FeedbackModel> data, int totalPages, int page,
+                                  std::vector<std::int64_t> deleting)
 {
-    m_table->setContent(rowsOf(data), totalPages, page);
+    const bool onlyDeletingChanged =
+        deleting != m_deleting && data == m_data && totalPages == m_totalPages && page == m_page;
+    m_deleting = std::move(deleting);
+    if (onlyDeletingChanged) {
+        showDeleting();
+        return;
+    }
+    m_data = std::move(data);
+    m_totalPages = totalPages;
+    m_page = page;
+    m_table->setContent(rowsOf(m_data), totalPages, page);
+}
+
+bool DataTableExampleApp::isDeleting(std::int64_t id) const
+{
+    return std::ranges::find(m_deleting, id) != m_deleting.end();
+}
+
+void DataTableExampleApp::showDeleting()
+{
+    for (int row = 0; row < m_table->shownRowCount(); ++row) {
+        auto* button = qobject_cast<QToolButton*>(m_table->cellAt(row + 1, 4));
+        if (button && static_cast<std::size_t>(row) < m_data.size())
+            showDeleteIconBusy(button, isDeleting(m_data[static_cast<std::size_t>(row)].id));
+    }
 }
 
 std::vector<CustomDataRow> DataTableExampleApp::rowsOf(const std::vector<FeedbackModel>& data) const
@@ -70,6 +125,9 @@ std::vector<CustomDataRow> DataTableExampleApp::rowsOf(const std::vector<Feedbac
             button->setAutoRaise(true);
             button->setCursor(Qt::PointingHandCursor);
             button->setToolTip(QStringLiteral("Delete"));
+            button->setAccessibleName(QStringLiteral("Delete"));
+            if (self && self->isDeleting(id))
+                showDeleteIconBusy(button, true);
             QObject::connect(button, &QToolButton::clicked, button, [self, id, button] {
                 if (self && self->m_onDelete)
                     self->m_onDelete(button, id);

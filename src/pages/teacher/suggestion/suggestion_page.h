@@ -21,13 +21,22 @@ public:
                         CustomPaginatedTable::OnPageChange onPageChange, OnDelete onDelete,
                         QWidget* parent = nullptr);
 
-    void setData(std::vector<FeedbackModel> data, int totalPages, int page);
+    // `deleting`: the suggestions whose delete awaits its answer. When only they changed, the
+    // rows on show stay and only their icons follow (a press is never answered by a rebuild).
+    void setData(std::vector<FeedbackModel> data, int totalPages, int page,
+                 std::vector<std::int64_t> deleting = {});
     CustomPaginatedTable* table() const { return m_table; }
 
 private:
     std::vector<CustomDataRow> rowsOf(const std::vector<FeedbackModel>& data) const;
+    bool isDeleting(std::int64_t id) const;
+    void showDeleting();
 
     OnDelete m_onDelete;
+    std::vector<FeedbackModel> m_data;
+    int m_totalPages = 0;
+    int m_page = 1;
+    std::vector<std::int64_t> m_deleting;
     CustomPaginatedTable* m_table = nullptr;
 };
 

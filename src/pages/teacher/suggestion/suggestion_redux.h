@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <vector>
 
 namespace ulvo {
@@ -17,6 +19,8 @@ struct SuggestionAppState {
     // Counts page loads that ended without storing an answer (failed, refused or outdated), so
     // the table goes back to the stored page after moving ahead of it.
     int unstoredLoads = 0;
+    // Suggestions whose delete is awaiting its answer: their icon turns and takes no press.
+    std::vector<std::int64_t> deleting;
 
     bool operator==(const SuggestionAppState&) const = default;
     QString toString() const;
@@ -33,6 +37,12 @@ struct UpdateFeedbackData {
     int value = 0;
 };
 struct LoadNotStored {};
+struct DeleteStarted {
+    std::int64_t id = 0;
+};
+struct DeleteEnded {
+    std::int64_t id = 0;
+};
 } // namespace suggestion
 
 SuggestionAppState suggestionStateReducer(const SuggestionAppState& state, const Action& action);

@@ -1,5 +1,6 @@
 #include "widget/popups/assignmentPopup/add_assignment.h"
 
+#include "utils/byte_count_text.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/picked_file.h"
@@ -151,6 +152,7 @@ void AddAssignment::render(const AddAssignmentAppState& s)
         m_previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isAssignmentLoading);
+    m_button->setShare(s.isAssignmentLoading ? shareText(s.uploadProgress, 100) : QString());
 }
 
 } // namespace ulvo

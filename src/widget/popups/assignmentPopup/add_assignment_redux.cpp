@@ -28,7 +28,8 @@ QString AddAssignmentAppState::toString() const
                        {"deletedFileId", text::of(deleted)},
                        {"pickedFilesName", text::of(pickedFilesName)},
                        {"pickedFiles", text::of(picked)},
-                       {"isAssignmentLoading", text::of(isAssignmentLoading)}});
+                       {"isAssignmentLoading", text::of(isAssignmentLoading)},
+                       {"uploadProgress", text::of(uploadProgress)}});
 }
 
 namespace {
@@ -54,6 +55,8 @@ bool reduceAssignmentFields(AssignmentState& n, const Action& action)
         n.fileError = a->value;
     } else if (const auto* a = action.action_cast<aa::UpdateIsAssignmentLoading>()) {
         n.isAssignmentLoading = a->value;
+    } else if (const auto* a = action.action_cast<formstate::UpdateUploadProgress>()) {
+        n.uploadProgress = a->value;
     } else {
         return false;
     }

@@ -32,6 +32,7 @@ struct AddAssignmentAppState {
     QStringList pickedFilesName;
     std::vector<PlatformFile> pickedFiles; // the same files as pickedFilesName, in order
     bool isAssignmentLoading = false;
+    int uploadProgress = 0; // the share of the upload sent, in whole percent, while loading
 
     bool operator==(const AddAssignmentAppState&) const = default;
     QString toString() const;

@@ -4,6 +4,7 @@
 #include "base/task.h"
 #include "platform/platform.h"
 #include "platform/ui/pdf_view.h"
+#include "utils/byte_count_text.h"
 #include "utils/fetch_document.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/style/circular_progress.h"
@@ -59,7 +60,9 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     , m_zoomOut(
           iconButton(QStringLiteral(":/icons/zoom_out.svg"), QStringLiteral("Zoom out"), this))
     , m_watermark(new QLabel(this))
-    , m_progress(new CircularProgress(this))
+    , m_loading(new QWidget(this))
+    , m_progress(new CircularProgress(m_loading))
+    , m_received(new QLabel(m_loading))
     , m_failure(documentFailureText(this))
 {
     m_counter->setTextFormat(Qt::PlainText);
@@ -81,7 +84,7 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
         [this](int pageCount) {
             m_pageCount = pageCount;
             renderCounter();
-            m_progress->hide();
+            hideLoading();
             m_watermark->show();
         },
         [this](int pageNumber) {
@@ -103,6 +106,17 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
                                               " font-weight: 700; color: %1;")
                                    .arg(ink.name(QColor::HexArgb)));
 
+    m_received->setObjectName(QStringLiteral("documentReceived"));
+    m_received->setTextFormat(Qt::PlainText);
+    m_received->setAlignment(Qt::AlignCenter);
+    m_received->setStyleSheet(
+        QStringLiteral("font-size: 12px; color: %1;").arg(style::cssColor(style::kDarkGrey)));
+    auto* loading = new QVBoxLayout(m_loading);
+    loading->setContentsMargins(0, 0, 0, 0);
+    loading->setSpacing(8);
+    loading->addWidget(m_progress, 0, Qt::AlignHCenter);
+    loading->addWidget(m_received, 0, Qt::AlignHCenter);
+
     // Over the document once it is there; until then the indicator turns in its place.
     m_watermark->hide();
     m_failure->hide();
@@ -111,7 +125,7 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_controller->widget(), 0, 0);
     area->addWidget(m_watermark, 0, 0, Qt::AlignCenter);
-    area->addWidget(m_progress, 0, 0, Qt::AlignCenter);
+    area->addWidget(m_loading, 0, 0, Qt::AlignCenter);
     area->addWidget(m_failure, 0, 0, Qt::AlignCenter);
 
     auto* column = new QVBoxLayout(this);
@@ -122,7 +136,7 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     // The layout takes the document's view in as our newest child, on top of everything made
     // before it: the watermark and the notices go back over it.
     m_watermark->raise();
-    m_progress->raise();
+    m_loading->raise();
     m_failure->raise();
 
     connect(m_zoomIn, &QToolButton::clicked, this, &PdfDocumentView::zoomIn);
@@ -131,18 +145,39 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     fireAndForget(load(this, m_url));
 }
 
+void PdfDocumentView::showReceived(qint64 received, qint64 total)
+{
+    if (received <= 0)
+        return;
+    QString text = QStringLiteral("Received ") + byteCountText(received);
+    if (total > 0)
+        text += QStringLiteral(" of ") + byteCountText(total);
+    if (m_received->text() != text)
+        m_received->setText(text);
+}
+
+void PdfDocumentView::hideLoading()
+{
+    m_loading->hide();
+}
+
 // The controller takes its view with it, before our children go.
 PdfDocumentView::~PdfDocumentView() = default;
 
 QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
 {
     QByteArray bytes;
+    FetchFollower follower{.owner = self.data(), .progress = [self](qint64 received, qint64 total) {
+                               if (self)
+                                   self->showReceived(received, total);
+                           }};
     try {
-        bytes = co_await fetchDocumentBytes(std::move(url));
+        bytes = co_await fetchDocumentBytes(std::move(url), std::move(follower));
     } catch (const std::exception& e) {
+        if (!self)
+            co_return; // closed: the fetch went with the view
         qCWarning(lcUi).noquote() << "Error loading PDF: " + QString::fromUtf8(e.what());
-        if (self)
-            self->showFailure();
+        self->showFailure();
         co_return;
     }
     if (self)
@@ -151,7 +186,7 @@ QCoro::Task<> PdfDocumentView::load(QPointer<PdfDocumentView> self, QString url)
 
 void PdfDocumentView::showFailure()
 {
-    m_progress->hide();
+    hideLoading();
     m_watermark->hide();
     m_controller->widget()->hide();
     m_failure->show();

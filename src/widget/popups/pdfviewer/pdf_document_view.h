@@ -27,8 +27,10 @@ QLabel* documentFailureText(QWidget* parent);
 // it, over the PDF view layer. The document is fetched (isDocumentAddress, fetchDocumentBytes) when
 // the view is made and handed to the layer's controller, which keeps the bytes as long as the
 // document; a progress indicator turns until it has loaded, and a document that cannot be had or
-// does not read leaves "Could not open the document" in its place. The watermark (the signed-in
-// user's name and e-mail address) is written when the view first stands in the window.
+// does not read leaves "Could not open the document" in its place. Under the indicator a line says
+// how much of the document has arrived. The fetch ends with the view: a closed viewer leaves no
+// transfer behind. The watermark (the signed-in user's name and e-mail address) is written when
+// the view first stands in the window.
 class PdfDocumentView : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ public:
     QToolButton* zoomOutButton() const { return m_zoomOut; }
     QLabel* watermark() const { return m_watermark; }
     CircularProgress* progress() const { return m_progress; }
+    // "Received 12.0 KB of 1.5 MB" while the document loads; empty before the first bytes.
+    QLabel* receivedText() const { return m_received; }
     QLabel* failureText() const { return m_failure; }
     // The layer's view of the document.
     QWidget* documentWidget() const;
@@ -67,6 +71,8 @@ private:
     void setZoom(qreal level);
     void showFailure();
     void renderCounter();
+    void showReceived(qint64 received, qint64 total);
+    void hideLoading();
 
     QString m_url;
     int m_currentPage = 1;
@@ -77,7 +83,9 @@ private:
     QToolButton* m_zoomIn = nullptr;
     QToolButton* m_zoomOut = nullptr;
     QLabel* m_watermark = nullptr;
+    QWidget* m_loading = nullptr; // the indicator over the received line
     CircularProgress* m_progress = nullptr;
+    QLabel* m_received = nullptr;
     QLabel* m_failure = nullptr;
 };
 

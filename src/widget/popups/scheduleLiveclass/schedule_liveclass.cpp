@@ -1,5 +1,6 @@
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 
+#include "utils/byte_count_text.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/picked_file.h"
@@ -229,6 +230,7 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
         m_form.previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isClassLoading);
+    m_button->setShare(s.isClassLoading ? shareText(s.uploadProgress, 100) : QString());
 }
 
 void ScheduleLiveClass::selectDate()

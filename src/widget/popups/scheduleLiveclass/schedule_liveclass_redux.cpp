@@ -44,7 +44,8 @@ QString ScheduleLiveclassAppState::toString() const
                        {"deletedFileId", text::of(deleted)},
                        {"pickedFiles", text::of(picked)},
                        {"isStudentMuted", text::of(isStudentMuted)},
-                       {"isClassLoading", text::of(isClassLoading)}});
+                       {"isClassLoading", text::of(isClassLoading)},
+                       {"uploadProgress", text::of(uploadProgress)}});
 }
 
 namespace {

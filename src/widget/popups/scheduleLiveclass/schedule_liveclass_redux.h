@@ -49,6 +49,7 @@ struct ScheduleLiveclassAppState {
     std::vector<PlatformFile> pickedFiles;
     bool isStudentMuted = false;
     bool isClassLoading = false;
+    int uploadProgress = 0; // the share of the upload sent, in whole percent, while loading
 
     bool operator==(const ScheduleLiveclassAppState&) const = default;
     QString toString() const;

@@ -6,6 +6,7 @@
 #include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/platform.h"
+#include "utils/byte_count_text.h"
 #include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
@@ -125,6 +126,12 @@ QCoro::Task<> TimetableUpload::upload(QPointer<TimetableUpload> self,
     form.path = QStringLiteral("/generic/upload-timetable");
     form.files = std::move(files);
     form.authorization = scope.authorization();
+    if (self)
+        self->m_button->setShare(shareText(0, 100));
+    form.uploadProgress = [self](int percent) {
+        if (self)
+            self->m_button->setShare(shareText(percent, 100));
+    };
 
     QString failure;
     UploadOutcome outcome;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "apiservices/multipart_upload.h"
+#include "base/store.h"
 #include "platform/picked_file.h"
+#include "widget/popups/form_state_redux.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,17 @@ enum class PdfPick { One, Several };
 // Opens the file dialog for PDF files: the picked files, or none (logged) when the user
 // cancelled or the dialog failed. A pick of one that gives no file counts as failed.
 QCoro::Task<std::optional<std::vector<PlatformFile>>> pickPdfFiles(PdfPick count);
+
+// Has the share of the form's upload sent go into its store (formstate::UpdateUploadProgress),
+// starting from none.
+template <typename S>
+void reportUploadShare(MultipartUpload& upload, const std::shared_ptr<Store<S>>& store)
+{
+    store->dispatch(formstate::UpdateUploadProgress{0});
+    upload.uploadProgress = [store](int percent) {
+        store->dispatch(formstate::UpdateUploadProgress{percent});
+    };
+}
 
 // Sends a form's upload. An unreadable picked file or a failed request runs `stopLoading` and
 // toasts the reason on `context`, and gives none; otherwise the answer, still loading. Pass

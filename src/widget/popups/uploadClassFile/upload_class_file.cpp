@@ -1,5 +1,6 @@
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 
+#include "utils/byte_count_text.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
 #include "widget/popups/dialog_parts.h"
@@ -85,6 +86,7 @@ void UploadClassFile::render(const UploadClassFileAppState& s)
 {
     m_picked->setPickedFileNames(s.pickedFilesName);
     m_button->setLoading(s.isLoading);
+    m_button->setShare(s.isLoading ? shareText(s.uploadProgress, 100) : QString());
 }
 
 } // namespace ulvo

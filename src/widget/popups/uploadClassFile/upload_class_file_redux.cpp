@@ -14,7 +14,8 @@ QString UploadClassFileAppState::toString() const
                                                   {"classroomId", classroomId},
                                                   {"pickedFilesName", text::of(pickedFilesName)},
                                                   {"pickedFiles", text::of(picked)},
-                                                  {"isLoading", text::of(isLoading)}});
+                                                  {"isLoading", text::of(isLoading)},
+                                                  {"uploadProgress", text::of(uploadProgress)}});
 }
 
 UploadClassFileAppState uploadClassFileStateReducer(const UploadClassFileAppState& state,
@@ -29,6 +30,8 @@ UploadClassFileAppState uploadClassFileStateReducer(const UploadClassFileAppStat
         formstate::removePicked(next.pickedFilesName, next.pickedFiles, a->value);
     } else if (const auto* a = action.action_cast<uc::UpdateIsLoading>()) {
         next.isLoading = a->value;
+    } else if (const auto* a = action.action_cast<formstate::UpdateUploadProgress>()) {
+        next.uploadProgress = a->value;
     } else {
         return state;
     }

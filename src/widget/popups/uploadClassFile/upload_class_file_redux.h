@@ -17,6 +17,7 @@ struct UploadClassFileAppState {
     QStringList pickedFilesName;
     std::vector<PlatformFile> pickedFiles; // the same files as pickedFilesName, in order
     bool isLoading = false;
+    int uploadProgress = 0; // the share of the upload sent, in whole percent, while loading
 
     bool operator==(const UploadClassFileAppState&) const = default;
     QString toString() const;

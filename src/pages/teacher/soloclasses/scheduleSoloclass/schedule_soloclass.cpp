@@ -3,6 +3,7 @@
 #include "navigation/page_moves.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
 #include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
+#include "utils/byte_count_text.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/picked_file.h"
@@ -126,6 +127,7 @@ void ScheduleSoloClass::render(const ScheduleSoloclassAppState& s)
         m_form.previous->setFiles(s.previousFiles);
     }
     m_button->setLoading(s.isClassLoading);
+    m_button->setShare(s.isClassLoading ? shareText(s.uploadProgress, 100) : QString());
 }
 
 void ScheduleSoloClass::uploadFile()

@@ -28,7 +28,8 @@ QString ScheduleSoloclassAppState::toString() const
                        {"previousFiles", text::ofRecords(previousFiles, "LiveClassRoomFile")},
                        {"deletedFileId", text::of(deleted)},
                        {"pickedFiles", text::of(picked)},
-                       {"isClassLoading", text::of(isClassLoading)}});
+                       {"isClassLoading", text::of(isClassLoading)},
+                       {"uploadProgress", text::of(uploadProgress)}});
 }
 
 namespace {

@@ -36,6 +36,7 @@ struct ScheduleSoloclassAppState {
     std::vector<std::int64_t> deletedFileId;  // in order of removal, never sent
     std::vector<PlatformFile> pickedFiles;
     bool isClassLoading = false;
+    int uploadProgress = 0; // the share of the upload sent, in whole percent, while loading
 
     bool operator==(const ScheduleSoloclassAppState&) const = default;
     QString toString() const;

@@ -4,6 +4,8 @@
 #include "base/ui/async_thunk.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 
+#include <algorithm>
+
 namespace ulvo::suggestion {
 
 namespace {
@@ -47,6 +49,7 @@ QCoro::Task<> deleteOne(ThunkScope<SuggestionAppState> scope, std::int64_t id)
 {
     RemoteDataSourceImpl remote;
     const auto reply = co_await remote.deleteStudentFeedback(id, scope.authorization());
+    scope.store->dispatch(DeleteEnded{id});
     if (reply.response.statusCode != 200) {
         showToast(scope.widget.data(), kSomeIssue, ToastKind::Warning);
         co_return;
@@ -77,10 +80,19 @@ Thunk<SuggestionAppState> deleteAssignment(QWidget* context, std::int64_t id)
 {
     // The row's icon goes with the rows; the reload and the toasts belong to the page.
     MainSuggestionPage* page = pageOf(context);
-    return asyncThunk<SuggestionAppState>(
+    Thunk<SuggestionAppState> send = asyncThunk<SuggestionAppState>(
         page ? page : context,
-        {.toast = kSomeIssue, .what = QStringLiteral("Deleting a suggestion")},
+        {.toast = kSomeIssue,
+         .clearLoading = DeleteEnded{id},
+         .what = QStringLiteral("Deleting a suggestion")},
         [id](ThunkScope<SuggestionAppState> scope) { return deleteOne(std::move(scope), id); });
+    // One delete per row while its answer is awaited: further presses send nothing.
+    return [id, send = std::move(send)](std::shared_ptr<Store<SuggestionAppState>> store) {
+        if (std::ranges::find(store->state().deleting, id) != store->state().deleting.end())
+            return;
+        store->dispatch(DeleteStarted{id});
+        send(std::move(store));
+    };
 }
 
 } // namespace ulvo::suggestion

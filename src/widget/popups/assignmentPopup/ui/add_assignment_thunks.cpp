@@ -43,6 +43,7 @@ QCoro::Task<> send(ThunkScope<S> scope, RequestKind kind, std::function<void()> 
     MultipartUpload upload = std::move(*request.upload);
     upload.authorization = scope.authorization();
     store->dispatch(UpdateIsAssignmentLoading{true});
+    reportUploadShare(upload, store);
 
     // A failed request leaves the dialog with its values for another try.
     const std::function<void()> stopLoading = [store] {

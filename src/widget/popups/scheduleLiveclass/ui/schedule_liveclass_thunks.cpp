@@ -97,6 +97,7 @@ QCoro::Task<> sendLiveClass(ThunkScope<LiveClassState> scope, LiveClassRequestKi
     }
     MultipartUpload upload = std::move(*request.upload);
     upload.authorization = scope.authorization();
+    reportUploadShare(upload, store);
 
     const std::function<void()> stopLoading = [store] {
         store->dispatch(sl::UpdateIsClassLoading{false});

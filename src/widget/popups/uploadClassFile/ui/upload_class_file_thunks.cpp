@@ -36,6 +36,7 @@ QCoro::Task<> upload(ThunkScope<S> scope, std::function<void()> onDone, DialogRo
     form.pathParams = {state.classtype, state.classroomId};
     form.files = state.pickedFiles;
     form.authorization = scope.authorization();
+    reportUploadShare(form, store);
 
     // A failed upload leaves the dialog with its pick for another try.
     const std::function<void()> stopLoading = [store] { store->dispatch(UpdateIsLoading{false}); };

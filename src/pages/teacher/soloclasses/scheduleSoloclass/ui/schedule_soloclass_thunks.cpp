@@ -96,6 +96,7 @@ QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
     }
     MultipartUpload upload = std::move(*request.upload);
     upload.authorization = scope.authorization();
+    reportUploadShare(upload, store);
     const Sender sender = senderOf(scope);
 
     const std::function<void()> stopLoading = [store] {
