@@ -55,6 +55,22 @@ TEST(PeerRoster, LeavingKeepsTheOrderAndEqualityIsByIdentity)
     EXPECT_EQ(PeerRoster(), PeerRoster(std::vector<PeerPtr>{}));
 }
 
+TEST(PeerRoster, AListTellsWhetherItOnlyGrewFromAnother)
+{
+    const PeerRoster a{listedPeer("1")};
+    const PeerRoster b = a.appended(listedPeer("2")).appended(listedPeer("3"));
+    const PeerRoster branch = a.appended(listedPeer("4")); // a grew already: a list of its own
+    EXPECT_TRUE(b.extends(a));
+    EXPECT_TRUE(b.extends(b));
+    EXPECT_TRUE(b.extends(PeerRoster()));
+    EXPECT_FALSE(a.extends(b));
+    EXPECT_FALSE(branch.extends(b));
+    EXPECT_FALSE(b.without("2").extends(b));
+    EXPECT_FALSE(b.without("2").appended(listedPeer("5")).extends(b));
+    EXPECT_FALSE(PeerRoster{listedPeer("1")}.extends(a)); // the same ids, other records
+    EXPECT_EQ(b.without("9"), b);                         // nobody left: the same list
+}
+
 TEST(PeerRoster, AListReadWhileItsSourceGrowsStaysValid)
 {
     PeerRoster room{listedPeer("0")};

@@ -52,6 +52,9 @@ PeerRoster PeerRoster::appended(PeerPtr peer) const
 
 PeerRoster PeerRoster::without(const QString& id) const
 {
+    // Someone who is not listed leaves the list as it is (and its views with nothing to do).
+    if (!containsId(id))
+        return *this;
     std::vector<PeerPtr> rest;
     rest.reserve(m_size);
     for (const PeerPtr& peer : *this) {

@@ -78,6 +78,13 @@ public:
     PeerRoster appended(PeerPtr peer) const;
     // The peers whose id differs, in their order.
     PeerRoster without(const QString& id) const;
+    // Whether this list is `older` with peers appended after it, nothing removed or moved: its
+    // peers from older.size() on are then the new ones. Told without reading either list, so
+    // a view that shows a growing room reads only the newcomers.
+    bool extends(const PeerRoster& older) const
+    {
+        return older.m_size <= m_size && (older.m_size == 0 || older.m_shared == m_shared);
+    }
     std::vector<PeerPtr> toVector() const;
 
     // The same peers (by identity) in the same order.

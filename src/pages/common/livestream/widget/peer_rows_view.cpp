@@ -63,6 +63,23 @@ int PeerListModel::rowOf(const PeersDataModel* peer) const
 
 void PeerListModel::setPeers(const PeerRoster& peers)
 {
+    if (peers.extends(m_listed)) {
+        // The room only grew: the newcomers are all there is to read.
+        const std::size_t from = m_listed.size();
+        m_listed = peers;
+        std::size_t added = 0;
+        for (std::size_t i = from; i < peers.size(); ++i)
+            added += peers[i] ? 1 : 0;
+        if (added == 0)
+            return;
+        beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added) - 1);
+        for (std::size_t i = from; i < peers.size(); ++i)
+            if (peers[i])
+                m_rows.push_back(peers[i]);
+        endInsertRows();
+        return;
+    }
+    m_listed = peers;
     std::vector<PeerPtr> next;
     next.reserve(peers.size());
     for (const PeerPtr& p : peers)
