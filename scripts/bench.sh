@@ -7,10 +7,10 @@
 #   bash scripts/bench.sh dispatch cards    # only bench/dispatch_bench.cpp and cards_bench.cpp
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
-# The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
-# launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
-# built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb
-# installed). Full output: <build>/bench/results/.
+# The socket and long-event benchmarks need node and tests/peers/node_modules (npm ci); the
+# start-up benchmark launches the client, a bare Qt window (without and with shared GL contexts)
+# and the sign-in form built from plain Qt widgets on the offscreen platform, then again on X
+# under xvfb-run (xvfb installed). Full output: <build>/bench/results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BENCH_BUILD_DIR:-"$root/build-rel"}
