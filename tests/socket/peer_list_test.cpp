@@ -71,6 +71,24 @@ TEST(PeerRoster, AListTellsWhetherItOnlyGrewFromAnother)
     EXPECT_EQ(b.without("9"), b);                         // nobody left: the same list
 }
 
+TEST(PeerRoster, AListMadeByALeaveTellsWhereTheLeaversStood)
+{
+    const PeerRoster room =
+        PeerRoster{listedPeer("1"), listedPeer("2"), listedPeer("1")}.appended(listedPeer("3"));
+    const PeerRoster rest = room.without("1");
+    ASSERT_NE(rest.removedFrom(room), nullptr);
+    EXPECT_EQ(*rest.removedFrom(room), (std::vector<std::size_t>{0, 2}));
+    const PeerRoster copy = rest; // a copy of the list tells the same
+    ASSERT_NE(copy.removedFrom(room), nullptr);
+    EXPECT_EQ(*copy.removedFrom(room), (std::vector<std::size_t>{0, 2}));
+    // Only from that very list, and only for the list the leave made.
+    EXPECT_EQ(rest.removedFrom(PeerRoster(room.toVector())), nullptr);
+    EXPECT_EQ(rest.removedFrom(room.appended(listedPeer("4"))), nullptr);
+    EXPECT_EQ(rest.appended(listedPeer("5")).removedFrom(room), nullptr);
+    EXPECT_EQ(rest.without("2").removedFrom(room), nullptr);
+    EXPECT_EQ(room.removedFrom(room), nullptr);
+}
+
 TEST(PeerRoster, AListReadWhileItsSourceGrowsStaysValid)
 {
     PeerRoster room{listedPeer("0")};

@@ -129,24 +129,56 @@ void JoinedPeerWidget::attach(const std::shared_ptr<AppStore>& store)
 
 void JoinedPeerWidget::render(const PeerRoster& peers)
 {
-    std::size_t from = m_rendered.size();
-    if (!peers.extends(m_rendered)) {
-        m_teachers = {};
-        m_pupils = {};
-        from = 0;
-    }
-    for (std::size_t i = from; i < peers.size(); ++i) {
-        const PeerPtr& peer = peers[i];
-        if (!peer)
-            continue;
-        Strip& strip = peer->isTeacher ? m_teachers : m_pupils;
-        ++strip.count;
-        if (strip.first.size() < PeerList::kShownPeers)
-            strip.first.push_back(peer);
+    if (const std::vector<std::size_t>* gone = peers.removedFrom(m_rendered)) {
+        forget(*gone, peers);
+    } else {
+        std::size_t from = m_rendered.size();
+        if (!peers.extends(m_rendered)) {
+            m_teachers = {};
+            m_pupils = {};
+            from = 0;
+        }
+        for (std::size_t i = from; i < peers.size(); ++i)
+            count(peers[i]);
     }
     m_rendered = peers;
     m_mentors->setPeers(m_teachers.first, m_teachers.count);
     m_students->setPeers(m_pupils.first, m_pupils.count);
+}
+
+void JoinedPeerWidget::count(const PeerPtr& peer)
+{
+    if (!peer)
+        return;
+    Strip& strip = peer->isTeacher ? m_teachers : m_pupils;
+    ++strip.count;
+    if (strip.first.size() < PeerList::kShownPeers)
+        strip.first.push_back(peer);
+}
+
+void JoinedPeerWidget::forget(const std::vector<std::size_t>& gone, const PeerRoster& peers)
+{
+    for (const std::size_t at : gone) {
+        const PeerPtr& peer = m_rendered[at];
+        if (!peer)
+            continue;
+        Strip& strip = peer->isTeacher ? m_teachers : m_pupils;
+        --strip.count;
+        std::erase(strip.first, peer);
+    }
+    // A strip that lost a shown peer shows the next of its kind: found from the start of the
+    // room, a few peers in, unless the strip shows all it has already.
+    for (const bool teachers : {true, false}) {
+        Strip& strip = teachers ? m_teachers : m_pupils;
+        const std::size_t wanted = std::min<std::size_t>(strip.count, PeerList::kShownPeers);
+        if (strip.first.size() >= wanted)
+            continue;
+        strip.first.clear();
+        for (std::size_t i = 0; i < peers.size() && strip.first.size() < wanted; ++i) {
+            if (peers[i] && peers[i]->isTeacher == teachers)
+                strip.first.push_back(peers[i]);
+        }
+    }
 }
 
 } // namespace ulvo

@@ -50,8 +50,8 @@ private:
 
 // Who is in the room, from the root store's participants: the mentors' strip and the
 // students' strip, each in the order the participants arrived. A room that only grew is read
-// from the newcomers on; while a page lies above the panel it follows nothing and catches up
-// when shown again.
+// from the newcomers on, one that lost a leaver only as far as its strips need; while a page
+// lies above the panel it follows nothing and catches up when shown again.
 class JoinedPeerWidget : public StoreScreen<AppState> {
     Q_OBJECT
 public:
@@ -70,6 +70,10 @@ private:
         std::size_t count = 0;
     };
     void render(const PeerRoster& peers);
+    // A newcomer into its strip.
+    void count(const PeerPtr& peer);
+    // The leavers (at their positions in the room rendered last) out of their strips.
+    void forget(const std::vector<std::size_t>& gone, const PeerRoster& peers);
 
     PeerList* m_mentors;
     PeerList* m_students;

@@ -79,6 +79,21 @@ void PeerListModel::setPeers(const PeerRoster& peers)
         endInsertRows();
         return;
     }
+    // One leave from the list shown, every entry a row: exactly those rows go.
+    if (const std::vector<std::size_t>* gone = peers.removedFrom(m_listed);
+        gone && m_rows.size() == m_listed.size()) {
+        m_listed = peers;
+        for (auto it = gone->rbegin(); it != gone->rend();) {
+            const auto last = static_cast<int>(*it);
+            int first = last;
+            for (++it; it != gone->rend() && static_cast<int>(*it) == first - 1; ++it)
+                --first;
+            beginRemoveRows({}, first, last);
+            m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+            endRemoveRows();
+        }
+        return;
+    }
     m_listed = peers;
     std::vector<PeerPtr> next;
     next.reserve(peers.size());
