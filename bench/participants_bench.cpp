@@ -3,10 +3,11 @@
 // root store as the live-class socket does it. Measured: the longest stall of the event loop
 // (the longest gap between two ticks of a 1 ms timer, so a stall that would leave a ping
 // unanswered shows) and the heap the joins add above the empty class. Beside the same joins
-// into a store that no screen shows. Once with the class screen alone in a window, and once in
-// the client's window as a user gets there: the class preview pushed as a class card's tap
-// pushes it, and the class screen above it as the join's answer pushes it, so the preview with
-// its joined-peer panel lies under the class screen for the whole flood.
+// into a store that no screen shows. Once with the class screen alone in a window, and in the
+// client's window as a user gets there: the class preview pushed as a class card's tap pushes
+// it, and the class screen above it as the join's answer pushes it, so the preview with its
+// joined-peer panel lies under the class screen for the whole flood; beside the same window
+// with the class screen pushed on its own (what the preview under it adds).
 #include "bench_pairs.h"
 
 #include "app/my_app.h"
@@ -122,14 +123,17 @@ struct Outcome {
 };
 
 enum class Shown {
-    Nothing,               // the store alone
-    ClassScreen,           // the class screen alone in a window
-    ClassScreenOverPreview // the client's window: the preview, the class screen above it
+    Nothing,                // the store alone
+    ClassScreen,            // the class screen alone in a window
+    ClassScreenInWindow,    // the client's window with the class screen pushed on its own
+    ClassScreenOverPreview, // the client's window: the preview, the class screen above it
 };
 
-// The client's window with the class preview pushed as a card's tap pushes it and the class
-// screen pushed above the preview's detail column as the join's answer does.
-LiveClassDesktopScreen* openOverPreview(QWidget* window, const std::shared_ptr<AppStore>& store)
+// The client's window with the class screen on top: above the class preview, pushed as a
+// card's tap pushes it, as the join's answer pushes it above the preview's detail column; or
+// (`overPreview` false) pushed on its own.
+LiveClassDesktopScreen* openInWindow(QWidget* window, const std::shared_ptr<AppStore>& store,
+                                     bool overPreview)
 {
     auto* app = new MyApp(store);
     auto* column = new QVBoxLayout(window);
@@ -137,10 +141,14 @@ LiveClassDesktopScreen* openOverPreview(QWidget* window, const std::shared_ptr<A
     column->addWidget(new StoreProvider<AppState>(store, app));
     window->show();
     runFor(300);
-    auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
-    pushWithoutAnimation(app->navigator(), preview);
-    runFor(300);
-    emit LiveClassNotices::instance().joined(preview->detailColumn());
+    if (overPreview) {
+        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
+        pushWithoutAnimation(app->navigator(), preview);
+        runFor(300);
+        emit LiveClassNotices::instance().joined(preview->detailColumn());
+    } else {
+        pushWithoutAnimation(app->navigator(), new LiveClassDesktopScreen);
+    }
     runFor(300);
     QWidget* top = app->navigator()->routes().back().widget;
     return top ? top->findChild<LiveClassDesktopScreen*>() : nullptr;
@@ -157,8 +165,8 @@ Outcome deliverJoins(int count, Shown shown)
     auto window = std::make_unique<QWidget>();
     window->resize(1280, 800);
     LiveClassDesktopScreen* screen = nullptr;
-    if (shown == Shown::ClassScreenOverPreview) {
-        screen = openOverPreview(window.get(), store);
+    if (shown == Shown::ClassScreenInWindow || shown == Shown::ClassScreenOverPreview) {
+        screen = openInWindow(window.get(), store, shown == Shown::ClassScreenOverPreview);
         if (!screen)
             return {};
     } else {
@@ -281,6 +289,16 @@ BENCHMARK(BM_StoreJoins)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+void BM_InWindowJoins(benchmark::State& state)
+{
+    measure(state, Shown::ClassScreenInWindow);
+}
+BENCHMARK(BM_InWindowJoins)
+    ->Name("joins_at_1000_per_s/class_screen_in_window")
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_OverPreviewJoins(benchmark::State& state)
 {
     measure(state, Shown::ClassScreenOverPreview);
@@ -319,9 +337,9 @@ BENCHMARK(BM_OverPreviewJoins)
     // What the preview under the class screen adds to the flood's work: nothing, ideally.
     bench::figure({"10000 joins, preview under, UI CPU",
                    {"joins_at_1000_per_s/class_screen_over_preview", "ui_cpu_ms"},
-                   {"joins_at_1000_per_s/class_screen", "ui_cpu_ms"},
+                   {"joins_at_1000_per_s/class_screen_in_window", "ui_cpu_ms"},
                    "ms",
-                   "<= 1.25x the class screen alone",
+                   "<= 1.25x without the preview",
                    [](double client, double anchor) { return client <= 1.25 * anchor; }}) &&
     bench::figure({"10000 joins at 1000/s, memory",
                    {"joins_at_1000_per_s/class_screen", "heap_MiB"},
