@@ -3,14 +3,23 @@
 // root store as the live-class socket does it. Measured: the longest stall of the event loop
 // (the longest gap between two ticks of a 1 ms timer, so a stall that would leave a ping
 // unanswered shows) and the heap the joins add above the empty class. Beside the same joins
-// into a store that no screen shows.
+// into a store that no screen shows. Once with the class screen alone in a window, and in the
+// client's window as a user gets there: the class preview pushed as a class card's tap pushes
+// it, and the class screen above it as the join's answer pushes it, so the preview with its
+// joined-peer panel lies under the class screen for the whole flood; beside the same window
+// with the class screen pushed on its own (what the preview under it adds).
 #include "bench_pairs.h"
 
+#include "app/my_app.h"
 #include "base/build_settings.h"
 #include "base/ui/base.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/livestream/peer_list_widget.h"
 #include "redux/app_state.h"
+#include "socket/mainsocket.h"
 #include "socket/redux/peers_widget_redux.h"
 #include "socket/socketio/packet.h"
 #include "widget/style/ulvo_style.h"
@@ -18,6 +27,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -107,12 +117,45 @@ qint64 threadCpuNs()
 struct Outcome {
     double stallMs = 0;
     double busyMs = 0;
+    double threadCpuMs = 0; // all the UI thread's CPU time over the flood
     double heapMiB = 0;
     bool finished = false;
 };
 
-// Delivers `count` joins at 1,000 a second into the store, with the class screen shown or not.
-Outcome deliverJoins(int count, bool withScreen)
+enum class Shown {
+    Nothing,                // the store alone
+    ClassScreen,            // the class screen alone in a window
+    ClassScreenInWindow,    // the client's window with the class screen pushed on its own
+    ClassScreenOverPreview, // the client's window: the preview, the class screen above it
+};
+
+// The client's window with the class screen on top: above the class preview, pushed as a
+// card's tap pushes it, as the join's answer pushes it above the preview's detail column; or
+// (`overPreview` false) pushed on its own.
+LiveClassDesktopScreen* openInWindow(QWidget* window, const std::shared_ptr<AppStore>& store,
+                                     bool overPreview)
+{
+    auto* app = new MyApp(store);
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new StoreProvider<AppState>(store, app));
+    window->show();
+    runFor(300);
+    if (overPreview) {
+        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
+        pushWithoutAnimation(app->navigator(), preview);
+        runFor(300);
+        emit LiveClassNotices::instance().joined(preview->detailColumn());
+    } else {
+        pushWithoutAnimation(app->navigator(), new LiveClassDesktopScreen);
+    }
+    runFor(300);
+    QWidget* top = app->navigator()->routes().back().widget;
+    return top ? top->findChild<LiveClassDesktopScreen*>() : nullptr;
+}
+
+// Delivers `count` joins at 1,000 a second into the store, with what `shown` says on screen.
+Outcome deliverJoins(int count, Shown shown)
 {
     std::vector<std::string> frames;
     frames.reserve(static_cast<std::size_t>(count));
@@ -121,15 +164,21 @@ Outcome deliverJoins(int count, bool withScreen)
     auto store = classStore();
     auto window = std::make_unique<QWidget>();
     window->resize(1280, 800);
-    auto* column = new QVBoxLayout(window.get());
-    column->setContentsMargins(0, 0, 0, 0);
     LiveClassDesktopScreen* screen = nullptr;
-    if (withScreen) {
-        screen = new LiveClassDesktopScreen;
-        column->addWidget(new StoreProvider<AppState>(store, screen));
+    if (shown == Shown::ClassScreenInWindow || shown == Shown::ClassScreenOverPreview) {
+        screen = openInWindow(window.get(), store, shown == Shown::ClassScreenOverPreview);
+        if (!screen)
+            return {};
+    } else {
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        if (shown == Shown::ClassScreen) {
+            screen = new LiveClassDesktopScreen;
+            column->addWidget(new StoreProvider<AppState>(store, screen));
+        }
+        window->show();
+        runFor(300);
     }
-    window->show();
-    runFor(300);
     if (screen) {
         screen->sidebar()->toggleSidebar();
         runFor(300);
@@ -179,6 +228,7 @@ Outcome deliverJoins(int count, bool withScreen)
     });
     lastTick = clock.nsecsElapsed();
     lastCpu = threadCpuNs();
+    const qint64 cpuBefore = lastCpu;
     feeder.start();
     heartbeat.start();
     done.start();
@@ -187,6 +237,7 @@ Outcome deliverJoins(int count, bool withScreen)
     heartbeat.stop();
     out.stallMs = static_cast<double>(longest) / 1e6;
     out.busyMs = static_cast<double>(longestBusy) / 1e6;
+    out.threadCpuMs = static_cast<double>(threadCpuNs() - cpuBefore) / 1e6;
     out.heapMiB = heapMiB() - before;
     out.finished = sent == count;
 
@@ -195,11 +246,11 @@ Outcome deliverJoins(int count, bool withScreen)
     return out;
 }
 
-void measure(benchmark::State& state, bool withScreen)
+void measure(benchmark::State& state, Shown shown)
 {
     Outcome total;
     for (auto _ : state) {
-        const Outcome o = deliverJoins(static_cast<int>(state.range(0)), withScreen);
+        const Outcome o = deliverJoins(static_cast<int>(state.range(0)), shown);
         if (!o.finished) {
             state.SkipWithError("the joins did not all arrive within the time cap");
             break;
@@ -207,17 +258,20 @@ void measure(benchmark::State& state, bool withScreen)
         total.stallMs = std::max(total.stallMs, o.stallMs);
         total.busyMs = std::max(total.busyMs, o.busyMs);
         total.heapMiB += o.heapMiB;
+        total.threadCpuMs += o.threadCpuMs;
     }
     state.counters["stall_ms"] = total.stallMs;
     // The same stall in this thread's CPU time: what the figure is on a machine that others load.
     state.counters["stall_cpu_ms"] = total.busyMs;
     state.counters["heap_MiB"] =
         benchmark::Counter(total.heapMiB, benchmark::Counter::kAvgIterations);
+    state.counters["ui_cpu_ms"] =
+        benchmark::Counter(total.threadCpuMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_ClassScreenJoins(benchmark::State& state)
 {
-    measure(state, true);
+    measure(state, Shown::ClassScreen);
 }
 BENCHMARK(BM_ClassScreenJoins)
     ->Name("joins_at_1000_per_s/class_screen")
@@ -227,10 +281,30 @@ BENCHMARK(BM_ClassScreenJoins)
 
 void BM_StoreJoins(benchmark::State& state)
 {
-    measure(state, false);
+    measure(state, Shown::Nothing);
 }
 BENCHMARK(BM_StoreJoins)
     ->Name("joins_at_1000_per_s/store_only")
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_InWindowJoins(benchmark::State& state)
+{
+    measure(state, Shown::ClassScreenInWindow);
+}
+BENCHMARK(BM_InWindowJoins)
+    ->Name("joins_at_1000_per_s/class_screen_in_window")
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OverPreviewJoins(benchmark::State& state)
+{
+    measure(state, Shown::ClassScreenOverPreview);
+}
+BENCHMARK(BM_OverPreviewJoins)
+    ->Name("joins_at_1000_per_s/class_screen_over_preview")
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -248,6 +322,25 @@ BENCHMARK(BM_StoreJoins)
                    "ms",
                    "< 50 ms",
                    [](double client, double) { return client < 50; }}) &&
+    bench::figure({"10000 joins, preview under, stall",
+                   {"joins_at_1000_per_s/class_screen_over_preview", "stall_ms"},
+                   {"joins_at_1000_per_s/store_only", "stall_ms"},
+                   "ms",
+                   "< 50 ms",
+                   [](double client, double) { return client < 50; }}) &&
+    bench::figure({"10000 joins, preview under, CPU stall",
+                   {"joins_at_1000_per_s/class_screen_over_preview", "stall_cpu_ms"},
+                   {"joins_at_1000_per_s/store_only", "stall_cpu_ms"},
+                   "ms",
+                   "< 50 ms",
+                   [](double client, double) { return client < 50; }}) &&
+    // What the preview under the class screen adds to the flood's work: nothing, ideally.
+    bench::figure({"10000 joins, preview under, UI CPU",
+                   {"joins_at_1000_per_s/class_screen_over_preview", "ui_cpu_ms"},
+                   {"joins_at_1000_per_s/class_screen_in_window", "ui_cpu_ms"},
+                   "ms",
+                   "<= 1.25x without the preview",
+                   [](double client, double anchor) { return client <= 1.25 * anchor; }}) &&
     bench::figure({"10000 joins at 1000/s, memory",
                    {"joins_at_1000_per_s/class_screen", "heap_MiB"},
                    {"joins_at_1000_per_s/store_only", "heap_MiB"},
@@ -270,6 +363,14 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv)
 {
+    // The client's window reads and writes its settings: in a home of its own, never the user's.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    const QByteArray h = home.path().toLocal8Bit();
+    qputenv("HOME", h);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, h + "/" + name);
     g_previousHandler = qInstallMessageHandler(quietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

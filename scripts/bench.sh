@@ -10,10 +10,10 @@
 # Rows with a goal of their own: cards' "a 5,000-character chat message" (words, with emojis,
 # emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine.
 #
-# The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
-# launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
-# built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb
-# installed). Full output: <build>/bench/results/.
+# The socket and long-event benchmarks need node and tests/peers/node_modules (npm ci); the
+# start-up benchmark launches the client, a bare Qt window (without and with shared GL contexts)
+# and the sign-in form built from plain Qt widgets on the offscreen platform, then again on X
+# under xvfb-run (xvfb installed). Full output: <build>/bench/results/.
 #
 # Goals with their programs (each figure's own line in the table names its goal too), among them:
 #   upload   a 200 MB class file sent with the UI thread 90 % busy (a timer doing 9 ms of work

@@ -1,5 +1,8 @@
 #include "navigation/page_moves.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
+#include "pages/common/livestream/live_peers_list.h"
+#include "pages/common/livestream/peer_list_widget.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
 #include "pages/common/livestream/widget/preview_video.h"
@@ -203,6 +206,58 @@ TEST_F(PreviewScreenTest, ThePeerStripsFollowTheRoom)
     ASSERT_TRUE(barrier());
     EXPECT_EQ(panel->students()->tileTexts(), (QStringList{"A", "C", "D", "+1"}));
     EXPECT_EQ(panel->mentors()->tileTexts(), (QStringList{"M", "N", "O"}));
+}
+
+TEST_F(PreviewScreenTest, UnderTheClassScreenThePeerStripsWaitAndCatchUpWhenShownAgain)
+{
+    ASSERT_TRUE(peer.setReply(
+        "join_room_preview",
+        Json{{"success", true},
+             {"peers", Json::array({peerObject("t1", "meera", true), peerObject("s1", "asha")})}}));
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    LiveClassPreviewScreen* preview = openPreview();
+    ASSERT_TRUE(previewJoined());
+    JoinedPeerWidget* panel = preview->detailColumn()->joinedPeers();
+    QTest::mouseClick(preview->detailColumn()->joinButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    ASSERT_TRUE(barrier());
+    ASSERT_FALSE(panel->isVisible());
+    // Asha and the user who joined.
+    const QStringList students = panel->students()->tileTexts();
+    EXPECT_EQ(students, (QStringList{"A", "A"}));
+    EXPECT_EQ(panel->mentors()->tileTexts(), QStringList{"M"});
+
+    // A crowd joins while the class screen is on top: its own list follows it, the strips
+    // under it do not.
+    for (const char* name : {"bala", "chan", "dev", "esha"}) {
+        const std::string id = std::string("s-") + name;
+        ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
+                                   Json::array({Json{{"peer", peerObject(id, name)}}})));
+    }
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("new_peer_joined"),
+                               Json::array({Json{{"peer", peerObject("t2", "nikhil", true)}}})));
+    ASSERT_TRUE(barrier());
+    auto* classScreen =
+        window->navigator()->routes().back().widget->findChild<LiveClassDesktopScreen*>();
+    ASSERT_NE(classScreen, nullptr);
+    auto* sideList = qobject_cast<PeerRowsList*>(classScreen->sidebar()->content());
+    ASSERT_NE(sideList, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sideList->rowCount() == 8; }));
+    EXPECT_EQ(panel->students()->tileTexts(), students);
+    EXPECT_EQ(panel->mentors()->tileTexts(), QStringList{"M"});
+
+    // The class screen taken off the stack: the preview shows the room as it is now.
+    ASSERT_TRUE(window->navigator()->popPage());
+    test::settleEvents();
+    ASSERT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+    EXPECT_EQ(panel->students()->tileTexts(), (QStringList{"A", "A", "B", "+3"}));
+    EXPECT_EQ(panel->mentors()->tileTexts(), (QStringList{"M", "N"}));
+
+    // And follows it again.
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("peer_leave"),
+                               Json::array({Json{{"peerLeaved", peerObject("s1", "asha")}}})));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(panel->students()->tileTexts(), (QStringList{"A", "B", "C", "+2"}));
 }
 
 TEST_F(PreviewScreenTest, TwoQuickTapsJoinOnceWithTheSlicesRoomAndPushOneClassScreen)

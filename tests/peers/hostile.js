@@ -155,6 +155,15 @@ function run(command) {
         // Goes on after "done"; reports how much was written.
         sendAnnouncedFrame(ws, command.bytes, command);
         break;
+    case "longPoll": {
+        // A poll question with `answers` correct answers (each the text `answer`, "A" unless
+        // given), as one event; reports once it is written.
+        const answers = new Array(command.answers).fill(JSON.stringify(command.answer ?? "A")).join(",");
+        const text = '42["question_sent_from_server",{"data":{"correctAnswers":[' + answers +
+            '],"noOfOptions":4,"questionNo":1,"time":30,"questionId":"q-long","type":"mcq"}}]';
+        ws.send(text, () => report({ sentLong: text.length, id: command.id }));
+        break;
+    }
     case "close":
         ws.terminate();
         break;

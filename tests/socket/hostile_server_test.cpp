@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <memory>
 
 namespace ulvo::socketio {
@@ -20,6 +23,40 @@ using test::waitUntil;
 struct Raised {
     QString event;
     Args args;
+};
+
+// Keeps the threads of Qt's pool busy until released, so that work handed to them waits: what
+// the UI thread does meanwhile shows, however fast the machine.
+class HeldWorkers {
+public:
+    HeldWorkers()
+        : m_previous(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] {
+            m_started.release();
+            m_go.acquire();
+        });
+        m_started.acquire();
+    }
+    ~HeldWorkers()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_previous);
+    }
+    void release()
+    {
+        if (!m_released)
+            m_go.release();
+        m_released = true;
+    }
+
+private:
+    int m_previous;
+    QSemaphore m_started;
+    QSemaphore m_go;
+    bool m_released = false;
 };
 
 class HostileServer : public ::testing::Test {
@@ -48,8 +85,9 @@ protected:
         options.auth = Json{{"secret_token", "t"}};
         options.connectTimeout = connectTimeout;
         socket = std::make_unique<Socket>(std::move(options));
-        for (const char* name : {"connect", "disconnect", "connect_error", "after",
-                                 "chat_msg_from_server", "new_peer_joined"}) {
+        for (const char* name :
+             {"connect", "disconnect", "connect_error", "after", "chat_msg_from_server",
+              "new_peer_joined", "question_sent_from_server"}) {
             const QString event = QString::fromLatin1(name);
             socket->on(event, [this, event](const Args& args) { raised.push_back({event, args}); });
         }
@@ -180,6 +218,61 @@ TEST_F(HostileServer, EightyThousandKeysInAFrameAreReadLikeAnyOther)
     const json::Value& payload = last("new_peer_joined")->args.at(0);
     EXPECT_EQ(payload["peer"].size(), 80002u);
     EXPECT_EQ(payload["peer"]["name"], "Many Keys");
+}
+
+TEST_F(HostileServer, ALongEventIsReadAwayFromTheUiThreadAndKeepsItsPlace)
+{
+    ASSERT_TRUE(startPeer(QStringLiteral("full"), 16 * 1024 * 1024));
+    ASSERT_TRUE(connectSocket());
+    HeldWorkers workers;
+    // About 11 MB: a million correct answers.
+    ASSERT_TRUE(command(Json{{"cmd", "longPoll"}, {"answers", 1000000}, {"answer", "answer A"}}));
+    ASSERT_TRUE(peer->waitForLine([](const Json& l) { return l.contains("sentLong"); }));
+    ASSERT_TRUE(command(
+        Json{{"cmd", "emit"}, {"event", "after"}, {"args", Json::array({Json{{"ok", true}}})}}));
+    ASSERT_TRUE(command(Json{{"cmd", "text"}, {"text", "2"}})); // a ping
+    // The ping came after both events, and the UI thread answered it while the long one was
+    // still being read; the short one waits behind it.
+    ASSERT_TRUE(peer->waitForLine([](const Json& l) { return l.value("got", "") == "3"; }));
+    EXPECT_EQ(count("question_sent_from_server"), 0);
+    EXPECT_EQ(count("after"), 0);
+    EXPECT_TRUE(socket->connected());
+
+    workers.release();
+    ASSERT_TRUE(waitUntil([&] { return count("after") == 1; }));
+    std::vector<QString> order;
+    for (const Raised& r : raised)
+        if (r.event != "connect")
+            order.push_back(r.event);
+    EXPECT_EQ(order, (std::vector<QString>{"question_sent_from_server", "after"}));
+    const json::Value& poll = last("question_sent_from_server")->args.at(0)["data"];
+    EXPECT_EQ(poll["correctAnswers"].size(), 1000000u);
+    EXPECT_EQ(poll["questionId"], "q-long");
+    EXPECT_TRUE(socket->connected());
+}
+
+TEST_F(HostileServer, MoreThanAMessageLimitArrivingWhileALongOneIsReadClosesTheConnection)
+{
+    ASSERT_TRUE(startPeer(QStringLiteral("full"), 16 * 1024 * 1024));
+    ASSERT_TRUE(connectSocket());
+    HeldWorkers workers;
+    // Three of about 11 MB: the first is read, the second waits, the third is one too many.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            command(Json{{"cmd", "longPoll"}, {"answers", 1000000}, {"answer", "answer A"}}));
+    ASSERT_TRUE(waitUntil([&] { return count("disconnect") == 1; }));
+    EXPECT_EQ(last("disconnect")->args.at(0), "parse error");
+    EXPECT_EQ(consoleLines("while a long message was read"), 1)
+        << capture.messages().join('\n').toStdString();
+
+    // The reading held back ends after the connection: nothing of it is raised.
+    workers.release();
+    QThreadPool::globalInstance()->waitForDone();
+    bool marker = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(waitUntil([&] { return marker; }));
+    EXPECT_EQ(count("question_sent_from_server"), 0);
 }
 
 TEST_F(HostileServer, AHandshakeThatNeverCompletesFailsAfterTheTimeoutAndDropsHeldEmits)

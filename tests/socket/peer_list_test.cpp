@@ -55,6 +55,40 @@ TEST(PeerRoster, LeavingKeepsTheOrderAndEqualityIsByIdentity)
     EXPECT_EQ(PeerRoster(), PeerRoster(std::vector<PeerPtr>{}));
 }
 
+TEST(PeerRoster, AListTellsWhetherItOnlyGrewFromAnother)
+{
+    const PeerRoster a{listedPeer("1")};
+    const PeerRoster b = a.appended(listedPeer("2")).appended(listedPeer("3"));
+    const PeerRoster branch = a.appended(listedPeer("4")); // a grew already: a list of its own
+    EXPECT_TRUE(b.extends(a));
+    EXPECT_TRUE(b.extends(b));
+    EXPECT_TRUE(b.extends(PeerRoster()));
+    EXPECT_FALSE(a.extends(b));
+    EXPECT_FALSE(branch.extends(b));
+    EXPECT_FALSE(b.without("2").extends(b));
+    EXPECT_FALSE(b.without("2").appended(listedPeer("5")).extends(b));
+    EXPECT_FALSE(PeerRoster{listedPeer("1")}.extends(a)); // the same ids, other records
+    EXPECT_EQ(b.without("9"), b);                         // nobody left: the same list
+}
+
+TEST(PeerRoster, AListMadeByALeaveTellsWhereTheLeaversStood)
+{
+    const PeerRoster room =
+        PeerRoster{listedPeer("1"), listedPeer("2"), listedPeer("1")}.appended(listedPeer("3"));
+    const PeerRoster rest = room.without("1");
+    ASSERT_NE(rest.removedFrom(room), nullptr);
+    EXPECT_EQ(*rest.removedFrom(room), (std::vector<std::size_t>{0, 2}));
+    const PeerRoster copy = rest; // a copy of the list tells the same
+    ASSERT_NE(copy.removedFrom(room), nullptr);
+    EXPECT_EQ(*copy.removedFrom(room), (std::vector<std::size_t>{0, 2}));
+    // Only from that very list, and only for the list the leave made.
+    EXPECT_EQ(rest.removedFrom(PeerRoster(room.toVector())), nullptr);
+    EXPECT_EQ(rest.removedFrom(room.appended(listedPeer("4"))), nullptr);
+    EXPECT_EQ(rest.appended(listedPeer("5")).removedFrom(room), nullptr);
+    EXPECT_EQ(rest.without("2").removedFrom(room), nullptr);
+    EXPECT_EQ(room.removedFrom(room), nullptr);
+}
+
 TEST(PeerRoster, AListReadWhileItsSourceGrowsStaysValid)
 {
     PeerRoster room{listedPeer("0")};

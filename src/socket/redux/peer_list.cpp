@@ -52,13 +52,32 @@ PeerRoster PeerRoster::appended(PeerPtr peer) const
 
 PeerRoster PeerRoster::without(const QString& id) const
 {
+    // Someone who is not listed leaves the list as it is (and its views with nothing to do).
+    if (!containsId(id))
+        return *this;
     std::vector<PeerPtr> rest;
     rest.reserve(m_size);
-    for (const PeerPtr& peer : *this) {
+    auto removal = std::make_shared<Removal>();
+    removal->from = m_shared;
+    removal->fromSize = m_size;
+    for (std::size_t i = 0; i < m_size; ++i) {
+        const PeerPtr& peer = (*this)[i];
         if (!peer || peer->id != id)
             rest.push_back(peer);
+        else
+            removal->at.push_back(i);
     }
-    return PeerRoster(std::move(rest));
+    PeerRoster out(std::move(rest));
+    out.m_removal = std::move(removal);
+    return out;
+}
+
+const std::vector<std::size_t>* PeerRoster::removedFrom(const PeerRoster& older) const
+{
+    if (!m_removal || older.m_size != m_removal->fromSize || !older.m_shared ||
+        m_removal->from.lock() != older.m_shared)
+        return nullptr;
+    return &m_removal->at;
 }
 
 std::vector<PeerPtr> PeerRoster::toVector() const

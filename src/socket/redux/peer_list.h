@@ -78,6 +78,16 @@ public:
     PeerRoster appended(PeerPtr peer) const;
     // The peers whose id differs, in their order.
     PeerRoster without(const QString& id) const;
+    // Whether this list is `older` with peers appended after it, nothing removed or moved: its
+    // peers from older.size() on are then the new ones. Told without reading either list, so
+    // a view that shows a growing room reads only the newcomers.
+    bool extends(const PeerRoster& older) const
+    {
+        return older.m_size <= m_size && (older.m_size == 0 || older.m_shared == m_shared);
+    }
+    // Where this list is `older` without the peers of one leave: their positions in `older`,
+    // in order; null for any other list.
+    const std::vector<std::size_t>* removedFrom(const PeerRoster& older) const;
     std::vector<PeerPtr> toVector() const;
 
     // The same peers (by identity) in the same order.
@@ -90,8 +100,16 @@ private:
         void add(PeerPtr peer);
     };
 
+    // The list a leave made this one from, and where the leavers stood in it.
+    struct Removal {
+        std::weak_ptr<Shared> from;
+        std::size_t fromSize = 0;
+        std::vector<std::size_t> at;
+    };
+
     std::shared_ptr<Shared> m_shared;
     std::size_t m_size = 0;
+    std::shared_ptr<const Removal> m_removal;
 };
 
 } // namespace ulvo

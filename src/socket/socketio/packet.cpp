@@ -256,11 +256,19 @@ void PacketDecoder::reset()
 
 PacketDecoder::Result PacketDecoder::addText(std::string_view text)
 {
+    std::string error;
+    std::optional<Packet> packet = decodePacket(text, &error, m_maxBytes);
+    return addDecoded(std::move(packet), std::move(error), text.size());
+}
+
+PacketDecoder::Result PacketDecoder::addDecoded(std::optional<Packet> packet, std::string error,
+                                                std::size_t textBytes)
+{
     reset();
     Result out;
-    std::optional<Packet> packet = decodePacket(text, &out.error, m_maxBytes);
     if (!packet) {
         out.status = Status::Dropped;
+        out.error = std::move(error);
         return out;
     }
     const bool binary =
@@ -273,7 +281,7 @@ PacketDecoder::Result PacketDecoder::addText(std::string_view text)
     }
     if (binary && packet->attachments > 0) {
         m_pending = std::move(packet);
-        m_pendingBytes = text.size();
+        m_pendingBytes = textBytes;
         out.status = Status::Pending;
         return out;
     }

@@ -119,6 +119,9 @@ public:
     std::size_t maxMessageBytes() const { return m_maxBytes; }
 
     Result addText(std::string_view text);
+    // The same for a text decoded elsewhere (decodePacket with this decoder's limit, on another
+    // thread): the packet, or why there is none, and the text's size.
+    Result addDecoded(std::optional<Packet> packet, std::string error, std::size_t textBytes);
     Result addBinary(const QByteArray& frame);
     // Forgets a binary packet still waiting for its frames.
     void reset();

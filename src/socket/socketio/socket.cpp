@@ -1,6 +1,8 @@
 #include "socket/socketio/socket.h"
 
 #include "base/logging.h"
+#include "base/task.h"
+#include "base/worker_thread.h"
 #include "platform/platform.h"
 
 #include <QDebug>
@@ -12,6 +14,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <memory>
 
 namespace ulvo::socketio {
 
@@ -20,6 +25,43 @@ namespace {
 json::Value text(const char* reason)
 {
     return json::Value(reason);
+}
+
+// A long message as read on a worker thread.
+struct ReadAway {
+    std::optional<Packet> packet;
+    std::string error;
+    std::size_t bytes = 0;
+};
+
+// Made outside the coroutine that runs it: g++ 12 copies a lambda's init-captures bitwise when
+// the lambda is made inside one.
+std::function<void()> readingAwayJob(std::shared_ptr<ReadAway> out, QString frame, std::string utf8,
+                                     std::size_t limit)
+{
+    return
+        [out = std::move(out), frame = std::move(frame), utf8 = std::move(utf8), limit]() mutable {
+            try {
+                std::string text = utf8.empty() ? frame.toStdString() : std::move(utf8);
+                frame = QString(); // its UTF-16 copy goes as soon as the UTF-8 is there
+                const std::string_view rest = std::string_view(text).substr(1);
+                out->bytes = rest.size();
+                out->packet = decodePacket(rest, &out->error, limit);
+            } catch (const std::exception&) {
+                out->packet.reset();
+                out->error = "the message could not be read";
+            }
+        };
+}
+
+QCoro::Task<> readOnWorker(std::function<void()> job, std::function<void()> done)
+{
+    try {
+        co_await runOnWorkerThread(std::move(job));
+    } catch (const std::exception& e) {
+        qCWarning(lcLive).noquote() << "A long message could not be read:" << e.what();
+    }
+    done();
 }
 
 std::size_t clampLimit(std::int64_t advertised, std::size_t ceiling)
@@ -108,14 +150,13 @@ void Socket::openTransport()
     QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] {
         if (m_ws && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
             qCWarning(lcLive).noquote() << "Socket message refused: larger than the limit of"
-                                        << incomingLimit() << "bytes; the connection is closed";
-        onTransportClosed();
+                                 << incomingLimit() << "bytes; the connection is closed";
+        onTransportGone();
     });
     QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
                      [this](QAbstractSocket::SocketError) {
-                         qCWarning(lcLive).noquote()
-                             << "Socket connection error:" << m_ws->errorString();
-                         onTransportClosed();
+                         qCWarning(lcLive).noquote() << "Socket connection error:" << m_ws->errorString();
+                         onTransportGone();
                      });
     QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
     QObject::connect(m_connectTimer, &QTimer::timeout, m_connectTimer,
@@ -150,8 +191,8 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
     if (m_state == State::Disconnected || m_state == State::Reconnecting)
         return;
     if (m_state != State::Connected && m_held.size() >= kMaxHeldEmits) {
-        qCWarning(lcLive).noquote()
-            << "Socket emit dropped: already" << kMaxHeldEmits << "waiting for the connection";
+        qCWarning(lcLive).noquote() << "Socket emit dropped: already" << kMaxHeldEmits
+                             << "waiting for the connection";
         return;
     }
     OutgoingPacket packet;
@@ -194,8 +235,8 @@ void Socket::send(const OutgoingPacket& packet)
     for (const QByteArray& attachment : encoded.attachments)
         tooLarge = tooLarge || (limit > 0 && attachment.size() > limit);
     if (tooLarge) {
-        qCWarning(lcLive).noquote()
-            << "Socket message not sent: larger than the server's limit of" << limit << "bytes";
+        qCWarning(lcLive).noquote() << "Socket message not sent: larger than the server's limit of"
+                             << limit << "bytes";
         if (packet.id)
             m_acks.erase(*packet.id);
         return;
@@ -205,56 +246,167 @@ void Socket::send(const OutgoingPacket& packet)
         m_ws->sendBinaryMessage(attachment);
 }
 
-void Socket::onText(const QString& frameText)
+void Socket::onText(const QString& frame)
 {
-    const std::string frame = frameText.toStdString();
-    if (frame.empty())
+    if (frame.isEmpty())
         return;
-    const std::string_view rest = std::string_view(frame).substr(1);
-    switch (static_cast<EngineType>(frame[0])) {
-    case EngineType::Open: {
-        if (m_open)
-            return;
-        m_open = parseOpen(rest);
-        if (!m_open) {
-            qCWarning(lcLive).noquote() << "The server's open packet is not usable";
-            linkLost("connect_error", "bad open packet");
-            return;
-        }
-        setIncomingLimit(clampLimit(m_open->maxPayload, m_options.maxMessageBytes));
-        m_watchdog->start(static_cast<int>(
-            std::min<std::int64_t>(m_open->pingInterval + m_open->pingTimeout, INT_MAX)));
-        OutgoingPacket hello;
-        hello.type = PacketType::Connect;
-        hello.nsp = m_nsp;
-        if (m_options.auth.is_object())
-            hello.data = m_options.auth;
-        send(hello);
-        return;
-    }
-    case EngineType::Ping:
+    // A ping is answered at once, even while a long message is read: the server would
+    // otherwise take a slow read for a dead link.
+    if (frame.front() == QLatin1Char(static_cast<char>(EngineType::Ping))) {
         if (m_watchdog && m_open)
             m_watchdog->start();
         if (m_ws)
             m_ws->sendTextMessage(QStringLiteral("3"));
         return;
-    case EngineType::Close:
-        onTransportClosed();
-        return;
-    case EngineType::Message:
-        break;
-    default:
-        return; // pong, upgrade and noop mean nothing on a websocket-only client
     }
-
-    if (m_decoder.pending())
-        qCWarning(lcLive).noquote() << "Binary packet dropped, its attachments did not follow";
-    handleDecoded(m_decoder.addText(rest));
+    if (mustWait()) {
+        wait(Arrived{Arrived::Kind::Text, frame, {}, 0}, static_cast<std::size_t>(frame.size()));
+        return;
+    }
+    readText(frame);
 }
 
 void Socket::onBinary(const QByteArray& frame)
 {
+    if (mustWait()) {
+        wait(Arrived{Arrived::Kind::Binary, {}, frame, 0}, static_cast<std::size_t>(frame.size()));
+        return;
+    }
     handleDecoded(m_decoder.addBinary(frame));
+}
+
+void Socket::onTransportGone()
+{
+    // After what arrived before it.
+    if (mustWait()) {
+        wait(Arrived{Arrived::Kind::Closed, {}, {}, 0}, 0);
+        return;
+    }
+    onTransportClosed();
+}
+
+void Socket::wait(Arrived arrived, std::size_t bytes)
+{
+    // Another message's worth at most: a server that sends more meanwhile is flooding.
+    if (m_waitingBytes + bytes > incomingLimit()) {
+        qCWarning(lcLive).noquote() << "The server sent more than" << incomingLimit()
+                             << "bytes while a long message was read; the connection is closed";
+        linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
+        return;
+    }
+    m_waitingBytes += bytes;
+    arrived.waitingBytes = bytes;
+    m_waiting.push_back(std::move(arrived));
+}
+
+void Socket::handle(Arrived arrived)
+{
+    switch (arrived.kind) {
+    case Arrived::Kind::Text:
+        readText(arrived.text);
+        return;
+    case Arrived::Kind::Binary:
+        handleDecoded(m_decoder.addBinary(arrived.bytes));
+        return;
+    case Arrived::Kind::Closed:
+        onTransportClosed();
+        return;
+    }
+}
+
+void Socket::handleWaiting()
+{
+    const std::weak_ptr<char> alive = m_alive;
+    const std::uint64_t transport = m_transport;
+    while (!m_readingAway && !m_waiting.empty()) {
+        Arrived next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_waitingBytes -= next.waitingBytes;
+        handle(std::move(next));
+        // A listener may have deleted the socket or closed the connection.
+        if (alive.expired() || transport != m_transport)
+            return;
+    }
+}
+
+void Socket::readText(const QString& frameText)
+{
+    const auto type = static_cast<EngineType>(frameText.front().toLatin1());
+    switch (type) {
+    case EngineType::Open:
+    case EngineType::Message:
+        break;
+    case EngineType::Close:
+        onTransportClosed();
+        return;
+    default:
+        return; // pong, upgrade and noop mean nothing on a websocket-only client
+    }
+    if (type == EngineType::Message && m_decoder.pending())
+        qCWarning(lcLive).noquote() << "Binary packet dropped, its attachments did not follow";
+    // Longer than a long message in any encoding: not even its UTF-8 is made here.
+    if (type == EngineType::Message &&
+        static_cast<std::size_t>(frameText.size()) > kOffThreadMessageBytes + 1) {
+        readAway(frameText, {});
+        return;
+    }
+    std::string frame = frameText.toStdString();
+    const std::string_view rest = std::string_view(frame).substr(1);
+    if (type == EngineType::Message) {
+        if (rest.size() > kOffThreadMessageBytes)
+            readAway({}, std::move(frame));
+        else
+            handleDecoded(m_decoder.addText(rest));
+        return;
+    }
+    if (m_open)
+        return;
+    m_open = parseOpen(rest);
+    if (!m_open) {
+        qCWarning(lcLive).noquote() << "The server's open packet is not usable";
+        linkLost("connect_error", "bad open packet");
+        return;
+    }
+    setIncomingLimit(clampLimit(m_open->maxPayload, m_options.maxMessageBytes));
+    m_watchdog->start(static_cast<int>(
+        std::min<std::int64_t>(m_open->pingInterval + m_open->pingTimeout, INT_MAX)));
+    OutgoingPacket hello;
+    hello.type = PacketType::Connect;
+    hello.nsp = m_nsp;
+    if (m_options.auth.is_object())
+        hello.data = m_options.auth;
+    send(hello);
+}
+
+void Socket::readAway(QString frame, std::string utf8)
+{
+    // A binary packet still waiting for its frames is dropped now, as the next text drops it.
+    m_decoder.reset();
+    m_readingAway = true;
+    auto out = std::make_shared<ReadAway>();
+    std::function<void()> job =
+        readingAwayJob(out, std::move(frame), std::move(utf8), m_decoder.maxMessageBytes());
+    const std::weak_ptr<char> alive = m_alive;
+    const std::uint64_t transport = m_transport;
+    std::function<void()> done = [this, alive, transport, out] {
+        if (alive.expired())
+            return;
+        readAwayDone(transport, std::move(out->packet), std::move(out->error), out->bytes);
+    };
+    fireAndForget(readOnWorker(std::move(job), std::move(done)));
+}
+
+void Socket::readAwayDone(std::uint64_t transport, std::optional<Packet> packet, std::string error,
+                          std::size_t bytes)
+{
+    if (transport != m_transport)
+        return; // read for a connection that is gone
+    m_readingAway = false;
+    const std::weak_ptr<char> alive = m_alive;
+    handleDecoded(m_decoder.addDecoded(std::move(packet), std::move(error), bytes));
+    if (alive.expired() || transport != m_transport)
+        return;
+    handleWaiting();
 }
 
 void Socket::handleDecoded(PacketDecoder::Result result)
@@ -263,13 +415,12 @@ void Socket::handleDecoded(PacketDecoder::Result result)
     case PacketDecoder::Status::Pending:
         return;
     case PacketDecoder::Status::Dropped:
-        qCWarning(lcLive).noquote()
-            << "Socket frame dropped:" << QString::fromStdString(result.error);
+        qCWarning(lcLive).noquote() << "Socket frame dropped:" << QString::fromStdString(result.error);
         return;
     case PacketDecoder::Status::Violation:
         qCWarning(lcLive).noquote() << "The server broke the protocol (" +
-                                           QString::fromStdString(result.error) +
-                                           "); the connection is closed";
+                                    QString::fromStdString(result.error) +
+                                    "); the connection is closed";
         linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
         return;
     case PacketDecoder::Status::Complete:
@@ -362,8 +513,8 @@ void Socket::onConnectTimeout()
 {
     if (m_state != State::Connecting && m_state != State::Reconnecting)
         return;
-    qCWarning(lcLive).noquote() << "Socket: no connection within"
-                                << m_options.connectTimeout.count() << "ms";
+    qCWarning(lcLive).noquote() << "Socket: no connection within" << m_options.connectTimeout.count()
+                         << "ms";
     linkLost("connect_error", "timeout");
 }
 
@@ -430,6 +581,11 @@ void Socket::closeTransport()
         ws->deleteLater();
     }
     m_decoder.reset();
+    // What was read or waits for this connection goes with it.
+    m_readingAway = false;
+    m_waiting.clear();
+    m_waitingBytes = 0;
+    ++m_transport;
 }
 
 void Socket::raise(const QString& event, const Args& args)

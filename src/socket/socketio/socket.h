@@ -29,6 +29,10 @@ namespace ulvo::socketio {
 inline constexpr std::size_t kMinMessageLimit = 1024 * 1024;
 // Emits held while connecting, at most; later ones are dropped.
 inline constexpr std::size_t kMaxHeldEmits = 100;
+// A message longer than any the live class sends: it is read on a worker thread, in its turn,
+// while what arrives after it waits (up to the message limit in all; more closes the
+// connection), so the UI thread goes on meanwhile and the events keep their order.
+inline constexpr std::size_t kOffThreadMessageBytes = 1024 * 1024;
 
 struct SocketOptions {
     // http(s) or ws(s), host and port; https and wss verify the server's certificate.
@@ -105,8 +109,28 @@ private:
     // The link went down without our asking: tries again when it may, else ends with `event`.
     void linkLost(const char* event, const char* reason);
     void scheduleReconnect();
+    // What the websocket delivers: handled at once, or kept in turn behind a message still
+    // being read on a worker thread.
+    struct Arrived {
+        enum class Kind { Text, Binary, Closed } kind;
+        QString text;
+        QByteArray bytes;
+        std::size_t waitingBytes; // what it counts while it waits
+    };
     void onText(const QString& frame);
     void onBinary(const QByteArray& frame);
+    void onTransportGone();
+    bool mustWait() const { return m_readingAway || !m_waiting.empty(); }
+    void wait(Arrived arrived, std::size_t bytes);
+    void handle(Arrived arrived);
+    void readText(const QString& frame);
+    // Reads a long message on a worker thread; `frame` is the whole text frame, in UTF-16 or
+    // (when not empty) in UTF-8.
+    void readAway(QString frame, std::string utf8);
+    void readAwayDone(std::uint64_t transport, std::optional<Packet> packet, std::string error,
+                      std::size_t bytes);
+    // Handles what waited, in order, until it is all done or another long message is read.
+    void handleWaiting();
     void handleDecoded(PacketDecoder::Result result);
     void onPacket(Packet packet);
     void onTransportClosed();
@@ -132,6 +156,12 @@ private:
     std::map<std::int64_t, AckCallback> m_acks;
     std::int64_t m_nextAckId = 0;
     PacketDecoder m_decoder{kMinMessageLimit};
+    // A long message is being read on a worker thread; what arrived since waits here.
+    bool m_readingAway = false;
+    std::deque<Arrived> m_waiting;
+    std::size_t m_waitingBytes = 0;
+    // Counts the transports opened and closed: a reading done for an earlier one is dropped.
+    std::uint64_t m_transport = 0;
     int m_reconnectAttempts = 0;
     std::unique_ptr<TimerSource::Handle> m_reconnectTimer;
     // Expires with the socket, so callbacks notice when a listener deleted it.

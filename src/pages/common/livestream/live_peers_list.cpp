@@ -1,5 +1,6 @@
 #include "pages/common/livestream/live_peers_list.h"
 
+#include "base/ui/shown_binding.h"
 #include "pages/common/livestream/kick_peer_widget.h"
 #include "pages/common/livestream/widget/peer_rows_view.h"
 #include "widget/style/ulvo_style.h"
@@ -41,7 +42,8 @@ PeerRowsList::PeerRowsList(const PeerRowLook& look, QWidget* parent)
 
 void PeerRowsList::attach(const std::shared_ptr<AppStore>& store)
 {
-    connectStore(
+    // Under a page pushed above the class screen the list waits until it shows again.
+    connectStoreWhileShown(
         store, this,
         [](const AppState& s) -> const auto& { return s.peersWidgetAppState.filteredPeers; },
         [this](const PeerRoster& peers) { render(peers); });

@@ -1,5 +1,6 @@
 #include "pages/common/livestream/widget/joined_peer_widget.h"
 
+#include "base/ui/shown_binding.h"
 #include "pages/common/livestream/widget/avatar_tile.h"
 #include "pages/common/livestream/widget/live_colors.h"
 #include "widget/style/ulvo_style.h"
@@ -7,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ulvo {
 
@@ -34,34 +37,56 @@ PeerList::PeerList(std::vector<PeerPtr> peers, QString emptyText, QWidget* paren
     m_empty->setStyleSheet(QStringLiteral("font-size: 12px;"));
     m_row->addStretch();
     m_row->addWidget(m_empty);
+    // Between the two stretches, after the empty text.
+    for (int i = 0; i <= kShownPeers; ++i) {
+        auto* tile = new AvatarTile(QString(), kTileSide, this);
+        tile->hide();
+        m_row->addWidget(tile);
+        m_tiles.push_back(tile);
+    }
     m_row->addStretch();
     setPeers(peers);
 }
 
 void PeerList::setPeers(const std::vector<PeerPtr>& peers)
 {
+    const std::size_t shown = std::min<std::size_t>(peers.size(), kShownPeers);
+    setPeers(
+        std::vector<PeerPtr>(peers.begin(), peers.begin() + static_cast<std::ptrdiff_t>(shown)),
+        peers.size());
+}
+
+void PeerList::setPeers(const std::vector<PeerPtr>& first, std::size_t count)
+{
     QStringList texts;
-    for (std::size_t i = 0; i < peers.size() && i < kShownPeers; ++i)
-        texts << AvatarTile::initialOf(peers[i] ? peers[i]->name : QString());
-    if (peers.size() > kShownPeers)
-        texts << QStringLiteral("+%1").arg(peers.size() - kShownPeers);
+    for (std::size_t i = 0; i < first.size() && i < kShownPeers; ++i)
+        texts << AvatarTile::initialOf(first[i] ? first[i]->name : QString());
+    if (count > kShownPeers)
+        texts << QStringLiteral("+%1").arg(count - kShownPeers);
+    showTiles(texts);
+}
+
+void PeerList::showTiles(const QStringList& texts)
+{
     if (m_shown == texts)
         return;
     m_shown = texts;
-    for (AvatarTile* tile : findChildren<AvatarTile*>(QString(), Qt::FindDirectChildrenOnly))
-        delete tile;
-    // Between the two stretches, after the empty text.
-    int at = m_row->indexOf(m_empty) + 1;
-    for (const QString& text : texts)
-        m_row->insertWidget(at++, new AvatarTile(text, kTileSide, this));
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        AvatarTile* tile = m_tiles[i];
+        const bool used = i < static_cast<std::size_t>(texts.size());
+        if (used)
+            tile->setText(texts[static_cast<qsizetype>(i)]);
+        if (tile->isHidden() == used)
+            tile->setVisible(used);
+    }
     m_empty->setVisible(texts.isEmpty());
 }
 
 QStringList PeerList::tileTexts() const
 {
     QStringList out;
-    for (int i = 0; i < m_row->count(); ++i)
-        if (auto* tile = qobject_cast<AvatarTile*>(m_row->itemAt(i)->widget()))
+    for (const AvatarTile* tile : m_tiles)
+        if (!tile->isHidden())
             out << tile->text();
     return out;
 }
@@ -96,28 +121,64 @@ JoinedPeerWidget::JoinedPeerWidget(QWidget* parent)
 
 void JoinedPeerWidget::attach(const std::shared_ptr<AppStore>& store)
 {
-    connectStore(
+    connectStoreWhileShown(
         store, this,
         [](const AppState& s) -> const auto& { return s.peersWidgetAppState.allPeers; },
-        [this](const PeerRoster& peers) {
-            std::vector<PeerPtr> list;
-            list.reserve(peers.size());
-            for (const PeerPtr& peer : peers)
-                list.push_back(peer);
-            render(list);
-        });
+        [this](const PeerRoster& peers) { render(peers); });
 }
 
-void JoinedPeerWidget::render(const std::vector<PeerPtr>& peers)
+void JoinedPeerWidget::render(const PeerRoster& peers)
 {
-    std::vector<PeerPtr> teachers;
-    std::vector<PeerPtr> students;
-    for (const PeerPtr& peer : peers) {
-        if (peer)
-            (peer->isTeacher ? teachers : students).push_back(peer);
+    if (const std::vector<std::size_t>* gone = peers.removedFrom(m_rendered)) {
+        forget(*gone, peers);
+    } else {
+        std::size_t from = m_rendered.size();
+        if (!peers.extends(m_rendered)) {
+            m_teachers = {};
+            m_pupils = {};
+            from = 0;
+        }
+        for (std::size_t i = from; i < peers.size(); ++i)
+            count(peers[i]);
     }
-    m_mentors->setPeers(teachers);
-    m_students->setPeers(students);
+    m_rendered = peers;
+    m_mentors->setPeers(m_teachers.first, m_teachers.count);
+    m_students->setPeers(m_pupils.first, m_pupils.count);
+}
+
+void JoinedPeerWidget::count(const PeerPtr& peer)
+{
+    if (!peer)
+        return;
+    Strip& strip = peer->isTeacher ? m_teachers : m_pupils;
+    ++strip.count;
+    if (strip.first.size() < PeerList::kShownPeers)
+        strip.first.push_back(peer);
+}
+
+void JoinedPeerWidget::forget(const std::vector<std::size_t>& gone, const PeerRoster& peers)
+{
+    for (const std::size_t at : gone) {
+        const PeerPtr& peer = m_rendered[at];
+        if (!peer)
+            continue;
+        Strip& strip = peer->isTeacher ? m_teachers : m_pupils;
+        --strip.count;
+        std::erase(strip.first, peer);
+    }
+    // A strip that lost a shown peer shows the next of its kind: found from the start of the
+    // room, a few peers in, unless the strip shows all it has already.
+    for (const bool teachers : {true, false}) {
+        Strip& strip = teachers ? m_teachers : m_pupils;
+        const std::size_t wanted = std::min<std::size_t>(strip.count, PeerList::kShownPeers);
+        if (strip.first.size() >= wanted)
+            continue;
+        strip.first.clear();
+        for (std::size_t i = 0; i < peers.size() && strip.first.size() < wanted; ++i) {
+            if (peers[i] && peers[i]->isTeacher == teachers)
+                strip.first.push_back(peers[i]);
+        }
+    }
 }
 
 } // namespace ulvo

@@ -63,6 +63,38 @@ int PeerListModel::rowOf(const PeersDataModel* peer) const
 
 void PeerListModel::setPeers(const PeerRoster& peers)
 {
+    if (peers.extends(m_listed)) {
+        // The room only grew: the newcomers are all there is to read.
+        const std::size_t from = m_listed.size();
+        m_listed = peers;
+        std::size_t added = 0;
+        for (std::size_t i = from; i < peers.size(); ++i)
+            added += peers[i] ? 1 : 0;
+        if (added == 0)
+            return;
+        beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(added) - 1);
+        for (std::size_t i = from; i < peers.size(); ++i)
+            if (peers[i])
+                m_rows.push_back(peers[i]);
+        endInsertRows();
+        return;
+    }
+    // One leave from the list shown, every entry a row: exactly those rows go.
+    if (const std::vector<std::size_t>* gone = peers.removedFrom(m_listed);
+        gone && m_rows.size() == m_listed.size()) {
+        m_listed = peers;
+        for (auto it = gone->rbegin(); it != gone->rend();) {
+            const auto last = static_cast<int>(*it);
+            int first = last;
+            for (++it; it != gone->rend() && static_cast<int>(*it) == first - 1; ++it)
+                --first;
+            beginRemoveRows({}, first, last);
+            m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+            endRemoveRows();
+        }
+        return;
+    }
+    m_listed = peers;
     std::vector<PeerPtr> next;
     next.reserve(peers.size());
     for (const PeerPtr& p : peers)

@@ -38,6 +38,8 @@ public:
 private:
     bool removeUnlisted(const PeerRoster& peers);
 
+    // The list last given, and its peers as rows (without empty entries).
+    PeerRoster m_listed;
     std::vector<PeerPtr> m_rows;
 };
 
