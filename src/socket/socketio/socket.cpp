@@ -150,12 +150,13 @@ void Socket::openTransport()
     QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] {
         if (m_ws && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
             qCWarning(lcLive).noquote() << "Socket message refused: larger than the limit of"
-                                 << incomingLimit() << "bytes; the connection is closed";
+                                        << incomingLimit() << "bytes; the connection is closed";
         onTransportGone();
     });
     QObject::connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), m_ws,
                      [this](QAbstractSocket::SocketError) {
-                         qCWarning(lcLive).noquote() << "Socket connection error:" << m_ws->errorString();
+                         qCWarning(lcLive).noquote()
+                             << "Socket connection error:" << m_ws->errorString();
                          onTransportGone();
                      });
     QObject::connect(m_watchdog, &QTimer::timeout, m_watchdog, [this] { onDeadLink(); });
@@ -191,8 +192,8 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
     if (m_state == State::Disconnected || m_state == State::Reconnecting)
         return;
     if (m_state != State::Connected && m_held.size() >= kMaxHeldEmits) {
-        qCWarning(lcLive).noquote() << "Socket emit dropped: already" << kMaxHeldEmits
-                             << "waiting for the connection";
+        qCWarning(lcLive).noquote()
+            << "Socket emit dropped: already" << kMaxHeldEmits << "waiting for the connection";
         return;
     }
     OutgoingPacket packet;
@@ -235,8 +236,8 @@ void Socket::send(const OutgoingPacket& packet)
     for (const QByteArray& attachment : encoded.attachments)
         tooLarge = tooLarge || (limit > 0 && attachment.size() > limit);
     if (tooLarge) {
-        qCWarning(lcLive).noquote() << "Socket message not sent: larger than the server's limit of"
-                             << limit << "bytes";
+        qCWarning(lcLive).noquote()
+            << "Socket message not sent: larger than the server's limit of" << limit << "bytes";
         if (packet.id)
             m_acks.erase(*packet.id);
         return;
@@ -289,8 +290,9 @@ void Socket::wait(Arrived arrived, std::size_t bytes)
 {
     // Another message's worth at most: a server that sends more meanwhile is flooding.
     if (m_waitingBytes + bytes > incomingLimit()) {
-        qCWarning(lcLive).noquote() << "The server sent more than" << incomingLimit()
-                             << "bytes while a long message was read; the connection is closed";
+        qCWarning(lcLive).noquote()
+            << "The server sent more than" << incomingLimit()
+            << "bytes while a long message was read; the connection is closed";
         linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
         return;
     }
@@ -415,12 +417,13 @@ void Socket::handleDecoded(PacketDecoder::Result result)
     case PacketDecoder::Status::Pending:
         return;
     case PacketDecoder::Status::Dropped:
-        qCWarning(lcLive).noquote() << "Socket frame dropped:" << QString::fromStdString(result.error);
+        qCWarning(lcLive).noquote()
+            << "Socket frame dropped:" << QString::fromStdString(result.error);
         return;
     case PacketDecoder::Status::Violation:
         qCWarning(lcLive).noquote() << "The server broke the protocol (" +
-                                    QString::fromStdString(result.error) +
-                                    "); the connection is closed";
+                                           QString::fromStdString(result.error) +
+                                           "); the connection is closed";
         linkLost(m_state == State::Connected ? "disconnect" : "connect_error", "parse error");
         return;
     case PacketDecoder::Status::Complete:
@@ -513,8 +516,8 @@ void Socket::onConnectTimeout()
 {
     if (m_state != State::Connecting && m_state != State::Reconnecting)
         return;
-    qCWarning(lcLive).noquote() << "Socket: no connection within" << m_options.connectTimeout.count()
-                         << "ms";
+    qCWarning(lcLive).noquote() << "Socket: no connection within"
+                                << m_options.connectTimeout.count() << "ms";
     linkLost("connect_error", "timeout");
 }
 
