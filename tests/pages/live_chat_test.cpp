@@ -220,6 +220,7 @@ TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
 {
     ASSERT_TRUE(connectTo());
     LiveChat* chat = openChat();
+    QWidget* before = QApplication::focusWidget();
     for (bool byEscape : {false, true}) {
         QTest::mouseClick(chat->emojiButton(), Qt::LeftButton);
         EmojiContainer* emoji = picker();
@@ -235,7 +236,7 @@ TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
         EXPECT_EQ(routesNamed(QStringLiteral("EmojiContainer")), 0) << byEscape;
     }
     EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
-    EXPECT_FALSE(chat->input()->hasFocus()); // it had none before
+    EXPECT_EQ(QApplication::focusWidget(), before); // back where it was
     ASSERT_TRUE(sendMark());
     EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
 }
