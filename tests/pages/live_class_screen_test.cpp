@@ -20,6 +20,7 @@
 #include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/ui/connection_notice.h"
+#include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/peer_rows_view.h"
 #include "platform/wake_lock.h"
 #include "socket/mainsocket_fixture.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -1066,6 +1068,80 @@ TEST_F(ClassScreenTest, TabReachesTheChatField)
         return l.value("got", "") == "chat_msg_to_server" &&
                l["args"] == Json::array({Json{{"msg", "by keyboard"}}});
     }));
+}
+
+// Where a widget stands in another's coordinates.
+QRect rectIn(const QWidget* w, const QWidget* in)
+{
+    return QRect(w->mapTo(in, QPoint()), w->size());
+}
+
+// The teacher's running poll at each width a user gives the window: every label whole within
+// its own width, the details apart from each other, "Add 10 seconds" inside the column's inset.
+TEST_F(ClassScreenTest, TheTeachersPollCardFitsItsTextsInTheColumnAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    auto* scroll = middle->findChild<QScrollArea*>(QStringLiteral("PollTimerScroll"));
+    ASSERT_TRUE(scroll);
+
+    const QStringList labels{"Question Type", "Question Number", "No. of Options",
+                             "Correct options"};
+    for (int width : {1280, 1000, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        const QWidget* view = scroll->viewport();
+        std::vector<QRect> items;
+        for (const QString& text : labels) {
+            SCOPED_TRACE(text.toStdString());
+            PollDetailItem* item = timer->detail(text);
+            ASSERT_TRUE(item);
+            QLabel* label = nullptr;
+            for (QLabel* l : item->findChildren<QLabel*>())
+                if (l->text() == text)
+                    label = l;
+            ASSERT_TRUE(label);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+                << "the label is cut";
+            const QRect shown = rectIn(label, view);
+            EXPECT_GE(shown.left(), live::kColumnInset);
+            EXPECT_LE(shown.right(), view->width() - 1 - live::kColumnInset);
+            items.push_back(rectIn(item, view));
+        }
+        // No two details touch: those side by side keep a gap.
+        for (std::size_t a = 0; a < items.size(); ++a)
+            for (std::size_t b = a + 1; b < items.size(); ++b) {
+                EXPECT_FALSE(items[a].intersects(items[b]))
+                    << labels[int(a)].toStdString() << " runs into "
+                    << labels[int(b)].toStdString();
+                if (items[a].top() == items[b].top()) {
+                    EXPECT_GE(std::abs(items[b].left() - items[a].right()), 8);
+                }
+            }
+
+        QPushButton* add = timer->addTimeButton();
+        ASSERT_TRUE(add);
+        EXPECT_LE(add->fontMetrics().horizontalAdvance(add->text()), add->contentsRect().width());
+        const QRect button = rectIn(add, view);
+        EXPECT_GE(button.left(), live::kColumnInset) << "it touches the column's edge";
+        EXPECT_LE(button.right(), view->width() - 1 - live::kColumnInset)
+            << "it touches the column's edge";
+        EXPECT_LE(add->width(), 200);
+    }
 }
 
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)
