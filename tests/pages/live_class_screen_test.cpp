@@ -1144,6 +1144,35 @@ TEST_F(ClassScreenTest, TheTeachersPollCardFitsItsTextsInTheColumnAtEveryWidth)
     }
 }
 
+// The chat's send and emoji buttons and the round tab buttons under it, whole inside the left
+// column at each width, so that a user sees and can press them.
+TEST_F(ClassScreenTest, TheChatAndTabButtonsStayWholeInsideTheColumnAtEveryWidth)
+{
+    ASSERT_TRUE(enter());
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        const QWidget* column = screen()->leftColumn();
+        std::vector<QWidget*> buttons{chat->sendButton(), chat->emojiButton()};
+        for (int tab = 0; tab < 4; ++tab)
+            buttons.push_back(tabs()->tabButton(tab));
+        for (QWidget* button : buttons) {
+            const QRect shown = rectIn(button, column);
+            EXPECT_TRUE(column->rect().contains(shown))
+                << button->accessibleName().toStdString() << " at " << shown.x() << "," << shown.y()
+                << " " << shown.width() << "x" << shown.height() << " in a column "
+                << column->width() << " wide";
+            QWidget* row = button->parentWidget();
+            EXPECT_TRUE(row->rect().contains(button->geometry()))
+                << button->accessibleName().toStdString() << " leaves its row";
+            EXPECT_TRUE(test::reachable(button));
+        }
+    }
+}
+
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)
 {
     window->resize(600);

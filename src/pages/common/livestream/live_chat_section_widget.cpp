@@ -35,6 +35,8 @@ LiveLeftPart::LiveLeftPart(QWidget* parent)
     bar->setFixedHeight(50);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+    // The stretches alone space the circles, so that four fit a column 144 pixels wide.
+    row->setSpacing(0);
     const QString poll = QStringLiteral(":/icons/poll.svg");
     const std::array<std::pair<QString, QString>, 4> tabs = {{
         {poll, QStringLiteral("Polls")},
