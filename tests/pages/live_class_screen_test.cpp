@@ -27,6 +27,7 @@
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
+#include "support/pixels.h"
 #include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
@@ -107,6 +108,12 @@ void pressIntoFocus(Qt::Key key)
     ASSERT_TRUE(focused) << "nothing has the keyboard focus";
     QTest::keyClick(focused, key);
     test::settleEvents(2);
+}
+
+// Where a widget stands in another's coordinates.
+QRect rectIn(const QWidget* w, const QWidget* in)
+{
+    return QRect(w->mapTo(in, QPoint()), w->size());
 }
 
 // A joined class on its own screen, with the live-class server at the test peer and the video
@@ -824,6 +831,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClassScreenKick,
                              return "Yes";
                          });
 
+// The kick menu stands out from the white list in a box of its own; its confirmation dims the
+// participants' column with the rest of the screen.
+TEST_F(ClassScreenTest, TheKickMenuHasABoxAndItsConfirmationDimsTheParticipantsColumn)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    for (int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        ASSERT_TRUE(expandSidebar());
+        test::settleEvents();
+        const QImage before = test::shownImage(&window->window);
+        clickMenuOf(QStringLiteral("Ravi"));
+        KickPeerWidget* kick =
+            teacherList()->kickWidget(rowOf(teacherList(), QStringLiteral("Ravi")));
+        ASSERT_TRUE(kick && kick->menu());
+        ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
+        test::settleEvents();
+        QMenu* menu = kick->menu();
+        const QImage drawn = test::drawnImage(menu);
+        const QColor inside = drawn.pixelColor(drawn.width() - 4, drawn.height() / 2);
+        EXPECT_TRUE(test::nearColour(inside, Qt::white));
+        for (const QPoint edge :
+             {QPoint(0, drawn.height() / 2), QPoint(drawn.width() - 1, drawn.height() / 2),
+              QPoint(drawn.width() / 2, 0), QPoint(drawn.width() / 2, drawn.height() - 1)})
+            EXPECT_FALSE(test::nearColour(drawn.pixelColor(edge), inside, 24))
+                << "no box line at " << edge.x() << "," << edge.y();
+
+        QTest::mouseClick(kick->menuEntry(), Qt::LeftButton);
+        test::settleEvents(4);
+        ASSERT_TRUE(topDialog<KickPeerPopup>());
+        const QImage dimmed = test::shownImage(&window->window);
+        // The barrier covers the whole window, the column included, and darkens it there.
+        EXPECT_EQ(window->navigator()->topWidget()->geometry(), window->navigator()->rect());
+        const QWidget* column = sidebar();
+        for (const QPoint at : {QPoint(column->width() / 2, column->height() - 20),
+                                QPoint(column->width() - 5, 20), QPoint(5, column->height() / 2)}) {
+            const QPoint inWindow = column->mapTo(&window->window, at);
+            const QWidget* dialog = window->navigator()->topContent();
+            if (!window->window.rect().contains(inWindow) ||
+                rectIn(dialog, &window->window).contains(inWindow))
+                continue;
+            const QColor was = before.pixelColor(inWindow);
+            const QColor now = dimmed.pixelColor(inWindow);
+            EXPECT_LT(now.lightness(), was.lightness() * 3 / 4)
+                << "undimmed at " << inWindow.x() << "," << inWindow.y();
+        }
+        click(topDialog<KickPeerPopup>()->noButton());
+        ASSERT_FALSE(topDialog<KickPeerPopup>());
+    }
+}
+
 TEST_F(ClassScreenTest, ATeachersRowHasAGreyEntryThatDoesNothing)
 {
     ASSERT_TRUE(enter(true));
@@ -1068,12 +1127,6 @@ TEST_F(ClassScreenTest, TabReachesTheChatField)
         return l.value("got", "") == "chat_msg_to_server" &&
                l["args"] == Json::array({Json{{"msg", "by keyboard"}}});
     }));
-}
-
-// Where a widget stands in another's coordinates.
-QRect rectIn(const QWidget* w, const QWidget* in)
-{
-    return QRect(w->mapTo(in, QPoint()), w->size());
 }
 
 // The teacher's running poll at each width a user gives the window: every label whole within
