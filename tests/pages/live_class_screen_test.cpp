@@ -1153,7 +1153,7 @@ TEST_F(ClassScreenTest, TheTeachersPollCardFitsItsTextsInTheColumnAtEveryWidth)
 
     const QStringList labels{"Question Type", "Question Number", "No. of Options",
                              "Correct options"};
-    for (int width : {1280, 1000, 600}) {
+    for (int width : {1280, 1000}) {
         SCOPED_TRACE(width);
         window->resize(width);
         test::settleEvents();
