@@ -27,7 +27,9 @@ MainScaffold::MainScaffold(QWidget* page, QWidget* parent)
     m_layout->setSpacing(0);
     if (m_page)
         m_page->setParent(this);
-    setFocusPolicy(Qt::StrongFocus);
+    // Takes the back keys when a click left the focus on the frame; no Tab stop, as it shows no
+    // focus.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void MainScaffold::showEvent(QShowEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/navigator.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,12 +11,13 @@ namespace ulvo {
 
 // The frame of every signed-in page. Wider than 600: the top navigation bar above the page;
 // otherwise the mobile app bar, the page and the bottom navigation bar, with the back action.
-class MainScaffold : public QWidget {
+class MainScaffold : public QWidget, public PageFrame {
     Q_OBJECT
 public:
     explicit MainScaffold(QWidget* page, QWidget* parent = nullptr);
 
     QWidget* page() const { return m_page; }
+    QWidget* framedPage() const override { return m_page; }
     bool isWideFrame() const { return m_wide; }
 
     // The system back action of the narrow frame: leave any live room, switch the wake lock off,

@@ -199,6 +199,21 @@ void fill(QWidget* route, const QRect& area)
         barrier->placeContent();
 }
 
+// The first control that Tab reaches inside `root`, in tab order; null when it holds none.
+QWidget* firstTabStop(QWidget* root)
+{
+    if (!root)
+        return nullptr;
+    QWidget* w = root;
+    do {
+        if (w != root && root->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+        w = w->nextInFocusChain();
+    } while (w && w != root);
+    return nullptr;
+}
+
 bool isInputEvent(QEvent::Type type)
 {
     switch (type) {
@@ -276,7 +291,8 @@ void setNavigatorKey(Navigator* navigator)
 Navigator::Navigator(QWidget* parent)
     : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Holds the focus when no page has a control, but is no Tab stop: it shows no focus.
+    setFocusPolicy(Qt::ClickFocus);
     if (!key())
         key() = this;
     followLiveClassNotices();
@@ -304,9 +320,7 @@ Navigator::RouteId Navigator::add(QWidget* widget, QWidget* content, RouteKind k
     widget->setParent(this);
     widget->installEventFilter(this);
     const RouteId id = m_nextId++;
-    m_routes.push_back(Route{id, kind, dismissible, widget, content, {}});
-    if (kind != RouteKind::Page)
-        m_routes.back().focusBefore = focusBefore;
+    m_routes.push_back(Route{id, kind, dismissible, widget, content, focusBefore});
     fill(widget, rect());
     widget->show();
     widget->raise();
@@ -317,6 +331,8 @@ Navigator::RouteId Navigator::add(QWidget* widget, QWidget* content, RouteKind k
     updateGuard();
     if (kind != RouteKind::Page)
         focusTopOverlay();
+    else if (!hasOverlayOnTop())
+        focusPage(widget);
     emit routesChanged();
     return id;
 }
@@ -398,13 +414,21 @@ void Navigator::afterRemoval(const std::vector<Route>& removed, bool byPush)
         if (hasOverlayOnTop()) {
             focusTopOverlay();
         } else {
-            // Back to the page: the focus returns where it was before the overlay opened.
-            for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+            // Back to the page: the focus returns where it was before the route above opened
+            // (the card that pushed the page, the button that opened the dialog).
+            bool restored = false;
+            for (auto it = removed.rbegin(); it != removed.rend() && !restored; ++it) {
                 QWidget* before = it->focusBefore;
                 if (before && before->isVisible() && isAncestorOf(before)) {
                     before->setFocus(Qt::OtherFocusReason);
-                    break;
+                    restored = true;
                 }
+            }
+            if (!restored && !m_routes.empty()) {
+                const QWidget* f = window()->focusWidget();
+                QWidget* top = m_routes.back().widget;
+                if (top && !(f && (f == top || top->isAncestorOf(f))))
+                    focusPage(top);
             }
         }
     }
@@ -566,6 +590,21 @@ void Navigator::focusTopOverlay()
             barrier->focusFirst();
 }
 
+void Navigator::focusPage(QWidget* page)
+{
+    if (!page)
+        return;
+    // A frame's page, not its bars; a page that has no control yet (its lists still loading)
+    // holds the focus itself, so that the first Tab goes into it.
+    QWidget* target = page;
+    if (auto* frame = dynamic_cast<PageFrame*>(page); frame && frame->framedPage())
+        target = frame->framedPage();
+    if (QWidget* stop = firstTabStop(target))
+        stop->setFocus(Qt::TabFocusReason);
+    else
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 bool Navigator::isBlocked(const QWidget* widget) const
 {
     if (!hasOverlayOnTop())
@@ -605,6 +644,20 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Navigator::focusNextPrevChild(bool next)
+{
+    // A page that holds the focus itself (no Tab stop) sends the first Tab into its controls,
+    // wherever they stand in the window's tab order.
+    QWidget* focused = window()->focusWidget();
+    if (next && focused && isAncestorOf(focused) && !(focused->focusPolicy() & Qt::TabFocus)) {
+        if (QWidget* stop = firstTabStop(focused)) {
+            stop->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event)

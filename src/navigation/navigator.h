@@ -46,6 +46,14 @@ struct DialogOptions {
     bool dimmed = true;
 };
 
+// A page that frames another (bars around it) names the page it frames: a pushed frame gives the
+// keyboard focus to that page's first control, before the bars'.
+class PageFrame {
+public:
+    virtual ~PageFrame() = default;
+    virtual QWidget* framedPage() const = 0;
+};
+
 // The one route stack of the main window: pages, and above them dialogs and bottom sheets as
 // overlay routes. The topmost page is shown with every overlay route above it; pages and dialogs
 // below it are hidden and come back when it is popped. Never a nested event loop.
@@ -60,7 +68,7 @@ public:
         bool dismissible = false;
         QPointer<QWidget> widget; // the page, or the overlay (barrier with its content)
         QPointer<QWidget> content;
-        QPointer<QWidget> focusBefore; // an overlay: where the focus was when it opened
+        QPointer<QWidget> focusBefore; // where the focus was when the route was added
     };
 
     explicit Navigator(QWidget* parent = nullptr);
@@ -114,6 +122,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class InputGuard;
@@ -128,6 +137,8 @@ private:
     void updateVisibility();
     void updateGuard();
     void focusTopOverlay();
+    // The page's first control takes the keyboard focus, else the page itself.
+    void focusPage(QWidget* page);
     // True for a widget of a route below an overlay on top: it takes no input.
     bool isBlocked(const QWidget* widget) const;
     void animateIn(QWidget* widget, Transition transition);

@@ -8,4 +8,9 @@ namespace ulvo {
 // query kept); "" for "" and for a text ending in "/".
 QString extractFileNameFromS3URL(const QString& url);
 
+// A name as the user is shown it: without the characters that reorder what follows them
+// (embeddings, overrides, isolates and direction marks), so "evil\u202Efdp.sh" reads as stored
+// and never as "evilhs.pdf". Letters of right-to-left scripts stay.
+QString withoutBidiControls(QString name);
+
 } // namespace ulvo

@@ -267,6 +267,35 @@ TEST_F(NavigatorFocusTest, FocusMovesIntoTheDialogAndTabCyclesInsideIt)
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
+// Keyboard only: Space on the page's button pushes a page, which starts at its first control;
+// back on the page below, the focus is on the button again. A page without controls holds the
+// focus itself, and its first Tab goes into it.
+TEST_F(NavigatorFocusTest, APushedPageStartsAtItsFirstControlAndBackReturnsToTheOneThatPushedIt)
+{
+    auto* next = new QWidget;
+    auto* col = new QVBoxLayout(next);
+    col->addWidget(new QLabel(QStringLiteral("title"), next));
+    auto* control = new QPushButton(QStringLiteral("next"), next);
+    col->addWidget(control);
+    QObject::connect(button, &QPushButton::clicked, [this, next] { nav.push(next); });
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(nav.topContent(), next);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    ASSERT_TRUE(nav.pop());
+    EXPECT_EQ(QApplication::focusWidget(), button);
+
+    auto* bare = new QLabel(QStringLiteral("bare"));
+    nav.push(bare, Transition::None);
+    EXPECT_EQ(QApplication::focusWidget(), bare);
+    auto* late = new QPushButton(QStringLiteral("late"), bare); // its list arrived
+    late->show();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), late);
+}
+
 TEST_F(NavigatorFocusTest, ThePageUnderADialogTakesNoKeyOrMouseInput)
 {
     const auto id = nav.showDialog(dialog, {.dismissible = false});

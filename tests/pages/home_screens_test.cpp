@@ -15,6 +15,8 @@
 #include "support/window_fixture.h"
 #include "widget/card/ulvo_card.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -214,6 +216,88 @@ TEST_F(HomeScreensTest, ALibraryCardOpensTheLibraryPageForThatSubject)
     auto* library = frame->page()->findChild<LibraryScreen*>();
     ASSERT_TRUE(library);
     EXPECT_EQ(findStore<LibraryAppState>(library)->state().selectedItem, physicsCard());
+}
+
+// Whether the widget looks otherwise with the keyboard focus than without it.
+bool showsItsFocus(QWidget* w)
+{
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    test::settleEvents(1);
+    const QImage plain = w->grab().toImage();
+    w->setFocus(Qt::TabFocusReason);
+    test::settleEvents(1);
+    return focused != plain;
+}
+
+QString describeStop(const QWidget* w)
+{
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        text += QStringLiteral(" \"") + b->text() + QStringLiteral("\"");
+    if (!w->objectName().isEmpty())
+        text += QStringLiteral(" #") + w->objectName();
+    return text;
+}
+
+void pressIntoFocus(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused) << "nothing has the keyboard focus";
+    QTest::keyClick(focused, key);
+    test::settleEvents(2);
+}
+
+// Keyboard only: the home page starts at its first control, every Tab stop shows that it has
+// the focus, Space on a card's "View Details" opens its page, and that page starts at its own
+// first control rather than at the window.
+TEST_F(HomeScreensTest, KeyboardOnlyEveryTabStopShowsItsFocusAndAMoveStartsAtTheNewPage)
+{
+    HomeScreen* home = openHome(1280, 0);
+    QApplication::setActiveWindow(&w->window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w->window));
+    test::settleEvents();
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(first);
+    // The page, or its first control: never the bars, nor the window.
+    EXPECT_TRUE(first == home || home->isAncestorOf(first)) << describeStop(first).toStdString();
+
+    auto* courses = panel<MyCoursesWidget>(home)->findChild<ULVOCard*>();
+    ASSERT_TRUE(courses);
+    QPushButton* viewDetails = courses->viewDetailsButton();
+    int tabsToTheCard = -1;
+    std::vector<QWidget*> stops;
+    for (int tab = 1; tab <= 80; ++tab) {
+        pressIntoFocus(Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_TRUE(now) << "Tab " << tab << " left the focus nowhere";
+        if (!stops.empty() && now == stops.front())
+            break;
+        if (now == viewDetails && tabsToTheCard < 0)
+            tabsToTheCard = tab;
+        stops.push_back(now);
+    }
+    ASSERT_LT(stops.size(), 80u) << "Tab never came round";
+    for (QWidget* stop : stops) {
+        ASSERT_TRUE(stop);
+        stop->setFocus(Qt::TabFocusReason);
+        test::settleEvents(1);
+        EXPECT_TRUE(showsItsFocus(stop)) << describeStop(stop).toStdString() << " shows no focus";
+    }
+    EXPECT_GE(tabsToTheCard, 1);
+    EXPECT_LE(tabsToTheCard, 2);
+
+    // Space presses the focused "View Details".
+    viewDetails->setFocus(Qt::TabFocusReason);
+    pressIntoFocus(Qt::Key_Space);
+    ASSERT_EQ(w->navigator()->routes().size(), 2u);
+    auto* frame = qobject_cast<MainScaffold*>(w->navigator()->topContent());
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->page()->findChild<MyCoursesScreen*>());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(frame->page()->isAncestorOf(focused)) << describeStop(focused).toStdString();
+    EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << describeStop(focused).toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
 #include "support/signed_in_window.h"
+#include "support/user_actions.h"
 #include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
@@ -276,6 +277,38 @@ TEST_F(ListLoadStateTest, AListSaysWhileItLoadsWhenItFailedAndOnlyThenThatItIsEm
                 })) << shownTexts(list()).join(" | ").toStdString();
                 EXPECT_TRUE(test::holdsFor([&] { return !shownTexts(list()).contains(kFailed); }));
             }
+        }
+    }
+}
+
+// The failure line stands whole where the list would: not one of its lines cut at the top or
+// the bottom, at the widths a user gives the window.
+TEST_F(ListLoadStateTest, AFailureLineIsReadableWholeInPlaceOfItsList)
+{
+    for (const ListCase& c : listCases()) {
+        SCOPED_TRACE(c.name);
+        Client win;
+        win.backend.on(c.method, c.path, CannedReply::json({{"message", "down"}}, 503));
+        ASSERT_TRUE(reach(win, c));
+        const auto list = [&] { return c.list(page(win)); };
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(list()).contains(kFailed); }));
+        for (int width : {1280, 1000}) {
+            SCOPED_TRACE(width);
+            win.w->resize(width);
+            test::settleEvents();
+            QLabel* line = nullptr;
+            for (QLabel* label : list()->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == kFailed)
+                    line = label;
+            ASSERT_TRUE(line);
+            const QRect inside = line->contentsRect();
+            const QRect needs = line->fontMetrics().boundingRect(
+                inside, static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap), kFailed);
+            EXPECT_LE(needs.height(), inside.height()) << "the line is cut";
+            EXPECT_LE(needs.width(), inside.width());
+            EXPECT_TRUE(test::readable(line));
+            // Its whole height on screen, not clipped by the view around it.
+            EXPECT_GE(line->visibleRegion().boundingRect().height(), needs.height());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "widget/style/elided_label.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -15,6 +16,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace ulvo {
 namespace {
@@ -146,6 +149,43 @@ TEST_F(LiveChatTest, APeersMessageIsListedWithItsSenderAsTyped)
               QString::fromStdString(markup));
 }
 
+// The texts a screen reader finds under the widget: the names of its shown parts, depth first.
+QStringList readAloud(QWidget* root)
+{
+    QStringList texts;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node)
+            return;
+        if (node->role() == QAccessible::StaticText)
+            texts << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return texts;
+}
+
+TEST_F(LiveChatTest, AScreenReaderReadsTheSenderAndTheMessageInFull)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat(QSize(160, 300));
+    const std::string message = "Could you go over the second law once more, with the example?";
+    ASSERT_TRUE(peerSays(message, "Ravi Shankar"));
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
+    test::settleEvents();
+    const QStringList texts = readAloud(chat);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ravi Shankar"))) << texts.join('|').toStdString();
+    // Read whole, though the panel shows it cut.
+    EXPECT_TRUE(texts.contains(QString::fromStdString(message))) << texts.join('|').toStdString();
+
+    ElidedLabel* shown = chat->messageList()->cards().front()->messageLabel();
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(shown);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->role(), QAccessible::StaticText);
+    shown->setText(QStringLiteral("changed"));
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("changed"));
+}
+
 TEST_F(LiveChatTest, AnEmojiPickedWhileTypingGoesOutAloneAndTheFieldKeepsItsText)
 {
     ASSERT_TRUE(connectTo());
@@ -180,6 +220,7 @@ TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
 {
     ASSERT_TRUE(connectTo());
     LiveChat* chat = openChat();
+    QWidget* before = QApplication::focusWidget();
     for (bool byEscape : {false, true}) {
         QTest::mouseClick(chat->emojiButton(), Qt::LeftButton);
         EmojiContainer* emoji = picker();
@@ -195,7 +236,7 @@ TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
         EXPECT_EQ(routesNamed(QStringLiteral("EmojiContainer")), 0) << byEscape;
     }
     EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
-    EXPECT_FALSE(chat->input()->hasFocus()); // it had none before
+    EXPECT_EQ(QApplication::focusWidget(), before); // back where it was
     ASSERT_TRUE(sendMark());
     EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
 }

@@ -22,12 +22,14 @@
 #include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/ui/connection_notice.h"
+#include "pages/common/livestream/widget/live_colors.h"
 #include "pages/common/livestream/widget/peer_rows_view.h"
 #include "platform/wake_lock.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
+#include "support/pixels.h"
 #include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
@@ -111,6 +113,12 @@ void pressIntoFocus(Qt::Key key)
     ASSERT_TRUE(focused) << "nothing has the keyboard focus";
     QTest::keyClick(focused, key);
     test::settleEvents(2);
+}
+
+// Where a widget stands in another's coordinates.
+QRect rectIn(const QWidget* w, const QWidget* in)
+{
+    return QRect(w->mapTo(in, QPoint()), w->size());
 }
 
 // A joined class on its own screen, with the live-class server at the test peer and the video
@@ -929,6 +937,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClassScreenKick,
                              return "Yes";
                          });
 
+// The kick menu stands out from the white list in a box of its own; its confirmation dims the
+// participants' column with the rest of the screen.
+TEST_F(ClassScreenTest, TheKickMenuHasABoxAndItsConfirmationDimsTheParticipantsColumn)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    for (int width : {1280, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        ASSERT_TRUE(expandSidebar());
+        test::settleEvents();
+        const QImage before = test::shownImage(&window->window);
+        clickMenuOf(QStringLiteral("Ravi"));
+        KickPeerWidget* kick =
+            teacherList()->kickWidget(rowOf(teacherList(), QStringLiteral("Ravi")));
+        ASSERT_TRUE(kick && kick->menu());
+        ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
+        test::settleEvents();
+        QMenu* menu = kick->menu();
+        const QImage drawn = test::drawnImage(menu);
+        const QColor inside = drawn.pixelColor(drawn.width() - 4, drawn.height() / 2);
+        EXPECT_TRUE(test::nearColour(inside, Qt::white));
+        for (const QPoint edge :
+             {QPoint(0, drawn.height() / 2), QPoint(drawn.width() - 1, drawn.height() / 2),
+              QPoint(drawn.width() / 2, 0), QPoint(drawn.width() / 2, drawn.height() - 1)})
+            EXPECT_FALSE(test::nearColour(drawn.pixelColor(edge), inside, 24))
+                << "no box line at " << edge.x() << "," << edge.y();
+
+        QTest::mouseClick(kick->menuEntry(), Qt::LeftButton);
+        test::settleEvents(4);
+        ASSERT_TRUE(topDialog<KickPeerPopup>());
+        const QImage dimmed = test::shownImage(&window->window);
+        // The barrier covers the whole window, the column included, and darkens it there.
+        EXPECT_EQ(window->navigator()->topWidget()->geometry(), window->navigator()->rect());
+        const QWidget* column = sidebar();
+        for (const QPoint at : {QPoint(column->width() / 2, column->height() - 20),
+                                QPoint(column->width() - 5, 20), QPoint(5, column->height() / 2)}) {
+            const QPoint inWindow = column->mapTo(&window->window, at);
+            const QWidget* dialog = window->navigator()->topContent();
+            if (!window->window.rect().contains(inWindow) ||
+                rectIn(dialog, &window->window).contains(inWindow))
+                continue;
+            const QColor was = before.pixelColor(inWindow);
+            const QColor now = dimmed.pixelColor(inWindow);
+            EXPECT_LT(now.lightness(), was.lightness() * 3 / 4)
+                << "undimmed at " << inWindow.x() << "," << inWindow.y();
+        }
+        click(topDialog<KickPeerPopup>()->noButton());
+        ASSERT_FALSE(topDialog<KickPeerPopup>());
+    }
+}
+
 TEST_F(ClassScreenTest, ATeachersRowHasAGreyEntryThatDoesNothing)
 {
     ASSERT_TRUE(enter(true));
@@ -1173,6 +1233,103 @@ TEST_F(ClassScreenTest, TabReachesTheChatField)
         return l.value("got", "") == "chat_msg_to_server" &&
                l["args"] == Json::array({Json{{"msg", "by keyboard"}}});
     }));
+}
+
+// The teacher's running poll at each width a user gives the window: every label whole within
+// its own width, the details apart from each other, "Add 10 seconds" inside the column's inset.
+TEST_F(ClassScreenTest, TheTeachersPollCardFitsItsTextsInTheColumnAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    auto* scroll = middle->findChild<QScrollArea*>(QStringLiteral("PollTimerScroll"));
+    ASSERT_TRUE(scroll);
+
+    const QStringList labels{"Question Type", "Question Number", "No. of Options",
+                             "Correct options"};
+    for (int width : {1280, 1000}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        const QWidget* view = scroll->viewport();
+        std::vector<QRect> items;
+        for (const QString& text : labels) {
+            SCOPED_TRACE(text.toStdString());
+            PollDetailItem* item = timer->detail(text);
+            ASSERT_TRUE(item);
+            QLabel* label = nullptr;
+            for (QLabel* l : item->findChildren<QLabel*>())
+                if (l->text() == text)
+                    label = l;
+            ASSERT_TRUE(label);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+                << "the label is cut";
+            const QRect shown = rectIn(label, view);
+            EXPECT_GE(shown.left(), live::kColumnInset);
+            EXPECT_LE(shown.right(), view->width() - 1 - live::kColumnInset);
+            items.push_back(rectIn(item, view));
+        }
+        // No two details touch: those side by side keep a gap.
+        for (std::size_t a = 0; a < items.size(); ++a)
+            for (std::size_t b = a + 1; b < items.size(); ++b) {
+                EXPECT_FALSE(items[a].intersects(items[b]))
+                    << labels[int(a)].toStdString() << " runs into "
+                    << labels[int(b)].toStdString();
+                if (items[a].top() == items[b].top()) {
+                    EXPECT_GE(std::abs(items[b].left() - items[a].right()), 8);
+                }
+            }
+
+        QPushButton* add = timer->addTimeButton();
+        ASSERT_TRUE(add);
+        EXPECT_LE(add->fontMetrics().horizontalAdvance(add->text()), add->contentsRect().width());
+        const QRect button = rectIn(add, view);
+        EXPECT_GE(button.left(), live::kColumnInset) << "it touches the column's edge";
+        EXPECT_LE(button.right(), view->width() - 1 - live::kColumnInset)
+            << "it touches the column's edge";
+        EXPECT_LE(add->width(), 200);
+    }
+}
+
+// The chat's send and emoji buttons and the round tab buttons under it, whole inside the left
+// column at each width, so that a user sees and can press them.
+TEST_F(ClassScreenTest, TheChatAndTabButtonsStayWholeInsideTheColumnAtEveryWidth)
+{
+    ASSERT_TRUE(enter());
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        const QWidget* column = screen()->leftColumn();
+        std::vector<QWidget*> buttons{chat->sendButton(), chat->emojiButton()};
+        for (int tab = 0; tab < 4; ++tab)
+            buttons.push_back(tabs()->tabButton(tab));
+        for (QWidget* button : buttons) {
+            const QRect shown = rectIn(button, column);
+            EXPECT_TRUE(column->rect().contains(shown))
+                << button->accessibleName().toStdString() << " at " << shown.x() << "," << shown.y()
+                << " " << shown.width() << "x" << shown.height() << " in a column "
+                << column->width() << " wide";
+            QWidget* row = button->parentWidget();
+            EXPECT_TRUE(row->rect().contains(button->geometry()))
+                << button->accessibleName().toStdString() << " leaves its row";
+            EXPECT_TRUE(test::reachable(button));
+        }
+    }
 }
 
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)

@@ -396,6 +396,17 @@ TEST_F(UpcomingPanels, CardsShowTheirTextsAsTheyCameOrWithTheirFallbacks)
             EXPECT_EQ(box->layoutName(), QStringLiteral("vertical"));
             EXPECT_TRUE(box->download()); // a teacher's
             EXPECT_FALSE(box->panelViewer());
+            // Both chips whole on the card, above the description.
+            const int descriptionTop =
+                withFiles->descriptionLabel()->mapTo(withFiles, QPoint()).y();
+            for (int i = 0; i < box->chipCount(); ++i) {
+                const FileChip* chip = box->chip(i);
+                const QRect onCard(chip->mapTo(withFiles, QPoint()), chip->size());
+                EXPECT_TRUE(withFiles->rect().contains(onCard)) << "chip " << i;
+                EXPECT_LE(onCard.bottom(), descriptionTop) << "chip " << i;
+                EXPECT_EQ(chip->height(), 50) << "chip " << i;
+                EXPECT_TRUE(box->rect().contains(chip->geometry())) << "chip " << i;
+            }
             EXPECT_EQ(withFiles->descriptionLabel()->text(), QStringLiteral("About it"));
             EXPECT_EQ(withFiles->descriptionLabel()->maxLines(), 3);
             // The status button spans the card.

@@ -1,7 +1,10 @@
 #include "../widget/widget_window.h"
 #include "support/documents_fixture.h"
+#include "support/qt_printers.h"
+#include "utils/extractFileNameFromS3URL.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/filebox/file_box_component.h"
+#include "widget/inputField/picked_file.h"
 #include "widget/popups/pdfviewer/pdfviewer.h"
 #include "widget/popups/pdfviewer/windowpadViewer.h"
 #include "widget/style/elided_label.h"
@@ -110,6 +113,49 @@ TEST(FileBoxGrid, ChipsShowTheKeysLastSegmentElidedWithTheWholeNameAsTooltip)
     EXPECT_TRUE(shown.front().endsWith(QChar(0x2026))) << shown.front().toStdString();
     EXPECT_EQ(box->chip(1)->name(), QStringLiteral("plain.pdf"));
     EXPECT_EQ(box->chip(2)->name(), QString()); // a key ending in "/"
+}
+
+// Names whose direction controls would show another name than the stored one ("evilhs.pdf" for
+// a shell script): a chip, its tooltip and an upload form's file row show the stored characters
+// in their stored order; right-to-left letters stay.
+TEST(FileBoxGrid, NamesShowWithoutTheControlsThatReorderThem)
+{
+    struct Case {
+        QString key;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("x/evil\u202Efdp.sh"), QStringLiteral("evilfdp.sh")},
+        {QStringLiteral("evil\u202Dfdp\u202C.sh"), QStringLiteral("evilfdp.sh")},
+        {QStringLiteral("\u202A\u202Bnotes\u202C.pdf"), QStringLiteral("notes.pdf")},
+        {QStringLiteral("a\u2066b\u2067c\u2068d\u2069.pdf"), QStringLiteral("abcd.pdf")},
+        {QStringLiteral("mark\u200E\u200F\u061C.pdf"), QStringLiteral("mark.pdf")},
+        {QStringLiteral("\u0645\u0644\u0641.pdf"), QStringLiteral("\u0645\u0644\u0641.pdf")},
+    };
+    TestWindow window(400);
+    std::vector<LiveClassRoomFile> listed;
+    for (const Case& c : cases)
+        listed.push_back(boxFile(static_cast<std::int64_t>(listed.size()) + 1, c.key));
+    auto* box = window.add(new FileBoxComponent(listed, "live", "vertical", true, false));
+    auto* form = window.add(new QWidget);
+    std::vector<FileRow> rows;
+    for (const Case& c : cases)
+        rows.push_back(makeFileRow(extractFileNameFromS3URL(c.key), form));
+    window.addStretch();
+    ASSERT_TRUE(window.show());
+
+    ASSERT_EQ(box->chipCount(), static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.key.toStdString());
+        FileChip* chip = box->chip(static_cast<int>(i));
+        EXPECT_EQ(chip->nameLabel()->displayedLines(), QStringList{c.shown});
+        QTextDocument tip;
+        tip.setHtml(chip->nameLabel()->toolTip());
+        EXPECT_EQ(tip.toPlainText(), c.shown);
+        EXPECT_EQ(rows[i].name->displayedLines(300), QStringList{c.shown});
+        EXPECT_EQ(rows[i].remove->accessibleName(), QStringLiteral("Remove ") + c.shown);
+    }
 }
 
 TEST(FileBoxGrid, OnlyTheDownloadFlagGivesEveryChipItsIcon)

@@ -359,6 +359,9 @@ TEST(BuildGridView, ALongGridShowsTheCardsTheUserScrollsToAndOnlyThose)
 {
     LongGrid page(300);
     ASSERT_TRUE(page.window.show());
+    // The window's first focus lands on the first card, which a focused card keeps shown: the
+    // focus rests on the page instead.
+    page.scroll->setFocus();
     QApplication::processEvents();
     EXPECT_GE(page.cardsOnScreen(), 6);
     EXPECT_FALSE(page.grid->cell(299)->isVisible());

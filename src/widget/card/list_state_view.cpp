@@ -11,13 +11,17 @@ namespace ulvo {
 
 namespace {
 
-// A page of the stack with one widget centred in it.
-QWidget* centredPage(QWidget* child, QWidget* parent)
+// A page of the stack with one widget centred in it; a text spans the page's width (centred
+// within it), so that it wraps only where the page is narrower and is given its lines' height.
+QWidget* centredPage(QWidget* child, QWidget* parent, bool spansTheWidth = false)
 {
     auto* page = new QWidget(parent);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 16, 0, 16);
-    column->addWidget(child, 0, Qt::AlignCenter);
+    if (spansTheWidth)
+        column->addWidget(child);
+    else
+        column->addWidget(child, 0, Qt::AlignCenter);
     return page;
 }
 
@@ -42,7 +46,7 @@ ListStateView::ListStateView(QWidget* parent)
     m_failed->setPalette(palette);
     m_stack->addWidget(m_contentPage);
     m_stack->addWidget(centredPage(m_indicator, this));
-    m_stack->addWidget(centredPage(m_failed, this));
+    m_stack->addWidget(centredPage(m_failed, this, true));
 }
 
 void ListStateView::follow(const LoadGeneration& loads)

@@ -71,8 +71,9 @@ FileChip::FileChip(LiveClassRoomFile file, QString name, bool download, QWidget*
                                       " border-radius: 4px; }")
                            .arg(style::cssColor(kChipBorder)));
 
-    m_label = new ElidedLabel(m_name, 12, style::kDarkGrey, 1, box);
-    m_label->setToolTip(style::plainToolTip(m_name)); // a key may hold markup
+    const QString shown = withoutBidiControls(m_name);
+    m_label = new ElidedLabel(shown, 12, style::kDarkGrey, 1, box);
+    m_label->setToolTip(style::plainToolTip(shown)); // a key may hold markup
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(box);

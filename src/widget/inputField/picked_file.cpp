@@ -1,5 +1,6 @@
 #include "widget/inputField/picked_file.h"
 
+#include "utils/extractFileNameFromS3URL.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
@@ -26,13 +27,14 @@ FileRow makeFileRow(const QString& name, QWidget* parent)
     box->setAttribute(Qt::WA_StyledBackground, true);
     box->setStyleSheet(QStringLiteral("#pickedFileRow { background: %1; border-radius: 4px; }")
                            .arg(style::cssColor(kRowGrey)));
-    auto* label = new ElidedLabel(name, 12, kNameGrey, 1, box);
+    const QString shown = withoutBidiControls(name);
+    auto* label = new ElidedLabel(shown, 12, kNameGrey, 1, box);
     auto* remove = new QToolButton(box);
     remove->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
     remove->setIconSize(QSize(18, 18));
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
-    remove->setAccessibleName(QStringLiteral("Remove ") + name);
+    remove->setAccessibleName(QStringLiteral("Remove ") + shown);
     remove->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto* line = new QHBoxLayout(box);

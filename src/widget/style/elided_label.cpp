@@ -2,6 +2,8 @@
 
 #include "widget/style/emoji_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -21,6 +23,31 @@
 namespace ulvo {
 
 namespace {
+
+// What assistive technology reads of the label: its whole text, as of a plain label.
+class ElidedLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ElidedLabelAccessible(ElidedLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString given = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !given.isEmpty())
+            return given;
+        return static_cast<const ElidedLabel*>(object())->text();
+    }
+};
+
+QAccessibleInterface* elidedLabelAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(ElidedLabel::staticMetaObject.className()))
+        return nullptr;
+    auto* label = qobject_cast<ElidedLabel*>(object);
+    return label ? new ElidedLabelAccessible(label) : nullptr;
+}
 
 // An ellipsis where the font has one, as eliding does.
 QString ellipsisFor(const QFont& font)
@@ -174,6 +201,11 @@ ElidedLabel::ElidedLabel(const QString& text, int pixelSize, const QColor& colou
     , m_colour(colour)
     , m_maxLines(std::max(1, maxLines))
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(elidedLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     QFont f = font();
     f.setPixelSize(pixelSize);
     setFont(f);
@@ -194,6 +226,10 @@ void ElidedLabel::setText(const QString& text)
     forgetLayout();
     updateGeometry();
     update();
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ElidedLabel::setTextColor(const QColor& colour)

@@ -1,9 +1,11 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -174,6 +176,11 @@ public:
     void polish(QWidget* widget) override
     {
         QProxyStyle::polish(widget);
+        // A scrolling area (a card strip, a page, a chart) shows no focus: Tab goes to the
+        // controls inside it, and it scrolls to the one that takes the focus.
+        if ((qobject_cast<QScrollArea*>(widget) || qobject_cast<QGraphicsView*>(widget)) &&
+            (widget->focusPolicy() & Qt::TabFocus))
+            widget->setFocusPolicy(Qt::ClickFocus);
         const ButtonLook* look = buttonLook(widget);
         if (!look)
             return;

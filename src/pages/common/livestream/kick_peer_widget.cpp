@@ -72,7 +72,9 @@ void KickPeerWidget::openMenu()
 {
     if (!m_menu) {
         m_menu = new QMenu(this);
-        m_menu->setStyleSheet(QStringLiteral("QMenu { background: white; }"));
+        // A white menu over the white list: its outline sets it apart.
+        m_menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid %1; }")
+                                  .arg(style::cssColor(style::kOutlineGrey)));
         m_entry = new KickEntry([this] { onEntryTapped(); }, m_menu);
         m_entry->setObjectName(QStringLiteral("KickFromClassEntry"));
         m_entry->setCursor(m_isTeacher ? Qt::ArrowCursor : Qt::PointingHandCursor);

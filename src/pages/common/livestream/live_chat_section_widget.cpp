@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTabIconSize = 20;
 constexpr int kTabCircle = 36;
+constexpr int kTabGap = 4;
 
 } // namespace
 
@@ -35,6 +36,10 @@ LiveLeftPart::LiveLeftPart(QWidget* parent)
     bar->setFixedHeight(50);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+    // Four circles and the least gaps between them fit the column at its narrowest (420
+    // pixels of window, where the row of regions has no more to give): the stretches spread
+    // them wider where there is room.
+    row->setSpacing(kTabGap);
     const QString poll = QStringLiteral(":/icons/poll.svg");
     const std::array<std::pair<QString, QString>, 4> tabs = {{
         {poll, QStringLiteral("Polls")},

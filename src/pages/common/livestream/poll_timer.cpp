@@ -8,8 +8,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace ulvo {
 
@@ -22,6 +26,112 @@ QLabel* pollLabel(const QString& text, const QString& css, QWidget* parent)
     label->setStyleSheet(css);
     return label;
 }
+
+constexpr int kDetailGap = 16;
+constexpr int kAddTimeWidth = 200;
+
+// The poll's details two a row, spread across the width, while every pair fits side by side
+// with a gap between them; one a row in a narrower column, so that no label is cut or runs
+// into its neighbour.
+class PollDetailRows : public QLayout {
+public:
+    explicit PollDetailRows(QWidget* parent)
+        : QLayout(parent)
+    {
+        setContentsMargins(0, 0, 0, 0);
+    }
+    ~PollDetailRows() override
+    {
+        while (QLayoutItem* item = takeAt(0))
+            delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { m_items.push_back(item); }
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override
+    {
+        return index >= 0 && index < count() ? m_items[static_cast<std::size_t>(index)] : nullptr;
+    }
+    QLayoutItem* takeAt(int index) override
+    {
+        if (index < 0 || index >= count())
+            return nullptr;
+        QLayoutItem* item = m_items[static_cast<std::size_t>(index)];
+        m_items.erase(m_items.begin() + index);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int perRow = pairsFit(width) ? 2 : 1;
+        int height = 0;
+        for (int i = 0; i < count(); i += perRow)
+            height += rowHeight(i, perRow);
+        return height;
+    }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (int i = 0; i < count(); i += 2)
+            width = std::max(width, pairWidth(i));
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSize() const override
+    {
+        int width = 0;
+        for (QLayoutItem* item : m_items)
+            width = std::max(width, item->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        const int perRow = pairsFit(rect.width()) ? 2 : 1;
+        int y = rect.y();
+        for (int i = 0; i < count(); i += perRow) {
+            const int h = rowHeight(i, perRow);
+            QLayoutItem* left = m_items[static_cast<std::size_t>(i)];
+            if (perRow == 1) {
+                left->setGeometry(QRect(rect.x(), y, rect.width(), h));
+            } else {
+                const int lw = left->sizeHint().width();
+                left->setGeometry(QRect(rect.x(), y, lw, h));
+                if (QLayoutItem* right = itemAt(i + 1)) {
+                    const int rw = right->sizeHint().width();
+                    right->setGeometry(QRect(rect.right() + 1 - rw, y, rw, h));
+                }
+            }
+            y += h;
+        }
+    }
+
+private:
+    int pairWidth(int i) const
+    {
+        int width = m_items[static_cast<std::size_t>(i)]->sizeHint().width();
+        if (QLayoutItem* right = itemAt(i + 1))
+            width += kDetailGap + right->sizeHint().width();
+        return width;
+    }
+    bool pairsFit(int width) const
+    {
+        for (int i = 0; i < count(); i += 2)
+            if (pairWidth(i) > width)
+                return false;
+        return true;
+    }
+    int rowHeight(int i, int perRow) const
+    {
+        int h = m_items[static_cast<std::size_t>(i)]->sizeHint().height();
+        if (perRow == 2)
+            if (QLayoutItem* right = itemAt(i + 1))
+                h = std::max(h, right->sizeHint().height());
+        return h;
+    }
+
+    std::vector<QLayoutItem*> m_items;
+};
 
 } // namespace
 
@@ -93,7 +203,14 @@ void PollTimer::render(const PollDataPtr& poll)
         column->addSpacing(15);
         column->addWidget(_buildPollDetails(*poll));
         column->addSpacing(15);
-        column->addWidget(_buildAddTimeButton(poll->questionId), 0, Qt::AlignHCenter);
+        // Centred: the button and the space beside it grow alike, the button up to its width.
+        auto* centred = new QHBoxLayout;
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->setSpacing(0);
+        centred->addStretch(0);
+        centred->addWidget(_buildAddTimeButton(poll->questionId));
+        centred->addStretch(0);
+        column->addLayout(centred);
     }
     column->addStretch(1);
     m_layout->addWidget(content);
@@ -124,25 +241,15 @@ QWidget* PollTimer::_buildTimerDisplay()
 QWidget* PollTimer::_buildPollDetails(const PollDataModel& question)
 {
     auto* details = new QWidget(m_content);
-    auto* rows = new QVBoxLayout(details);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    // Two items a row, spread across the width.
-    const auto row = [rows](PollDetailItem* left, PollDetailItem* right) {
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(left);
-        line->addStretch(1);
-        line->addWidget(right);
-        rows->addLayout(line);
-    };
-    row(new PollDetailItem(QStringLiteral("Question Type"), question.type, details),
-        new PollDetailItem(QStringLiteral("Question Number"), QString::number(question.questionNo),
-                           details));
-    row(new PollDetailItem(QStringLiteral("No. of Options"), QString::number(question.noOfOptions),
-                           details),
-        new PollDetailItem(QStringLiteral("Correct options"),
-                           question.correctAnswers.join(QStringLiteral(", ")), details));
+    auto* rows = new PollDetailRows(details);
+    rows->addWidget(new PollDetailItem(QStringLiteral("Question Type"), question.type, details));
+    rows->addWidget(new PollDetailItem(QStringLiteral("Question Number"),
+                                       QString::number(question.questionNo), details));
+    rows->addWidget(new PollDetailItem(QStringLiteral("No. of Options"),
+                                       QString::number(question.noOfOptions), details));
+    rows->addWidget(new PollDetailItem(QStringLiteral("Correct options"),
+                                       question.correctAnswers.join(QStringLiteral(", ")),
+                                       details));
     return details;
 }
 
@@ -150,9 +257,13 @@ QWidget* PollTimer::_buildAddTimeButton(const QString& questionId)
 {
     auto* button = new QPushButton(QStringLiteral("Add 10 seconds"), m_content);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedWidth(200);
+    // 200 wide, or the column's width where that is less; never past its edges.
+    button->setMaximumWidth(kAddTimeWidth);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumHeight(40);
-    button->setStyleSheet(dialog::actionButtonStyle());
+    // Little padding beside the text: in a narrow column the button shrinks to it.
+    button->setStyleSheet(dialog::actionButtonStyle() +
+                          QStringLiteral("QPushButton { padding: 8px 4px; }"));
     m_addTime = button;
     connect(button, &QPushButton::clicked, this, [this, questionId] {
         baseDispatch<AppState>(this, increase());
