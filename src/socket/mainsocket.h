@@ -134,7 +134,8 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 // up), false when there was none to leave; a room left is told through LiveClassNotices::roomLeft.
 bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
 
-// Pushes the home page for the profile onto the application's navigator.
+// Pushes the home page for the profile onto the application's navigator; the pages of the class
+// left (its preview, its screen and what lies above them) leave the stack with it.
 void initializeNavigation(const LoginResponseModelResult& profile);
 
 } // namespace ulvo

@@ -1068,7 +1068,7 @@ TEST_F(ClassScreenTest, TabReachesTheChatField)
     }));
 }
 
-TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)
+TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndNoBackMoveReachesTheClassAgain)
 {
     window->resize(600);
     ASSERT_TRUE(enterThroughPreview());
@@ -1095,19 +1095,20 @@ TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJ
     EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
     ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
 
-    // Back down the stack: the class that was left goes back without a question, and its
-    // preview's "Join class" joins the class again.
-    ASSERT_TRUE(backArrow());
+    // The class left is off the stack: back from Home reaches the page the preview was opened
+    // over, never the class screen or its preview.
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassPreviewScreen")), 0);
+    const std::size_t routesAfterLeave = window->navigator()->routes().size();
+    ASSERT_TRUE(backArrow()) << "the page the preview was opened over lies below";
     click(backArrow());
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
-    ASSERT_TRUE(backArrow());
-    click(backArrow());
+    ASSERT_TRUE(
+        waitUntil([&] { return window->navigator()->routes().size() == routesAfterLeave - 1; }));
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("HomeScreen"));
     EXPECT_FALSE(topDialog<LeaveOrEndClassPopup>());
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassPreviewScreen"; }));
-    auto* preview = window->navigator()->currentPage()->findChild<LiveClassPreviewScreen*>();
-    ASSERT_TRUE(preview);
-    QTest::mouseClick(preview->detailColumn()->joinButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
+
+    // The class is joined again as it was the first time: a card's tap opens its preview.
+    ASSERT_TRUE(enterThroughPreview());
     EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 2u);
     EXPECT_TRUE(liveClassJoined());
 }

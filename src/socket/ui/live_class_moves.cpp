@@ -1,9 +1,11 @@
 #include "socket/ui/live_class_moves.h"
 
+#include "app/main_scaffold.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -11,6 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+
+#include <algorithm>
+#include <set>
 
 namespace ulvo {
 
@@ -41,6 +46,17 @@ void pushHomeLater(LeaveReason reason)
         Qt::QueuedConnection);
 }
 
+// A page of a live class: its preview, or the class screen above it.
+bool isClassPage(const Navigator::Route& route)
+{
+    if (route.kind != RouteKind::Page || !route.widget)
+        return false;
+    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
+    const QWidget* page = frame ? frame->page() : route.widget.data();
+    return qobject_cast<const LiveClassPreviewScreen*>(page) ||
+           qobject_cast<const LiveClassDesktopScreen*>(page);
+}
+
 } // namespace
 
 void initializeNavigation(const LoginResponseModelResult& profile)
@@ -51,7 +67,15 @@ void initializeNavigation(const LoginResponseModelResult& profile)
             << "Navigator state still null during initialization. Unable to navigate.";
         return;
     }
-    nav->push(homeFrame(profile), Transition::Standard);
+    // The class left goes with its pages (its preview, its screen and what lies above them):
+    // no back move reaches them again, and their views and web page are released.
+    const auto& routes = nav->routes();
+    const auto firstOfClass = std::find_if(routes.begin(), routes.end(), isClassPage);
+    std::set<Navigator::RouteId> below;
+    for (auto it = routes.begin(); it != firstOfClass; ++it)
+        below.insert(it->id);
+    nav->pushAndRemoveUntil(homeFrame(profile), Transition::Standard,
+                            [below](const Navigator::Route& r) { return below.count(r.id) > 0; });
 }
 
 void followLiveClassNotices()
