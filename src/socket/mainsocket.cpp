@@ -179,8 +179,12 @@ void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
                       ackFor("Join acknowledgement", [store](const json::Value& ack) {
                           json::requireObject(ack, "join acknowledgement");
                           if (!json::reqFlag(ack, "success")) {
-                              emit LiveClassNotices::instance().joinRefused(
-                                  nullptr, json::reqText(ack, "errMsg"));
+                              // Refused while the user was away (the class ended meanwhile):
+                              // the class screen would stay dead, so the class is left as its
+                              // end leaves it, with the server's word.
+                              qInfo().noquote() << "Joining the class again was refused";
+                              kickOutResponseHandler(store, LeaveReason::ClassEnded,
+                                                     json::optText(ack, "errMsg"));
                               return;
                           }
                           if (!ack.contains("selfDetails") || ack["selfDetails"].is_null())
@@ -469,10 +473,11 @@ void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json
     store->dispatch(getStatus(msg));
 }
 
-void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                            const QString& notice)
 {
     store->dispatch(chat::UpdateIsClassEnded{false});
-    leaveRoomHandler(store, reason);
+    leaveRoomHandler(store, reason, notice);
 }
 
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
@@ -681,7 +686,8 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
                       });
 }
 
-bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                      const QString& notice)
 {
     LiveRoom& r = room();
     const bool ownMove = reason != LeaveReason::CallerMoves;
@@ -701,7 +707,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         resetLiveClass(store, ownMove);
         r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
                                                                [gen] { disconnectLeftRoom(gen); });
-        emit LiveClassNotices::instance().roomLeft(reason);
+        emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
     if (r.socket && !r.leaving) {
@@ -713,7 +719,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.socket->disconnect();
         abandonEnd(store, true);
         resetLiveClass(store, ownMove);
-        emit LiveClassNotices::instance().roomLeft(reason);
+        emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());

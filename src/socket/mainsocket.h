@@ -42,8 +42,9 @@ public:
 
 signals:
     // The room was left (any reason): what the class opened over itself closes with it, and a
-    // leave of the room's own making (not CallerMoves) goes home.
-    void roomLeft(ulvo::LeaveReason reason);
+    // leave of the room's own making (not CallerMoves) goes home, with `notice` (the server's
+    // word, when it has one) as an error toast there.
+    void roomLeft(ulvo::LeaveReason reason, const QString& notice = QString());
     // The room's connection dropped or came back (see liveConnectionLost).
     void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
@@ -91,9 +92,10 @@ void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
 void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
                                      const json::Value& payload);
 void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Value& payload);
-// Removal from the class or its end: the room is left and the home page shown.
+// Removal from the class or its end: the room is left and the home page shown, with `notice`
+// as an error toast when given.
 void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
-                            LeaveReason reason = LeaveReason::Removed);
+                            LeaveReason reason = LeaveReason::Removed, const QString& notice = {});
 
 // Joins the class (once per connection); the acknowledgement has the class screen pushed from
 // the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
@@ -132,7 +134,9 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 // kLeaveAckWait; the wake lock the join switched on goes off. Only a leave of the room's own
 // making pushes the home page. True when a room was left (its connection open or still being set
 // up), false when there was none to leave; a room left is told through LiveClassNotices::roomLeft.
-bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
+// `notice` goes with LiveClassNotices::roomLeft.
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                      const QString& notice = {});
 
 // Pushes the home page for the profile onto the application's navigator; the pages of the class
 // left (its preview, its screen and what lies above them) leave the stack with it.

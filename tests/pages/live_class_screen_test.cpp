@@ -31,6 +31,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/emoji_container.h"
+#include "widget/popups/rating/rating.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
 #include "widget/question_generate_driver.h"
 #include "widget/style/ulvo_style.h"
@@ -1171,6 +1172,33 @@ TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClas
     ASSERT_FALSE(store->state().chatWidgetAppState.chatMessages.empty());
     EXPECT_EQ(store->state().chatWidgetAppState.chatMessages.front()->msg,
               QStringLiteral("anyone there?"));
+}
+
+// The class ended while the connection was down: the join once it is back is refused, and the
+// class is left as its end leaves it, instead of staying on a dead class screen.
+TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLeavesIt)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enterThroughPreview());
+    QWidget* lost = screen()->videoView()->connectionLostBar();
+    peer.stop();
+    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
+
+    ASSERT_TRUE(peer.restart());
+    ASSERT_TRUE(
+        peer.setReply("join_room", Json{{"success", false}, {"errMsg", "This class has ended"}}));
+    time().advance(1500ms);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_EQ(peer.receivedEventNames(),
+              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+    EXPECT_TRUE(toasts().contains(QStringLiteral("This class has ended")));
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_FALSE(liveClassJoined());
+    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+    // The leave's acknowledgement offers the rating, as after the end of a class.
+    EXPECT_TRUE(
+        waitUntil([this] { return window->navigator()->findChild<RatingFeedbackPopup*>(); }));
 }
 
 TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnecting)

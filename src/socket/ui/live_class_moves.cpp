@@ -34,11 +34,12 @@ QCoro::Task<> navigateHome(QString notice)
     }
 }
 
-// After the leaver's own synchronous move, as the leavers expect.
-void pushHomeLater(LeaveReason reason)
+// After the leaver's own synchronous move, as the leavers expect. `given`: the server's word.
+void pushHomeLater(LeaveReason reason, const QString& given)
 {
     // A removal would otherwise land the student on the home page without a word.
-    const QString notice = reason == LeaveReason::Removed
+    const QString notice = !given.isEmpty() ? given
+                           : reason == LeaveReason::Removed
                                ? QStringLiteral("You have been removed from this class")
                                : QString();
     QMetaObject::invokeMethod(
@@ -85,10 +86,11 @@ void followLiveClassNotices()
         return;
     following = true;
     LiveClassNotices* notices = &LiveClassNotices::instance();
-    QObject::connect(notices, &LiveClassNotices::roomLeft, notices, [](LeaveReason reason) {
-        if (reason != LeaveReason::CallerMoves)
-            pushHomeLater(reason);
-    });
+    QObject::connect(notices, &LiveClassNotices::roomLeft, notices,
+                     [](LeaveReason reason, const QString& notice) {
+                         if (reason != LeaveReason::CallerMoves)
+                             pushHomeLater(reason, notice);
+                     });
     QObject::connect(notices, &LiveClassNotices::joined, notices, [](QWidget* asker) {
         if (asker)
             pushWithoutAnimation(asker, new LiveClassDesktopScreen);
