@@ -42,6 +42,15 @@ struct LiveRoom {
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
     std::optional<Navigator::RouteId> endDialog;
+    // A join waiting for its answer: the screen that asked, and the time it is given.
+    std::uint64_t joinAttempt = 0;
+    QPointer<QWidget> joinAsker;
+    std::unique_ptr<TimerSource::Handle> joinTimer;
+    // The teacher's poll while its answer is awaited.
+    std::uint64_t pollAttempt = 0;
+    bool pollWaiting = false;
+    std::function<void(bool)> pollAnswered;
+    std::unique_ptr<TimerSource::Handle> pollTimer;
 };
 
 // Never destroyed: a socket must not be torn down after the application object at exit.
@@ -49,6 +58,48 @@ LiveRoom& room()
 {
     static auto* live = new LiveRoom;
     return *live;
+}
+
+// How long an answer the user waits for (a join, a poll) may take: the connection's own time-out.
+std::chrono::milliseconds answerWait()
+{
+    const std::chrono::milliseconds configured = BuildSettings::current().socketConnectTimeout;
+    return configured.count() > 0 ? configured : std::chrono::milliseconds(20000);
+}
+
+void setJoinState(JoinState state)
+{
+    LiveRoom& r = room();
+    const bool waited = r.join == JoinState::Pending;
+    r.join = state;
+    if (state != JoinState::Pending) {
+        r.joinTimer.reset();
+        r.joinAsker.clear();
+    }
+    if (waited != (state == JoinState::Pending))
+        emit LiveClassNotices::instance().joinWaitChanged();
+}
+
+// The poll waits no more; whoever sent it learns how it went, once.
+void settlePoll(bool answered)
+{
+    LiveRoom& r = room();
+    if (!r.pollWaiting)
+        return;
+    r.pollWaiting = false;
+    r.pollTimer.reset();
+    std::function<void(bool)> tell = std::move(r.pollAnswered);
+    r.pollAnswered = nullptr;
+    if (tell)
+        tell(answered);
+}
+
+// Nothing more will answer the room's waits (it is left, dropped or replaced).
+void abandonWaits()
+{
+    if (room().join == JoinState::Pending)
+        setJoinState(JoinState::None);
+    settlePoll(false);
 }
 
 bool isLive(std::uint64_t generation)
@@ -301,8 +352,7 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     // (which may be asked again once the connection is back).
     listenTo(s, "disconnect", gen, [store](const json::Value&) {
         abandonEnd(store, false);
-        if (room().join == JoinState::Pending)
-            room().join = JoinState::None;
+        abandonWaits();
         tellConnectionChanged();
     });
     // A reconnection the server refused: the connection stays down.
@@ -322,6 +372,7 @@ void disconnectPreviousSocket()
     }
     r.socket.reset();
     r.leaving = false;
+    abandonWaits();
     r.join = JoinState::None;
     r.roomId.clear();
     r.joinedRoomId.clear();
@@ -338,6 +389,12 @@ bool liveConnectionLost()
     const auto state = r.socket->state();
     return state == socketio::Socket::State::Reconnecting ||
            state == socketio::Socket::State::Disconnected;
+}
+
+bool liveJoinPending()
+{
+    const LiveRoom& r = room();
+    return r.socket && !r.leaving && r.join == JoinState::Pending;
 }
 
 bool liveClassJoined()
@@ -510,16 +567,33 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     if (!socket || r.join != JoinState::None ||
         socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
-    r.join = JoinState::Pending;
     r.joinedRoomId = roomId;
+    const std::uint64_t attempt = ++r.joinAttempt;
+    r.joinAsker = context;
+    // No answer in time: the user is told, and "Join class" asks again.
+    r.joinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
+        LiveRoom& live = room();
+        if (live.joinAttempt != attempt || live.join != JoinState::Pending)
+            return;
+        qWarning().noquote() << "The join got no answer in time";
+        const QPointer<QWidget> asker = live.joinAsker;
+        setJoinState(JoinState::None);
+        emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
+    });
+    setJoinState(JoinState::Pending);
     socket->emitEvent(
         QStringLiteral("join_room"), {joinArgument(store, roomId)},
-        ackFor("Join acknowledgement", [store, ctx = context](const json::Value& ack) {
+        ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
             LiveRoom& live = room();
-            live.join = JoinState::None;
+            // Given up on already: the user was told and may have asked again.
+            if (live.joinAttempt != attempt || live.join != JoinState::Pending) {
+                qInfo().noquote() << "A join answered after its wait: dropped";
+                return;
+            }
+            setJoinState(JoinState::None);
             json::requireObject(ack, "join acknowledgement");
             if (json::reqFlag(ack, "success")) {
-                live.join = JoinState::Joined;
+                setJoinState(JoinState::Joined);
                 store->dispatch(joinRoomResponseData(ctx.data(), ack));
             } else {
                 emit LiveClassNotices::instance().joinRefused(ctx.data(),
@@ -597,18 +671,48 @@ void sendQuestionMsg(const QString& questionMsg)
     }
 }
 
-void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll)
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
+                         std::function<void(bool answered)> answered)
 {
     socketio::Socket* socket = liveSocket();
-    if (!socket)
+    // Sent while the connection is down, it would go nowhere and never be answered.
+    if (!socket || socket->state() == socketio::Socket::State::Reconnecting ||
+        socket->state() == socketio::Socket::State::Disconnected) {
+        if (answered)
+            answered(false);
         return;
+    }
+    LiveRoom& r = room();
+    settlePoll(false);
+    const std::uint64_t attempt = ++r.pollAttempt;
+    r.pollWaiting = true;
+    r.pollAnswered = std::move(answered);
+    r.pollTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
+        if (room().pollAttempt != attempt)
+            return;
+        qWarning().noquote() << "The poll got no answer in time";
+        settlePoll(false);
+    });
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
-                      ackFor("Poll acknowledgement", [store](const json::Value& ack) {
-                          PollDataModel kept = PollDataModel::fromJson(ack);
-                          const std::int64_t time = kept.time;
+                      ackFor("Poll acknowledgement", [store, attempt](const json::Value& ack) {
+                          LiveRoom& live = room();
+                          // Given up on already: the teacher was told it was not sent.
+                          if (live.pollAttempt != attempt || !live.pollWaiting) {
+                              qInfo().noquote() << "A poll answered after its wait: dropped";
+                              return;
+                          }
+                          std::optional<PollDataModel> kept;
+                          try {
+                              kept = PollDataModel::fromJson(ack);
+                          } catch (const std::exception&) {
+                              settlePoll(false);
+                              throw;
+                          }
+                          const std::int64_t time = kept->time;
                           store->dispatch(chat::UpdatePollData{
-                              std::make_shared<const PollDataModel>(std::move(kept))});
+                              std::make_shared<const PollDataModel>(std::move(*kept))});
                           store->dispatch(setTimerValue(time));
+                          settlePoll(true);
                       }));
 }
 
@@ -703,6 +807,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
             qWarning().noquote() << "Error while emitting leave room event:" << e.what();
         }
         abandonEnd(store, true);
+        abandonWaits();
         // At once: the next class must not show this one's chat, polls and peers.
         resetLiveClass(store, ownMove);
         r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
@@ -718,6 +823,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.leaving = true;
         r.socket->disconnect();
         abandonEnd(store, true);
+        abandonWaits();
         resetLiveClass(store, ownMove);
         emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ulvo {
@@ -49,9 +50,11 @@ signals:
     void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
     void joined(QWidget* asker);
-    // The server refused a join (or a join again): its text for the user, shown above `asker`
-    // (null: the window).
+    // The server refused a join, or gave it no answer in time: the text for the user, shown above
+    // `asker` (null: the window).
     void joinRefused(QWidget* asker, const QString& message);
+    // A join began or stopped waiting for the server's answer (see liveJoinPending).
+    void joinWaitChanged();
     // The student who left may rate the class's topic.
     void ratingOffered(qint64 topicId);
     // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
@@ -69,6 +72,15 @@ bool liveConnectionLost();
 // True while the user is in the class of the current room (joined, and not leaving it); a
 // dropped connection joins it again when it comes back.
 bool liveClassJoined();
+
+// True while a join waits for the server's answer, which it does for the connection's time-out
+// at most.
+bool liveJoinPending();
+
+// What a join or a poll that the server does not answer in time tells the user.
+inline const QString kJoinNotAnswered =
+    QStringLiteral("Could not join the class, please try again");
+inline const QString kPollNotAnswered = QStringLiteral("The poll was not sent, please try again");
 
 // How long a leave waits for the server's acknowledgement before it disconnects anyway.
 inline constexpr std::chrono::milliseconds kLeaveAckWait{5000};
@@ -116,7 +128,11 @@ Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoo
 void sendChatMessage(const QString& msg);
 void sendQuestionMsg(const QString& questionMsg);
 // The teacher's poll; the server's copy becomes the running poll and starts the countdown.
-void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll);
+// `answered` learns whether the server took it: false at once without a live connection, when
+// the connection drops first, or when no answer comes within the connection's time-out (a later
+// answer is dropped).
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
+                         std::function<void(bool answered)> answered = {});
 void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);

@@ -5,6 +5,7 @@
 #include "pages/common/livestream/widget/preview_video.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_clipboard.h"
+#include "widget/button/progress_button.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 
@@ -240,6 +241,39 @@ TEST_F(PreviewScreenTest, ARefusedJoinShowsTheServersTextAndStaysForAnotherTry)
     EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
     EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
     EXPECT_TRUE(join->isEnabled());
+
+    ASSERT_TRUE(peer.setReply("join_room", Json{{"success", true},
+                                                {"selfDetails", peerObject("7", "Asha")},
+                                                {"leaderBoardData", Json::array()}}));
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    EXPECT_EQ(peer.received("join_room").size(), 2u);
+}
+
+// A join the server never answers: "Join class" waits with its indicator for the connection's
+// time-out, says so and then joins on the next press.
+TEST_F(PreviewScreenTest, AJoinNeverAnsweredWaitsWithAnIndicatorThenGivesUpAndJoinsAgain)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    ASSERT_TRUE(peer.setReply("join_room", nullptr));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }));
+    auto* waiting = qobject_cast<ProgressButton*>(join);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isLoading()) << "the wait shows";
+    QTest::mouseClick(join, Qt::LeftButton); // sends nothing: counted at the second join below
+    test::settleEvents();
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    ASSERT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("Could not join the class, please try again"));
+    }));
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
+    EXPECT_FALSE(waiting->isLoading());
+    EXPECT_TRUE(join->isEnabled());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
 
     ASSERT_TRUE(peer.setReply("join_room", Json{{"success", true},
                                                 {"selfDetails", peerObject("7", "Asha")},

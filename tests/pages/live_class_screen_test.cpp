@@ -435,13 +435,14 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     test::retype(composer->timeField(), QStringLiteral("30"));
     test::clickRow(composer->optionControl(), QStringLiteral("B"));
     test::pressSend(composer);
-    EXPECT_EQ(routesNamed(QStringLiteral("QuestionGenerate")), 0);
 
     const auto sent = peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; });
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["args"][0]["type"], "mcq");
     EXPECT_EQ((*sent)["args"][0]["correctAnswers"], Json::array({"B"}));
+    // The server's answer closes the composer.
+    EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
 
     // The acknowledgement runs the poll: the countdown in the tab.
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
@@ -457,6 +458,45 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     test::settleEvents();
     EXPECT_FALSE(middle->showsPollTimer());
     EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+// A poll the server never answers: "Send" waits with its indicator for the connection's
+// time-out, says so, and the composer stays with what the teacher entered.
+TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries)
+{
+    ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"), nullptr));
+    ASSERT_TRUE(enter(true));
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer) << "the composer waits for the answer";
+    auto* send = qobject_cast<ProgressButton*>(composer->sendButton());
+    ASSERT_TRUE(send);
+    EXPECT_TRUE(send->isLoading());
+    test::pressSend(composer); // sends nothing: counted at the second send below
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    EXPECT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+    EXPECT_FALSE(send->isLoading());
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(composer->typeField()->comboBox()->currentText(), QStringLiteral("MCQ"));
+    EXPECT_EQ(composer->timeField()->lineEdit()->text(), QStringLiteral("30"));
+    EXPECT_TRUE(store->state().chatWidgetAppState.pollData->correctAnswers.isEmpty());
+
+    // Answered this time: the poll runs and the composer closes.
+    ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"), mcqQuestion("q-2")));
+    test::pressSend(composer);
+    ASSERT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
+    EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 2u);
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("q-2"));
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.

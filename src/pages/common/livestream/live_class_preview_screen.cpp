@@ -11,6 +11,7 @@
 #include "utils/format_time.h"
 #include "utils/ui/extensions.h"
 #include "utils/userDetail/getUserDetail.h"
+#include "widget/button/progress_button.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/flex_row.h"
@@ -137,15 +138,19 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     m_peers = new JoinedPeerWidget(this);
     column->addWidget(m_peers);
 
-    m_join = new QPushButton(QStringLiteral("Join class"), this);
+    m_join = new ProgressButton(QStringLiteral("Join class"), this, 6);
     m_join->setObjectName(QStringLiteral("JoinClassButton"));
+    m_join->setMinimumHeight(0);
     m_join->setFixedHeight(39);
-    m_join->setCursor(Qt::PointingHandCursor);
     m_join->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                       "border-radius: 6px; font-size: 14px; }")
+                       "border-radius: 6px; font-size: 14px; }"
+                       "QPushButton:disabled { background: %1; color: white; }")
             .arg(style::cssColor(live::kButtonBlue)));
     column->addWidget(m_join);
+    // The indicator while the server has the join to answer (for its time-out at most).
+    connect(&LiveClassNotices::instance(), &LiveClassNotices::joinWaitChanged, m_join,
+            [this] { m_join->setLoading(liveJoinPending()); });
     connect(m_join, &QPushButton::clicked, this, [this] {
         // The room of the class the slice holds, as the server knows it.
         if (auto store = m_store.lock())

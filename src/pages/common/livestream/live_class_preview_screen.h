@@ -2,6 +2,7 @@
 
 #include "base/ui/base.h"
 #include "redux/app_state.h"
+#include "widget/button/progress_button.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,7 +47,7 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
     AgendaList* agenda() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
-    QPushButton* joinButton() const { return m_join; }
+    ProgressButton* joinButton() const { return m_join; }
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
@@ -66,7 +67,7 @@ private:
     QLabel* m_description;
     AgendaList* m_agenda;
     JoinedPeerWidget* m_peers;
-    QPushButton* m_join;
+    ProgressButton* m_join;
 };
 
 // The class preview page: the placeholder video and the detail column, side by side (7 to 3)
