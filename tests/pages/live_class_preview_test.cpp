@@ -6,6 +6,7 @@
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_clipboard.h"
 #include "widget/button/progress_button.h"
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 
@@ -306,10 +307,40 @@ TEST_F(PreviewScreenTest, ARecordWith201WarnsAndOpensNoSocket)
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Some issue, please try again")});
     EXPECT_EQ(toastKindOfLast(), QStringLiteral("warning"));
     EXPECT_EQ(column->mentorLabel()->text(), QString());
+    EXPECT_TRUE(column->loadState()->failedLine()->isVisible());
+    EXPECT_FALSE(column->joinButton()->isEnabled());
     QTest::mouseClick(column->joinButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_EQ(linesWith("connection"), 0);
     EXPECT_EQ(linesWith("engineConnection"), 0);
+}
+
+// A class whose record failed says so where its facts would be, and offers no join: the facts on
+// show would be another class's, and no connection of its own was opened.
+TEST_F(PreviewScreenTest, AFailedRecordShowsTheFailureLineAndAJoinThatCannotBePressed)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    openPreview();
+    ASSERT_TRUE(previewJoined());
+    const std::string second = "/schedule-live-class/get-details/room-2";
+    ASSERT_TRUE(peer.serveHttp("GET", second, 500, Json{{"error", "down"}}));
+
+    LiveClassPreviowWidget* column = openPreview(QStringLiteral("room-2"))->detailColumn();
+    ASSERT_TRUE(waitUntil(
+        [&] { return toasts().contains(QStringLiteral("Some issue, please try again")); }));
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
+    QLabel* failed = column->loadState()->failedLine();
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->text(), QStringLiteral("Could not load. Check your connection."));
+    EXPECT_FALSE(column->topicLabel()->isVisible()) << "not the facts of the class before";
+    EXPECT_FALSE(column->joinedPeers()->isVisible());
+    EXPECT_TRUE(column->joinButton()->isVisible());
+    EXPECT_FALSE(column->joinButton()->isEnabled());
+    QTest::mouseClick(column->joinButton(), Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_TRUE(barrier());
+    EXPECT_TRUE(peer.received("join_room").empty());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
 }
 
 // The slice still holds the class previewed before, and its connection: "Join class" on a class

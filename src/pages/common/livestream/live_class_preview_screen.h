@@ -18,6 +18,7 @@ namespace ulvo {
 class AgendaList;
 class ElidedLabel;
 class JoinedPeerWidget;
+class ListStateView;
 class PreviewVideo;
 class ULVOHeading;
 
@@ -48,12 +49,15 @@ public:
     AgendaList* agenda() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
     ProgressButton* joinButton() const { return m_join; }
+    // The facts and peers, or the failure line when the class record could not be had.
+    ListStateView* loadState() const { return m_load; }
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
     void render(const LecturesDetailResponseModelData& record, bool teacher);
+    void showLoad();
 
     QString m_roomId;
     std::weak_ptr<AppStore> m_store;
@@ -68,6 +72,7 @@ private:
     AgendaList* m_agenda;
     JoinedPeerWidget* m_peers;
     ProgressButton* m_join;
+    ListStateView* m_load;
 };
 
 // The class preview page: the placeholder video and the detail column, side by side (7 to 3)
