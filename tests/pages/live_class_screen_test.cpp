@@ -1214,6 +1214,33 @@ TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClas
               QStringLiteral("anyone there?"));
 }
 
+// Class after class from the home page: each leave's home stands in for the one the class was
+// opened from, so the stack (and the memory it holds) stays the same.
+TEST_F(ClassScreenTest, ClassesJoinedAndLeftFromHomeLeaveOneHomeOnTheStack)
+{
+    // Rated already: no rating dialog over the home page.
+    ASSERT_TRUE(peer.setReply(
+        "leave_room",
+        Json{{"feedBackStatus",
+              {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}));
+    std::size_t routesAfterFirst = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(enterThroughPreview());
+        click(bar()->leaveOrEndButton());
+        auto* confirm = topDialog<LeaveOrEndClassPopup>();
+        ASSERT_TRUE(confirm);
+        click(confirm->yesButton());
+        ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+        ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.contains("disconnect"); }));
+        test::settleEvents();
+        if (i == 0)
+            routesAfterFirst = window->navigator()->routes().size();
+        EXPECT_EQ(window->navigator()->routes().size(), routesAfterFirst);
+        EXPECT_EQ(routesNamed(QStringLiteral("LiveClassPreviewScreen")), 0);
+    }
+}
+
 // The class ended while the connection was down: the join once it is back is refused, and the
 // class is left as its end leaves it, instead of staying on a dead class screen.
 TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLeavesIt)

@@ -205,7 +205,10 @@ TEST_F(MainSocketLeave, RemovalAndEndOfClassLeaveAndGoHome)
         EXPECT_EQ(log->names(), expected);
         EXPECT_FALSE(store->state().chatWidgetAppState.isClassEnded);
         expectLiveSlicesEmpty();
-        EXPECT_EQ(pageRoutes(), pagesBefore);
+        // The first screen and the new home: the class screen gave way, and so did the home
+        // the second class was joined from.
+        EXPECT_EQ(pageRoutes(), 2u);
+        EXPECT_LE(pageRoutes(), pagesBefore);
         EXPECT_EQ(topPageScreen(), QStringLiteral("HomeScreen"));
         EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
         window->navigator()->removeRouteOf(popup());

@@ -6,6 +6,7 @@
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
+#include "pages/home/home_screen.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -15,6 +16,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace ulvo {
@@ -58,6 +60,13 @@ bool isClassPage(const Navigator::Route& route)
            qobject_cast<const LiveClassDesktopScreen*>(page);
 }
 
+// A home page in its frame (not the first screen, which stays the bottom of the stack).
+bool isHomePage(const Navigator::Route& route)
+{
+    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
+    return route.kind == RouteKind::Page && frame && qobject_cast<const HomeScreen*>(frame->page());
+}
+
 } // namespace
 
 void initializeNavigation(const LoginResponseModelResult& profile)
@@ -69,11 +78,15 @@ void initializeNavigation(const LoginResponseModelResult& profile)
         return;
     }
     // The class left goes with its pages (its preview, its screen and what lies above them):
-    // no back move reaches them again, and their views and web page are released.
+    // no back move reaches them again, and their views and web page are released. A home page
+    // the class was opened from gives way to the new one, so homes do not pile up class after
+    // class.
     const auto& routes = nav->routes();
-    const auto firstOfClass = std::find_if(routes.begin(), routes.end(), isClassPage);
+    auto keptEnd = std::find_if(routes.begin(), routes.end(), isClassPage);
+    if (keptEnd != routes.end() && keptEnd != routes.begin() && isHomePage(*std::prev(keptEnd)))
+        --keptEnd;
     std::set<Navigator::RouteId> below;
-    for (auto it = routes.begin(); it != firstOfClass; ++it)
+    for (auto it = routes.begin(); it != keptEnd; ++it)
         below.insert(it->id);
     nav->pushAndRemoveUntil(homeFrame(profile), Transition::Standard,
                             [below](const Navigator::Route& r) { return below.count(r.id) > 0; });
