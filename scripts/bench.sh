@@ -7,7 +7,9 @@
 #   bash scripts/bench.sh dispatch cards    # only bench/dispatch_bench.cpp and cards_bench.cpp
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
-# The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
+# The socket and class_memory benchmarks need node and tests/peers/node_modules (npm ci); the
+# class_memory one runs once whatever the repetitions (50 joins and 1,000 page moves are its
+# sample) and loads the web view where QtWebEngine runs. The start-up benchmark
 # launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
 # built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb
 # installed). Full output: <build>/bench/results/.
