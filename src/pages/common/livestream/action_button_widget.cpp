@@ -7,6 +7,7 @@
 #include "utils/ui/toaster.h"
 #include "widget/popups/questionGenerate/question_generate.h"
 #include "widget/popups/ui/class_dialog.h"
+#include "widget/style/shared_icon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -23,7 +24,7 @@ namespace {
 QToolButton* barIcon(const QString& icon, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
+    button->setIcon(style::sharedIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tip);
     button->setAccessibleName(tip);

@@ -16,6 +16,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/flex_row.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -77,7 +78,7 @@ QWidget* credentialRow(const QString& icon, const QString& name, ElidedLabel* te
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     auto* glyph = new QLabel(row);
-    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
+    glyph->setPixmap(style::sharedIcon(icon).pixmap(18, 18));
     glyph->setAccessibleName(name);
     line->addWidget(glyph, 0, Qt::AlignTop);
     line->addWidget(text, 1);
