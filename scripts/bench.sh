@@ -10,7 +10,9 @@
 # Rows with a goal of their own: cards' "a 5,000-character chat message" (words, with emojis,
 # emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine.
 #
-# The socket and long-event benchmarks need node and tests/peers/node_modules (npm ci); the
+# The socket, long-event and class_memory benchmarks need node and tests/peers/node_modules
+# (npm ci); the class_memory one runs once whatever the repetitions (50 joins and 1,000 page
+# moves are its sample) and loads the web view where QtWebEngine runs. The
 # start-up benchmark launches the client, a bare Qt window (without and with shared GL contexts)
 # and the sign-in form built from plain Qt widgets on the offscreen platform, then again on X
 # under xvfb-run (xvfb installed). Full output: <build>/bench/results/.

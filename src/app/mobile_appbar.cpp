@@ -6,6 +6,7 @@
 #include "pages/login/login_actions.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/navbar/avatar.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/tinted_icon.h"
 #include "widget/style/ulvo_style.h"
 
@@ -58,7 +59,8 @@ Mobileappbar::Mobileappbar(QWidget* parent)
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("MobileappbarLogo"));
-    logo->setPixmap(QIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(QSize(40, 40)));
+    logo->setPixmap(
+        style::sharedIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(QSize(40, 40)));
     row->addWidget(logo);
     row->addStretch(1);
 

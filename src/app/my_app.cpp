@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
+#include "widget/style/shared_icon.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -271,7 +272,8 @@ void Splash::resizeEvent(QResizeEvent*)
     const int h = static_cast<int>(full * m_boxProgress);
     m_box->setGeometry(0, (height() - h) / 2, width(), h);
     const int side = std::max(1, static_cast<int>(full * m_logoProgress));
-    m_logo->setPixmap(QIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(side, side));
+    m_logo->setPixmap(
+        style::sharedIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(side, side));
     m_logo->setGeometry(0, 0, width(), h);
 }
 

@@ -13,6 +13,7 @@
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/navbar/avatar.h"
 #include "widget/popups/studentSuggestion/student_suggestion.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/tinted_icon.h"
 #include "widget/style/ulvo_style.h"
 
@@ -65,7 +66,8 @@ Navbar::Navbar(QWidget* parent)
     row->setSpacing(0);
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("NavbarLogo"));
-    logo->setPixmap(QIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(QSize(34, 34)));
+    logo->setPixmap(
+        style::sharedIcon(QStringLiteral(":/images/ulvologo.svg")).pixmap(QSize(34, 34)));
     row->addWidget(logo);
     row->addStretch(1);
     m_entryRow = new QHBoxLayout;

@@ -43,6 +43,15 @@ struct LiveRoom {
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
     std::optional<Navigator::RouteId> endDialog;
+    // A join waiting for its answer: the screen that asked, and the time it is given.
+    std::uint64_t joinAttempt = 0;
+    QPointer<QWidget> joinAsker;
+    std::unique_ptr<TimerSource::Handle> joinTimer;
+    // The teacher's poll while its answer is awaited.
+    std::uint64_t pollAttempt = 0;
+    bool pollWaiting = false;
+    std::function<void(bool)> pollAnswered;
+    std::unique_ptr<TimerSource::Handle> pollTimer;
 };
 
 // Never destroyed: a socket must not be torn down after the application object at exit.
@@ -50,6 +59,48 @@ LiveRoom& room()
 {
     static auto* live = new LiveRoom;
     return *live;
+}
+
+// How long an answer the user waits for (a join, a poll) may take: the connection's own time-out.
+std::chrono::milliseconds answerWait()
+{
+    const std::chrono::milliseconds configured = BuildSettings::current().socketConnectTimeout;
+    return configured.count() > 0 ? configured : std::chrono::milliseconds(20000);
+}
+
+void setJoinState(JoinState state)
+{
+    LiveRoom& r = room();
+    const bool waited = r.join == JoinState::Pending;
+    r.join = state;
+    if (state != JoinState::Pending) {
+        r.joinTimer.reset();
+        r.joinAsker.clear();
+    }
+    if (waited != (state == JoinState::Pending))
+        emit LiveClassNotices::instance().joinWaitChanged();
+}
+
+// The poll waits no more; whoever sent it learns how it went, once.
+void settlePoll(bool answered)
+{
+    LiveRoom& r = room();
+    if (!r.pollWaiting)
+        return;
+    r.pollWaiting = false;
+    r.pollTimer.reset();
+    std::function<void(bool)> tell = std::move(r.pollAnswered);
+    r.pollAnswered = nullptr;
+    if (tell)
+        tell(answered);
+}
+
+// Nothing more will answer the room's waits (it is left, dropped or replaced).
+void abandonWaits()
+{
+    if (room().join == JoinState::Pending)
+        setJoinState(JoinState::None);
+    settlePoll(false);
 }
 
 bool isLive(std::uint64_t generation)
@@ -180,8 +231,12 @@ void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
                       ackFor("Join acknowledgement", [store](const json::Value& ack) {
                           json::requireObject(ack, "join acknowledgement");
                           if (!json::reqFlag(ack, "success")) {
-                              emit LiveClassNotices::instance().joinRefused(
-                                  nullptr, json::reqText(ack, "errMsg"));
+                              // Refused while the user was away (the class ended meanwhile):
+                              // the class screen would stay dead, so the class is left as its
+                              // end leaves it, with the server's word.
+                              qCInfo(lcLive).noquote() << "Joining the class again was refused";
+                              kickOutResponseHandler(store, LeaveReason::ClassEnded,
+                                                     json::optText(ack, "errMsg"));
                               return;
                           }
                           if (!ack.contains("selfDetails") || ack["selfDetails"].is_null())
@@ -298,8 +353,7 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     // (which may be asked again once the connection is back).
     listenTo(s, "disconnect", gen, [store](const json::Value&) {
         abandonEnd(store, false);
-        if (room().join == JoinState::Pending)
-            room().join = JoinState::None;
+        abandonWaits();
         tellConnectionChanged();
     });
     // A reconnection the server refused: the connection stays down.
@@ -319,6 +373,7 @@ void disconnectPreviousSocket()
     }
     r.socket.reset();
     r.leaving = false;
+    abandonWaits();
     r.join = JoinState::None;
     r.roomId.clear();
     r.joinedRoomId.clear();
@@ -335,6 +390,12 @@ bool liveConnectionLost()
     const auto state = r.socket->state();
     return state == socketio::Socket::State::Reconnecting ||
            state == socketio::Socket::State::Disconnected;
+}
+
+bool liveJoinPending()
+{
+    const LiveRoom& r = room();
+    return r.socket && !r.leaving && r.join == JoinState::Pending;
 }
 
 bool liveClassJoined()
@@ -470,10 +531,11 @@ void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json
     store->dispatch(getStatus(msg));
 }
 
-void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                            const QString& notice)
 {
     store->dispatch(chat::UpdateIsClassEnded{false});
-    leaveRoomHandler(store, reason);
+    leaveRoomHandler(store, reason, notice);
 }
 
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
@@ -506,16 +568,33 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     if (!socket || r.join != JoinState::None ||
         socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
-    r.join = JoinState::Pending;
     r.joinedRoomId = roomId;
+    const std::uint64_t attempt = ++r.joinAttempt;
+    r.joinAsker = context;
+    // No answer in time: the user is told, and "Join class" asks again.
+    r.joinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
+        LiveRoom& live = room();
+        if (live.joinAttempt != attempt || live.join != JoinState::Pending)
+            return;
+        qCWarning(lcLive).noquote() << "The join got no answer in time";
+        const QPointer<QWidget> asker = live.joinAsker;
+        setJoinState(JoinState::None);
+        emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
+    });
+    setJoinState(JoinState::Pending);
     socket->emitEvent(
         QStringLiteral("join_room"), {joinArgument(store, roomId)},
-        ackFor("Join acknowledgement", [store, ctx = context](const json::Value& ack) {
+        ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
             LiveRoom& live = room();
-            live.join = JoinState::None;
+            // Given up on already: the user was told and may have asked again.
+            if (live.joinAttempt != attempt || live.join != JoinState::Pending) {
+                qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
+                return;
+            }
+            setJoinState(JoinState::None);
             json::requireObject(ack, "join acknowledgement");
             if (json::reqFlag(ack, "success")) {
-                live.join = JoinState::Joined;
+                setJoinState(JoinState::Joined);
                 store->dispatch(joinRoomResponseData(ctx.data(), ack));
             } else {
                 emit LiveClassNotices::instance().joinRefused(ctx.data(),
@@ -593,18 +672,48 @@ void sendQuestionMsg(const QString& questionMsg)
     }
 }
 
-void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll)
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
+                         std::function<void(bool answered)> answered)
 {
     socketio::Socket* socket = liveSocket();
-    if (!socket)
+    // Sent while the connection is down, it would go nowhere and never be answered.
+    if (!socket || socket->state() == socketio::Socket::State::Reconnecting ||
+        socket->state() == socketio::Socket::State::Disconnected) {
+        if (answered)
+            answered(false);
         return;
+    }
+    LiveRoom& r = room();
+    settlePoll(false);
+    const std::uint64_t attempt = ++r.pollAttempt;
+    r.pollWaiting = true;
+    r.pollAnswered = std::move(answered);
+    r.pollTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
+        if (room().pollAttempt != attempt)
+            return;
+        qCWarning(lcLive).noquote() << "The poll got no answer in time";
+        settlePoll(false);
+    });
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
-                      ackFor("Poll acknowledgement", [store](const json::Value& ack) {
-                          PollDataModel kept = PollDataModel::fromJson(ack);
-                          const std::int64_t time = kept.time;
+                      ackFor("Poll acknowledgement", [store, attempt](const json::Value& ack) {
+                          LiveRoom& live = room();
+                          // Given up on already: the teacher was told it was not sent.
+                          if (live.pollAttempt != attempt || !live.pollWaiting) {
+                              qCInfo(lcLive).noquote() << "A poll answered after its wait: dropped";
+                              return;
+                          }
+                          std::optional<PollDataModel> kept;
+                          try {
+                              kept = PollDataModel::fromJson(ack);
+                          } catch (const std::exception&) {
+                              settlePoll(false);
+                              throw;
+                          }
+                          const std::int64_t time = kept->time;
                           store->dispatch(chat::UpdatePollData{
-                              std::make_shared<const PollDataModel>(std::move(kept))});
+                              std::make_shared<const PollDataModel>(std::move(*kept))});
                           store->dispatch(setTimerValue(time));
+                          settlePoll(true);
                       }));
 }
 
@@ -682,7 +791,8 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
                       });
 }
 
-bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason)
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                      const QString& notice)
 {
     LiveRoom& r = room();
     const bool ownMove = reason != LeaveReason::CallerMoves;
@@ -698,11 +808,12 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
             qCWarning(lcLive).noquote() << "Error while emitting leave room event:" << e.what();
         }
         abandonEnd(store, true);
+        abandonWaits();
         // At once: the next class must not show this one's chat, polls and peers.
         resetLiveClass(store, ownMove);
         r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
                                                                [gen] { disconnectLeftRoom(gen); });
-        emit LiveClassNotices::instance().roomLeft(reason);
+        emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
     if (r.socket && !r.leaving) {
@@ -713,8 +824,9 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         r.leaving = true;
         r.socket->disconnect();
         abandonEnd(store, true);
+        abandonWaits();
         resetLiveClass(store, ownMove);
-        emit LiveClassNotices::instance().roomLeft(reason);
+        emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
     store->dispatch(setRecordingTpStreamInitialData());

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ulvo {
@@ -42,15 +43,18 @@ public:
 
 signals:
     // The room was left (any reason): what the class opened over itself closes with it, and a
-    // leave of the room's own making (not CallerMoves) goes home.
-    void roomLeft(ulvo::LeaveReason reason);
+    // leave of the room's own making (not CallerMoves) goes home, with `notice` (the server's
+    // word, when it has one) as an error toast there.
+    void roomLeft(ulvo::LeaveReason reason, const QString& notice = QString());
     // The room's connection dropped or came back (see liveConnectionLost).
     void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
     void joined(QWidget* asker);
-    // The server refused a join (or a join again): its text for the user, shown above `asker`
-    // (null: the window).
+    // The server refused a join, or gave it no answer in time: the text for the user, shown above
+    // `asker` (null: the window).
     void joinRefused(QWidget* asker, const QString& message);
+    // A join began or stopped waiting for the server's answer (see liveJoinPending).
+    void joinWaitChanged();
     // The student who left may rate the class's topic.
     void ratingOffered(qint64 topicId);
     // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
@@ -68,6 +72,15 @@ bool liveConnectionLost();
 // True while the user is in the class of the current room (joined, and not leaving it); a
 // dropped connection joins it again when it comes back.
 bool liveClassJoined();
+
+// True while a join waits for the server's answer, which it does for the connection's time-out
+// at most.
+bool liveJoinPending();
+
+// What a join or a poll that the server does not answer in time tells the user.
+inline const QString kJoinNotAnswered =
+    QStringLiteral("Could not join the class, please try again");
+inline const QString kPollNotAnswered = QStringLiteral("The poll was not sent, please try again");
 
 // How long a leave waits for the server's acknowledgement before it disconnects anyway.
 inline constexpr std::chrono::milliseconds kLeaveAckWait{5000};
@@ -91,9 +104,10 @@ void leaderBoardAnswerResponseHandler(const std::shared_ptr<AppStore>& store,
 void pollTimeIncreaseResponseHandler(const std::shared_ptr<AppStore>& store,
                                      const json::Value& payload);
 void tpStreamLivestreamStatus(const std::shared_ptr<AppStore>& store, const json::Value& payload);
-// Removal from the class or its end: the room is left and the home page shown.
+// Removal from the class or its end: the room is left and the home page shown, with `notice`
+// as an error toast when given.
 void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
-                            LeaveReason reason = LeaveReason::Removed);
+                            LeaveReason reason = LeaveReason::Removed, const QString& notice = {});
 
 // Joins the class (once per connection); the acknowledgement has the class screen pushed from
 // the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
@@ -114,7 +128,11 @@ Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoo
 void sendChatMessage(const QString& msg);
 void sendQuestionMsg(const QString& questionMsg);
 // The teacher's poll; the server's copy becomes the running poll and starts the countdown.
-void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll);
+// `answered` learns whether the server took it: false at once without a live connection, when
+// the connection drops first, or when no answer comes within the connection's time-out (a later
+// answer is dropped).
+void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
+                         std::function<void(bool answered)> answered = {});
 void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
@@ -132,9 +150,12 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 // kLeaveAckWait; the wake lock the join switched on goes off. Only a leave of the room's own
 // making pushes the home page. True when a room was left (its connection open or still being set
 // up), false when there was none to leave; a room left is told through LiveClassNotices::roomLeft.
-bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason);
+// `notice` goes with LiveClassNotices::roomLeft.
+bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
+                      const QString& notice = {});
 
-// Pushes the home page for the profile onto the application's navigator.
+// Pushes the home page for the profile onto the application's navigator; the pages of the class
+// left (its preview, its screen and what lies above them) leave the stack with it.
 void initializeNavigation(const LoginResponseModelResult& profile);
 
 } // namespace ulvo

@@ -8,6 +8,8 @@
 #include "pages/common/livestream/widget/preview_video.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_clipboard.h"
+#include "widget/button/progress_button.h"
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 
@@ -304,6 +306,39 @@ TEST_F(PreviewScreenTest, ARefusedJoinShowsTheServersTextAndStaysForAnotherTry)
     EXPECT_EQ(peer.received("join_room").size(), 2u);
 }
 
+// A join the server never answers: "Join class" waits with its indicator for the connection's
+// time-out, says so and then joins on the next press.
+TEST_F(PreviewScreenTest, AJoinNeverAnsweredWaitsWithAnIndicatorThenGivesUpAndJoinsAgain)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    ASSERT_TRUE(peer.setReply("join_room", nullptr));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }));
+    auto* waiting = qobject_cast<ProgressButton*>(join);
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isLoading()) << "the wait shows";
+    QTest::mouseClick(join, Qt::LeftButton); // sends nothing: counted at the second join below
+    test::settleEvents();
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    ASSERT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("Could not join the class, please try again"));
+    }));
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
+    EXPECT_FALSE(waiting->isLoading());
+    EXPECT_TRUE(join->isEnabled());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+
+    ASSERT_TRUE(peer.setReply("join_room", Json{{"success", true},
+                                                {"selfDetails", peerObject("7", "Asha")},
+                                                {"leaderBoardData", Json::array()}}));
+    QTest::mouseClick(join, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+    EXPECT_EQ(peer.received("join_room").size(), 2u);
+}
+
 TEST_F(PreviewScreenTest, JoinBeforeTheRecordHasArrivedSendsNothing)
 {
     ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord(), true));
@@ -327,10 +362,40 @@ TEST_F(PreviewScreenTest, ARecordWith201WarnsAndOpensNoSocket)
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Some issue, please try again")});
     EXPECT_EQ(toastKindOfLast(), QStringLiteral("warning"));
     EXPECT_EQ(column->mentorLabel()->text(), QString());
+    EXPECT_TRUE(column->loadState()->failedLine()->isVisible());
+    EXPECT_FALSE(column->joinButton()->isEnabled());
     QTest::mouseClick(column->joinButton(), Qt::LeftButton);
     test::settleEvents();
     EXPECT_EQ(linesWith("connection"), 0);
     EXPECT_EQ(linesWith("engineConnection"), 0);
+}
+
+// A class whose record failed says so where its facts would be, and offers no join: the facts on
+// show would be another class's, and no connection of its own was opened.
+TEST_F(PreviewScreenTest, AFailedRecordShowsTheFailureLineAndAJoinThatCannotBePressed)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    openPreview();
+    ASSERT_TRUE(previewJoined());
+    const std::string second = "/schedule-live-class/get-details/room-2";
+    ASSERT_TRUE(peer.serveHttp("GET", second, 500, Json{{"error", "down"}}));
+
+    LiveClassPreviowWidget* column = openPreview(QStringLiteral("room-2"))->detailColumn();
+    ASSERT_TRUE(waitUntil(
+        [&] { return toasts().contains(QStringLiteral("Some issue, please try again")); }));
+    EXPECT_EQ(toastKindOfLast(), QStringLiteral("error"));
+    QLabel* failed = column->loadState()->failedLine();
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->text(), QStringLiteral("Could not load. Check your connection."));
+    EXPECT_FALSE(column->topicLabel()->isVisible()) << "not the facts of the class before";
+    EXPECT_FALSE(column->joinedPeers()->isVisible());
+    EXPECT_TRUE(column->joinButton()->isVisible());
+    EXPECT_FALSE(column->joinButton()->isEnabled());
+    QTest::mouseClick(column->joinButton(), Qt::LeftButton);
+    test::settleEvents();
+    ASSERT_TRUE(barrier());
+    EXPECT_TRUE(peer.received("join_room").empty());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
 }
 
 // The slice still holds the class previewed before, and its connection: "Join class" on a class

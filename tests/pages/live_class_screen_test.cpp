@@ -35,6 +35,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/emoji_container.h"
+#include "widget/popups/rating/rating.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
 #include "widget/question_generate_driver.h"
 #include "widget/style/ulvo_style.h"
@@ -460,13 +461,14 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     test::retype(composer->timeField(), QStringLiteral("30"));
     test::clickRow(composer->optionControl(), QStringLiteral("B"));
     test::pressSend(composer);
-    EXPECT_EQ(routesNamed(QStringLiteral("QuestionGenerate")), 0);
 
     const auto sent = peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; });
     ASSERT_TRUE(sent);
     EXPECT_EQ((*sent)["args"][0]["type"], "mcq");
     EXPECT_EQ((*sent)["args"][0]["correctAnswers"], Json::array({"B"}));
+    // The server's answer closes the composer.
+    EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
 
     // The acknowledgement runs the poll: the countdown in the tab.
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
@@ -482,6 +484,45 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     test::settleEvents();
     EXPECT_FALSE(middle->showsPollTimer());
     EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+// A poll the server never answers: "Send" waits with its indicator for the connection's
+// time-out, says so, and the composer stays with what the teacher entered.
+TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries)
+{
+    ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"), nullptr));
+    ASSERT_TRUE(enter(true));
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer) << "the composer waits for the answer";
+    auto* send = qobject_cast<ProgressButton*>(composer->sendButton());
+    ASSERT_TRUE(send);
+    EXPECT_TRUE(send->isLoading());
+    test::pressSend(composer); // sends nothing: counted at the second send below
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    EXPECT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+    EXPECT_FALSE(send->isLoading());
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(composer->typeField()->comboBox()->currentText(), QStringLiteral("MCQ"));
+    EXPECT_EQ(composer->timeField()->lineEdit()->text(), QStringLiteral("30"));
+    EXPECT_TRUE(store->state().chatWidgetAppState.pollData->correctAnswers.isEmpty());
+
+    // Answered this time: the poll runs and the composer closes.
+    ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"), mcqQuestion("q-2")));
+    test::pressSend(composer);
+    ASSERT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
+    EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 2u);
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("q-2"));
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.
@@ -1332,7 +1373,7 @@ TEST_F(ClassScreenTest, TheChatAndTabButtonsStayWholeInsideTheColumnAtEveryWidth
     }
 }
 
-TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJoinsAgain)
+TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndNoBackMoveReachesTheClassAgain)
 {
     window->resize(600);
     ASSERT_TRUE(enterThroughPreview());
@@ -1359,19 +1400,20 @@ TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndThePreviewJ
     EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
     ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
 
-    // Back down the stack: the class that was left goes back without a question, and its
-    // preview's "Join class" joins the class again.
-    ASSERT_TRUE(backArrow());
+    // The class left is off the stack: back from Home reaches the page the preview was opened
+    // over, never the class screen or its preview.
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassPreviewScreen")), 0);
+    const std::size_t routesAfterLeave = window->navigator()->routes().size();
+    ASSERT_TRUE(backArrow()) << "the page the preview was opened over lies below";
     click(backArrow());
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
-    ASSERT_TRUE(backArrow());
-    click(backArrow());
+    ASSERT_TRUE(
+        waitUntil([&] { return window->navigator()->routes().size() == routesAfterLeave - 1; }));
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("HomeScreen"));
     EXPECT_FALSE(topDialog<LeaveOrEndClassPopup>());
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassPreviewScreen"; }));
-    auto* preview = window->navigator()->currentPage()->findChild<LiveClassPreviewScreen*>();
-    ASSERT_TRUE(preview);
-    QTest::mouseClick(preview->detailColumn()->joinButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "LiveClassDesktopScreen"; }));
+
+    // The class is joined again as it was the first time: a card's tap opens its preview.
+    ASSERT_TRUE(enterThroughPreview());
     EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 2u);
     EXPECT_TRUE(liveClassJoined());
 }
@@ -1434,6 +1476,60 @@ TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClas
     ASSERT_FALSE(store->state().chatWidgetAppState.chatMessages.empty());
     EXPECT_EQ(store->state().chatWidgetAppState.chatMessages.front()->msg,
               QStringLiteral("anyone there?"));
+}
+
+// Class after class from the home page: each leave's home stands in for the one the class was
+// opened from, so the stack (and the memory it holds) stays the same.
+TEST_F(ClassScreenTest, ClassesJoinedAndLeftFromHomeLeaveOneHomeOnTheStack)
+{
+    // Rated already: no rating dialog over the home page.
+    ASSERT_TRUE(peer.setReply(
+        "leave_room",
+        Json{{"feedBackStatus",
+              {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}));
+    std::size_t routesAfterFirst = 0;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(enterThroughPreview());
+        click(bar()->leaveOrEndButton());
+        auto* confirm = topDialog<LeaveOrEndClassPopup>();
+        ASSERT_TRUE(confirm);
+        click(confirm->yesButton());
+        ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+        ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.contains("disconnect"); }));
+        test::settleEvents();
+        if (i == 0)
+            routesAfterFirst = window->navigator()->routes().size();
+        EXPECT_EQ(window->navigator()->routes().size(), routesAfterFirst);
+        EXPECT_EQ(routesNamed(QStringLiteral("LiveClassPreviewScreen")), 0);
+    }
+}
+
+// The class ended while the connection was down: the join once it is back is refused, and the
+// class is left as its end leaves it, instead of staying on a dead class screen.
+TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLeavesIt)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enterThroughPreview());
+    QWidget* lost = screen()->videoView()->connectionLostBar();
+    peer.stop();
+    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
+
+    ASSERT_TRUE(peer.restart());
+    ASSERT_TRUE(
+        peer.setReply("join_room", Json{{"success", false}, {"errMsg", "This class has ended"}}));
+    time().advance(1500ms);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_EQ(peer.receivedEventNames(),
+              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+    EXPECT_TRUE(toasts().contains(QStringLiteral("This class has ended")));
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_FALSE(liveClassJoined());
+    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+    // The leave's acknowledgement offers the rating, as after the end of a class.
+    EXPECT_TRUE(
+        waitUntil([this] { return window->navigator()->findChild<RatingFeedbackPopup*>(); }));
 }
 
 TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnecting)

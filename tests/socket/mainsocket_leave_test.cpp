@@ -125,8 +125,10 @@ TEST_F(MainSocketLeave, OwnLeaveResetsAtOnceSendsLeaveBeforeDisconnectAndGoesHom
     ASSERT_TRUE(waitUntil([&] { return popup() != nullptr; }));
     test::settleEvents();
     EXPECT_EQ(ratedTopic(), 12);
-    EXPECT_EQ(pageRoutes(), pagesBefore + 1);
+    // Home takes the place of the class screen, which leaves the stack.
+    EXPECT_EQ(pageRoutes(), pagesBefore);
     EXPECT_EQ(topPageScreen(), QStringLiteral("HomeScreen"));
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
     // The acknowledgement reset nothing a second time.
     EXPECT_EQ(log->names(), resetWithHome());
 }
@@ -203,8 +205,12 @@ TEST_F(MainSocketLeave, RemovalAndEndOfClassLeaveAndGoHome)
         EXPECT_EQ(log->names(), expected);
         EXPECT_FALSE(store->state().chatWidgetAppState.isClassEnded);
         expectLiveSlicesEmpty();
-        EXPECT_EQ(pageRoutes(), pagesBefore + 1);
+        // The first screen and the new home: the class screen gave way, and so did the home
+        // the second class was joined from.
+        EXPECT_EQ(pageRoutes(), 2u);
+        EXPECT_LE(pageRoutes(), pagesBefore);
         EXPECT_EQ(topPageScreen(), QStringLiteral("HomeScreen"));
+        EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
         window->navigator()->removeRouteOf(popup());
         test::settleEvents();
     }
@@ -285,8 +291,9 @@ TEST_F(MainSocketLeave, LeaveAfterADropResetsAndGoesHome)
     leaveRoomHandler(store, LeaveReason::OwnLeave);
     EXPECT_EQ(log->names(), resetWithHome());
     expectLiveSlicesEmpty();
-    ASSERT_TRUE(waitUntil([&] { return pageRoutes() == pagesBefore + 1; }));
-    EXPECT_EQ(topPageScreen(), QStringLiteral("HomeScreen"));
+    ASSERT_TRUE(waitUntil([&] { return topPageScreen() == "HomeScreen"; }));
+    EXPECT_EQ(pageRoutes(), pagesBefore);
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
     EXPECT_TRUE(peer.received("leave_room").empty());
 }
 

@@ -1,10 +1,13 @@
 #include "socket/ui/live_class_moves.h"
 
+#include "app/main_scaffold.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
+#include "pages/home/home_screen.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -12,6 +15,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace ulvo {
 
@@ -31,16 +38,35 @@ QCoro::Task<> navigateHome(QString notice)
     }
 }
 
-// After the leaver's own synchronous move, as the leavers expect.
-void pushHomeLater(LeaveReason reason)
+// After the leaver's own synchronous move, as the leavers expect. `given`: the server's word.
+void pushHomeLater(LeaveReason reason, const QString& given)
 {
     // A removal would otherwise land the student on the home page without a word.
-    const QString notice = reason == LeaveReason::Removed
+    const QString notice = !given.isEmpty() ? given
+                           : reason == LeaveReason::Removed
                                ? QStringLiteral("You have been removed from this class")
                                : QString();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [notice] { fireAndForget(navigateHome(notice)); },
         Qt::QueuedConnection);
+}
+
+// A page of a live class: its preview, or the class screen above it.
+bool isClassPage(const Navigator::Route& route)
+{
+    if (route.kind != RouteKind::Page || !route.widget)
+        return false;
+    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
+    const QWidget* page = frame ? frame->page() : route.widget.data();
+    return qobject_cast<const LiveClassPreviewScreen*>(page) ||
+           qobject_cast<const LiveClassDesktopScreen*>(page);
+}
+
+// A home page in its frame (not the first screen, which stays the bottom of the stack).
+bool isHomePage(const Navigator::Route& route)
+{
+    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
+    return route.kind == RouteKind::Page && frame && qobject_cast<const HomeScreen*>(frame->page());
 }
 
 } // namespace
@@ -53,7 +79,19 @@ void initializeNavigation(const LoginResponseModelResult& profile)
             << "Navigator state still null during initialization. Unable to navigate.";
         return;
     }
-    nav->push(homeFrame(profile), Transition::Standard);
+    // The class left goes with its pages (its preview, its screen and what lies above them):
+    // no back move reaches them again, and their views and web page are released. A home page
+    // the class was opened from gives way to the new one, so homes do not pile up class after
+    // class.
+    const auto& routes = nav->routes();
+    auto keptEnd = std::find_if(routes.begin(), routes.end(), isClassPage);
+    if (keptEnd != routes.end() && keptEnd != routes.begin() && isHomePage(*std::prev(keptEnd)))
+        --keptEnd;
+    std::set<Navigator::RouteId> below;
+    for (auto it = routes.begin(); it != keptEnd; ++it)
+        below.insert(it->id);
+    nav->pushAndRemoveUntil(homeFrame(profile), Transition::Standard,
+                            [below](const Navigator::Route& r) { return below.count(r.id) > 0; });
 }
 
 void followLiveClassNotices()
@@ -63,10 +101,11 @@ void followLiveClassNotices()
         return;
     following = true;
     LiveClassNotices* notices = &LiveClassNotices::instance();
-    QObject::connect(notices, &LiveClassNotices::roomLeft, notices, [](LeaveReason reason) {
-        if (reason != LeaveReason::CallerMoves)
-            pushHomeLater(reason);
-    });
+    QObject::connect(notices, &LiveClassNotices::roomLeft, notices,
+                     [](LeaveReason reason, const QString& notice) {
+                         if (reason != LeaveReason::CallerMoves)
+                             pushHomeLater(reason, notice);
+                     });
     QObject::connect(notices, &LiveClassNotices::joined, notices, [](QWidget* asker) {
         if (asker)
             pushWithoutAnimation(asker, new LiveClassDesktopScreen);

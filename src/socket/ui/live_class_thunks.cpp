@@ -14,10 +14,6 @@
 
 namespace ulvo {
 
-namespace {
-
-const QString kLiveIssue = QStringLiteral("Some issue, please try again");
-
 // The preview and the playback address each fill a root slice that any preview may ask for:
 // the latest request of each wins, and none lands after the screen that asked is gone (nor a
 // playback answer after the class was left: see playbackLoads).
@@ -27,6 +23,10 @@ LoadGeneration& previewLoads()
     return generation;
 }
 
+namespace {
+
+const QString kLiveIssue = QStringLiteral("Some issue, please try again");
+
 QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket ticket)
 {
     RemoteDataSourceImpl remote;
@@ -35,6 +35,8 @@ QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket
     if (!reply)
         co_return;
     if (reply->response.statusCode != 200) {
+        // No record for this class: its preview says the load failed.
+        ticket.settle(LoadState::Failed);
         showToast(scope.widget, kLiveIssue, ToastKind::Warning);
         co_return;
     }

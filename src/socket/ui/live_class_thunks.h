@@ -8,6 +8,12 @@ class QWidget;
 
 namespace ulvo {
 
+class LoadGeneration;
+
+// The loads of the class record (any preview's): the latest one's outcome is what a preview shows.
+// A record refused with a status other than 200 counts as failed.
+LoadGeneration& previewLoads();
+
 // Loads the class record of the room into the preview slice and, on HTTP 200, opens the class's
 // socket with the signed-in user's token. Other outcomes show a toast at the context. Only the
 // latest request lands, and none once the context is gone.

@@ -1,6 +1,7 @@
 #include "widget/popups/dialog_parts.h"
 
 #include "utils/ui/extensions.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QIcon>
@@ -59,7 +60,7 @@ QLabel* title(const QString& text, QWidget* parent)
 QToolButton* closeIcon(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(QStringLiteral(":/icons/close.svg")));
+    button->setIcon(style::sharedIcon(QStringLiteral(":/icons/close.svg")));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

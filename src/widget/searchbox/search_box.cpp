@@ -1,6 +1,7 @@
 #include "widget/searchbox/search_box.h"
 
 #include "utils/ui/extensions.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -19,7 +20,7 @@ SearchBox::SearchBox(QWidget* context, std::function<void(const QString&)> onCha
     setProperty("ulvoField", "search");
     style::applySharedStyle(this);
     setPlaceholderText(QStringLiteral("Search..."));
-    addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::LeadingPosition);
+    addAction(style::sharedIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::LeadingPosition);
     QPalette pal = palette();
     pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);
     setPalette(pal);

@@ -2,9 +2,12 @@
 
 #include "base/ui/base.h"
 #include "pages/common/livestream/leave_or_end_class_popup.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "socket/mainsocket.h"
+#include "utils/ui/toaster.h"
 #include "widget/popups/questionGenerate/question_generate.h"
 #include "widget/popups/ui/class_dialog.h"
+#include "widget/style/shared_icon.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -21,7 +24,7 @@ namespace {
 QToolButton* barIcon(const QString& icon, const QString& tip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(icon));
+    button->setIcon(style::sharedIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
@@ -82,19 +85,44 @@ void ActionButtonWidget::setFullScreen(bool fullScreen)
     m_fullScreenButton->setAccessibleName(tip);
 }
 
-void ActionButtonWidget::generatePoll(const PollDataModel& pollData)
+namespace {
+
+// The composer's question to the server; its answer may come after the bar is gone.
+void sendPoll(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
+              const std::function<void(bool)>& sent, QPointer<QWidget> context)
 {
-    if (auto store = findStore<AppState>(this))
-        sendQuestionHandler(store, pollData);
+    const auto tell = [sent](bool taken) {
+        if (sent)
+            sent(taken);
+    };
+    if (!store || refuseWhileConnectionLost(context ? context.data() : navigatorKey())) {
+        tell(false);
+        return;
+    }
+    sendQuestionHandler(store, poll, [tell, context](bool taken) {
+        if (!taken)
+            showToast(context ? context.data() : navigatorKey(), kPollNotAnswered,
+                      ToastKind::Error);
+        tell(taken);
+    });
+}
+
+} // namespace
+
+void ActionButtonWidget::generatePoll(const PollDataModel& pollData, std::function<void(bool)> sent)
+{
+    sendPoll(findStore<AppState>(this), pollData, sent, this);
 }
 
 void ActionButtonWidget::openQuestionComposer()
 {
-    QPointer<ActionButtonWidget> self(this);
-    showClassDialog(this, QuestionGenerate::getScreen([self](const PollDataModel& poll) {
-                        if (self)
-                            self->generatePoll(poll);
-                    }),
+    const std::weak_ptr<AppStore> store = findStore<AppState>(this);
+    QPointer<QWidget> toastAt(window());
+    showClassDialog(this,
+                    QuestionGenerate::getScreen(
+                        [store, toastAt](const PollDataModel& poll, const QuestionSent& sent) {
+                            sendPoll(store.lock(), poll, sent, toastAt);
+                        }),
                     DialogOptions{.dismissible = true});
 }
 

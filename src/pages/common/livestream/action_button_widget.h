@@ -19,8 +19,9 @@ public:
     ActionButtonWidget(bool isTeacher, bool fullScreen, std::function<void()> changeFullScreen,
                        QWidget* parent = nullptr);
 
-    // The composer's finished question goes to the server, whose answer starts the poll.
-    void generatePoll(const PollDataModel& pollData);
+    // The composer's finished question goes to the server, whose answer starts the poll;
+    // `sent` learns whether it was taken (a question not taken is said so in a toast).
+    void generatePoll(const PollDataModel& pollData, std::function<void(bool)> sent = {});
     // Opens the question composer over the class (teacher).
     void openQuestionComposer();
     // Opens the leave or end confirmation over the class.

@@ -12,9 +12,12 @@
 #include "utils/format_time.h"
 #include "utils/ui/extensions.h"
 #include "utils/userDetail/getUserDetail.h"
+#include "widget/button/progress_button.h"
+#include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/flex_row.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -36,6 +40,9 @@ namespace {
 constexpr int kWideVideoHeight = 700;
 constexpr int kNarrowVideoHeight = 200;
 constexpr int kCredentialLines = 3;
+// "Join class" with no class to join: the grey of a class that cannot be entered.
+const QColor kUnavailableGrey(0xC4, 0xC4, 0xC4);
+const QColor kUnavailableText(0x6B, 0x68, 0x70);
 
 QLabel* previewLabel(int pixelSize, QWidget* parent, bool bold = false)
 {
@@ -72,7 +79,7 @@ QWidget* credentialRow(const QString& icon, const QString& name, ElidedLabel* te
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     auto* glyph = new QLabel(row);
-    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
+    glyph->setPixmap(style::sharedIcon(icon).pixmap(18, 18));
     glyph->setAccessibleName(name);
     line->addWidget(glyph, 0, Qt::AlignTop);
     line->addWidget(text, 1);
@@ -97,6 +104,14 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     m_heading = new ULVOHeading(QStringLiteral("Live Session"), this);
     column->addWidget(m_heading);
 
+    // The class's facts and who is in the room; a record that failed shows the failure line in
+    // their place (they would be another class's).
+    m_load = new ListStateView(this);
+    auto* factsPanel = new QWidget;
+    auto* facts = new QVBoxLayout(factsPanel);
+    facts->setContentsMargins(0, 0, 0, 0);
+    facts->setSpacing(8);
+
     auto* topicRow = new QHBoxLayout;
     topicRow->setSpacing(8);
     m_topic = new ElidedLabel(QString(), 16, style::kDarkGrey, 1, this);
@@ -105,10 +120,10 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     m_time->setWordWrap(false);
     m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // never cut
     topicRow->addWidget(m_time, 0, Qt::AlignVCenter);
-    column->addLayout(topicRow);
+    facts->addLayout(topicRow);
 
     m_mentor = previewLabel(12, this);
-    column->addWidget(m_mentor);
+    facts->addWidget(m_mentor);
 
     m_credentials = new QWidget(this);
     auto* credentials = new QVBoxLayout(m_credentials);
@@ -125,28 +140,39 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     credentials->addWidget(credentialRow(QStringLiteral(":/icons/key.svg"),
                                          QStringLiteral("Stream key"), m_streamKey, m_credentials));
     m_credentials->hide();
-    column->addWidget(m_credentials);
+    facts->addWidget(m_credentials);
 
-    column->addWidget(sectionTitle(QStringLiteral("Description"), this));
+    facts->addWidget(sectionTitle(QStringLiteral("Description"), this));
     m_description = previewLabel(12, this);
-    column->addWidget(m_description);
+    facts->addWidget(m_description);
 
-    column->addWidget(sectionTitle(QStringLiteral("Agenda"), this));
+    facts->addWidget(sectionTitle(QStringLiteral("Agenda"), this));
     m_agenda = new AgendaList(this);
-    column->addWidget(m_agenda);
+    facts->addWidget(m_agenda);
 
     m_peers = new JoinedPeerWidget(this);
-    column->addWidget(m_peers);
+    facts->addWidget(m_peers);
 
-    m_join = new QPushButton(QStringLiteral("Join class"), this);
+    m_load->setContent(factsPanel);
+    column->addWidget(m_load);
+
+    m_join = new ProgressButton(QStringLiteral("Join class"), this, 6);
     m_join->setObjectName(QStringLiteral("JoinClassButton"));
+    m_join->setMinimumHeight(0);
     m_join->setFixedHeight(39);
-    m_join->setCursor(Qt::PointingHandCursor);
     m_join->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                       "border-radius: 6px; font-size: 14px; }")
-            .arg(style::cssColor(live::kButtonBlue)));
+                       "border-radius: 6px; font-size: 14px; }"
+                       "QPushButton:disabled { background: %1; color: white; }"
+                       "QPushButton[unavailable=\"true\"] { background: %2; color: %3; }")
+            .arg(style::cssColor(live::kButtonBlue), style::cssColor(kUnavailableGrey),
+                 style::cssColor(kUnavailableText)));
     column->addWidget(m_join);
+    // The indicator while the server has the join to answer (for its time-out at most).
+    connect(&LiveClassNotices::instance(), &LiveClassNotices::joinWaitChanged, m_join, [this] {
+        m_join->setLoading(liveJoinPending());
+        showLoad();
+    });
     connect(m_join, &QPushButton::clicked, this, [this] {
         // The room of the class the slice holds, as the server knows it.
         if (auto store = m_store.lock())
@@ -154,10 +180,30 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     });
 }
 
+void LiveClassPreviowWidget::showLoad()
+{
+    // While the record is on its way the slice's class stays on show, as before any answer.
+    const bool failed = previewLoads().state() == LoadState::Failed;
+    m_load->setState(failed ? LoadState::Failed : LoadState::Loaded);
+    // No class to join: "Join class" cannot be pressed, and looks it.
+    if (m_join->property("unavailable").toBool() != failed) {
+        m_join->setProperty("unavailable", failed);
+        m_join->style()->unpolish(m_join);
+        m_join->style()->polish(m_join);
+    }
+    if (failed)
+        m_join->setEnabled(false);
+    else if (!m_join->isLoading())
+        m_join->setEnabled(true);
+}
+
 void LiveClassPreviowWidget::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
     store->dispatch(getPreviewClassData(this, m_roomId));
+    connect(&previewLoads(), &LoadGeneration::stateChanged, this,
+            &LiveClassPreviowWidget::showLoad);
+    showLoad();
     connectStore(
         store, this,
         [](const AppState& s) {

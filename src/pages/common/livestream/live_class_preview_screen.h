@@ -2,6 +2,7 @@
 
 #include "base/ui/base.h"
 #include "redux/app_state.h"
+#include "widget/button/progress_button.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,7 @@ namespace ulvo {
 class AgendaList;
 class ElidedLabel;
 class JoinedPeerWidget;
+class ListStateView;
 class PreviewVideo;
 class ULVOHeading;
 
@@ -46,13 +48,16 @@ public:
     QLabel* descriptionLabel() const { return m_description; }
     AgendaList* agenda() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
-    QPushButton* joinButton() const { return m_join; }
+    ProgressButton* joinButton() const { return m_join; }
+    // The facts and peers, or the failure line when the class record could not be had.
+    ListStateView* loadState() const { return m_load; }
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
     void render(const LecturesDetailResponseModelData& record, bool teacher);
+    void showLoad();
 
     QString m_roomId;
     std::weak_ptr<AppStore> m_store;
@@ -66,7 +71,8 @@ private:
     QLabel* m_description;
     AgendaList* m_agenda;
     JoinedPeerWidget* m_peers;
-    QPushButton* m_join;
+    ProgressButton* m_join;
+    ListStateView* m_load;
 };
 
 // The class preview page: the placeholder video and the detail column, side by side (7 to 3)

@@ -2,6 +2,7 @@
 
 #include "data/hardcoded/topic_list.h"
 #include "navigation/navigator.h"
+#include "widget/button/progress_button.h"
 #include "widget/inputField/dropdown.h"
 #include "widget/inputField/question_option.h"
 #include "widget/inputField/textfield.h"
@@ -55,9 +56,19 @@ template <typename W> void discard(W*& widget)
 
 QWidget* QuestionGenerate::getScreen(QuestionCallback callback)
 {
+    return getScreen(
+        [callback = std::move(callback)](const PollDataModel& poll, const QuestionSent& sent) {
+            if (callback)
+                callback(poll);
+            sent(true);
+        });
+}
+
+QWidget* QuestionGenerate::getScreen(QuestionSender sender)
+{
     auto* provider = getBaseScreen<QuestionGenerateAppState>(
         questionGenerateStateReducer, QuestionGenerateAppState{},
-        new QuestionGenerate(std::move(callback)));
+        new QuestionGenerate(std::move(sender)));
     provider->setObjectName(QStringLiteral("QuestionGenerateDialog"));
     dialog::makeSurface(provider, 12);
     provider->setFocusProxy(provider->child());
@@ -69,8 +80,8 @@ void QuestionGenerate::dispatch(const QWidget* context, const Action& action)
     baseDispatch<QuestionGenerateAppState>(context, action);
 }
 
-QuestionGenerate::QuestionGenerate(QuestionCallback callback)
-    : m_callback(std::move(callback))
+QuestionGenerate::QuestionGenerate(QuestionSender sender)
+    : m_sender(std::move(sender))
 {
     setObjectName(QStringLiteral("QuestionGenerate"));
     auto* column = new QVBoxLayout(this);
@@ -135,9 +146,7 @@ QuestionGenerate::QuestionGenerate(QuestionCallback callback)
     column->addWidget(box, 0, Qt::AlignHCenter);
 
     auto* actions = new QHBoxLayout;
-    m_send = new QPushButton(QStringLiteral("Send"), this);
-    m_send->setCursor(Qt::PointingHandCursor);
-    m_send->setMinimumHeight(44);
+    m_send = new ProgressButton(QStringLiteral("Send"), this, 5);
     m_send->setStyleSheet(dialog::actionButtonStyle() +
                           QStringLiteral("QPushButton { font-size: 16px; font-weight: 500; }"));
     actions->addStretch(1);
@@ -247,7 +256,21 @@ void QuestionGenerate::onTimeTyped(const QString& text)
 
 void QuestionGenerate::createAssignment()
 {
-    dispatch(this, questionGenerateapi(this, m_callback));
+    if (m_send->isLoading())
+        return;
+    // Passed its checks, the question waits for the sender's word with the indicator on.
+    QPointer<QuestionGenerate> self(this);
+    QuestionSender waiting = [self, sender = m_sender](const PollDataModel& poll,
+                                                       const QuestionSent& sent) {
+        if (self)
+            self->m_send->setLoading(true);
+        sender(poll, [self, sent](bool wentOut) {
+            if (self)
+                self->m_send->setLoading(false);
+            sent(wentOut);
+        });
+    };
+    dispatch(this, questionGenerateapi(this, std::move(waiting)));
 }
 
 void QuestionGenerate::updateCorrectAnswerArray(const QStringList& list)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ui/base.h"
+#include "widget/button/progress_button.h"
 #include "widget/popups/questionGenerate/question_generate_actions.h"
 #include "widget/popups/questionGenerate/question_generate_redux.h"
 
@@ -20,7 +21,9 @@ class TextFieldDefault;
 
 // The teacher's question composer "Polls/MCQ/TF": type, answering time, number of options and
 // the correct answers. "Send" hands a checked question to the callback and closes the dialog;
-// the cross or a tap outside closes it and sends nothing. Every opening starts afresh.
+// with a sender, "Send" turns into an indicator until the sender says how it went, and a
+// question that did not go out leaves the dialog open with its entries. The cross or a tap
+// outside closes it and sends nothing. Every opening starts afresh.
 //
 //   nav->showDialog(QuestionGenerate::getScreen(generatePoll), {.dismissible = true});
 class QuestionGenerate : public StoreScreen<QuestionGenerateAppState> {
@@ -28,6 +31,7 @@ class QuestionGenerate : public StoreScreen<QuestionGenerateAppState> {
 public:
     // The dialog's content under a store of its own.
     static QWidget* getScreen(QuestionCallback callback);
+    static QWidget* getScreen(QuestionSender sender);
     // Into the store of the dialog that holds `context`.
     static void dispatch(const QWidget* context, const Action& action);
 
@@ -44,7 +48,7 @@ public:
     QuestionOption* optionControl() const { return m_optionControl; }
     QLabel* answersTitle() const { return m_answersTitle; }
     QLabel* answersError() const { return m_answersError; }
-    QPushButton* sendButton() const { return m_send; }
+    ProgressButton* sendButton() const { return m_send; }
     QToolButton* closeButton() const { return m_close; }
 
 protected:
@@ -53,7 +57,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    explicit QuestionGenerate(QuestionCallback callback);
+    explicit QuestionGenerate(QuestionSender sender);
     void render(const QuestionGenerateAppState& s);
     void onTypeChosen(const QString& type);
     void onOptionsTyped(const QString& text);
@@ -61,7 +65,7 @@ private:
     void closeDialog();
     void sizeSendButton();
 
-    QuestionCallback m_callback;
+    QuestionSender m_sender;
     std::weak_ptr<Store<QuestionGenerateAppState>> m_store;
     QPointer<QWidget> m_watchedWindow;
 
@@ -74,7 +78,7 @@ private:
     QLabel* m_answersError = nullptr;
     QVBoxLayout* m_controlSlot = nullptr;
     QuestionOption* m_optionControl = nullptr;
-    QPushButton* m_send = nullptr;
+    ProgressButton* m_send = nullptr;
 };
 
 } // namespace ulvo

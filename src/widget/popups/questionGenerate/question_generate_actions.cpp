@@ -55,10 +55,10 @@ Thunk<QuestionGenerateAppState> updateDropdownItems(QWidget* context, QString op
     };
 }
 
-Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionCallback callback)
+Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionSender sender)
 {
     return [context = QPointer<QWidget>(context),
-            callback = std::move(callback)](std::shared_ptr<QuestionStore> store) {
+            sender = std::move(sender)](std::shared_ptr<QuestionStore> store) {
         using namespace questiongenerate;
         const QuestionGenerateAppState s = store->state();
         if (s.questionType.isEmpty()) {
@@ -92,14 +92,18 @@ Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionCa
             poll.time = *s.time;
             poll.questionId = QString(); // the server gives the question its id
             poll.type = s.questionType;
-            if (callback)
-                callback(poll);
+            if (!sender) {
+                closeDialog(context);
+                return;
+            }
+            sender(poll, [context](bool sent) {
+                if (sent)
+                    closeDialog(context);
+            });
         } catch (const std::exception& e) {
             qCWarning(lcUi).noquote() << "Handing over the question failed:" << e.what();
             showToast(context, someIssue(), ToastKind::Error);
-            return;
         }
-        closeDialog(context);
     };
 }
 

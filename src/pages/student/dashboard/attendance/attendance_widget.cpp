@@ -4,6 +4,7 @@
 #include "widget/chart/donut_view.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/flex_row.h"
+#include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -62,7 +63,7 @@ AttendanceWidget::AttendanceWidget(QWidget* parent)
     header->addWidget(new ULVOHeading(QStringLiteral("Attendance"), this), 1);
     m_more = new QToolButton(this);
     m_more->setObjectName(QStringLiteral("moreOptions"));
-    m_more->setIcon(QIcon(QStringLiteral(":/icons/more_vert.svg")));
+    m_more->setIcon(style::sharedIcon(QStringLiteral(":/icons/more_vert.svg")));
     m_more->setIconSize(QSize(24, 24));
     m_more->setAutoRaise(true);
     m_more->setToolTip(QStringLiteral("More options"));

@@ -1,0 +1,590 @@
+// Memory that a class leaves behind: in the client's window, against the test's live-class server
+// (tests/peers/server.js, a real socket.io 4 server, which also serves the class record and the
+// playback page), a student opens a class's preview from the home page, joins it, lets its
+// playback page load in the web view (where the web engine runs) and leaves it, 50 times. Then
+// the navigation bar moves between Calendar and Home 1,000 times. Measured: the main process's
+// resident memory after each leave and each move (deleted widgets gone, freed heap given back),
+// as growth per join after the fifth and per move (least-squares slopes). Anchors: the memory one
+// open class holds, and a bare page pushed and popped on the same navigator.
+#include "bench_pairs.h"
+
+#include "app/my_app.h"
+#include "app/navbar.h"
+#include "base/build_settings.h"
+#include "base/ui/base.h"
+#include "navigation/navigator.h"
+#include "navigation/page_moves.h"
+#include "pages/common/livestream/action_button_widget.h"
+#include "pages/common/livestream/leave_or_end_class_popup.h"
+#include "pages/common/livestream/live_class_desktop_screen.h"
+#include "pages/common/livestream/live_class_preview_screen.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
+#include "platform/secret_store.h"
+#include "platform/wake_lock.h"
+#include "redux/app_state.h"
+#include "socket/mainsocket.h"
+#include "utils/localstorage.h"
+#include "widget/style/ulvo_style.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ulvo;
+using json::Json;
+
+constexpr int kJoins = 50;
+constexpr int kSkippedJoins = 5; // the first ones fill caches, pools and the web engine
+constexpr int kMoves = 1000;
+const std::string kRecordPath = "/schedule-live-class/get-details/room-1";
+const std::string kPlaybackPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
+const std::string kPagePath = "/play/1";
+
+template <typename F> bool waitUntil(F done, int capMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > capMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void settle(int ms = 100)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Resident memory of this process in KiB, once freed heap has gone back to the system.
+double residentKiB()
+{
+    ::malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+double heapKiB()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024.0;
+}
+
+// Least-squares slope of the samples against their index.
+double slope(const std::vector<double>& ys)
+{
+    const auto n = static_cast<double>(ys.size());
+    if (ys.size() < 2)
+        return 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+        const auto x = static_cast<double>(i);
+        sx += x;
+        sy += ys[i];
+        sxx += x * x;
+        sxy += x * ys[i];
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+// The live-class server and the institute's HTTP stand-in, stopped by its pid at the end. Its
+// lines are read as they come (the pipe must not fill) and counted where the run needs them.
+class Server {
+public:
+    bool start()
+    {
+        m_process.setProgram(QStringLiteral("node"));
+        m_process.setArguments({QStringLiteral(ULVO_PEERS_DIR "/server.js"),
+                                QStringLiteral("--lifetime"), QStringLiteral("3600")});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        return waitUntil([this] { return m_port > 0; }, 15000);
+    }
+    ~Server()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.closeWriteChannel();
+            if (!m_process.waitForFinished(3000))
+                m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+    bool run(Json command)
+    {
+        command["id"] = ++m_commands;
+        const std::string line = command.dump() + "\n";
+        m_process.write(line.data(), static_cast<qint64>(line.size()));
+        const int id = m_commands;
+        return waitUntil([this, id] { return m_done >= id; }, 10000);
+    }
+    bool serve(const std::string& method, const std::string& path, int status, Json body)
+    {
+        return run(Json{{"cmd", "http"},
+                        {"method", method},
+                        {"path", path},
+                        {"status", status},
+                        {"body", std::move(body)}});
+    }
+
+    int disconnects() const { return m_disconnects; }
+    int pageLoads() const { return m_pageLoads; }
+
+private:
+    void read()
+    {
+        m_buffer += m_process.readAllStandardOutput();
+        for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
+            const QByteArray line = m_buffer.left(end);
+            m_buffer.remove(0, end + 1);
+            Json l;
+            try {
+                l = json::parseOrdered(line.toStdString());
+            } catch (const std::exception&) {
+                continue;
+            }
+            if (!l.is_object())
+                continue;
+            if (l.contains("port"))
+                m_port = l["port"].get<int>();
+            if (l.contains("done") && l.contains("id"))
+                m_done = l["id"].get<int>();
+            if (l.contains("disconnect"))
+                ++m_disconnects;
+            if (l.value("path", "") == kPagePath)
+                ++m_pageLoads;
+        }
+    }
+
+    QProcess m_process;
+    QByteArray m_buffer;
+    int m_port = 0;
+    int m_commands = 0;
+    int m_done = 0;
+    int m_disconnects = 0;
+    int m_pageLoads = 0;
+};
+
+// A credential store in memory: the run leaves nothing on the host.
+class MemorySecretStore : public SecretStore {
+public:
+    QCoro::Task<SecretResult> read(QString key) override
+    {
+        const auto it = m_entries.constFind(key);
+        if (it == m_entries.constEnd())
+            co_return SecretResult{SecretResult::Status::NotFound, {}, QStringLiteral("none")};
+        co_return SecretResult{SecretResult::Status::Ok, *it, {}};
+    }
+    QCoro::Task<SecretResult> write(QString key, QString secret) override
+    {
+        m_entries.insert(key, secret);
+        co_return SecretResult{};
+    }
+    QCoro::Task<SecretResult> remove(QString key) override
+    {
+        m_entries.remove(key);
+        co_return SecretResult{};
+    }
+
+private:
+    QHash<QString, QString> m_entries;
+};
+
+LoginResponseModelResult student()
+{
+    LoginResponseModelResult u;
+    u.id = QStringLiteral("7");
+    u.name = QStringLiteral("Asha");
+    u.mobile = QStringLiteral("9876543210");
+    u.email = QStringLiteral("asha@example.com");
+    u.token = QStringLiteral("peer-token"); // what the server accepts
+    u.status = QStringLiteral("1");
+    u.paid_status = 1;
+    u.user_type = 0;
+    return u;
+}
+
+Json classRecord()
+{
+    return Json{{"data",
+                 {{"id", 5},
+                  {"roomId", "room-1"},
+                  {"scheduledStartTime", "09:30:00"},
+                  {"scheduledEndTime", "14:45:00"},
+                  {"mentorName", "Dr. Rao"},
+                  {"classStatus", "ONGOING"},
+                  {"LiveClassRoomDetail",
+                   {{"topicName", "newton's laws"},
+                    {"description", "Forces and motion"},
+                    {"agenda", "Inertia\r\nForce\r\nAction\r\nReaction"}}},
+                  {"LiveClassRoomRecordings", {{{"tpStreamId", "tp-1"}}}}}}};
+}
+
+// The signed-in student's window as the client shows it, with the live-class server and the
+// backend at the test server.
+struct Client {
+    explicit Client(Server& server)
+        : server(server)
+    {
+        BuildSettings settings = BuildSettings::current();
+        settings.apiBaseUrl = settings.legacyBaseUrl = settings.videoBaseUrl = server.url();
+        settings.videoOrgCode = QStringLiteral("ulvo");
+        settings.videoAccessToken = QString(64, QLatin1Char('a'));
+        settings.transferTimeout = std::chrono::seconds(20);
+        BuildSettings::setCurrent(settings);
+        const LoginResponseModelResult user = student();
+        platform<KeyValueStore>().setValue(QString::fromLatin1(kUserProfileKey),
+                                           QString::fromStdString(user.toJson().dump()));
+        AppStore::Middleware watch = [this](const std::shared_ptr<AppStore>&, const Action& action,
+                                            const AppStore::Next& next) {
+            if (action.type() == typeid(peers::UpdateAllPeers))
+                ++peerUpdates;
+            next(action);
+        };
+        store = AppStore::create(appStateReducer, AppState{},
+                                 {AppStore::thunkMiddleware(), std::move(watch)});
+        app = new MyApp(store);
+        window.setCentralWidget(new StoreProvider<AppState>(store, app));
+        window.resize(1280, 800);
+        window.show();
+        store->dispatch(userdata::UpdateUserData{user});
+        settle(300);
+    }
+
+    Navigator* navigator() const { return app->navigator(); }
+
+    template <typename T> T* onTop() const
+    {
+        QWidget* page = navigator()->currentPage();
+        return page ? page->findChild<T*>() : nullptr;
+    }
+
+    int routesHolding(const char* name) const
+    {
+        int n = 0;
+        for (const auto& r : navigator()->routes())
+            if (r.widget && (r.widget->objectName() == QLatin1String(name) ||
+                             r.widget->findChild<QWidget*>(QLatin1String(name))))
+                ++n;
+        return n;
+    }
+
+    // A card's tap, "Join class", the playback page, "Leave" and "Yes": true once home is back.
+    bool joinAndLeave(bool waitForPage)
+    {
+        const int updates = peerUpdates;
+        const int pages = server.pageLoads();
+        const int disconnects = server.disconnects();
+        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
+        pushWithoutAnimation(navigator(), preview);
+        if (!waitUntil([&] { return peerUpdates > updates; }))
+            return false;
+        preview->detailColumn()->joinButton()->click();
+        if (!waitUntil([&] { return onTop<ActionButtonWidget>() != nullptr; }))
+            return false;
+        if (waitForPage)
+            waitUntil([&] { return server.pageLoads() > pages; });
+        settle(50);
+        onTop<ActionButtonWidget>()->leaveOrEndButton()->click();
+        settle(20);
+        auto* confirm = navigator()->findChild<LeaveOrEndClassPopup*>();
+        if (!confirm)
+            return false;
+        confirm->yesButton()->click();
+        return waitUntil([&] {
+            QWidget* page = navigator()->currentPage();
+            return server.disconnects() > disconnects &&
+                   routesHolding("LiveClassDesktopScreen") == 0 && page &&
+                   page->findChild<QWidget*>(QStringLiteral("HomeScreen"));
+        });
+    }
+
+    // The wide bar's entry with that label, pressed.
+    bool press(const QString& label)
+    {
+        QWidget* page = navigator()->currentPage();
+        auto* bar = page ? page->findChild<Navbar*>() : nullptr;
+        if (!bar)
+            return false;
+        for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
+            if (b->text() == label) {
+                b->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Server& server;
+    std::shared_ptr<AppStore> store;
+    QMainWindow window;
+    MyApp* app = nullptr;
+    int peerUpdates = 0;
+};
+
+Server* server()
+{
+    static std::unique_ptr<Server> s;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto made = std::make_unique<Server>();
+        if (made->start() && made->serve("GET", kRecordPath, 200, classRecord()) &&
+            made->serve(
+                "POST", kPlaybackPath, 201,
+                Json{{"playback_url", made->url().toStdString() + kPagePath}, {"code", "c1"}}) &&
+            made->serve("GET", kPagePath, 200, Json::object()) &&
+            // Rated already: no rating dialog over the home page.
+            made->run(
+                Json{{"cmd", "reply"},
+                     {"event", "leave_room"},
+                     {"answer",
+                      {{"feedBackStatus",
+                        {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}}}))
+            s = std::move(made);
+    }
+    return s.get();
+}
+
+void BM_JoinAndLeave(benchmark::State& state)
+{
+    Server* s = server();
+    if (!s) {
+        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+        return;
+    }
+    for (auto _ : state) {
+        Client client(*s);
+        std::vector<double> resident;
+        std::vector<double> heap;
+        const int pagesBefore = s->pageLoads();
+        for (int i = 0; i < kJoins; ++i) {
+            settle(50);
+            if (!client.joinAndLeave(i < 3 || s->pageLoads() > pagesBefore)) {
+                state.SkipWithError("a join or its leave did not complete");
+                return;
+            }
+            settle(200);
+            resident.push_back(residentKiB());
+            heap.push_back(heapKiB());
+        }
+        const std::vector<double> steady(resident.begin() + kSkippedJoins, resident.end());
+        const std::vector<double> steadyHeap(heap.begin() + kSkippedJoins, heap.end());
+        state.counters["rss_KiB_per_join"] = slope(steady);
+        state.counters["heap_KiB_per_join"] = slope(steadyHeap);
+        state.counters["rss_growth_KiB"] = steady.back() - steady.front();
+        state.counters["page_loads"] = s->pageLoads() - pagesBefore;
+        state.counters["routes_after"] = static_cast<double>(client.navigator()->routes().size());
+    }
+}
+BENCHMARK(BM_JoinAndLeave)
+    ->Name("class_memory/join_and_leave_50")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
+
+// What one open class holds: the class screen with its web view, over the preview.
+void BM_OpenClass(benchmark::State& state)
+{
+    Server* s = server();
+    if (!s) {
+        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+        return;
+    }
+    for (auto _ : state) {
+        Client client(*s);
+        // Warm, as the joins above are after their fifth.
+        for (int i = 0; i < kSkippedJoins; ++i)
+            if (!client.joinAndLeave(true)) {
+                state.SkipWithError("a join or its leave did not complete");
+                return;
+            }
+        settle(200);
+        const double before = residentKiB();
+        const int updates = client.peerUpdates;
+        const int pages = s->pageLoads();
+        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
+        pushWithoutAnimation(client.navigator(), preview);
+        waitUntil([&] { return client.peerUpdates > updates; });
+        preview->detailColumn()->joinButton()->click();
+        waitUntil([&] { return client.onTop<ActionButtonWidget>() != nullptr; });
+        waitUntil([&] { return s->pageLoads() > pages; });
+        settle(200);
+        state.counters["rss_KiB_open"] = residentKiB() - before;
+        leaveRoomHandler(client.store, LeaveReason::OwnLeave);
+        settle(300);
+    }
+}
+BENCHMARK(BM_OpenClass)
+    ->Name("class_memory/one_open_class")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
+
+void BM_PageMoves(benchmark::State& state)
+{
+    Server* s = server();
+    if (!s) {
+        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+        return;
+    }
+    for (auto _ : state) {
+        Client client(*s);
+        std::vector<double> resident;
+        std::vector<double> heap;
+        for (int i = 0; i < kMoves; ++i) {
+            const QString to = i % 2 == 0 ? QStringLiteral("Calendar") : QStringLiteral("Home");
+            const char* screen = i % 2 == 0 ? "CalendarScreen" : "HomeScreen";
+            if (!client.press(to) || !waitUntil([&] {
+                    QWidget* page = client.navigator()->currentPage();
+                    return page && page->findChild<QWidget*>(QLatin1String(screen));
+                })) {
+                state.SkipWithError("a page move did not complete");
+                return;
+            }
+            settle(10);
+            if (i % 20 == 19) {
+                resident.push_back(residentKiB());
+                heap.push_back(heapKiB());
+            }
+        }
+        // Samples every 20 moves: the slope per sample over 20.
+        const std::vector<double> steady(resident.begin() + 2, resident.end());
+        const std::vector<double> steadyHeap(heap.begin() + 2, heap.end());
+        state.counters["rss_B_per_move"] = slope(steady) / 20.0 * 1024.0;
+        state.counters["heap_B_per_move"] = slope(steadyHeap) / 20.0 * 1024.0;
+    }
+}
+BENCHMARK(BM_PageMoves)
+    ->Name("class_memory/page_moves_1000")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
+
+// The anchor of the moves: a bare page pushed and popped on the same kind of navigator.
+void BM_BarePageMoves(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        auto* nav = new Navigator;
+        window.setCentralWidget(nav);
+        window.resize(1280, 800);
+        window.show();
+        nav->push(new QWidget, Transition::None);
+        settle(50);
+        std::vector<double> resident;
+        for (int i = 0; i < kMoves; ++i) {
+            nav->pushAndRemoveUntil(new QWidget, Transition::None);
+            settle(2);
+            if (i % 20 == 19)
+                resident.push_back(residentKiB());
+        }
+        const std::vector<double> steady(resident.begin() + 2, resident.end());
+        state.counters["rss_B_per_move"] = slope(steady) / 20.0 * 1024.0;
+    }
+}
+BENCHMARK(BM_BarePageMoves)
+    ->Name("class_memory/bare_page_moves_1000")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
+
+[[maybe_unused]] const bool kFigures =
+    bench::figure({"class joined and left, memory per join",
+                   {"class_memory/join_and_leave_50", "rss_KiB_per_join"},
+                   {"class_memory/one_open_class", "rss_KiB_open"},
+                   "KiB",
+                   "<= 256 KiB per join after the 5th",
+                   bench::atMost(256)}) &&
+    bench::figure({"class joined and left, heap per join",
+                   {"class_memory/join_and_leave_50", "heap_KiB_per_join"},
+                   {"class_memory/one_open_class", "rss_KiB_open"},
+                   "KiB",
+                   "-",
+                   {}}) &&
+    bench::figure({"page moves (Calendar, Home), memory per move",
+                   {"class_memory/page_moves_1000", "rss_B_per_move"},
+                   {"class_memory/bare_page_moves_1000", "rss_B_per_move"},
+                   "B",
+                   "<= 1 KiB per move over 1000",
+                   bench::atMost(1024)}) &&
+    bench::figure({"page moves (Calendar, Home), heap per move",
+                   {"class_memory/page_moves_1000", "heap_B_per_move"},
+                   {"class_memory/bare_page_moves_1000", "rss_B_per_move"},
+                   "B",
+                   "-",
+                   {}});
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform and the pages' failed loads (the stand-in serves the class only) say
+// so for every window and request: the figures are what the run prints.
+void quietRun(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_previousHandler = qInstallMessageHandler(quietRun);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine refuses to start as root with its sandbox on (CI runs as root).
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Settings, caches and the web engine's files stay in a folder of the run's own.
+    QTemporaryDir home;
+    for (const char* sub : {"config", "data", "cache", "runtime"})
+        QDir().mkpath(home.path() + QStringLiteral("/") + QString::fromLatin1(sub));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray base = home.path().toUtf8();
+    qputenv("HOME", base);
+    qputenv("XDG_CONFIG_HOME", base + "/config");
+    qputenv("XDG_DATA_HOME", base + "/data");
+    qputenv("XDG_CACHE_HOME", base + "/cache");
+    qputenv("XDG_RUNTIME_DIR", base + "/runtime");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    style::installApplicationStyle(app);
+    setPlatform<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
+    setPlatform<SecretStore>(std::make_unique<MemorySecretStore>());
+    setPlatform<WakeLock>(std::make_unique<DesktopWakeLock>());
+    // Each run is a minute of joins and moves: one repetition.
+    return ulvo::bench::runAll(argc, argv, 1);
+}
