@@ -208,10 +208,15 @@ TEST_F(LiveChatTest, WithoutASocketAMessageIsListedAndNothingLeaves)
     QTest::keyClick(chat->input(), Qt::Key_Return);
     EXPECT_EQ(listed(chat), (Listed{{"You", "hello"}}));
     EXPECT_TRUE(chat->input()->text().isEmpty());
-    EXPECT_TRUE(test::holdsFor([&] {
-        return chatSent().empty() &&
-               lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
-    }));
+    // A connection and a message over it are the marker: a connection or a message of the
+    // first send would have reached the server before them.
+    ASSERT_TRUE(connectTo());
+    ASSERT_TRUE(sendMark());
+    EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
+    int connections = 0;
+    for (const Json& l : peer.lines())
+        connections += l.contains("connection") ? 1 : 0;
+    EXPECT_EQ(connections, 1);
 }
 
 TEST_F(LiveChatTest, NoItemGivesWayToTheListAndANewMessageScrollsToTheEnd)

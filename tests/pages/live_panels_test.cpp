@@ -4,6 +4,7 @@
 #include "pages/common/livestream/live_question.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/pixels.h"
+#include "support/user_actions.h"
 #include "widget/heading/ulvo_heading.h"
 
 #include <QLabel>
@@ -97,7 +98,13 @@ TEST_F(LivePanelsTest, BlanksAloneSendNothingAndStayInTheField)
     QTest::mouseClick(panel->sendButton(), Qt::LeftButton);
     EXPECT_EQ(panel->input()->text(), QStringLiteral("   "));
     EXPECT_TRUE(store->state().chatWidgetAppState.questionMessages.empty());
-    EXPECT_TRUE(test::holdsFor([this] { return questionsSent().empty(); }));
+    // A question with words is the marker: the blanks would have left before it.
+    ASSERT_TRUE(test::click(panel->input()));
+    ASSERT_TRUE(test::typeText(QStringLiteral("mark")));
+    ASSERT_TRUE(test::pressKey(Qt::Key_Return));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_msg_sent_to_server"; }));
+    EXPECT_EQ(questionsSent(), std::vector<Json>{Json::array({Json{{"questionMsg", "mark"}}})});
 }
 
 class LiveQuestionAsk : public LivePanelsTest, public ::testing::WithParamInterface<bool> {};
@@ -136,10 +143,19 @@ TEST_F(LivePanelsTest, WithoutASocketAQuestionIsListedAndNothingLeaves)
     QTest::keyClick(panel->input(), Qt::Key_Return);
     EXPECT_EQ(listed(panel), (Listed{{"You", "anyone?"}}));
     EXPECT_TRUE(panel->input()->text().isEmpty());
-    EXPECT_TRUE(test::holdsFor([&] {
-        return questionsSent().empty() &&
-               lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
-    }));
+    // A connection and a question over it are the marker: a connection or a question of the
+    // first send would have reached the server before them.
+    ASSERT_TRUE(connectTo());
+    ASSERT_TRUE(test::click(panel->input()));
+    ASSERT_TRUE(test::typeText(QStringLiteral("mark")));
+    ASSERT_TRUE(test::pressKey(Qt::Key_Return));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_msg_sent_to_server"; }));
+    EXPECT_EQ(questionsSent(), std::vector<Json>{Json::array({Json{{"questionMsg", "mark"}}})});
+    int connections = 0;
+    for (const Json& l : peer.lines())
+        connections += l.contains("connection") ? 1 : 0;
+    EXPECT_EQ(connections, 1);
 }
 
 TEST_F(LivePanelsTest, AQuestionIntoAFullListScrollsToTheEnd)

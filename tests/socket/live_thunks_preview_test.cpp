@@ -225,11 +225,13 @@ TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
     for (const std::vector<QString>& ids : {std::vector<QString>{}, std::vector<QString>{""}}) {
         preview(ids);
         window.store->dispatch(getVideoUrlApi(window.app));
-        EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
     }
+    // The stream's request is the marker: one for an empty id would have gone out before it.
     preview({QStringLiteral("tp-404")});
     window.store->dispatch(getVideoUrlApi(window.app));
     ASSERT_TRUE(waitUntil([&] { return !ToastHost::of(window.app)->visibleTexts().isEmpty(); }));
+    ASSERT_EQ(backend.requestCount(), 1u);
+    EXPECT_EQ(backend.lastRequest().path, "/api/v1/ulvo/assets/tp-404/access_tokens/");
     EXPECT_EQ(ToastHost::of(window.app)->visibleTexts(),
               QStringList{QStringLiteral("Some issue, please try again")});
     EXPECT_EQ(toastKinds(window.app), std::vector<ToastKind>{ToastKind::Error});
