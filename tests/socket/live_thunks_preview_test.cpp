@@ -1,6 +1,7 @@
 #include "socket/mainsocket_fixture.h"
 #include "socket/ui/live_class_thunks.h"
 #include "support/fake_backend.h"
+#include "support/watermarks.h"
 
 #include <QLabel>
 
@@ -201,23 +202,7 @@ TEST_F(VideoUrlThunk, PostsBothWatermarksWithTheServiceTokenAndKeepsTheAnswer)
               QStringLiteral("https://play.example/v/1"));
     const auto request = backend.lastRequest();
     EXPECT_EQ(request.header("Authorization"), "Token " + std::string(64, 'a'));
-    const Json expected = {{"expires_after_first_usage", false},
-                           {"annotations",
-                            {{{"type", "static"},
-                              {"text", "asha@example.com"},
-                              {"opacity", 0.4},
-                              {"color", "#808080"},
-                              {"size", 4},
-                              {"x", 40},
-                              {"y", 40}},
-                             {{"type", "dynamic"},
-                              {"text", "9876543210"},
-                              {"opacity", 0.4},
-                              {"color", "#808080"},
-                              {"size", 4},
-                              {"interval", 5000},
-                              {"skip", 2000}}}}};
-    EXPECT_EQ(request.json, expected);
+    EXPECT_EQ(request.json, test::watermarkedPlayback("asha@example.com", "9876543210"));
 }
 
 TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
