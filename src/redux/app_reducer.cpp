@@ -15,19 +15,19 @@ void appStateReducer(AppState& s, const Action& a)
         return;
     }
     // Each slice changes where it stands: one the action is not for costs its reducer's tests.
-    reduceSlice(s.userDataAppState, a);
-    reduceSlice(s.loginState, a);
-    reduceSlice(s.upcomingWidgetAppState, a);
-    reduceSlice(s.chatWidgetAppState, a);
-    reduceSlice(s.peersWidgetAppState, a);
-    reduceSlice(s.uploadLiveclassFileAppState, a);
-    reduceSlice(s.navbarAppState, a);
-    reduceSlice(s.tpStreamAppState, a);
-    reduceSlice(s.previewDataAppState, a);
-    reduceSlice(s.recordingPlayerAppState, a);
-    reduceSlice(s.pollTimerAppState, a);
-    reduceSlice(s.examPortalAppState, a);
-    reduceSlice(s.soloClassDetailDataAppState, a);
+    userStateReducer(s.userDataAppState, a);
+    loginStateReducer(s.loginState, a);
+    upcomingWidgetReducer(s.upcomingWidgetAppState, a);
+    chatMessageStateReducer(s.chatWidgetAppState, a);
+    peersMessageStateReducer(s.peersWidgetAppState, a);
+    uploadLiveclassFileStateReducer(s.uploadLiveclassFileAppState, a);
+    navbarStateReducer(s.navbarAppState, a);
+    tpStreamStateReducer(s.tpStreamAppState, a);
+    previewDataReducer(s.previewDataAppState, a);
+    recordingPlayerReducer(s.recordingPlayerAppState, a);
+    polltimerStateReducer(s.pollTimerAppState, a);
+    examPortalStateReducer(s.examPortalAppState, a);
+    soloClassDetailDataReducer(s.soloClassDetailDataAppState, a);
 }
 
 std::shared_ptr<AppStore> createAppStore()

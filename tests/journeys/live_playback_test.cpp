@@ -43,6 +43,7 @@ TEST_P(LiveVideo, OneJoinAsksTheWebViewForThePlaybackPageOnce)
         return n;
     };
     ASSERT_TRUE(waitUntil([&] { return loads() >= 1; })) << "the playback page never loaded";
+    // Kept: a rebuild of the class screen could load again later; nothing marks that none will.
     EXPECT_TRUE(holdsFor([&] { return loads() == 1; }, std::chrono::seconds(1)))
         << loads() << " loads of the playback page";
     EXPECT_EQ(web().created(), 1);
@@ -60,6 +61,7 @@ TEST_P(LiveVideoInTheEngine, OneJoinRequestsThePlaybackPageOnce)
     // The engine starts with the first view: a few seconds.
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("/play/live").empty(); }, 30000))
         << "the playback page was never requested";
+    // Kept: the engine requests from a process of its own, and nothing marks its last request.
     EXPECT_TRUE(
         holdsFor([&] { return requestsTo("/play/live").size() == 1; }, std::chrono::seconds(2)))
         << requestsTo("/play/live").size() << " requests for the playback page";
@@ -76,6 +78,7 @@ TEST_P(LiveVideoInTheEngine, TheFirstWebViewKeepsTheWindowOnScreen)
         << "the playback page was never requested";
     // A window made anew is off the screen (black) until the new one is shown.
     EXPECT_EQ(window->window.winId(), before) << "the window was made anew for the web view";
+    // Kept: the engine requests from a process of its own, and nothing marks its last request.
     EXPECT_TRUE(
         holdsFor([&] { return requestsTo("/play/live").size() == 1; }, std::chrono::seconds(2)))
         << requestsTo("/play/live").size() << " requests for the playback page";

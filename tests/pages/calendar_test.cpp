@@ -2,6 +2,7 @@
 #include "pages/common/calender/widget/liveclass_calendar.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "support/pinned_zone.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/calendar/month_calendar_view.h"
@@ -270,9 +271,10 @@ TEST_F(Calendar, OneUnreadableStartOrEndFailsTheWholeLoadAndKeepsWhatWasShown)
 
     // A fresh page shows no class, and says that the load failed.
     win.backend.on("GET", kCalendarPath, CannedReply::json(badStart));
+    test::RepliesRead read;
     LiveclassCalendar* fresh = open();
-    ASSERT_TRUE(waitUntil([&] { return calendarLoads() == 1; }));
-    EXPECT_TRUE(test::holdsFor([&] { return state(fresh).datewiseData.empty(); }));
+    ASSERT_TRUE(read.waitFor(kCalendarPath, 1));
+    EXPECT_TRUE(state(fresh).datewiseData.empty());
     focus(fresh, kMay1);
     EXPECT_EQ(badge(fresh, kMay1), "");
     EXPECT_TRUE(fresh->loadState()->failedLine()->isVisible());
@@ -291,12 +293,13 @@ TEST_F(Calendar, OneUnreadableStartOrEndFailsTheWholeLoadAndKeepsWhatWasShown)
     for (const Json& bad : {badStart, badEnd}) {
         win.backend.on("GET", kCalendarPath, CannedReply::json(bad));
         const std::size_t before = calendarLoads();
+        test::RepliesRead reloaded;
         width = width > 600 ? 500 : 1000; // each switch of the arrangement loads again
         win.w.resize(width);
-        ASSERT_TRUE(waitUntil([&] { return calendarLoads() == before + 1; }));
-        EXPECT_TRUE(test::holdsFor([&] {
-            return badge(calendar, kMay1) == "3" && cards(calendar) == QStringList({"A", "B", "C"});
-        }));
+        ASSERT_TRUE(reloaded.waitFor(kCalendarPath, 1));
+        EXPECT_EQ(calendarLoads(), before + 1);
+        EXPECT_EQ(badge(calendar, kMay1), "3");
+        EXPECT_EQ(cards(calendar), QStringList({"A", "B", "C"}));
     }
 }
 
@@ -314,12 +317,14 @@ TEST_F(Calendar, ThePanelStandsLeftOfTheCalendarWhileWideAndEachSwitchLoadsAgain
     EXPECT_EQ(calendar->calendarView()->lastDay(), QDate(2030, 3, 14));
 
     ASSERT_EQ(calendarLoads(), 1u);
+    test::RepliesRead read;
     win.w.resize(900); // same arrangement
-    EXPECT_TRUE(test::holdsFor([&] { return calendarLoads() == 1; }));
     win.w.resize(500);
     EXPECT_FALSE(screen->panel());
     EXPECT_EQ(calendar->mapTo(screen, QPoint(0, 0)), QPoint(0, 0));
-    ASSERT_TRUE(waitUntil([&] { return calendarLoads() == 2; }));
+    // The switch's load is the marker: one at 900 would have gone out before it.
+    ASSERT_TRUE(read.waitFor(kCalendarPath, 1));
+    EXPECT_EQ(calendarLoads(), 2u);
     EXPECT_EQ(screen->calendar(), calendar); // the same calendar and store
 }
 

@@ -3,6 +3,7 @@
 #include "pages/examportal/exam_portal_redux.h"
 #include "support/console_capture.h"
 #include "support/fake_web_view.h"
+#include "support/reduced.h"
 #include "support/signed_in_window.h"
 #include "support/socket_peer.h"
 #include "support/user_actions.h"
@@ -69,8 +70,11 @@ TEST(ExamPortalSlice, TheResetEmptiesItAndOtherActionsLeaveIt)
 {
     const ExamPortalAppState full{QStringLiteral("t"), QStringLiteral("Asha"),
                                   QStringLiteral("98")};
-    EXPECT_EQ(examPortalStateReducer(full, examportal::ResetExamPortal{}), ExamPortalAppState{});
-    EXPECT_EQ(examPortalStateReducer(full, login::UpdateEmailId{QStringLiteral("x")}), full);
+    EXPECT_EQ(test::reduced(examPortalStateReducer, full, examportal::ResetExamPortal{}),
+              ExamPortalAppState{});
+    EXPECT_EQ(
+        test::reduced(examPortalStateReducer, full, login::UpdateEmailId{QStringLiteral("x")}),
+        full);
 }
 
 TEST_F(ExamPortalTest, OpensThePortalWithTokenIsDarkNameAndContactInOrderEachAsOneValue)

@@ -13,6 +13,7 @@
 #include "pages/student/library/solo_class_details_screen.h"
 #include "pages/student/library/widget/library_all_lecture_widget.h"
 #include "pages/student/library/widget/library_lecture_widget.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/card_strip.h"
@@ -137,6 +138,7 @@ protected:
 
 TEST_F(LibraryScreenTest, OpensOnItsSubjectWithTheFourSubjectCards)
 {
+    test::RepliesRead read;
     LibraryScreen* page = open();
     ASSERT_TRUE(page);
     const auto cards = page->subjectPanel()->cards();
@@ -154,9 +156,9 @@ TEST_F(LibraryScreenTest, OpensOnItsSubjectWithTheFourSubjectCards)
     ASSERT_TRUE(grid(page));
     EXPECT_EQ(grid(page)->title(), QStringLiteral("Library (Physics)"));
     EXPECT_EQ(page->findChildren<AllTopicWidget*>().size(), 1u);
-    ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kLibraryTopicsPath) == 1; }));
-    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(win, kLibraryTopicsPath) == 1; }))
-        << "one grid, one request";
+    // A second grid would ask with the first: its request is in once the first answer is read.
+    ASSERT_TRUE(read.waitFor(kLibraryTopicsPath, 1));
+    EXPECT_EQ(requestsTo(win, kLibraryTopicsPath), 1u) << "one grid, one request";
     EXPECT_TRUE(page->findChild<ContentWithUpcomingPanel*>()->panel());
 }
 
@@ -269,11 +271,11 @@ TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoN
         SCOPED_TRACE(c.what);
         win.backend.on("GET", kLecturesPath, c.reply);
         const std::size_t before = requestsTo(win, kLecturesPath);
+        test::RepliesRead read;
         LibraryLectureWidget* list = openLectures();
-        ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kLecturesPath) == before + 1; }));
-        const auto says = [&] { return c.fails ? showsFailure(list) : showsNoLectures(list); };
-        ASSERT_TRUE(waitUntil(says));
-        EXPECT_TRUE(test::holdsFor(says));
+        ASSERT_TRUE(read.waitFor(kLecturesPath, 1));
+        EXPECT_EQ(requestsTo(win, kLecturesPath), before + 1);
+        EXPECT_TRUE(c.fails ? showsFailure(list) : showsNoLectures(list));
         EXPECT_TRUE(list->cards().empty());
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
@@ -328,12 +330,17 @@ TEST_F(TopicListsTest, OnlyTheNewestLoadLandsAndCrossingSixHundredLoadsAgain)
     EXPECT_FALSE(m_lectures->findChild<ContentWithUpcomingPanel*>()->panel());
     held->release(1, topicLectures({topicLecture(7, "Kinematics")}));
     ASSERT_TRUE(waitUntil([&] { return list->cards().size() == 1; }));
+    test::RepliesRead read;
     held->release(0, topicLectures({topicLecture(1, "Kinematics"), topicLecture(2, "Kinematics")}));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(
-        test::holdsFor([&] { return libraryNamesOf(list->cards()) == QStringList{"Lecture 7"}; }));
+    ASSERT_TRUE(read.waitFor(kLecturesPath, 1));
+    EXPECT_EQ(libraryNamesOf(list->cards()), QStringList{"Lecture 7"});
+    // Crossing back is the marker: a load at 550 would have gone out before its own.
+    test::RepliesRead crossed;
+    held->release(2, topicLectures({topicLecture(8, "Kinematics")}));
     win.w.resize(550);
-    EXPECT_TRUE(test::holdsFor([&] { return held->arrived() == 2; }));
+    win.w.resize(650);
+    ASSERT_TRUE(crossed.waitFor(kLecturesPath, 1));
+    EXPECT_EQ(held->arrived(), 3u);
 }
 
 TEST_F(TopicListsTest, SoloClassesAreCardsWithTheirTopicAndOpenTheirPageFromTheLibrary)
@@ -378,13 +385,11 @@ TEST_F(TopicListsTest, SoloClassesWithAnotherStatusShowNoLecturesAndAFailureSays
         SCOPED_TRACE(reply.status);
         win.backend.on("GET", kSoloPath, reply);
         const std::size_t before = requestsTo(win, kSoloPath);
+        test::RepliesRead read;
         LibraryLectureWidget* list = openSoloClasses();
-        ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kSoloPath) == before + 1; }));
-        const auto says = [&] {
-            return reply.status == 500 ? showsFailure(list) : showsNoLectures(list);
-        };
-        ASSERT_TRUE(waitUntil(says));
-        EXPECT_TRUE(test::holdsFor(says));
+        ASSERT_TRUE(read.waitFor(kSoloPath, 1));
+        EXPECT_EQ(requestsTo(win, kSoloPath), before + 1);
+        EXPECT_TRUE(reply.status == 500 ? showsFailure(list) : showsNoLectures(list));
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         test::settleEvents();
@@ -658,19 +663,20 @@ TEST_F(LectureDetailsTest, OtherAnswersChangeNothingAndNoneShowsAToast)
         win.backend.on("GET", kDetailPath, c.lecture);
         win.backend.on("GET", kLibraryAssignmentsPath, c.assignments);
         const std::size_t lectures = requestsTo(win, kDetailPath);
+        test::RepliesRead read;
         m_page->onUpdate();
-        ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kDetailPath) == lectures + 1; }));
+        ASSERT_TRUE(read.waitFor(kDetailPath, 1));
+        EXPECT_EQ(requestsTo(win, kDetailPath), lectures + 1);
+        // The assignments are asked for once the lecture has been read.
+        if (!c.lectureStays) {
+            ASSERT_TRUE(read.waitFor(kLibraryAssignmentsPath, 1));
+        }
         if (c.lectureStays) {
-            EXPECT_TRUE(
-                test::holdsFor([&] { return stateOf<LectureDetailAppState>(m_page) == before; }));
+            EXPECT_EQ(stateOf<LectureDetailAppState>(m_page), before);
         } else {
             // The new lecture shows; the assignments stay as they were.
-            ASSERT_TRUE(waitUntil([&] {
-                return panel()->heading()->title().endsWith(QStringLiteral(":(Level Beta)"));
-            }));
-            EXPECT_TRUE(test::holdsFor([&] {
-                return stateOf<LectureDetailAppState>(m_page).assignments == before.assignments;
-            }));
+            EXPECT_TRUE(panel()->heading()->title().endsWith(QStringLiteral(":(Level Beta)")));
+            EXPECT_EQ(stateOf<LectureDetailAppState>(m_page).assignments, before.assignments);
             EXPECT_EQ(panel()->assignmentList()->fileBoxes().size(), 2u);
         }
         EXPECT_TRUE(win.toasts().isEmpty());
@@ -688,10 +694,10 @@ TEST_F(LectureDetailsTest, AHeldOlderAnswerChangesNothingAndClosingMidLoadIsQuie
     held->release(1, CannedReply::json(detailRecord("Level_Beta")));
     ASSERT_TRUE(waitUntil(
         [&] { return panel()->heading()->title().endsWith(QStringLiteral(":(Level Beta)")); }));
+    test::RepliesRead read;
     held->release(0, CannedReply::json(detailRecord("Level_Alpha")));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor(
-        [&] { return panel()->heading()->title().endsWith(QStringLiteral(":(Level Beta)")); }));
+    ASSERT_TRUE(read.waitFor(kDetailPath, 1));
+    EXPECT_TRUE(panel()->heading()->title().endsWith(QStringLiteral(":(Level Beta)")));
 
     m_page->onUpdate();
     ASSERT_TRUE(held->waitForArrivals(3));
@@ -708,13 +714,17 @@ TEST_F(LectureDetailsTest, ANarrowWindowStacksTheLeaderboardAndCrossingSixHundre
 {
     ASSERT_TRUE(openLoaded(1));
     const std::size_t lectures = requestsTo(win, kDetailPath);
+    test::RepliesRead read;
     win.w.resize(600);
     ASSERT_TRUE(waitUntil([&] { return requestsTo(win, kDetailPath) == lectures + 1; }));
     EXPECT_FALSE(panel()->isSideBySide());
     EXPECT_GT(panel()->leaderboard()->mapTo(panel(), QPoint()).y(),
               panel()->agenda()->mapTo(panel(), QPoint()).y());
+    // Crossing back is the marker: a load at 550 would have gone out before its own.
     win.w.resize(550);
-    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(win, kDetailPath) == lectures + 1; }));
+    win.w.resize(650);
+    ASSERT_TRUE(read.waitFor(kDetailPath, 2));
+    EXPECT_EQ(requestsTo(win, kDetailPath), lectures + 2);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/user_actions.h"
 #include "support/wait.h"
@@ -247,6 +248,7 @@ TEST_F(ListLoadStateTest, AListSaysWhileItLoadsWhenItFailedAndOnlyThenThatItIsEm
                 win.backend.on(c.method, c.path, CannedReply::json({{"message", "down"}}, 503));
             else
                 win.backend.on(c.method, c.path, c.empty);
+            test::RepliesRead read;
             QWidget* shown = reach(win, c);
             ASSERT_TRUE(shown);
             const auto list = [&] { return c.list(page(win)); };
@@ -271,11 +273,11 @@ TEST_F(ListLoadStateTest, AListSaysWhileItLoadsWhenItFailedAndOnlyThenThatItIsEm
                 EXPECT_FALSE(showsIndicator(list()));
                 EXPECT_FALSE(!c.emptyText.isEmpty() && shownTexts(list()).contains(c.emptyText));
             } else {
-                EXPECT_TRUE(waitUntil([&] {
-                    return !showsIndicator(list()) &&
-                           (c.emptyText.isEmpty() || shownTexts(list()).contains(c.emptyText));
-                })) << shownTexts(list()).join(" | ").toStdString();
-                EXPECT_TRUE(test::holdsFor([&] { return !shownTexts(list()).contains(kFailed); }));
+                ASSERT_TRUE(read.waitFor(c.path, 1));
+                EXPECT_TRUE(!showsIndicator(list()) &&
+                            (c.emptyText.isEmpty() || shownTexts(list()).contains(c.emptyText)))
+                    << shownTexts(list()).join(" | ").toStdString();
+                EXPECT_FALSE(shownTexts(list()).contains(kFailed));
             }
         }
     }

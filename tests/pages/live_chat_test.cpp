@@ -98,44 +98,6 @@ protected:
     }
 };
 
-TEST_F(LiveChatTest, BlanksAloneSendNothingAndStayInTheField)
-{
-    ASSERT_TRUE(connectTo());
-    LiveChat* chat = openChat();
-    QTest::keyClicks(chat->input(), QStringLiteral("   "));
-    QTest::keyClick(chat->input(), Qt::Key_Return);
-    QTest::mouseClick(chat->sendButton(), Qt::LeftButton);
-    EXPECT_EQ(chat->input()->text(), QStringLiteral("   "));
-    EXPECT_TRUE(store->state().chatWidgetAppState.chatMessages.empty());
-    ASSERT_TRUE(sendMark());
-    EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
-}
-
-class LiveChatSend : public LiveChatTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(LiveChatSend, AWordIsListedAsYouAndSentWithoutItsBlanks)
-{
-    ASSERT_TRUE(connectTo());
-    LiveChat* chat = openChat();
-    chat->input()->setFocus();
-    QTest::keyClicks(chat->input(), QStringLiteral("  word  "));
-    if (GetParam())
-        QTest::keyClick(chat->input(), Qt::Key_Return);
-    else
-        QTest::mouseClick(chat->sendButton(), Qt::LeftButton);
-
-    // The own copy is listed at once, before the server has it.
-    EXPECT_EQ(listed(chat), (Listed{{"You", "word"}}));
-    EXPECT_TRUE(chat->input()->text().isEmpty());
-    EXPECT_TRUE(chat->input()->hasFocus());
-    ASSERT_TRUE(
-        peer.waitForLine([](const Json& l) { return l.value("got", "") == "chat_msg_to_server"; }));
-    EXPECT_EQ(chatSent(), std::vector<Json>{sent("word")});
-}
-
-INSTANTIATE_TEST_SUITE_P(EnterOrButton, LiveChatSend, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Enter" : "SendButton"; });
-
 TEST_F(LiveChatTest, APeersMessageIsListedWithItsSenderAsTyped)
 {
     ASSERT_TRUE(connectTo());
@@ -239,20 +201,6 @@ TEST_F(LiveChatTest, DismissingThePickerSendsNothing)
     EXPECT_EQ(QApplication::focusWidget(), before); // back where it was
     ASSERT_TRUE(sendMark());
     EXPECT_EQ(chatSent(), std::vector<Json>{sent("mark")});
-}
-
-TEST_F(LiveChatTest, WithoutASocketAMessageIsListedAndNothingLeaves)
-{
-    LiveChat* chat = openChat();
-    chat->input()->setFocus();
-    QTest::keyClicks(chat->input(), QStringLiteral("hello"));
-    QTest::keyClick(chat->input(), Qt::Key_Return);
-    EXPECT_EQ(listed(chat), (Listed{{"You", "hello"}}));
-    EXPECT_TRUE(chat->input()->text().isEmpty());
-    EXPECT_TRUE(test::holdsFor([&] {
-        return chatSent().empty() &&
-               lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
-    }));
 }
 
 TEST_F(LiveChatTest, NoItemGivesWayToTheListAndANewMessageScrollsToTheEnd)

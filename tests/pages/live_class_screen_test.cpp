@@ -30,6 +30,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
 #include "support/pixels.h"
+#include "support/replies_read.h"
 #include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
@@ -295,9 +296,12 @@ protected:
     {
         return waitUntil([this, list, names] { return listedNames(list) == names; });
     }
+    // The list still shows these names once what the keys or the click queued has run: the
+    // search reaches the store at once, with nothing to wait for outside the client.
     bool keepsListing(const PeerRowsList* list, const QStringList& names) const
     {
-        return test::holdsFor([this, list, names] { return listedNames(list) == names; });
+        test::settleEvents();
+        return listedNames(list) == names;
     }
 
     // A user's click on the three dots of the row listing that name.
@@ -778,6 +782,7 @@ TEST_F(ClassScreenTest, TheSidebarTogglesOnTapsOnTheStripButNotInItsField)
     QLineEdit* field = teacherList()->searchField();
     tapAt(sidebar(), field->mapTo(sidebar(), field->rect().center()));
     EXPECT_TRUE(field->hasFocus());
+    // Kept: a collapse would run as an animation, and nothing marks that none started.
     EXPECT_TRUE(test::holdsFor([this] {
         return sidebar()->isExpanded() && sidebar()->width() == PeerListWidget::kExpandedWidth;
     }));
@@ -1120,6 +1125,7 @@ TEST_F(ClassScreenTest, WithoutAConnectionTheEndSendsNothingAndTheDialogStays)
     click(confirm->yesButton());
     EXPECT_FALSE(confirm->isLoading());
     EXPECT_EQ(confirm->yesButton()->text(), QStringLiteral("Yes"));
+    // Kept: without a connection nothing answers, so no later event can mark the end.
     EXPECT_TRUE(test::holdsFor([this] { return topDialog<LeaveOrEndClassPopup>() != nullptr; }));
     EXPECT_TRUE(peer.received(QStringLiteral("END_MEET_TO_SERVER")).empty());
 }
@@ -1547,19 +1553,27 @@ TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnect
 
     ASSERT_TRUE(peer.restart());
     time().advance(10s);
-    EXPECT_TRUE(test::holdsFor([this] {
-        return lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
-    }));
+    // Another room's connection is the marker: a reconnection of the old one would come first.
+    ASSERT_TRUE(connectTo(QStringLiteral("room-2")));
+    int connections = 0;
+    for (const Json& l : peer.lines())
+        connections += l.contains("connection") ? 1 : 0;
+    EXPECT_EQ(connections, 1);
 }
 
 TEST_F(ClassScreenTest, OneJoinAsksForThePlaybackAddressOnceAndLoadsThePageOnce)
 {
+    test::RepliesRead read;
     ASSERT_TRUE(enterThroughPreview());
     auto& web = webLayer.as<test::FakeWebViewPlatform>();
+    // The address's answer, read, is the marker: the page is loaded from it, and a second
+    // request or load would follow from it.
+    ASSERT_TRUE(read.waitFor(kVideoPath, 1));
     ASSERT_TRUE(waitUntil([&] { return web.last() && !web.last()->loads.empty(); }));
-    EXPECT_TRUE(test::holdsFor([&] {
-        return videoRequests() == 1 && web.created() == 1 && web.last()->loads.size() == 1;
-    }));
+    test::settleEvents();
+    EXPECT_EQ(videoRequests(), 1);
+    EXPECT_EQ(web.created(), 1);
+    EXPECT_EQ(web.last()->loads.size(), 1u);
     EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 1u);
 }
 

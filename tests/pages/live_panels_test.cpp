@@ -4,6 +4,7 @@
 #include "pages/common/livestream/live_question.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/pixels.h"
+#include "support/user_actions.h"
 #include "widget/heading/ulvo_heading.h"
 
 #include <QLabel>
@@ -85,61 +86,6 @@ TEST_F(LivePanelsTest, ATeacherReadsTheQuestionsAndAStudentGetsTheField)
         EXPECT_EQ(panel->input()->isVisible(), student) << userType;
         EXPECT_EQ(panel->input()->placeholderText(), QStringLiteral("Ask Something..."));
     }
-}
-
-TEST_F(LivePanelsTest, BlanksAloneSendNothingAndStayInTheField)
-{
-    ASSERT_TRUE(connectTo());
-    LiveQuestion* panel = open<LiveQuestion>();
-    panel->input()->setFocus();
-    QTest::keyClicks(panel->input(), QStringLiteral("   "));
-    QTest::keyClick(panel->input(), Qt::Key_Return);
-    QTest::mouseClick(panel->sendButton(), Qt::LeftButton);
-    EXPECT_EQ(panel->input()->text(), QStringLiteral("   "));
-    EXPECT_TRUE(store->state().chatWidgetAppState.questionMessages.empty());
-    EXPECT_TRUE(test::holdsFor([this] { return questionsSent().empty(); }));
-}
-
-class LiveQuestionAsk : public LivePanelsTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(LiveQuestionAsk, AQuestionIsListedAsYouAtTheEndAndSentWithoutItsBlanks)
-{
-    ASSERT_TRUE(connectTo());
-    LiveQuestion* panel = open<LiveQuestion>();
-    ASSERT_TRUE(peerAsks("first?"));
-    ASSERT_TRUE(waitUntil([panel] { return panel->messageList()->cards().size() == 1; }));
-
-    panel->input()->setFocus();
-    QTest::keyClicks(panel->input(), QStringLiteral("  why?  "));
-    if (GetParam())
-        QTest::keyClick(panel->input(), Qt::Key_Return);
-    else
-        QTest::mouseClick(panel->sendButton(), Qt::LeftButton);
-
-    // The own copy is listed at once, before the server has it.
-    EXPECT_EQ(listed(panel), (Listed{{"Ravi", "first?"}, {"You", "why?"}}));
-    EXPECT_TRUE(panel->input()->text().isEmpty());
-    EXPECT_TRUE(panel->input()->hasFocus());
-    ASSERT_TRUE(peer.waitForLine(
-        [](const Json& l) { return l.value("got", "") == "question_msg_sent_to_server"; }));
-    EXPECT_EQ(questionsSent(), std::vector<Json>{Json::array({Json{{"questionMsg", "why?"}}})});
-}
-
-INSTANTIATE_TEST_SUITE_P(EnterOrButton, LiveQuestionAsk, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Enter" : "SendButton"; });
-
-TEST_F(LivePanelsTest, WithoutASocketAQuestionIsListedAndNothingLeaves)
-{
-    LiveQuestion* panel = open<LiveQuestion>();
-    panel->input()->setFocus();
-    QTest::keyClicks(panel->input(), QStringLiteral("anyone?"));
-    QTest::keyClick(panel->input(), Qt::Key_Return);
-    EXPECT_EQ(listed(panel), (Listed{{"You", "anyone?"}}));
-    EXPECT_TRUE(panel->input()->text().isEmpty());
-    EXPECT_TRUE(test::holdsFor([&] {
-        return questionsSent().empty() &&
-               lineIndex([](const Json& l) { return l.contains("connection"); }) == -1;
-    }));
 }
 
 TEST_F(LivePanelsTest, AQuestionIntoAFullListScrollsToTheEnd)

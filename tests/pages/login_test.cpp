@@ -218,12 +218,14 @@ TEST_F(SignInTest, ReturnInEitherFieldPressesLogin)
 TEST_F(SignInTest, EmptyFieldsSendNothing)
 {
     ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QString()));
-    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
     EXPECT_EQ(toasts(), QStringList{QStringLiteral("Please add credentials")});
     screen()->emailField()->clear();
     w.store->dispatch(login::UpdateEmailId{QString()});
     ASSERT_TRUE(signIn(QString(), QStringLiteral(" ")));
-    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
+    // A filled form is the marker: a request of either empty one would have gone before its own.
+    ASSERT_TRUE(signIn(QStringLiteral("a@b.c"), QStringLiteral("pw")));
+    ASSERT_EQ(backend.requestCount(), 1u);
+    EXPECT_EQ(backend.lastRequest().json["email"], "a@b.c");
 }
 
 TEST_F(SignInTest, EyeButtonTogglesThePasswordOnePressAtATime)
@@ -302,13 +304,14 @@ TEST_F(SignInTest, ReminderSentReturnsToAFreshSignInForm)
     test::settleEvents();
     auto* reminder = qobject_cast<ForgotPasswordScreen*>(w.navigator()->topContent());
     ASSERT_TRUE(reminder);
-    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
-    EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; })); // empty address
+    QTest::mouseClick(reminder->submitButton(), Qt::LeftButton); // empty address
+    // The next submit, with an address, is the marker: its request is the only one.
     QTest::keyClicks(reminder->emailField(), QStringLiteral("a@b.c"));
     QTest::mouseClick(reminder->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(
         test::waitUntil([this] { return !w.store->state().loginState.isForgotPasswordLoading; }));
     test::settleEvents();
+    EXPECT_EQ(backend.requestCount(), 1u);
     const auto req = backend.lastRequest();
     EXPECT_EQ(req.json.dump(), R"({"secret_key":"k3y","user_name":"a@b.c"})");
     EXPECT_EQ(w.navigator()->routes().size(), 1u);

@@ -10,6 +10,7 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 #include "pages/student/library/solo_class_details_screen.h"
 #include "pages/student/library/widget/library_all_lecture_widget.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/buildgridview/build_grid_view.h"
@@ -312,9 +313,13 @@ TEST_F(MyCoursesTest, EachCourseSendsItsOwnRequestOrNone)
         tapCourse(c.course);
         EXPECT_EQ(title(), QStringLiteral("My Courses (") + c.course + ")");
         if (c.path.empty()) {
-            EXPECT_TRUE(test::holdsFor([&] { return courseRequests().size() == before; }));
             EXPECT_EQ(body()->body(), TopicOrLectureWidget::Body::ComingSoon);
             EXPECT_TRUE(state().allLectures.empty() && state().allTopicsForSelectedCourse.empty());
+            // A course that loads is the marker: a request for this one would have gone first.
+            tapCourse("Physics");
+            ASSERT_TRUE(waitForCourseRequests(before + 1));
+            EXPECT_EQ(courseRequests().size(), before + 1);
+            EXPECT_EQ(courseRequests().back().path, kChaptersPath);
             continue;
         }
         ASSERT_TRUE(waitForCourseRequests(before + 1));
@@ -453,13 +458,15 @@ TEST_F(MyCoursesTest, AnotherSuccessStatusEmptiesTheLectureAndChapterRoutesButNo
 
         win.backend.on(c.method, c.path, c.reload);
         const std::size_t before = courseRequests().size();
+        test::RepliesRead read;
         tapCourse(c.course); // the same course again
         ASSERT_TRUE(waitForCourseRequests(before + 1));
         if (c.emptied) {
             ASSERT_TRUE(waitUntil([&] { return showsNoItems(); }));
             EXPECT_TRUE(state().allLectures.empty() && state().allTopicsForSelectedCourse.empty());
         } else {
-            EXPECT_TRUE(test::holdsFor([&] { return state() == loaded; }));
+            ASSERT_TRUE(read.waitFor(c.path, 1));
+            EXPECT_EQ(state(), loaded);
             EXPECT_TRUE(body()->grid());
         }
         EXPECT_TRUE(win.toasts().isEmpty());
@@ -477,9 +484,13 @@ TEST_F(MyCoursesTest, AFailureKeepsTheListsOfTheSameCourseAndEmptiesThemAfterASw
     // A failed reload of the same course keeps its cards.
     win.backend.on("GET", kSprintPath, CannedReply::json({{"error", "down"}}, 500));
     std::size_t before = courseRequests().size();
-    tapCourse("Ulvo sprint course");
-    ASSERT_TRUE(waitForCourseRequests(before + 1));
-    EXPECT_TRUE(test::holdsFor([&] { return body()->lectureCards().size() == 1; }));
+    {
+        test::RepliesRead read;
+        tapCourse("Ulvo sprint course");
+        ASSERT_TRUE(read.waitFor(kSprintPath, 1));
+    }
+    EXPECT_EQ(courseRequests().size(), before + 1);
+    EXPECT_EQ(body()->lectureCards().size(), 1u);
 
     struct Case {
         const char* what;
@@ -524,12 +535,11 @@ TEST_F(MyCoursesTest, OnlyTheNewestCourseLoadLands)
     tapCourse("Ulvo pioneer programme");
     ASSERT_TRUE(waitUntil([&] { return body()->lectureCards().size() == 1; }));
 
+    test::RepliesRead read;
     held->release(0, lectures({lectureRecord(1, "Units"), lectureRecord(2, "Vectors")}));
-    ASSERT_TRUE(held->waitForAnswers(1));
-    EXPECT_TRUE(test::holdsFor([&] {
-        return courseNamesOf(body()->lectureCards()) == QStringList{"Lecture 7"} &&
-               title() == QStringLiteral("My Courses (Ulvo pioneer programme)");
-    }));
+    ASSERT_TRUE(read.waitFor(kSprintPath, 1));
+    EXPECT_EQ(courseNamesOf(body()->lectureCards()), QStringList{"Lecture 7"});
+    EXPECT_EQ(title(), QStringLiteral("My Courses (Ulvo pioneer programme)"));
 
     // A load still running when the page closes changes nothing either.
     auto again = win.backend.hold("GET", kPioneerPath);
@@ -557,9 +567,13 @@ TEST_F(MyCoursesTest, AStripTapKeepsThePageAndItsStoreAndAnEqualStateKeepsTheGri
     test::settleEvents();
     ASSERT_EQ(courseNamesOf(grid->topicCards()), QStringList{"Optics"});
     std::size_t before = courseRequests().size();
-    tapCourse("Physics");
-    ASSERT_TRUE(waitForCourseRequests(before + 1));
-    EXPECT_TRUE(test::holdsFor([&] { return body() == grid.data(); }));
+    {
+        test::RepliesRead read;
+        tapCourse("Physics");
+        ASSERT_TRUE(read.waitFor(kChaptersPath, 1));
+    }
+    EXPECT_EQ(courseRequests().size(), before + 1);
+    EXPECT_EQ(body(), grid.data());
     EXPECT_EQ(grid->searchField()->text(), QStringLiteral("opt"));
 
     // A new answer gives a new grid with an empty search.
@@ -588,12 +602,19 @@ TEST_F(MyCoursesTest, CrossingSixHundredTogglesThePanelAndLoadsOncePerCrossing)
         bool panel;
         std::size_t loads;
     };
+    // Each crossing's load is the marker for the steps before it, which load nothing; the last
+    // step crosses again for the one before it.
+    std::size_t loads = 1;
     for (const Step& s : {Step{1200, true, 1}, Step{600, false, 2}, Step{500, false, 2},
-                          Step{601, true, 3}, Step{900, true, 3}}) {
+                          Step{601, true, 3}, Step{900, true, 3}, Step{500, false, 4}}) {
         SCOPED_TRACE(s.width);
+        test::RepliesRead read;
         win.w.resize(s.width);
-        ASSERT_TRUE(waitForCourseRequests(s.loads));
-        EXPECT_TRUE(test::holdsFor([&] { return courseRequests().size() == s.loads; }));
+        if (s.loads != loads) {
+            ASSERT_TRUE(read.waitFor(kChaptersPath, 1));
+        }
+        loads = s.loads;
+        EXPECT_EQ(courseRequests().size(), s.loads);
         EXPECT_EQ(row->panel() != nullptr, s.panel);
     }
     EXPECT_EQ(courseRequests().back().path, kChaptersPath);

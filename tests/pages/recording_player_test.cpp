@@ -14,6 +14,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
 #include "support/socket_peer.h"
+#include "support/watermarks.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "widget/card/lecture_recording_card.h"
@@ -98,22 +99,7 @@ Json recordedPlayback(const std::string& url)
     return Json{{"playback_url", url}, {"code", "c1"}};
 }
 
-const Json kWatermarks = {{"expires_after_first_usage", false},
-                          {"annotations",
-                           {{{"type", "static"},
-                             {"text", "asha@example.com"},
-                             {"opacity", 0.4},
-                             {"color", "#808080"},
-                             {"size", 4},
-                             {"x", 40},
-                             {"y", 40}},
-                            {{"type", "dynamic"},
-                             {"text", "9876543210"},
-                             {"opacity", 0.4},
-                             {"color", "#808080"},
-                             {"size", 4},
-                             {"interval", 5000},
-                             {"skip", 2000}}}}};
+const Json kWatermarks = test::watermarkedPlayback("asha@example.com", "9876543210");
 
 // The client's window over a fake backend and the fake web view layer, with a signed-in user.
 class RecordingPages : public ::testing::Test {

@@ -161,13 +161,13 @@ TEST_F(SessionResetTest, TheNextUserSeesNothingThatTheUserBeforeLoaded)
     signOutFromTheProfileMenu();
     // The next user's lists are still on their way.
     signIn(QStringLiteral("ravi@b.c"), QStringLiteral("pw-b"));
+    // The next user's home asking for its list is the marker: it stands, built from the state.
     ASSERT_TRUE(upcoming->waitForArrivals(2));
-    EXPECT_TRUE(test::holdsFor([&] {
-        const QString all = sessionShownTexts(&w.window).join(u'|');
-        return !all.contains(QStringLiteral("Mentor of Asha")) &&
-               !all.contains(QStringLiteral("notes-of-asha")) &&
-               !all.contains(QStringLiteral("Only for the first student"));
-    })) << sessionShownTexts(&w.window).join(u'|').toStdString();
+    test::settleEvents();
+    const QString all = sessionShownTexts(&w.window).join(u'|');
+    EXPECT_FALSE(all.contains(QStringLiteral("Mentor of Asha"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("notes-of-asha"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Only for the first student"))) << all.toStdString();
     // The first user's lists went with the session; the second's are still on their way.
     EXPECT_TRUE(w.store->state().upcomingWidgetAppState.weeklyData->ongoing.empty());
     upcoming->release(1, upcomingWith("Mentor of Ravi", "ravi/notes.pdf"));

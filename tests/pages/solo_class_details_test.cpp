@@ -3,6 +3,7 @@
 #include "pages/student/library/solo_class_details_screen.h"
 #include "pages/student/library/widget/solo_all_lecture_widget.h"
 #include "pages/student/library/widget/solo_detail_widget.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/solo_recording_card.h"
@@ -187,9 +188,11 @@ TEST_F(SoloClassDetails, AFailedLoadToastsAndKeepsThePanelAsItWas)
     SoloDetailWidget* shown = screen->detailPanel();
     win.backend.on("GET", detailPath("12"), CannedReply::json(good, 201));
     const std::size_t before = detailRequests();
+    test::RepliesRead read;
     win.w.resize(500);
-    ASSERT_TRUE(waitUntil([&] { return detailRequests() == before + 1; }));
-    EXPECT_TRUE(test::holdsFor([&] { return screen->detailPanel() == shown; }));
+    ASSERT_TRUE(read.waitFor(detailPath("12"), 1));
+    EXPECT_EQ(detailRequests(), before + 1);
+    EXPECT_EQ(screen->detailPanel(), shown);
     EXPECT_EQ(shown->heading()->title(), "Details : ( Optics )");
 }
 
@@ -281,7 +284,11 @@ TEST_F(SoloClassDetails, AStripTapStacksAFramedPageAndPoppingReturnsTheEarlierOn
     EXPECT_EQ(first->detailPanel(), firstPanel);
     EXPECT_EQ(firstPanel->heading()->title(), "Details : ( Optics )");
     EXPECT_EQ(first->strip()->heading()->title(), "Solo Recording (all)");
-    EXPECT_TRUE(test::holdsFor([&] { return win.backend.requestCount() == requests; }));
+    // A width switch is the marker: its reload would follow one the return made.
+    test::RepliesRead read;
+    win.w.resize(500);
+    ASSERT_TRUE(read.waitFor(detailPath("12"), 1));
+    EXPECT_EQ(win.backend.requestCount(), requests + 1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/fake_clipboard.h"
 #include "support/fake_web_view.h"
 #include "support/qt_printers.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/button/progress_button.h"
@@ -397,10 +398,12 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
     EXPECT_FALSE(second->description()->credentialRows()->isVisibleTo(second->description()));
     EXPECT_EQ(waitingTextOf(second), QStringLiteral("Waiting..."));
 
-    heldRoom->release(0, CannedReply::json(room({{"tp-1", "rtmp://old", "old-key"}})));
-    ASSERT_TRUE(heldRoom->waitForAnswers(1));
-    EXPECT_TRUE(
-        test::holdsFor([this] { return slice().soloData->soloClassRoomRecordings.empty(); }));
+    {
+        test::RepliesRead read;
+        heldRoom->release(0, CannedReply::json(room({{"tp-1", "rtmp://old", "old-key"}})));
+        ASSERT_TRUE(read.waitFor(kRoom + "17", 1));
+    }
+    EXPECT_TRUE(slice().soloData->soloClassRoomRecordings.empty());
     EXPECT_TRUE(win->toasts().isEmpty());
 
     win->backend.on("POST", roomPlaybackPath("tp-8"),
@@ -428,7 +431,10 @@ TEST_F(SoloRoom, ANewRoomEmptiesTheSliceAndLetsNoAnswerOfTheOldRoomIn)
     EXPECT_EQ(pageOnTop<Soloclassroomscreen>(), first);
     EXPECT_EQ(win->toastsWithKind(),
               QStringList{QStringLiteral("error: No recording found to stop")});
-    EXPECT_TRUE(test::holdsFor([this] { return requestsTo(kStop + "tp-8").empty(); }));
+    // A refresh of the room is the marker: a stop would have gone out before it.
+    first->description()->refresh();
+    ASSERT_TRUE(heldRoom->waitForArrivals(2));
+    EXPECT_TRUE(requestsTo(kStop + "tp-8").empty());
 }
 
 TEST_F(SoloRoom, OnlyTheLatestPlaybackAnswerLands)
@@ -443,11 +449,10 @@ TEST_F(SoloRoom, OnlyTheLatestPlaybackAnswerLands)
     ASSERT_TRUE(waitUntil([this] {
         return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");
     }));
+    test::RepliesRead read;
     held->release(0, CannedReply::json(roomPlayback("https://play.example/old")));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor([this] {
-        return slice().videoResponse->playbackUrl == QStringLiteral("https://play.example/new");
-    }));
+    ASSERT_TRUE(read.waitFor(roomPlaybackPath("tp-1"), 1));
+    EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/new"));
 }
 
 TEST_F(SoloRoom, NoAndTheCloseIconLeaveTheRecordingRunning)
@@ -470,9 +475,13 @@ TEST_F(SoloRoom, NoAndTheCloseIconLeaveTheRecordingRunning)
         EXPECT_FALSE(nav()->contains(endRoute));
         EXPECT_EQ(pageOnTop<Soloclassroomscreen>(), page);
     }
-    EXPECT_TRUE(test::holdsFor([this] { return requestsTo(kStop + "tp-1").empty(); }));
     EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
     EXPECT_TRUE(win->toasts().isEmpty());
+    // A refresh of the room is the marker: a stop would have gone out before it.
+    test::RepliesRead read;
+    page->description()->refresh();
+    ASSERT_TRUE(read.waitFor(kRoom + "17", 1));
+    EXPECT_TRUE(requestsTo(kStop + "tp-1").empty());
 }
 
 TEST_F(SoloRoom, YesStopsTheRecordingOnceAndOpensANewHomeOverTheRoom)

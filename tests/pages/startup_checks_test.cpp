@@ -4,6 +4,7 @@
 #include "pages/login/login_screen.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/replies_read.h"
 #include "support/wait.h"
 #include "support/window_fixture.h"
 #include "utils/localstorage.h"
@@ -33,6 +34,7 @@ using test::ScopedLayer;
 
 const std::string kStartupVersionPath = "/generic/get-version-update";
 const std::string kStartupTokenPath = "/webservices/apis/login";
+const std::string kStartupUpcomingPath = "/schedule-live-class/get-all";
 
 LoginResponseModelResult signedIn(const QString& token = QStringLiteral("tok-1"))
 {
@@ -136,19 +138,20 @@ protected:
 
 TEST_F(StartupChecksTest, VersionGoesFirstWithoutAuthorizationThenTheRawTokenAfterItsAnswer)
 {
-    std::atomic<bool> versionAnswered{false};
+    auto version = backend.hold("POST", kStartupVersionPath);
     std::atomic<bool> tokenSentAfterAnswer{false};
-    backend.on("POST", kStartupVersionPath, [&](const test::RecordedRequest&) {
-        // Held a while: a token check sent without waiting would arrive meanwhile.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        versionAnswered = true;
-        return CannedReply::json({{"status", true}});
-    });
     backend.on("POST", kStartupTokenPath, [&](const test::RecordedRequest&) {
-        tokenSentAfterAnswer = versionAnswered.load();
+        tokenSentAfterAnswer = version->answered() == 1;
         return CannedReply::json({{"status", true}}, 201);
     });
+    test::RepliesRead read;
     openHome(signedIn());
+    ASSERT_TRUE(version->waitForArrivals(1));
+    // The home page's own load, answered and read while the version check is held, is the
+    // marker: a token check sent without waiting would have arrived by then.
+    ASSERT_TRUE(read.waitFor(kStartupUpcomingPath, 1)) << testing::PrintToString(paths());
+    EXPECT_EQ(checkRequests().size(), 1u);
+    version->release(0, CannedReply::json({{"status", true}}));
     ASSERT_TRUE(waitForChecks());
 
     const auto requests = checkRequests();
@@ -478,6 +481,7 @@ TEST_F(StartupChecksTest, AnAnswerForAReplacedHomeScreenOpensNoDialog)
     EXPECT_TRUE(home.isNull());
     release.set_value();
     ASSERT_TRUE(console.waitFor(QStringLiteral("Start-up check answered after its screen closed")));
+    // Kept: the dropped answer ends the checks, and nothing the client does follows it.
     EXPECT_TRUE(test::holdsFor([&] { return checkCount() == 1; })); // no token check
     EXPECT_EQ(routeNames(), QStringList{QStringLiteral("LoginScreen")});
 }

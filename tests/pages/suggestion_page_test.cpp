@@ -3,6 +3,7 @@
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 #include "pages/teacher/suggestion/suggestion_page.h"
 #include "pages/teacher/suggestion/widget/CustomPaginatedTable.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "utils/localstorage.h"
@@ -328,7 +329,17 @@ TEST_F(SuggestionPageTest, AFailedDeleteWarnsOrErrsAndReloadsNothing)
         QTest::mouseClick(qobject_cast<QToolButton*>(shown->cellAt(1, 4)), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !other.toasts().isEmpty(); }));
         EXPECT_EQ(other.toastsWithKind(), QStringList{QString::fromLatin1(c.toast)});
-        EXPECT_TRUE(test::holdsFor([&] { return other.backend.requestCount() == 2; }));
+        EXPECT_EQ(other.backend.requestCount(), 2u);
+        // A second delete is the marker: a reload after the first would have gone out before it.
+        const auto deletes = [&] {
+            std::size_t n = 0;
+            for (const auto& r : other.backend.requests())
+                n += r.method == "DELETE" ? 1 : 0;
+            return n;
+        };
+        QTest::mouseClick(qobject_cast<QToolButton*>(shown->cellAt(1, 4)), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return deletes() == 2; }));
+        EXPECT_EQ(other.backend.requestCount(), 3u);
         EXPECT_EQ(shown->shownRowCount(), 2);
     }
 }
@@ -367,11 +378,11 @@ TEST_F(SuggestionPageTest, AnOlderPageAnswerArrivingLastChangesNothing)
     EXPECT_EQ(askedPages(), (std::vector<int>{1, 2, 3}));
     held->release(2, feedbackPage(3, 3, 10, 21));
     ASSERT_TRUE(waitUntil([&] { return cell(1, 0) == QStringLiteral("21"); }));
+    test::RepliesRead read;
     held->release(1, feedbackPage(2, 3, 10, 11));
-    ASSERT_TRUE(held->waitForAnswers(3));
-    EXPECT_TRUE(test::holdsFor([&] {
-        return cell(1, 0) == QStringLiteral("21") && pageText() == QStringLiteral("Page 3 of 3");
-    }));
+    ASSERT_TRUE(read.waitFor(kPagePath, 1));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("21"));
+    EXPECT_EQ(pageText(), QStringLiteral("Page 3 of 3"));
 }
 
 } // namespace

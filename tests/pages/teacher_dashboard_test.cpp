@@ -9,6 +9,7 @@
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/uploads/mainpage/myuploads.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/latest_assignment_card.h"
@@ -136,12 +137,12 @@ TEST_F(TeacherDashboardTest, AnEmptyAnswerOrAFailureKeepsTheList)
     auto* uploads = open<MyUpload>(MyUpload::getScreen());
     ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
     for (int reload : {2, 3}) {
+        test::RepliesRead read;
         uploads->getAssignment();
-        ASSERT_TRUE(waitUntil([&] { return calls == reload; }));
-        EXPECT_TRUE(test::holdsFor([&] {
-            return titles<LatestAssignmentCard>(uploads) == QStringList{"Waves"} &&
-                   uploads->showsRows();
-        }));
+        ASSERT_TRUE(read.waitFor(kLatestAssignments, 1));
+        EXPECT_EQ(calls, reload);
+        EXPECT_EQ(titles<LatestAssignmentCard>(uploads), QStringList{"Waves"});
+        EXPECT_TRUE(uploads->showsRows());
     }
     EXPECT_TRUE(win.toasts().isEmpty());
 }
@@ -150,14 +151,14 @@ TEST_F(TeacherDashboardTest, WithoutRowsEachCardSaysNoItem)
 {
     for (const auto& path : {kLatestAssignments, kLatestSolo, kLatestCompleted})
         win.backend.on("GET", path, list(Json::array()));
+    test::RepliesRead read;
     std::vector<DashboardCard*> cards{open<MyUpload>(MyUpload::getScreen()),
                                       open<Soloclasses>(Soloclasses::getScreen()),
                                       open<RatingFeedback>(RatingFeedback::getScreen())};
-    ASSERT_TRUE(waitUntil([&] { return win.backend.requestCount() >= 3; }));
-    for (DashboardCard* card : cards) {
-        ASSERT_TRUE(waitUntil([&] { return card->showsNoItem(); }));
-        EXPECT_TRUE(test::holdsFor([&] { return card->showsNoItem(); }));
-    }
+    for (const auto& path : {kLatestAssignments, kLatestSolo, kLatestCompleted})
+        ASSERT_TRUE(read.waitFor(path, 1)) << path;
+    for (DashboardCard* card : cards)
+        EXPECT_TRUE(card->showsNoItem());
 }
 
 TEST_F(TeacherDashboardTest, OnlyTheNewestLoadLands)
@@ -169,10 +170,10 @@ TEST_F(TeacherDashboardTest, OnlyTheNewestLoadLands)
     ASSERT_TRUE(held->waitForArrivals(2));
     held->release(1, list(Json::array({teacherAssignment(2, "newer")})));
     ASSERT_TRUE(waitUntil([&] { return uploads->showsRows(); }));
+    test::RepliesRead read;
     held->release(0, list(Json::array({teacherAssignment(1, "older")})));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor(
-        [&] { return titles<LatestAssignmentCard>(uploads) == QStringList{"Newer"}; }));
+    ASSERT_TRUE(read.waitFor(kLatestAssignments, 1));
+    EXPECT_EQ(titles<LatestAssignmentCard>(uploads), QStringList{"Newer"});
 }
 
 TEST_F(TeacherDashboardTest, ACreatedAssignmentReloadsTheUploadsCard)

@@ -153,6 +153,7 @@ TEST_P(ScreenSaverWakeLockFailure, SaysSoOnTheConsoleAndStaysAFlag)
     EXPECT_FALSE(lock->isHeld());
     lock->setEnabled(false);
     EXPECT_FALSE(lock->isEnabled());
+    // Kept: the bus is nowhere or the service never answers, so no later call comes back.
     EXPECT_TRUE(holdsFor([&] { return count("UnInhibit") == 0; }));
 }
 

@@ -1,5 +1,6 @@
 #include "socket/redux/chat_widget_redux.h"
 #include "socket/redux/peers_widget_redux.h"
+#include "support/reduced.h"
 #include "support/wait.h"
 
 #include <QRegularExpression>
@@ -19,10 +20,10 @@ struct RootState {
     PeersWidgetAppState peersWidgetAppState;
 };
 
-RootState rootReducer(const RootState& s, const Action& a)
+void rootReducer(RootState& s, const Action& a)
 {
-    return {chatMessageStateReducer(s.chatWidgetAppState, a),
-            peersMessageStateReducer(s.peersWidgetAppState, a)};
+    chatMessageStateReducer(s.chatWidgetAppState, a);
+    peersMessageStateReducer(s.peersWidgetAppState, a);
 }
 
 using RootStore = Store<RootState>;
@@ -180,7 +181,7 @@ TEST(ChatSlice, EachActionReplacesItsOwnFieldOnly)
         {chat::UpdateIsClassEnded{true}, [](const auto& s) { return s.isClassEnded; }},
     };
     for (const auto& [action, changed] : cases) {
-        const ChatWidgetAppState next = chatMessageStateReducer(initial, action);
+        const ChatWidgetAppState next = test::reduced(chatMessageStateReducer, initial, action);
         EXPECT_TRUE(changed(next)) << next.toString().toStdString();
         // Exactly one field differs from the initial slice.
         int differing = (next.chatMessages != initial.chatMessages) +
@@ -192,7 +193,8 @@ TEST(ChatSlice, EachActionReplacesItsOwnFieldOnly)
                         (next.increasePollTimeModel != initial.increasePollTimeModel) +
                         (next.isClassEnded != initial.isClassEnded);
         EXPECT_EQ(differing, 1) << next.toString().toStdString();
-        EXPECT_EQ(peersMessageStateReducer(PeersWidgetAppState{}, action), PeersWidgetAppState{});
+        EXPECT_EQ(test::reduced(peersMessageStateReducer, PeersWidgetAppState{}, action),
+                  PeersWidgetAppState{});
     }
 }
 
@@ -200,27 +202,31 @@ TEST(ChatSlice, FreshRecordsAlwaysCountAsAChange)
 {
     const Json payload = Json::parse(R"({"questionId":"q1","timeIncreaseBy":10})");
     ChatWidgetAppState s;
-    const auto once = chatMessageStateReducer(
-        s, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
-               IncreasePollTimeModel::fromJson(payload))});
-    const auto twice = chatMessageStateReducer(
-        once, chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
-                  IncreasePollTimeModel::fromJson(payload))});
+    const auto once = test::reduced(
+        chatMessageStateReducer, s,
+        chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
+            IncreasePollTimeModel::fromJson(payload))});
+    const auto twice = test::reduced(
+        chatMessageStateReducer, once,
+        chat::UpdateIncreasePollTimeModel{std::make_shared<const IncreasePollTimeModel>(
+            IncreasePollTimeModel::fromJson(payload))});
     EXPECT_NE(once, s);
     EXPECT_NE(twice, once);
 
     // Slices built apart that hold the same records are equal and hash alike.
     const auto message = ownChatMessage("hi");
     const ChatWidgetAppState a =
-        chatMessageStateReducer(twice, chat::UpdateChatMessages{{message}});
-    const ChatWidgetAppState b =
-        chatMessageStateReducer(chatMessageStateReducer(s, chat::UpdateChatMessages{{message}}),
-                                chat::UpdateIncreasePollTimeModel{twice.increasePollTimeModel});
+        test::reduced(chatMessageStateReducer, twice, chat::UpdateChatMessages{{message}});
+    const ChatWidgetAppState b = test::reduced(
+        chatMessageStateReducer,
+        test::reduced(chatMessageStateReducer, s, chat::UpdateChatMessages{{message}}),
+        chat::UpdateIncreasePollTimeModel{twice.increasePollTimeModel});
     EXPECT_EQ(a, b);
     EXPECT_EQ(std::hash<ChatWidgetAppState>{}(a), std::hash<ChatWidgetAppState>{}(b));
 
     // A record that is handed in empty-handed still leaves a usable poll.
-    EXPECT_NE(chatMessageStateReducer(s, chat::UpdatePollData{nullptr}).pollData, nullptr);
+    EXPECT_NE(test::reduced(chatMessageStateReducer, s, chat::UpdatePollData{nullptr}).pollData,
+              nullptr);
 }
 
 TEST(ChatSlice, TextFormNamesEveryField)
@@ -351,11 +357,14 @@ TEST(PeersSlice, ComparesRecordsByIdentityAndIgnoresOtherActions)
     b.allPeers = {std::make_shared<const PeersDataModel>(PeersDataModel::fromJson(json))};
     EXPECT_NE(a, b); // two reads of one participant are two records
 
-    const PeersWidgetAppState same = peersMessageStateReducer(a, chat::UpdateIsClassEnded{true});
+    const PeersWidgetAppState same =
+        test::reduced(peersMessageStateReducer, a, chat::UpdateIsClassEnded{true});
     EXPECT_EQ(same, a);
     EXPECT_EQ(same.allPeers[0], a.allPeers[0]);
     const ChatWidgetAppState chat;
-    EXPECT_EQ(chatMessageStateReducer(chat, peers::UpdateSearchKeyword{QStringLiteral("x")}), chat);
+    EXPECT_EQ(test::reduced(chatMessageStateReducer, chat,
+                            peers::UpdateSearchKeyword{QStringLiteral("x")}),
+              chat);
 }
 
 } // namespace

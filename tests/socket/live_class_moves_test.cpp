@@ -12,7 +12,6 @@ namespace ulvo {
 namespace {
 
 using test::AppWindow;
-using test::holdsFor;
 using test::waitUntil;
 
 // The live-class module only reports; each report makes its page move or dialog here.
@@ -35,8 +34,7 @@ TEST_F(LiveClassMoves, AJoinPushesTheClassScreenAboveTheScreenThatAskedAndOnlyTh
 {
     const std::size_t before = routeCount();
     emit notices.joined(nullptr); // the preview that asked is gone
-    EXPECT_TRUE(holdsFor([&] { return routeCount() == before; }));
-
+    // The next join is the marker: a push for the first would stand below its own.
     emit notices.joined(window.app);
     EXPECT_TRUE(waitUntil([&] { return window.shownScreen() == "LiveClassDesktopScreen"; }));
     EXPECT_EQ(routeCount(), before + 1);
@@ -53,11 +51,13 @@ TEST_F(LiveClassMoves, ALeaveOfTheRoomsOwnMakingGoesHomeARemovalSaysSo)
     const std::size_t before = routeCount();
     // The navigation bars, sign-out and the back action move by themselves.
     emit notices.roomLeft(LeaveReason::CallerMoves);
-    EXPECT_TRUE(holdsFor([&] { return routeCount() == before; }));
-
+    // The removal is the marker: a move home for the first leave would come before its own.
     emit notices.roomLeft(LeaveReason::Removed);
-    EXPECT_TRUE(waitUntil([&] { return window.shownScreen() == "HomeScreen"; }));
-    EXPECT_TRUE(toasts().contains(QStringLiteral("You have been removed from this class")));
+    EXPECT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("You have been removed from this class"));
+    }));
+    EXPECT_EQ(window.shownScreen(), "HomeScreen");
+    EXPECT_EQ(routeCount(), before + 1);
 }
 
 TEST_F(LiveClassMoves, TheRatingOpensAndAnAnsweredEndClosesOnlyItsOwnDialog)

@@ -1,6 +1,7 @@
 #include "socket/mainsocket_fixture.h"
 #include "socket/ui/live_class_thunks.h"
 #include "support/fake_backend.h"
+#include "support/watermarks.h"
 
 #include <QLabel>
 
@@ -201,23 +202,7 @@ TEST_F(VideoUrlThunk, PostsBothWatermarksWithTheServiceTokenAndKeepsTheAnswer)
               QStringLiteral("https://play.example/v/1"));
     const auto request = backend.lastRequest();
     EXPECT_EQ(request.header("Authorization"), "Token " + std::string(64, 'a'));
-    const Json expected = {{"expires_after_first_usage", false},
-                           {"annotations",
-                            {{{"type", "static"},
-                              {"text", "asha@example.com"},
-                              {"opacity", 0.4},
-                              {"color", "#808080"},
-                              {"size", 4},
-                              {"x", 40},
-                              {"y", 40}},
-                             {{"type", "dynamic"},
-                              {"text", "9876543210"},
-                              {"opacity", 0.4},
-                              {"color", "#808080"},
-                              {"size", 4},
-                              {"interval", 5000},
-                              {"skip", 2000}}}}};
-    EXPECT_EQ(request.json, expected);
+    EXPECT_EQ(request.json, test::watermarkedPlayback("asha@example.com", "9876543210"));
 }
 
 TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
@@ -225,11 +210,13 @@ TEST_F(VideoUrlThunk, NoStreamMeansNoRequestAndAFailureShowsTheToast)
     for (const std::vector<QString>& ids : {std::vector<QString>{}, std::vector<QString>{""}}) {
         preview(ids);
         window.store->dispatch(getVideoUrlApi(window.app));
-        EXPECT_TRUE(test::holdsFor([&] { return backend.requestCount() == 0; }));
     }
+    // The stream's request is the marker: one for an empty id would have gone out before it.
     preview({QStringLiteral("tp-404")});
     window.store->dispatch(getVideoUrlApi(window.app));
     ASSERT_TRUE(waitUntil([&] { return !ToastHost::of(window.app)->visibleTexts().isEmpty(); }));
+    ASSERT_EQ(backend.requestCount(), 1u);
+    EXPECT_EQ(backend.lastRequest().path, "/api/v1/ulvo/assets/tp-404/access_tokens/");
     EXPECT_EQ(ToastHost::of(window.app)->visibleTexts(),
               QStringList{QStringLiteral("Some issue, please try again")});
     EXPECT_EQ(toastKinds(window.app), std::vector<ToastKind>{ToastKind::Error});

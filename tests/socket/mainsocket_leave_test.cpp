@@ -164,7 +164,10 @@ TEST_F(MainSocketLeave, LeavingSocketIgnoresEventsEmittersAndASecondLeave)
     log->clear();
     leaveRoomHandler(store, LeaveReason::OwnLeave);
     ASSERT_TRUE(waitForPeerDisconnect());
-    EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; })); // isFeedback was true
+    // The acknowledgement's handler closes the connection and then decides on the rating: the
+    // close reaching the peer is the marker.
+    test::settleEvents();
+    EXPECT_EQ(popup(), nullptr); // isFeedback was true
 
     EXPECT_EQ(peer.received("leave_room").size(), 1u);
     EXPECT_TRUE(peer.received("chat_msg_to_server").empty());
@@ -180,10 +183,12 @@ TEST_F(MainSocketLeave, WithoutAcknowledgementItDisconnectsAfterItsWait)
     ASSERT_TRUE(peer.setReply("leave_room", nullptr));
     leaveRoomHandler(store, LeaveReason::CallerMoves);
     ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    // Kept: only the test's clock ends the wait, and nothing else happens before it does.
     EXPECT_TRUE(test::holdsFor([&] { return peerDisconnects() == 0; }));
     time().advance(kLeaveAckWait);
     ASSERT_TRUE(waitForPeerDisconnect());
-    EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; }));
+    test::settleEvents();
+    EXPECT_EQ(popup(), nullptr);
 }
 
 TEST_F(MainSocketLeave, RemovalAndEndOfClassLeaveAndGoHome)
@@ -263,7 +268,9 @@ TEST_F(MainSocketLeave, AcknowledgementDecidesTheRatingPopup)
             window->navigator()->removeRouteOf(popup());
             test::settleEvents();
         } else {
-            EXPECT_TRUE(test::holdsFor([&] { return popup() == nullptr; }));
+            // The close reaching the peer is the marker (see above).
+            test::settleEvents();
+            EXPECT_EQ(popup(), nullptr);
         }
     }
 }
@@ -303,7 +310,10 @@ TEST_F(MainSocketLeave, NoRoomResetsOnlyTheRecordingAndSoloPlayback)
     log->clear();
     const std::size_t pagesBefore = pageRoutes();
     leaveRoomHandler(store, LeaveReason::OwnLeave);
-    EXPECT_TRUE(test::holdsFor([&] { return pageRoutes() == pagesBefore; }));
+    // A move home waits for the next turn of the event loop: it would stand once the posted
+    // events have run.
+    test::settleEvents();
+    EXPECT_EQ(pageRoutes(), pagesBefore);
     EXPECT_EQ(log->names(), (std::vector<std::string>(7, "other")));
     EXPECT_EQ(store->state().chatWidgetAppState.chatMessages.size(), 1u);
 }

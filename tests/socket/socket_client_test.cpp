@@ -439,7 +439,9 @@ TEST_F(SocketClient, WithReconnectionADroppedConnectionIsMadeAgainAfterItsBackOf
             ASSERT_TRUE(m_peer->restart());
             time.advance(3000ms);
         } else {
-            EXPECT_TRUE(test::holdsFor([&] { return !socket->connected(); }));
+            // The attempt set on the test's clock is the marker: nothing else is under way.
+            ASSERT_TRUE(waitUntil([&] { return time.pending() == 1; }));
+            EXPECT_FALSE(socket->connected());
             time.advance(1500ms);
         }
         ASSERT_TRUE(m_events.waitFor(QStringLiteral("connect"), 2));

@@ -18,6 +18,7 @@
 #include "widget/inputField/textfield_withoutsuffix.h"
 #include "widget/popups/picker_dialogs.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+#include "widget/schedule_form_widths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -775,17 +776,8 @@ TEST_F(ScheduleForm, ASecondPickReplacesTheFirstAndRemovingANameRemovesEveryFile
 TEST_F(ScheduleForm, TheButtonIsAFifthOfAWideWindowAndHalfOfANarrowOne)
 {
     open();
-    EXPECT_EQ(form->mainButton()->width(), 200);
-    EXPECT_EQ(form->content()->sizeHint(), QSize(500, 700));
-    window.resize(600, 1000);
-    test::settleEvents();
-    EXPECT_EQ(form->mainButton()->width(), 300);
-    // No outer margin at 600 and less: a narrow window gives the form its whole width.
-    window.resize(500, 1000);
-    test::settleEvents();
-    EXPECT_EQ(nav->topContent()->geometry().left(), 0);
-    EXPECT_EQ(nav->topContent()->width(), 500);
-    EXPECT_EQ(form->mainButton()->width(), 250);
+    test::expectScheduleFormFollowsTheWidth([this](int width) { window.resize(width, 1000); },
+                                            form->mainButton(), form->content(), nav);
 }
 
 } // namespace

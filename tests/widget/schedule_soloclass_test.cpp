@@ -12,6 +12,7 @@
 #include "widget/inputField/picked_file.h"
 #include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
+#include "widget/schedule_form_widths.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -586,14 +587,8 @@ TEST_F(SoloForm, ACancelledOrFailingPickKeepsThePickedFiles)
 TEST_F(SoloForm, TheStartButtonIsAFifthOfAWideWindowAndHalfOfANarrowOne)
 {
     open();
-    EXPECT_EQ(form->startButton()->width(), 240);
-    EXPECT_EQ(form->content()->sizeHint(), QSize(500, 700));
-    win.w.resize(600);
-    EXPECT_EQ(form->startButton()->width(), 300);
-    // No outer margin at 600 and less: a narrow window gives the form its whole width.
-    win.w.resize(500);
-    EXPECT_EQ(nav()->topContent()->geometry().left(), 0);
-    EXPECT_EQ(nav()->topContent()->width(), 500);
+    test::expectScheduleFormFollowsTheWidth([this](int width) { win.w.resize(width); },
+                                            form->startButton(), form->content(), nav());
 }
 
 } // namespace

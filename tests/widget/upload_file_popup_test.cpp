@@ -265,11 +265,17 @@ TEST_F(UploadFilePopupTest, AFileGoneSincePickingSendsNothingAndKeepsThePickAndT
     test::ConsoleCapture console;
     QTest::mouseClick(panel->uploadButton(), Qt::LeftButton);
     EXPECT_TRUE(console.contains(QStringLiteral("Error picking file: ")));
-    EXPECT_TRUE(test::holdsFor([this] { return uploads().empty(); }));
     EXPECT_EQ(slice(), picked);
     EXPECT_EQ(popup->panel(), panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->field()->text(), QStringLiteral("gone.pdf"));
+
+    // A file that is there is the marker: an upload of the gone one would have reached the
+    // server before it.
+    pickThrough(panel, writeFile(QStringLiteral("here.pdf"), "still here"));
+    QTest::mouseClick(panel->uploadButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForUpload());
+    EXPECT_EQ(uploads().size(), 1u);
 }
 
 // A server that takes messages of at most 4096 bytes.

@@ -16,7 +16,7 @@ QString ExamPortalAppState::toString() const
                        {"contact", contact}});
 }
 
-void reduceSlice(ExamPortalAppState& state, const Action& action)
+void examPortalStateReducer(ExamPortalAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<examportal::UpdateToken>())
         state.token = a->value;
@@ -26,12 +26,6 @@ void reduceSlice(ExamPortalAppState& state, const Action& action)
         state.contact = a->value;
     else if (action.is<examportal::ResetExamPortal>())
         state = ExamPortalAppState{};
-}
-
-ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action& action)
-{
-    reduceSlice(state, action);
-    return state;
 }
 
 QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl)

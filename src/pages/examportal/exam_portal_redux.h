@@ -31,8 +31,7 @@ struct UpdateContact {
 struct ResetExamPortal {};
 } // namespace examportal
 
-void reduceSlice(ExamPortalAppState& state, const Action& action);
-ExamPortalAppState examPortalStateReducer(ExamPortalAppState state, const Action& action);
+void examPortalStateReducer(ExamPortalAppState& state, const Action& action);
 
 // The portal's address for the slice: the base address, then the queries token, isDark,
 // name and contact in this order, each value percent-encoded as one query component.

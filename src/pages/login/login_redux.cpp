@@ -15,7 +15,7 @@ QString LoginAppState::toString() const
                        {"isForgotPasswordLoading", text::of(isForgotPasswordLoading)}});
 }
 
-void reduceSlice(LoginAppState& state, const Action& action)
+void loginStateReducer(LoginAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<login::UpdateEmailId>())
         state.emailId = a->value;

@@ -41,6 +41,6 @@ struct UpdateIsForgotPasswordLoading {
 };
 } // namespace login
 
-void reduceSlice(LoginAppState& state, const Action& action);
+void loginStateReducer(LoginAppState& state, const Action& action);
 
 } // namespace ulvo

@@ -9,7 +9,7 @@ QString UserDataAppState::toString() const
     return text::form("UserDataAppState", {{"userData", text::record("LoginResponseModelResult")}});
 }
 
-void reduceSlice(UserDataAppState& state, const Action& action)
+void userStateReducer(UserDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<userdata::UpdateUserData>())
         state = UserDataAppState{a->value};

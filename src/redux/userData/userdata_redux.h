@@ -22,6 +22,6 @@ struct UpdateUserData {
 };
 } // namespace userdata
 
-void reduceSlice(UserDataAppState& state, const Action& action);
+void userStateReducer(UserDataAppState& state, const Action& action);
 
 } // namespace ulvo

@@ -69,7 +69,7 @@ std::size_t ChatWidgetAppState::hash() const
     return seed;
 }
 
-void reduceSlice(ChatWidgetAppState& state, const Action& action)
+void chatMessageStateReducer(ChatWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<chat::UpdateChatMessages>())
         state.chatMessages = a->value;
@@ -88,12 +88,6 @@ void reduceSlice(ChatWidgetAppState& state, const Action& action)
         state.increasePollTimeModel = orEmpty(a->value);
     else if (const auto* a = action.action_cast<chat::UpdateIsClassEnded>())
         state.isClassEnded = a->value;
-}
-
-ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action)
-{
-    reduceSlice(state, action);
-    return state;
 }
 
 ChatMessagePtr ownChatMessage(const QString& text)

@@ -78,8 +78,7 @@ struct UpdateIsClassEnded {
 };
 } // namespace chat
 
-void reduceSlice(ChatWidgetAppState& state, const Action& action);
-ChatWidgetAppState chatMessageStateReducer(ChatWidgetAppState state, const Action& action);
+void chatMessageStateReducer(ChatWidgetAppState& state, const Action& action);
 
 // Shared helpers of the message thunks (below).
 inline constexpr std::size_t kKeptMessages = 50;

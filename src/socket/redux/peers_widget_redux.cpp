@@ -34,7 +34,7 @@ std::size_t PeersWidgetAppState::hash() const
     return seed;
 }
 
-void reduceSlice(PeersWidgetAppState& state, const Action& action)
+void peersMessageStateReducer(PeersWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<peers::UpdateSearchKeyword>())
         state.searchKeyword = a->value;
@@ -42,12 +42,6 @@ void reduceSlice(PeersWidgetAppState& state, const Action& action)
         state.filteredPeers = a->value;
     else if (const auto* a = action.action_cast<peers::UpdateAllPeers>())
         state.allPeers = a->value;
-}
-
-PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action)
-{
-    reduceSlice(state, action);
-    return state;
 }
 
 PeerRoster peersMatching(const PeerRoster& peers, const QString& keyword)

@@ -36,8 +36,7 @@ struct UpdateAllPeers {
 };
 } // namespace peers
 
-void reduceSlice(PeersWidgetAppState& state, const Action& action);
-PeersWidgetAppState peersMessageStateReducer(PeersWidgetAppState state, const Action& action);
+void peersMessageStateReducer(PeersWidgetAppState& state, const Action& action);
 
 // The peers whose name contains the keyword, ignoring case, in list order.
 PeerRoster peersMatching(const PeerRoster& peers, const QString& keyword);

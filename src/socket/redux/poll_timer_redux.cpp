@@ -15,7 +15,7 @@ QString PollTimerAppState::toString() const
                                             {"isTimerInitialized", text::of(isTimerInitialized)}});
 }
 
-void reduceSlice(PollTimerAppState& state, const Action& action)
+void polltimerStateReducer(PollTimerAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<polltimer::UpdateTimer>())
         state.timer = a->value;

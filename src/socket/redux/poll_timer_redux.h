@@ -27,7 +27,7 @@ struct UpdateIsTimerIntialised {
 };
 } // namespace polltimer
 
-void reduceSlice(PollTimerAppState& state, const Action& action);
+void polltimerStateReducer(PollTimerAppState& state, const Action& action);
 
 struct AppState;
 

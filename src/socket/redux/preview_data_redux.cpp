@@ -16,7 +16,7 @@ QString PreviewDataAppState::toString() const
          {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
 }
 
-void reduceSlice(PreviewDataAppState& state, const Action& action)
+void previewDataReducer(PreviewDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<previewdata::UpdatePreviewData>())
         state.previewData = a->value;

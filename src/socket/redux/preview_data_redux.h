@@ -33,7 +33,7 @@ struct UpdatePreviewDataFiles {
 };
 } // namespace previewdata
 
-void reduceSlice(PreviewDataAppState& state, const Action& action);
+void previewDataReducer(PreviewDataAppState& state, const Action& action);
 
 struct AppState;
 

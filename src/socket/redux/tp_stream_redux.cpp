@@ -15,7 +15,7 @@ QString TPStreamAppState::toString() const
                                            {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-void reduceSlice(TPStreamAppState& state, const Action& action)
+void tpStreamStateReducer(TPStreamAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>())
         state.streamStatusChangeTo = a->value;

@@ -32,7 +32,7 @@ struct UpdateVideoResponse {
 };
 } // namespace tpstream
 
-void reduceSlice(TPStreamAppState& state, const Action& action);
+void tpStreamStateReducer(TPStreamAppState& state, const Action& action);
 
 struct AppState;
 

@@ -10,7 +10,7 @@ QString NavbarAppState::toString() const
     return text::form("NavbarAppState", {{"selectedButton", selectedButton}});
 }
 
-void reduceSlice(NavbarAppState& state, const Action& action)
+void navbarStateReducer(NavbarAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<navbar::UpdateSelectedButton>())
         state = NavbarAppState{a->value};

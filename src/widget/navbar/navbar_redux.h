@@ -23,7 +23,7 @@ struct UpdateSelectedButton {
 };
 } // namespace navbar
 
-void reduceSlice(NavbarAppState& state, const Action& action);
+void navbarStateReducer(NavbarAppState& state, const Action& action);
 
 // Selects "Home" again (sign-out, leaving a live room).
 Thunk<AppState> setNavbardefaultbutton();

@@ -1,5 +1,6 @@
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/buildgridview/build_grid_view.h"
@@ -120,6 +121,7 @@ TEST_F(AllTopicWidgetTest,
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         const std::size_t before = topicRequests().size();
+        test::RepliesRead read;
         ASSERT_TRUE(open(QString::fromUtf8(c.title)));
         EXPECT_EQ(m_grid->heading()->title(), QString::fromUtf8(c.title));
         ASSERT_TRUE(waitUntil([&] { return topicRequests().size() == before + 1; }));
@@ -132,7 +134,8 @@ TEST_F(AllTopicWidgetTest,
             EXPECT_EQ(soon->picture(), QString::fromUtf8(c.picture));
             EXPECT_FALSE(QPixmap(soon->picture()).isNull());
             EXPECT_EQ(soon->text()->text(), QStringLiteral("Coming Soon"));
-            EXPECT_TRUE(test::holdsFor([&] { return !m_grid->topicGrid(); }));
+            ASSERT_TRUE(read.waitFor(kSubjectTopicsPath, 1));
+            EXPECT_FALSE(m_grid->topicGrid());
         } else {
             EXPECT_FALSE(m_grid->comingSoon());
             EXPECT_TRUE(waitUntil([&] { return shown().size() == 4; }));
@@ -194,12 +197,13 @@ TEST_F(AllTopicWidgetTest, AFailureKeepsWhatTheGridHeldAndAnotherAnswerEmptiesIt
         auto held = win.backend.hold("POST", kSubjectTopicsPath);
         win.w.resize(500); // turning narrow loads again
         ASSERT_TRUE(held->waitForArrivals(1));
+        test::RepliesRead read;
         held->release(0, c.reply);
-        ASSERT_TRUE(held->waitForAnswers(1));
+        ASSERT_TRUE(read.waitFor(kSubjectTopicsPath, 1));
         if (c.empties)
-            EXPECT_TRUE(waitUntil([&] { return shown().isEmpty(); }));
+            EXPECT_TRUE(shown().isEmpty());
         else
-            EXPECT_TRUE(test::holdsFor([&] { return shown().size() == 4; }));
+            EXPECT_EQ(shown().size(), 4);
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();
         test::settleEvents();
@@ -209,9 +213,11 @@ TEST_F(AllTopicWidgetTest, AFailureKeepsWhatTheGridHeldAndAnotherAnswerEmptiesIt
 TEST_F(AllTopicWidgetTest, ANewGridThatCannotReachTheBackendStaysEmpty)
 {
     win.backend.on("POST", kSubjectTopicsPath, CannedReply::json({{"error", "down"}}, 503));
+    test::RepliesRead read;
     ASSERT_TRUE(open());
-    ASSERT_TRUE(waitUntil([&] { return topicRequests().size() == 1; }));
-    EXPECT_TRUE(test::holdsFor([&] { return shown().isEmpty(); }));
+    ASSERT_TRUE(read.waitFor(kSubjectTopicsPath, 1));
+    EXPECT_EQ(topicRequests().size(), 1u);
+    EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(win.toasts().isEmpty());
 }
 
@@ -224,9 +230,10 @@ TEST_F(AllTopicWidgetTest, OnlyTheLatestLoadLands)
     ASSERT_TRUE(held->waitForArrivals(2));
     held->release(1, topicsReply(Json::array({{{"id", "1"}, {"name", "Kinematics"}}})));
     ASSERT_TRUE(waitUntil([&] { return shown() == QStringList({"Kinematics"}); }));
+    test::RepliesRead read;
     held->release(0, topicsReply(kTopics));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor([&] { return shown() == QStringList({"Kinematics"}); }));
+    ASSERT_TRUE(read.waitFor(kSubjectTopicsPath, 1));
+    EXPECT_EQ(shown(), QStringList({"Kinematics"}));
 }
 
 TEST_F(AllTopicWidgetTest, ATapHandsThePageItsCardWhateverTheSearchShows)

@@ -5,6 +5,7 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/heading/ulvo_heading.h"
@@ -221,19 +222,22 @@ TEST_F(ChapterDetailTest, TheAnswerToAnOlderChapterIsDropped)
     ASSERT_TRUE(held->waitForArrivals(2));
     held->release(1, chapterTopicsReply(kMechanicsTopics));
     ASSERT_TRUE(waitUntil([&] { return shownTopics() == QStringList({"Kinematics"}); }));
+    test::RepliesRead read;
     held->release(0, chapterTopicsReply(kOpticsTopics));
-    ASSERT_TRUE(held->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor([&] { return shownTopics() == QStringList({"Kinematics"}); }));
+    ASSERT_TRUE(read.waitFor(kTopicsPath, 1));
+    EXPECT_EQ(shownTopics(), QStringList({"Kinematics"}));
     EXPECT_EQ(grid()->heading()->title(), QStringLiteral("Mechanics"));
 }
 
 TEST_F(ChapterDetailTest, TheWindowTurningNarrowOrWideLoadsAgain)
 {
     openWithTopics();
+    test::RepliesRead read;
     win.w.resize(800); // still wide
-    EXPECT_TRUE(test::holdsFor([&] { return topicRequests().size() == 1; }));
+    // Turning narrow is the marker: a load at 800 would have gone out before its own.
     win.w.resize(500);
-    ASSERT_TRUE(waitUntil([&] { return topicRequests().size() == 2; }));
+    ASSERT_TRUE(read.waitFor(kTopicsPath, 1));
+    EXPECT_EQ(topicRequests().size(), 2u);
     win.w.resize(1000);
     ASSERT_TRUE(waitUntil([&] { return topicRequests().size() == 3; }));
     EXPECT_EQ(shownTopics().size(), 3);

@@ -1,6 +1,7 @@
 #include "pages/common/courses/topiclecture/topic_lecture_screen.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/ulvo_lecture_card.h"
@@ -177,9 +178,10 @@ TEST_F(TopicLectureTest, TheAnswerToAnOlderTopicIsDropped)
     ASSERT_TRUE(second->waitForArrivals(1));
     second->release(0, lecturesReply(Json::array({topicLectureRow(12, 4)})));
     ASSERT_TRUE(waitUntil([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
+    test::RepliesRead read;
     first->release(0, lecturesReply(Json::array({topicLectureRow(7, 1)})));
-    ASSERT_TRUE(first->waitForAnswers(1));
-    EXPECT_TRUE(test::holdsFor([&] { return shownLectures() == QStringList({"Lecture 4"}); }));
+    ASSERT_TRUE(read.waitFor(lecturesPath("1"), 1));
+    EXPECT_EQ(shownLectures(), QStringList({"Lecture 4"}));
     EXPECT_EQ(lectures()->title(), QStringLiteral("Topic (Vectors)"));
 }
 

@@ -16,7 +16,7 @@ QString RecordingPlayerAppState::toString() const
                        {"videoResponse", text::record("VideoResponseModel")}});
 }
 
-void reduceSlice(RecordingPlayerAppState& state, const Action& action)
+void recordingPlayerReducer(RecordingPlayerAppState& state, const Action& action)
 {
     namespace rp = recordingplayer;
     if (const auto* a = action.action_cast<rp::UpdateRecordVideoData>())

@@ -48,7 +48,7 @@ struct UpdateVideosResponse {
 };
 } // namespace recordingplayer
 
-void reduceSlice(RecordingPlayerAppState& state, const Action& action);
+void recordingPlayerReducer(RecordingPlayerAppState& state, const Action& action);
 
 // Empties the slice but for isDeleted (leaving a live room, a stopped solo recording).
 Thunk<AppState> setRecordingTpStreamInitialData();

@@ -17,7 +17,7 @@ QString UpcomingWidgetAppState::toString() const
                        {"weeklyData", text::record("UpcomingLectureCardModel")}});
 }
 
-void reduceSlice(UpcomingWidgetAppState& state, const Action& action)
+void upcomingWidgetReducer(UpcomingWidgetAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<upcoming::UpdateWeeklyData>()) {
         UpcomingWidgetAppState next;

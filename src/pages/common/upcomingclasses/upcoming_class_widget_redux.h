@@ -30,6 +30,6 @@ struct UpdateWeeklyData {
 };
 } // namespace upcoming
 
-void reduceSlice(UpcomingWidgetAppState& state, const Action& action);
+void upcomingWidgetReducer(UpcomingWidgetAppState& state, const Action& action);
 
 } // namespace ulvo

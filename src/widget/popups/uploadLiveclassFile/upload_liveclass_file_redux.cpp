@@ -16,7 +16,7 @@ QString UploadLiveclassFileAppState::toString() const
                                                       {"isPopupOpen", text::of(isPopupOpen)}});
 }
 
-void reduceSlice(UploadLiveclassFileAppState& state, const Action& action)
+void uploadLiveclassFileStateReducer(UploadLiveclassFileAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<liveclassupload::UpdateLiveClassPickedFiles>()) {
         state.pickedFiles = a->value;

@@ -28,6 +28,6 @@ struct UpdateLiveClassPickedFilesName {
 };
 } // namespace liveclassupload
 
-void reduceSlice(UploadLiveclassFileAppState& state, const Action& action);
+void uploadLiveclassFileStateReducer(UploadLiveclassFileAppState& state, const Action& action);
 
 } // namespace ulvo

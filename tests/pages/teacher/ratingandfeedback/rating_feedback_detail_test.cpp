@@ -7,6 +7,7 @@
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/donutchart.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/rating_feedback_bottom_detail.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/list_state_view.h"
@@ -239,6 +240,7 @@ TEST_F(RatingFeedbackDetailTest, ShowsTheTopicsAndTheChosenTopicsRatings)
                std::abs(mid.y() - chart()->donut()->height() / 2) < DonutChart::kHoleRadius;
     };
     EXPECT_TRUE(waitUntil(overTheHole));
+    // Kept: the layout settles over several passes and nothing marks the last one.
     EXPECT_TRUE(test::holdsFor(overTheHole));
     const QList<QPieSlice*> slices = chart()->donut()->series()->slices();
     ASSERT_EQ(slices.size(), 2);
@@ -274,11 +276,11 @@ TEST_F(RatingFeedbackDetailTest, NoRatingsShowZeroNoRingAndNoItem)
 {
     win.backend.on("POST", kRatingTopicsPath, ratingTopicsReply(kRatingTopics));
     win.backend.on("GET", ratingsPath(QStringLiteral("36")), ratingsReply({}));
+    test::RepliesRead read;
     ASSERT_TRUE(open());
-    ASSERT_TRUE(waitUntil([&] { return !requestsTo(ratingsPath(QStringLiteral("36"))).empty(); }));
-    // The request has arrived; the list says it is empty once the answer has too.
-    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(showsNoRatings()); }));
-    EXPECT_TRUE(test::holdsFor([&] { return static_cast<bool>(showsNoRatings()); }));
+    // The list says it is empty once the answer has been read.
+    ASSERT_TRUE(read.waitFor(ratingsPath(QStringLiteral("36")), 1));
+    EXPECT_TRUE(showsNoRatings());
     EXPECT_EQ(panel()->emptyText()->text(), QStringLiteral("No item"));
     EXPECT_EQ(panel()->emptyText()->alignment(), Qt::AlignCenter);
 }
@@ -365,10 +367,11 @@ TEST_F(RatingFeedbackDetailTest, TopicsOtherThanAListEmptyTheStripAndAFailureKee
         auto held = win.backend.hold("POST", kRatingTopicsPath);
         win.w.resize(500); // turning narrow loads again
         ASSERT_TRUE(held->waitForArrivals(1));
+        test::RepliesRead read;
         held->release(0, c.reply);
-        ASSERT_TRUE(held->waitForAnswers(1));
+        ASSERT_TRUE(read.waitFor(kRatingTopicsPath, 1));
         if (c.keeps) {
-            EXPECT_TRUE(test::holdsFor([&] { return strip()->chapterCards().size() == 3; }));
+            EXPECT_EQ(strip()->chapterCards().size(), 3u);
         } else {
             ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().empty(); }));
             EXPECT_EQ(strip()->emptyText()->text(), QStringLiteral("No items"));
@@ -418,9 +421,10 @@ TEST_F(RatingFeedbackDetailTest, OnlyTheNewestRatingsAndTopicsAnswersLand)
     ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().size() == 3; }));
     tapTopic(1);
     ASSERT_TRUE(waitUntil([&] { return raters() == QStringList({"Bina"}); }));
+    test::RepliesRead read;
     ratingsOfA->release(0, ratingsReply(kThree));
-    ASSERT_TRUE(ratingsOfA->waitForAnswers(1));
-    EXPECT_TRUE(test::holdsFor([&] { return raters() == QStringList({"Bina"}); }));
+    ASSERT_TRUE(read.waitFor(ratingsPath(QStringLiteral("36")), 1));
+    EXPECT_EQ(raters(), QStringList({"Bina"}));
     EXPECT_EQ(panel()->heading()->title(), QStringLiteral("Kinematics"));
     EXPECT_EQ(average(), QStringLiteral("3.0"));
 
@@ -431,10 +435,10 @@ TEST_F(RatingFeedbackDetailTest, OnlyTheNewestRatingsAndTopicsAnswersLand)
     ASSERT_TRUE(topics->waitForArrivals(2));
     topics->release(1, ratingTopicsReply(Json::array({{{"id", "2"}, {"name", "Newer"}}})));
     ASSERT_TRUE(waitUntil([&] { return strip()->chapterCards().size() == 1; }));
+    test::RepliesRead late;
     topics->release(0, ratingTopicsReply(kRatingTopics));
-    ASSERT_TRUE(topics->waitForAnswers(2));
-    EXPECT_TRUE(test::holdsFor(
-        [&] { return ratingNamesOf(strip()->chapterCards()) == QStringList({"Newer"}); }));
+    ASSERT_TRUE(late.waitFor(kRatingTopicsPath, 1));
+    EXPECT_EQ(ratingNamesOf(strip()->chapterCards()), QStringList({"Newer"}));
     // Each width switch also asked again for the chosen topic's ratings.
     EXPECT_EQ(requestsTo(ratingsPath(QStringLiteral("1"))).size(), 3u);
 }

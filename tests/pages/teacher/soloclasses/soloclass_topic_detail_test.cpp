@@ -2,6 +2,7 @@
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
+#include "support/replies_read.h"
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "widget/card/solo_recording_card.h"
@@ -193,14 +194,15 @@ TEST_F(SoloclassTopicDetailTest, ACardShowsAtOnceAndItsMaterialOnlyAfterACatalog
         EXPECT_EQ(panel()->descriptionText()->text(), topicDescription(36));
         EXPECT_EQ(requestsTo(kMaterialPrefix).size(), materialsBefore);
 
+        test::RepliesRead read;
         held->release(index++, c.reply);
         if (c.loadsMaterial) {
             EXPECT_TRUE(waitUntil([&] { return tiles() == 2; }));
             EXPECT_EQ(topicNames().size(), 2);
         } else {
-            ASSERT_TRUE(held->waitForAnswers(index));
-            EXPECT_TRUE(test::holdsFor(
-                [&] { return requestsTo(kMaterialPrefix).size() == materialsBefore; }));
+            // The material is asked for as the catalogue's answer is read.
+            ASSERT_TRUE(read.waitFor(kCatalogue, 1));
+            EXPECT_EQ(requestsTo(kMaterialPrefix).size(), materialsBefore);
             EXPECT_TRUE(page->topicsPanel()->chapterCards().empty());
             EXPECT_EQ(heading(), "Alternating current");
             EXPECT_EQ(tiles(), 0);
@@ -231,9 +233,11 @@ TEST_F(SoloclassTopicDetailTest, TheDescriptionIsTheTablesTextForAWholeNumberId)
 TEST_F(SoloclassTopicDetailTest, AnEmptyCatalogueWithoutATopicAsksForNoMaterial)
 {
     win.backend.on("POST", kCatalogue, catalogue(Json::array()));
+    test::RepliesRead read;
     ASSERT_TRUE(open());
-    ASSERT_TRUE(waitUntil([&] { return !requestsTo(kCatalogue).empty(); }));
-    EXPECT_TRUE(test::holdsFor([&] { return requestsTo(kMaterialPrefix).empty(); }));
+    // The material is asked for as the catalogue's answer is read.
+    ASSERT_TRUE(read.waitFor(kCatalogue, 1));
+    EXPECT_TRUE(requestsTo(kMaterialPrefix).empty());
     EXPECT_TRUE(heading().isEmpty());
     EXPECT_FALSE(panel()->descriptionText());
     ASSERT_TRUE(page->topicsPanel()->emptyText());
@@ -273,9 +277,10 @@ TEST_F(SoloclassTopicDetailTest, AnOlderTopicsMaterialArrivingLastIsDropped)
     ASSERT_TRUE(waitUntil([&] { return topicNames().size() == 2; }));
     tapTopic(1);
     ASSERT_TRUE(waitUntil([&] { return tiles() == 1; }));
+    test::RepliesRead read;
     held->release(0, material(2, 1));
-    ASSERT_TRUE(held->waitForAnswers(1));
-    EXPECT_TRUE(test::holdsFor([&] { return tiles() == 1; }));
+    ASSERT_TRUE(read.waitFor(materialPath("36"), 1));
+    EXPECT_EQ(tiles(), 1);
     EXPECT_EQ(heading(), "Ray optics");
     EXPECT_EQ(panel()->files()->chipCount(), 4);
 }

@@ -16,7 +16,7 @@ QString SoloClassDetailDataAppState::toString() const
                        {"roomId", roomId}});
 }
 
-void reduceSlice(SoloClassDetailDataAppState& state, const Action& action)
+void soloClassDetailDataReducer(SoloClassDetailDataAppState& state, const Action& action)
 {
     if (const auto* a = action.action_cast<soloclass::UpdateSoloClassDetailData>()) {
         state.soloData = a->value;

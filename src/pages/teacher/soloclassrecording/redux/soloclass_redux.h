@@ -41,7 +41,7 @@ struct OpenSoloClassRoom {
 };
 } // namespace soloclass
 
-void reduceSlice(SoloClassDetailDataAppState& state, const Action& action);
+void soloClassDetailDataReducer(SoloClassDetailDataAppState& state, const Action& action);
 
 // Empties the playback part; the room's record stays.
 Thunk<AppState> setSoloTpStreamInitialData();
