@@ -42,4 +42,19 @@ dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/ulvo-desktop.desktop"
 bash "$root/tests/install/installed_client_test.sh" "$build_dir" "$root" \
     "$build_dir/tests/install/plugins" "$unpacked/usr"
+
+# As root on a machine without the client (CI's fresh one): the package installed by apt as a
+# user would, started from the shell's path, and removed again.
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' ulvo-desktop 2>/dev/null |
+    grep -q 'install ok installed'; then
+    apt-get install -y -q "$deb" >/dev/null
+    [ "$(command -v ulvo-desktop)" = /usr/bin/ulvo-desktop ] ||
+        { echo "ulvo-desktop is not on the path after apt-get install" >&2; exit 1; }
+    status=0
+    bash "$root/tests/install/installed_client_test.sh" "$build_dir" "$root" \
+        "$build_dir/tests/install/plugins" /usr --in-place || status=$?
+    apt-get purge -y -q ulvo-desktop >/dev/null
+    [ "$status" -eq 0 ] || exit "$status"
+    echo "package $(basename "$deb"): installed by apt-get, started from /usr/bin, removed"
+fi
 echo "package $(basename "$deb"): contents, desktop entry, dependencies and start as expected"

@@ -4,11 +4,12 @@
 # folder (never from the build tree), and names no folder of the build or source tree in any
 # installed file. Then without one module: the console says so, and the build tree's copy stays
 # unused.
-# Usage: installed_client_test.sh <build dir> <source dir> <probe plugin dir> [<prefix>]
+# Usage: installed_client_test.sh <build dir> <source dir> <probe plugin dir> [<prefix> [--in-place]]
 # With a prefix (e.g. the /usr of an unpacked package), a copy of it is checked in place of a
-# fresh installation.
+# fresh installation. With --in-place the prefix itself is started (a package installed into
+# /usr): only the start, its modules and its log file are checked, and nothing is removed.
 set -uo pipefail
-build=$1 source=$2 probe_plugins=$3 given=${4:-}
+build=$1 source=$2 probe_plugins=$3 given=${4:-} in_place=${5:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,7 +20,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-if [ -n "$given" ]; then
+if [ "$in_place" = --in-place ]; then
+    prefix=$given
+elif [ -n "$given" ]; then
     cp -a "$given" "$prefix"
 elif ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log" >&2
@@ -56,12 +59,14 @@ fi
 # No installed file names the trees it was built from (the build tree lies in or beside the
 # source tree), in 8-bit text or as the UTF-16 of a QStringLiteral.
 texts() { strings -a "$1"; strings -a -e l "$1"; }
-while IFS= read -r -d '' f; do
-    for tree in "$build" "$source"; do
-        hits=$(texts "$f" | grep -F "$tree" | head -3)
-        [ -z "$hits" ] || fail "${f#"$prefix"/} names $tree: $hits"
-    done
-done < <(find "$prefix" -type f -print0)
+if [ "$in_place" != --in-place ]; then
+    while IFS= read -r -d '' f; do
+        for tree in "$build" "$source"; do
+            hits=$(texts "$f" | grep -F "$tree" | head -3)
+            [ -z "$hits" ] || fail "${f#"$prefix"/} names $tree: $hits"
+        done
+    done < <(find "$prefix" -type f -print0)
+fi
 
 # Starts the installed client with the probe; its report goes to $1, the console to $2.
 run_client() {
@@ -108,14 +113,16 @@ else
 fi
 
 # One module missing from the installed folder: found nowhere, though the build tree has it.
-rm "$prefix/lib/ulvo-desktop/ulvo_pdf.so"
-[ -f "$build/lib/ulvo-desktop/ulvo_pdf.so" ] || fail "the build tree has no ulvo_pdf.so"
-run_client "$work/probe2" "$work/console2" || fail "the client without ulvo_pdf did not start"
-grep -qx "screen ulvo::LoginScreen" "$work/probe2" || fail "no sign-in screen without ulvo_pdf"
-grep -qF "Module ulvo_pdf unavailable: not found at $prefix/lib/ulvo-desktop/ulvo_pdf.so" \
-    "$work/console2" || fail "no console line for the missing module: $(cat "$work/console2")"
-if grep -q "ulvo_pdf" "$work/probe2"; then
-    fail "ulvo_pdf loaded from elsewhere: $(grep ulvo_pdf "$work/probe2")"
+if [ "$in_place" != --in-place ]; then
+    rm "$prefix/lib/ulvo-desktop/ulvo_pdf.so"
+    [ -f "$build/lib/ulvo-desktop/ulvo_pdf.so" ] || fail "the build tree has no ulvo_pdf.so"
+    run_client "$work/probe2" "$work/console2" || fail "the client without ulvo_pdf did not start"
+    grep -qx "screen ulvo::LoginScreen" "$work/probe2" || fail "no sign-in screen without ulvo_pdf"
+    grep -qF "Module ulvo_pdf unavailable: not found at $prefix/lib/ulvo-desktop/ulvo_pdf.so" \
+        "$work/console2" || fail "no console line for the missing module: $(cat "$work/console2")"
+    if grep -q "ulvo_pdf" "$work/probe2"; then
+        fail "ulvo_pdf loaded from elsewhere: $(grep ulvo_pdf "$work/probe2")"
+    fi
 fi
 
 if [ "$failures" -gt 0 ]; then
@@ -125,4 +132,8 @@ if [ "$failures" -gt 0 ]; then
     head -c 4000 "$work/console" >&2
     exit 1
 fi
-echo "installed client: layout, modules, log file and missing module as expected"
+if [ "$in_place" = --in-place ]; then
+    echo "client in $prefix: layout, modules and log file as expected"
+else
+    echo "installed client: layout, modules, log file and missing module as expected"
+fi
