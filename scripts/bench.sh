@@ -10,7 +10,7 @@
 # The socket benchmark needs node and tests/peers/node_modules (npm ci); the start-up benchmark
 # launches the client, a bare Qt window (without and with shared GL contexts) and the sign-in form
 # built from plain Qt widgets on the offscreen platform, then again on X under xvfb-run (xvfb
-# installed). Full output: <build>/bench/results/.
+# installed); the page moves run offscreen, then on X too. Full output: <build>/bench/results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${ULVO_BENCH_BUILD_DIR:-"$root/build-rel"}
@@ -51,12 +51,13 @@ run() {
 }
 for n in "${names[@]}"; do
     run "$n" "$n"
-    # Start-up again where users see it: on X, with the GL driver of a real display server.
-    if [ "$n" = startup ]; then
+    # Start-up and the page moves again where users see them: on X, with the GL driver of a
+    # real display server.
+    if [ "$n" = startup ] || [ "$n" = page_moves ]; then
         if command -v xvfb-run >/dev/null; then
-            run startup startup-x xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb
+            run "$n" "$n-x" xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb
         else
-            echo "xvfb-run not found: start-up measured offscreen only" >&2
+            echo "xvfb-run not found: $n measured offscreen only" >&2
         fi
     fi
 done
