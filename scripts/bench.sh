@@ -15,7 +15,8 @@
 # moves are its sample) and loads the web view where QtWebEngine runs. The
 # start-up benchmark launches the client, a bare Qt window (without and with shared GL contexts)
 # and the sign-in form built from plain Qt widgets on the offscreen platform, then again on X
-# under xvfb-run (xvfb installed). Full output: <build>/bench/results/.
+# under xvfb-run (xvfb installed); the page moves run offscreen, then on X too. Full output:
+# <build>/bench/results/.
 #
 # Goals with their programs (each figure's own line in the table names its goal too), among them:
 #   upload   a 200 MB class file sent with the UI thread 90 % busy (a timer doing 9 ms of work
@@ -60,12 +61,13 @@ run() {
 }
 for n in "${names[@]}"; do
     run "$n" "$n"
-    # Start-up again where users see it: on X, with the GL driver of a real display server.
-    if [ "$n" = startup ]; then
+    # Start-up and the page moves again where users see them: on X, with the GL driver of a
+    # real display server.
+    if [ "$n" = startup ] || [ "$n" = page_moves ]; then
         if command -v xvfb-run >/dev/null; then
-            run startup startup-x xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb
+            run "$n" "$n-x" xvfb-run -a -s "-screen 0 1440x900x24" env QT_QPA_PLATFORM=xcb
         else
-            echo "xvfb-run not found: start-up measured offscreen only" >&2
+            echo "xvfb-run not found: $n measured offscreen only" >&2
         fi
     fi
 done

@@ -187,6 +187,13 @@ ScheduleClassList::ScheduleClassList(QString key, std::function<void()> getUpcom
 void ScheduleClassList::setWeeklyData(const UpcomingLectureCardModel& weeklyData)
 {
     m_upcomingData = chooseUpcomingList(m_key, weeklyData);
+    // The role is read on every answer, from the root store above.
+    const bool teacher = isTeacherLogin(this);
+    json::Json classes = json::recordList(m_upcomingData);
+    if (m_builtFrom && *m_builtFrom == classes && m_builtForTeacher == teacher)
+        return;
+    m_builtFrom = std::move(classes);
+    m_builtForTeacher = teacher;
     rebuild();
 }
 
@@ -212,10 +219,8 @@ void ScheduleClassList::rebuild()
         m_layout->addWidget(m_noItems);
         return;
     }
-    // The role is read on every build, from the root store above.
-    const bool teacher = isTeacherLogin(this);
     for (const UpcomingClass& data : m_upcomingData) {
-        UpcomingClassCardBase* card = makeCard(data, teacher, m_getUpcomingClass);
+        UpcomingClassCardBase* card = makeCard(data, m_builtForTeacher, m_getUpcomingClass);
         card->setParent(this);
         m_layout->addWidget(card);
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -87,7 +88,8 @@ private:
 };
 
 // The card list of one category: "No items" for an empty list, else one card per class in
-// order. It chooses its list again whenever it is given the lists; it does not scroll.
+// order. It chooses its list again whenever it is given the lists, and builds its cards again
+// only when the classes or the viewer's role differ from those it shows; it does not scroll.
 class ScheduleClassList : public QWidget {
     Q_OBJECT
 public:
@@ -115,6 +117,10 @@ private:
     std::vector<UpcomingClass> m_upcomingData;
     QVBoxLayout* m_layout;
     QLabel* m_noItems = nullptr;
+    // What the cards shown were built from: every panel gets each answer of the upcoming
+    // lists, mostly the same classes again.
+    std::optional<json::Json> m_builtFrom;
+    bool m_builtForTeacher = false;
 };
 
 } // namespace ulvo

@@ -13,11 +13,13 @@
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,39 @@ TEST_F(ChapterDetailTest, TheAnswerToAnOlderChapterIsDropped)
     ASSERT_TRUE(read.waitFor(kTopicsPath, 1));
     EXPECT_EQ(shownTopics(), QStringList({"Kinematics"}));
     EXPECT_EQ(grid()->heading()->title(), QStringLiteral("Mechanics"));
+}
+
+TEST_F(ChapterDetailTest, TheChosenChaptersTopicsLeaveTheStripWhereItWasScrolled)
+{
+    std::vector<ULVOCardModel> chapters = kChapters;
+    for (int i = 0; i < 8; ++i)
+        chapters.push_back({QString::number(10 + i), QStringLiteral("Chapter %1").arg(i),
+                            QStringLiteral("In Progress"), QStringLiteral("More physics")});
+    auto held = win.backend.hold("POST", kTopicsPath);
+    win.push(ChapterDetailScreen::getScreen(kOptics, chapters));
+    m_page = win.w.navigator()->currentPage()->findChild<ChapterDetailScreen*>();
+    ASSERT_TRUE(m_page);
+    ASSERT_TRUE(held->waitForArrivals(1));
+
+    // The user swipes the strip along while the topics load.
+    QScrollArea* strip = m_page->chapterStrip()->list();
+    QScrollBar* along = strip->horizontalScrollBar();
+    ASSERT_GT(along->maximum(), 0) << "ten chapters should not fit across the page";
+    for (int notch = 0; notch < 3; ++notch) {
+        const QPointF at = strip->viewport()->rect().center();
+        QWheelEvent wheel(at, strip->viewport()->mapToGlobal(at), QPoint(), QPoint(-120, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip->viewport(), &wheel);
+    }
+    test::settleEvents();
+    const int scrolled = along->value();
+    ASSERT_GT(scrolled, 0);
+
+    held->release(0, chapterTopicsReply(kOpticsTopics));
+    ASSERT_TRUE(waitUntil([&] { return grid()->shown().size() == 3; }));
+    test::settleEvents();
+    EXPECT_EQ(m_page->chapterStrip()->list()->horizontalScrollBar()->value(), scrolled);
+    EXPECT_EQ(m_page->chapterStrip()->chapterCards().size(), chapters.size());
 }
 
 TEST_F(ChapterDetailTest, TheWindowTurningNarrowOrWideLoadsAgain)

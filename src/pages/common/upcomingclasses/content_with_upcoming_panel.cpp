@@ -2,6 +2,7 @@
 
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "utils/ui/extensions.h"
+#include "widget/style/filled_widget.h"
 #include "widget/style/flex_row.h"
 #include "widget/style/window_width.h"
 
@@ -54,14 +55,14 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* body = new QWidget;
+        auto* body = new FilledWidget(Qt::white);
         body->setObjectName(QStringLiteral("UpcomingContentBody"));
-        body->setStyleSheet(QStringLiteral("#UpcomingContentBody { background: white; }"));
         m_layout = new QVBoxLayout(body);
         m_layout->setSpacing(0);
         m_layout->addWidget(new ContentWithUpcomingPanel(content, body));
         m_layout->addStretch(1);
         setWidget(body);
+        body->setAutoFillBackground(false); // it paints its own fill
         new WindowWidthWatcher(this, [this] {
             if (isWebOrLandScape(this))
                 m_layout->setContentsMargins(10, 10, 10, 10);

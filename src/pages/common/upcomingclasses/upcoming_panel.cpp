@@ -28,17 +28,18 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The cards stand on the panel's own colour.
+    // The cards stand on the panel's own colour: nothing between fills. Without a style sheet
+    // here, the cards below are drawn by the application's style.
     m_scroll->setObjectName(QStringLiteral("upcomingScroll"));
+    m_scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("upcomingBody"));
-    m_scroll->setStyleSheet(QStringLiteral(
-        "#upcomingScroll, #upcomingScroll > QWidget, #upcomingBody { background: transparent; }"));
     m_entries = new QVBoxLayout(body);
     m_entries->setContentsMargins(0, 0, 0, 0);
     m_entries->setSpacing(16);
     m_entries->addStretch(1);
     m_scroll->setWidget(body);
+    body->setAutoFillBackground(false); // the scroll area asks its widget to fill
     m_loadState = new ListStateView(this);
     m_loadState->setContent(m_scroll);
     m_loadState->follow(upcomingLoads());

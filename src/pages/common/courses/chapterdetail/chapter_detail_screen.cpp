@@ -73,17 +73,28 @@ void ChapterDetailScreen::reloadOnWidthSwitch()
 
 void ChapterDetailScreen::render(const ChapterDetailAppState& state)
 {
-    // Both views are made anew, so the strip's scroll and the grid's search start afresh. While
-    // another chapter's topics load, the new grid keeps the old one's height: the page stays
-    // where it was scrolled.
+    // The grid is made anew, so its search starts afresh; so is the strip, and its scroll, when
+    // another chapter is chosen. The answer to the chapter shown keeps the strip: its chapters
+    // stay the same, and rebuilding them would be half of the page's work. While another
+    // chapter's topics load, the new grid keeps the old one's height: the page stays where it
+    // was scrolled.
     const int gridHeight = m_grid ? m_grid->loadState()->height() : 0;
-    retire(m_content, m_strip);
+    const bool stripStays =
+        m_strip && m_stripChapters == state.allChapter && m_stripChosen == state.selectedchapter;
+    if (!stripStays)
+        retire(m_content, m_strip);
     retire(m_content, m_grid);
-    m_strip = new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
+    if (!stripStays) {
+        m_strip =
+            new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
+        m_stripChapters = state.allChapter;
+        m_stripChosen = state.selectedchapter;
+    }
     m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
     m_grid->followLoads(m_loads);
     m_grid->loadState()->keepHeightWhileLoading(gridHeight);
-    place(m_content, m_strip);
+    if (!stripStays)
+        place(m_content, m_strip);
     place(m_content, m_grid);
 }
 

@@ -47,6 +47,9 @@ private:
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
+    // What the strip shows, and the chapter chosen when it was made.
+    std::vector<ULVOCardModel> m_stripChapters;
+    ULVOCardModel m_stripChosen;
     ChapterDetailWidget* m_grid = nullptr;
     std::optional<bool> m_wide;
     LoadGeneration m_loads;
