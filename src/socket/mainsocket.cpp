@@ -42,10 +42,10 @@ struct LiveRoom {
     QString joinedRoomId;
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
-    std::optional<Navigator::RouteId> endDialog;
+    std::optional<DialogRouteId> endDialog;
     // A join waiting for its answer: the screen that asked, and the time it is given.
     std::uint64_t joinAttempt = 0;
-    QPointer<QWidget> joinAsker;
+    QPointer<QObject> joinAsker;
     std::unique_ptr<TimerSource::Handle> joinTimer;
     // The teacher's poll while its answer is awaited.
     std::uint64_t pollAttempt = 0;
@@ -189,7 +189,7 @@ void abandonEnd(const std::shared_ptr<AppStore>& store, bool closeDialog)
     LiveRoom& r = room();
     if (!r.endDialog)
         return;
-    const Navigator::RouteId dialog = *r.endDialog;
+    const DialogRouteId dialog = *r.endDialog;
     r.endDialog.reset();
     store->dispatch(chat::UpdateIsClassEnded{false});
     if (closeDialog)
@@ -539,7 +539,7 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
 }
 
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QWidget> context, QString pageRoomId)
+                              QPointer<QObject> context, QString pageRoomId)
 {
     LiveRoom& r = room();
     // A preview whose record has not come (or failed) still shows the class before it, and the
@@ -577,7 +577,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         if (live.joinAttempt != attempt || live.join != JoinState::Pending)
             return;
         qCWarning(lcLive).noquote() << "The join got no answer in time";
-        const QPointer<QWidget> asker = live.joinAsker;
+        const QPointer<QObject> asker = live.joinAsker;
         setJoinState(JoinState::None);
         emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
     });
@@ -595,7 +595,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
             json::requireObject(ack, "join acknowledgement");
             if (json::reqFlag(ack, "success")) {
                 setJoinState(JoinState::Joined);
-                store->dispatch(joinRoomResponseData(ctx.data(), ack));
+                store->dispatch(joinRoomResponseData(ctx, ack));
             } else {
                 emit LiveClassNotices::instance().joinRefused(ctx.data(),
                                                               json::reqText(ack, "errMsg"));
@@ -603,18 +603,16 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         }));
 }
 
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoomId)
+Thunk<AppState> navigateToRoom(QPointer<QObject> context, QString roomId, QString pageRoomId)
 {
-    QPointer<QWidget> guard(context);
-    return [guard, roomId, pageRoomId](std::shared_ptr<AppStore> store) {
+    return [guard = std::move(context), roomId, pageRoomId](std::shared_ptr<AppStore> store) {
         fireAndForget(joinRoomHandler(std::move(store), roomId, guard, pageRoomId));
     };
 }
 
-Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
+Thunk<AppState> joinRoomResponseData(QPointer<QObject> context, json::Value ack)
 {
-    QPointer<QWidget> ctx(context);
-    return [ctx, ack = std::move(ack)](std::shared_ptr<AppStore> store) {
+    return [ctx = std::move(context), ack = std::move(ack)](std::shared_ptr<AppStore> store) {
         if (ack.is_object() && ack.contains("selfDetails") && !ack["selfDetails"].is_null()) {
             PeerPtr self;
             try {
@@ -766,7 +764,7 @@ std::int64_t liveMessageLimit()
     return socket ? socket->maxPayload() : 0;
 }
 
-void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
+void endMeetHandler(const std::shared_ptr<AppStore>& store, DialogRouteId dialog)
 {
     socketio::Socket* socket = liveSocket();
     // Without a connection no acknowledgement can come: no spinner that would never stop.
