@@ -538,27 +538,21 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
     leaveRoomHandler(store, reason, notice);
 }
 
-QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QObject> context, QString pageRoomId)
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
+                              QPointer<QObject> context)
 {
     LiveRoom& r = room();
-    // A preview whose record has not come (or failed) still shows the class before it, and the
-    // connection, live or left, is that class's: the press sends nothing.
-    if (!pageRoomId.isEmpty() && pageRoomId != r.roomId)
+    // No record of its own yet (or it failed), or the connection is another class's: the page
+    // still shows the class before it, and the press sends nothing.
+    if (target.isEmpty() || target.connectionRoom != r.roomId)
         co_return;
     // The preview of a room that was left (its page lay under the class screen) or whose
     // connection ended for good: a new connection, which holds the join until it is up.
-    // The join names the room as the class record does, the connection as the page did.
     const bool ended =
         r.socket && (r.leaving || r.socket->state() == socketio::Socket::State::Disconnected);
-    const bool sameClass =
-        !pageRoomId.isEmpty() ||
-        (!roomId.isEmpty() &&
-         (roomId == r.roomId || roomId == store->state().previewDataAppState.previewData->roomId));
-    if (ended && sameClass) {
-        const QString previewRoom = r.roomId;
+    if (ended) {
         initializeSocketConnections(
-            store, previewRoom,
+            store, target.connectionRoom,
             getUserDataFromStore(store->state().userDataAppState.userData).token);
     }
     socketio::Socket* socket = liveSocket();
@@ -568,7 +562,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     if (!socket || r.join != JoinState::None ||
         socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
-    r.joinedRoomId = roomId;
+    r.joinedRoomId = target.classRoom;
     const std::uint64_t attempt = ++r.joinAttempt;
     r.joinAsker = context;
     // No answer in time: the user is told, and "Join class" asks again.
@@ -583,7 +577,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     });
     setJoinState(JoinState::Pending);
     socket->emitEvent(
-        QStringLiteral("join_room"), {joinArgument(store, roomId)},
+        QStringLiteral("join_room"), {joinArgument(store, target.classRoom)},
         ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
             LiveRoom& live = room();
             // Given up on already: the user was told and may have asked again.
@@ -603,10 +597,10 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         }));
 }
 
-Thunk<AppState> navigateToRoom(QPointer<QObject> context, QString roomId, QString pageRoomId)
+Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target)
 {
-    return [guard = std::move(context), roomId, pageRoomId](std::shared_ptr<AppStore> store) {
-        fireAndForget(joinRoomHandler(std::move(store), roomId, guard, pageRoomId));
+    return [guard = std::move(context), target](std::shared_ptr<AppStore> store) {
+        fireAndForget(joinRoomHandler(std::move(store), target, guard));
     };
 }
 

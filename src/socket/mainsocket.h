@@ -3,6 +3,7 @@
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/login/login_response_model.h"
 #include "redux/app_state.h"
+#include "socket/join_target.h"
 #include "socket/models/poll_data_model.h"
 
 #include <QCoroTask>
@@ -113,18 +114,18 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
 
 // Joins the class (once per connection); the acknowledgement has the class screen pushed from
 // the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
-// the join is sent (the preview's navigateToRoom waits for it). A room that was left or whose
-// connection ended for good is opened again for the join, with the token of the signed-in user.
-// From a preview, `pageRoomId` is the room its page shows: only the connection its own record
-// opened joins, so before that record has come, or when it failed, nothing is sent.
-QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QObject> context, QString pageRoomId = {});
+// the join is sent (the preview's navigateToRoom waits for it). Only the target's own connection
+// joins: without a target, or when the connection is another class's, nothing is sent. A
+// connection that was left or ended for good is opened again for the join, with the token of the
+// signed-in user.
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
+                              QPointer<QObject> context);
 // The successful join: the user among the peers, the poll averages, the class screen above the
 // context (none once the context is gone).
 Thunk<AppState> joinRoomResponseData(QPointer<QObject> context, json::Value ack);
-// The preview's "Join class": runs joinRoomHandler with the store, the room, the context and the
-// preview page's own room.
-Thunk<AppState> navigateToRoom(QPointer<QObject> context, QString roomId, QString pageRoomId = {});
+// The preview's "Join class": runs joinRoomHandler with the store, the preview's target and the
+// context.
+Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target);
 
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);
