@@ -1,10 +1,10 @@
 #include "app/navbar.h"
 
+#include "app/destinations.h"
 #include "base/build_settings.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "base/ui/base.h"
-#include "navigation/destinations.h"
 #include "navigation/page_moves.h"
 #include "pages/login/login_actions.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "app/navbar_mobile.h"
 
+#include "app/destinations.h"
 #include "base/ui/base.h"
-#include "navigation/destinations.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
 #include "socket/mainsocket.h"

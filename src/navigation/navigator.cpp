@@ -1,7 +1,6 @@
 #include "navigation/navigator.h"
 
 #include "base/ui/ancestor.h"
-#include "socket/ui/live_class_moves.h"
 #include "utils/ui/extensions.h"
 
 #include <QApplication>
@@ -295,7 +294,6 @@ Navigator::Navigator(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     if (!key())
         key() = this;
-    followLiveClassNotices();
 }
 
 Navigator::~Navigator()

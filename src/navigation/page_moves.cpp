@@ -1,26 +1,46 @@
 #include "navigation/page_moves.h"
 
-#include "app/main_scaffold.h"
 #include "navigation/navigator.h"
-#include "pages/home/home_screen.h"
 
 namespace ulvo {
+
+namespace {
+
+PageFrames& pageFrames()
+{
+    static PageFrames frames;
+    return frames;
+}
+
+// Without a frame handed over (a bare navigator), a page stands alone.
+QWidget* inFrame(QWidget* page)
+{
+    const PageFrames& frames = pageFrames();
+    return frames.frame ? frames.frame(page) : page;
+}
+
+} // namespace
+
+void setPageFrames(PageFrames frames)
+{
+    pageFrames() = std::move(frames);
+}
 
 void pushWithoutAnimation(const QWidget* context, QWidget* page)
 {
     if (auto* nav = Navigator::of(context))
-        nav->push(new MainScaffold(page), Transition::None);
+        nav->push(inFrame(page), Transition::None);
 }
 
 void pushInFrame(const QWidget* context, QWidget* page)
 {
     if (auto* nav = Navigator::of(context))
-        nav->push(new MainScaffold(page), Transition::Standard);
+        nav->push(inFrame(page), Transition::Standard);
 }
 
 void goTo(const QWidget* context, QWidget* page)
 {
-    pushAndRemoveUntilWithoutAnimation(context, new MainScaffold(page));
+    pushAndRemoveUntilWithoutAnimation(context, inFrame(page));
 }
 
 void pushAndRemoveUntilWithoutAnimation(const QWidget* context, QWidget* frame)
@@ -36,12 +56,14 @@ void replaceStackWithoutFrame(const QWidget* context, QWidget* page)
 
 QWidget* homeFrame(const LoginResponseModelResult& profile)
 {
-    return new MainScaffold(new HomeScreen(profile));
+    const PageFrames& frames = pageFrames();
+    return frames.home ? inFrame(frames.home(profile)) : nullptr;
 }
 
 void goHome(const QWidget* context, const LoginResponseModelResult& profile)
 {
-    pushAndRemoveUntilWithoutAnimation(context, homeFrame(profile));
+    if (QWidget* home = homeFrame(profile))
+        pushAndRemoveUntilWithoutAnimation(context, home);
 }
 
 } // namespace ulvo

@@ -2,17 +2,27 @@
 
 #include "apiservices/models/login/login_response_model.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace ulvo {
 
+// What the page moves put on the stack, handed over by the composition root at start: the frame
+// a page stands in (the bars around it) and the signed-in user's home page.
+struct PageFrames {
+    std::function<QWidget*(QWidget* page)> frame;
+    std::function<QWidget*(const LoginResponseModelResult& profile)> home;
+};
+void setPageFrames(PageFrames frames);
+
 // The page moves every screen makes, through the navigator of its context.
 
-// Pushes the page inside a new MainScaffold, without a transition.
+// Pushes the page inside a new frame, without a transition.
 void pushWithoutAnimation(const QWidget* context, QWidget* page);
-// Pushes the page inside a new MainScaffold with the standard transition.
+// Pushes the page inside a new frame with the standard transition.
 void pushInFrame(const QWidget* context, QWidget* page);
-// Replaces the whole stack with the page inside a new MainScaffold, without a transition:
+// Replaces the whole stack with the page inside a new frame, without a transition:
 // where the navigation bars lead.
 void goTo(const QWidget* context, QWidget* page);
 // Pushes the frame and removes every other route, without a transition.

@@ -42,10 +42,10 @@ struct LiveRoom {
     QString joinedRoomId;
     std::unique_ptr<TimerSource::Handle> disconnectTimer;
     // The teacher's end-of-class confirmation while its acknowledgement is awaited.
-    std::optional<Navigator::RouteId> endDialog;
+    std::optional<DialogRouteId> endDialog;
     // A join waiting for its answer: the screen that asked, and the time it is given.
     std::uint64_t joinAttempt = 0;
-    QPointer<QWidget> joinAsker;
+    QPointer<QObject> joinAsker;
     std::unique_ptr<TimerSource::Handle> joinTimer;
     // The teacher's poll while its answer is awaited.
     std::uint64_t pollAttempt = 0;
@@ -189,7 +189,7 @@ void abandonEnd(const std::shared_ptr<AppStore>& store, bool closeDialog)
     LiveRoom& r = room();
     if (!r.endDialog)
         return;
-    const Navigator::RouteId dialog = *r.endDialog;
+    const DialogRouteId dialog = *r.endDialog;
     r.endDialog.reset();
     store->dispatch(chat::UpdateIsClassEnded{false});
     if (closeDialog)
@@ -538,27 +538,21 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
     leaveRoomHandler(store, reason, notice);
 }
 
-QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QWidget> context, QString pageRoomId)
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
+                              QPointer<QObject> context)
 {
     LiveRoom& r = room();
-    // A preview whose record has not come (or failed) still shows the class before it, and the
-    // connection, live or left, is that class's: the press sends nothing.
-    if (!pageRoomId.isEmpty() && pageRoomId != r.roomId)
+    // No record of its own yet (or it failed), or the connection is another class's: the page
+    // still shows the class before it, and the press sends nothing.
+    if (target.isEmpty() || target.connectionRoom != r.roomId)
         co_return;
     // The preview of a room that was left (its page lay under the class screen) or whose
     // connection ended for good: a new connection, which holds the join until it is up.
-    // The join names the room as the class record does, the connection as the page did.
     const bool ended =
         r.socket && (r.leaving || r.socket->state() == socketio::Socket::State::Disconnected);
-    const bool sameClass =
-        !pageRoomId.isEmpty() ||
-        (!roomId.isEmpty() &&
-         (roomId == r.roomId || roomId == store->state().previewDataAppState.previewData->roomId));
-    if (ended && sameClass) {
-        const QString previewRoom = r.roomId;
+    if (ended) {
         initializeSocketConnections(
-            store, previewRoom,
+            store, target.connectionRoom,
             getUserDataFromStore(store->state().userDataAppState.userData).token);
     }
     socketio::Socket* socket = liveSocket();
@@ -568,7 +562,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
     if (!socket || r.join != JoinState::None ||
         socket->state() == socketio::Socket::State::Reconnecting)
         co_return;
-    r.joinedRoomId = roomId;
+    r.joinedRoomId = target.classRoom;
     const std::uint64_t attempt = ++r.joinAttempt;
     r.joinAsker = context;
     // No answer in time: the user is told, and "Join class" asks again.
@@ -577,13 +571,13 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         if (live.joinAttempt != attempt || live.join != JoinState::Pending)
             return;
         qCWarning(lcLive).noquote() << "The join got no answer in time";
-        const QPointer<QWidget> asker = live.joinAsker;
+        const QPointer<QObject> asker = live.joinAsker;
         setJoinState(JoinState::None);
         emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
     });
     setJoinState(JoinState::Pending);
     socket->emitEvent(
-        QStringLiteral("join_room"), {joinArgument(store, roomId)},
+        QStringLiteral("join_room"), {joinArgument(store, target.classRoom)},
         ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
             LiveRoom& live = room();
             // Given up on already: the user was told and may have asked again.
@@ -595,7 +589,7 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
             json::requireObject(ack, "join acknowledgement");
             if (json::reqFlag(ack, "success")) {
                 setJoinState(JoinState::Joined);
-                store->dispatch(joinRoomResponseData(ctx.data(), ack));
+                store->dispatch(joinRoomResponseData(ctx, ack));
             } else {
                 emit LiveClassNotices::instance().joinRefused(ctx.data(),
                                                               json::reqText(ack, "errMsg"));
@@ -603,18 +597,16 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
         }));
 }
 
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoomId)
+Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target)
 {
-    QPointer<QWidget> guard(context);
-    return [guard, roomId, pageRoomId](std::shared_ptr<AppStore> store) {
-        fireAndForget(joinRoomHandler(std::move(store), roomId, guard, pageRoomId));
+    return [guard = std::move(context), target](std::shared_ptr<AppStore> store) {
+        fireAndForget(joinRoomHandler(std::move(store), target, guard));
     };
 }
 
-Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack)
+Thunk<AppState> joinRoomResponseData(QPointer<QObject> context, json::Value ack)
 {
-    QPointer<QWidget> ctx(context);
-    return [ctx, ack = std::move(ack)](std::shared_ptr<AppStore> store) {
+    return [ctx = std::move(context), ack = std::move(ack)](std::shared_ptr<AppStore> store) {
         if (ack.is_object() && ack.contains("selfDetails") && !ack["selfDetails"].is_null()) {
             PeerPtr self;
             try {
@@ -766,7 +758,7 @@ std::int64_t liveMessageLimit()
     return socket ? socket->maxPayload() : 0;
 }
 
-void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog)
+void endMeetHandler(const std::shared_ptr<AppStore>& store, DialogRouteId dialog)
 {
     socketio::Socket* socket = liveSocket();
     // Without a connection no acknowledgement can come: no spinner that would never stop.

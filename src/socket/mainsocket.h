@@ -2,15 +2,14 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/login/login_response_model.h"
-#include "navigation/navigator.h"
 #include "redux/app_state.h"
+#include "socket/join_target.h"
 #include "socket/models/poll_data_model.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdint>
@@ -26,6 +25,10 @@ namespace ulvo {
 // class if the user was in it, once more. Once a room is being left, its socket's emitters,
 // events and a second leave do nothing.
 
+// A dialog route of the window's navigator (its Navigator::RouteId), kept here without the
+// navigator so that this module stays free of widgets.
+using DialogRouteId = quint64;
+
 // Why a live room is being left: callers that move by themselves get no home page pushed.
 enum class LeaveReason {
     CallerMoves, // navigation bars, sign-out, the back action
@@ -35,7 +38,7 @@ enum class LeaveReason {
 };
 
 // What happened to the live class, told to whoever shows it: this module moves no page and
-// opens no dialog itself. The page moves follow these in socket/ui/live_class_moves.h.
+// opens no dialog itself. The page moves follow these in app/live_class_moves.h.
 class LiveClassNotices : public QObject {
     Q_OBJECT
 public:
@@ -49,16 +52,16 @@ signals:
     // The room's connection dropped or came back (see liveConnectionLost).
     void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
-    void joined(QWidget* asker);
+    void joined(QObject* asker);
     // The server refused a join, or gave it no answer in time: the text for the user, shown above
     // `asker` (null: the window).
-    void joinRefused(QWidget* asker, const QString& message);
+    void joinRefused(QObject* asker, const QString& message);
     // A join began or stopped waiting for the server's answer (see liveJoinPending).
     void joinWaitChanged();
     // The student who left may rate the class's topic.
     void ratingOffered(qint64 topicId);
     // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
-    void endDialogDone(ulvo::Navigator::RouteId dialog);
+    void endDialogDone(ulvo::DialogRouteId dialog);
 
 private:
     LiveClassNotices() = default;
@@ -111,18 +114,18 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
 
 // Joins the class (once per connection); the acknowledgement has the class screen pushed from
 // the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
-// the join is sent (the preview's navigateToRoom waits for it). A room that was left or whose
-// connection ended for good is opened again for the join, with the token of the signed-in user.
-// From a preview, `pageRoomId` is the room its page shows: only the connection its own record
-// opened joins, so before that record has come, or when it failed, nothing is sent.
-QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, QString roomId,
-                              QPointer<QWidget> context, QString pageRoomId = {});
+// the join is sent (the preview's navigateToRoom waits for it). Only the target's own connection
+// joins: without a target, or when the connection is another class's, nothing is sent. A
+// connection that was left or ended for good is opened again for the join, with the token of the
+// signed-in user.
+QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
+                              QPointer<QObject> context);
 // The successful join: the user among the peers, the poll averages, the class screen above the
 // context (none once the context is gone).
-Thunk<AppState> joinRoomResponseData(QWidget* context, json::Value ack);
-// The preview's "Join class": runs joinRoomHandler with the store, the room, the context and the
-// preview page's own room.
-Thunk<AppState> navigateToRoom(QWidget* context, QString roomId, QString pageRoomId = {});
+Thunk<AppState> joinRoomResponseData(QPointer<QObject> context, json::Value ack);
+// The preview's "Join class": runs joinRoomHandler with the store, the preview's target and the
+// context.
+Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target);
 
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);
@@ -143,7 +146,7 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
 std::int64_t liveMessageLimit();
 // The teacher ends the class; the acknowledgement closes the confirmation dialog `dialog` of
 // the application's navigator.
-void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId dialog);
+void endMeetHandler(const std::shared_ptr<AppStore>& store, DialogRouteId dialog);
 
 // Leaves the current live room, if any; never waited for by its callers. The live-class slices
 // are reset at once; the socket disconnects when the server acknowledges or after
@@ -153,9 +156,5 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, Navigator::RouteId d
 // `notice` goes with LiveClassNotices::roomLeft.
 bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
                       const QString& notice = {});
-
-// Pushes the home page for the profile onto the application's navigator; the pages of the class
-// left (its preview, its screen and what lies above them) leave the stack with it.
-void initializeNavigation(const LoginResponseModelResult& profile);
 
 } // namespace ulvo

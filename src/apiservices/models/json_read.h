@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "apiservices/models/json_error.h"
 #include "apiservices/models/json_value.h"
 
 #include <cstddef>
@@ -16,21 +17,6 @@
 
 namespace ulvo::json {
 
-// A reply that does not match its model: a missing required key, a wrong JSON type, a bad item;
-// or text that is not JSON. The message never quotes the text.
-class ReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Text refused before any tree is built: over its size limit or nested too deep.
-class LimitError : public ReadError {
-public:
-    using ReadError::ReadError;
-};
-
-// Deeper nesting than any real reply or frame; it bounds every recursion over a read tree.
-inline constexpr int kMaxDepth = 256;
 // For texts the client keeps itself (the stored profile and its credential entry).
 inline constexpr std::size_t kLocalTextLimit = 1024 * 1024;
 // A list read whole. Lists that a screen shows whole are read only up to what it can show: the

@@ -1,8 +1,8 @@
 #include "apiservices/models/json_value.h"
 
 #include "apiservices/models/json_document.h"
+#include "apiservices/models/json_error.h"
 #include "apiservices/models/json_parser_cache.h"
-#include "apiservices/models/json_read.h"
 
 #include <algorithm>
 #include <cstring>

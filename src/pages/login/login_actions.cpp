@@ -9,7 +9,6 @@
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
 #include "pages/common/upcomingclasses/ui/upcoming_class_thunks.h"
-#include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "platform/device_info.h"
 #include "platform/platform.h"

@@ -27,7 +27,8 @@ namespace {
 
 const QString kLiveIssue = QStringLiteral("Some issue, please try again");
 
-QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket ticket)
+QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket ticket,
+                          std::function<void(const JoinTarget&)> onRecord)
 {
     RemoteDataSourceImpl remote;
     const auto reply =
@@ -46,6 +47,8 @@ QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket
     store->dispatch(previewdata::UpdatePreviewDataFiles{record.liveClassRoomFiles});
     const QString token = getUserDataFromStore(store->state().userDataAppState.userData).token;
     initializeSocketConnections(store, roomId, token);
+    if (onRecord && scope.widget)
+        onRecord(JoinTarget(roomId, record.roomId));
 }
 
 QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
@@ -73,13 +76,14 @@ QCoro::Task<> loadVideoUrl(ThunkScope<AppState> scope, LoadTicket ticket)
 
 } // namespace
 
-Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId)
+Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId,
+                                    std::function<void(const JoinTarget&)> onRecord)
 {
     const LoadTicket ticket = previewLoads().next(context);
     return asyncThunk<AppState>(context,
                                 {.toast = kLiveIssue, .what = QStringLiteral("Class preview")},
-                                [roomId, ticket](ThunkScope<AppState> scope) {
-                                    return loadPreview(std::move(scope), roomId, ticket);
+                                [roomId, ticket, onRecord](ThunkScope<AppState> scope) {
+                                    return loadPreview(std::move(scope), roomId, ticket, onRecord);
                                 });
 }
 

@@ -1,7 +1,6 @@
 #include "widget/card/upcoming_class_card_parts.h"
 
 #include "navigation/navigator.h"
-#include "navigation/page_moves.h"
 #include "utils/extensions.h"
 #include "utils/format_time.h"
 #include "utils/timeconvert.h"

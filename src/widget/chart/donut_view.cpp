@@ -1,7 +1,7 @@
 #include "widget/chart/donut_view.h"
 
+#include "platform/ui/donut_chart.h"
 #include "platform/ui/platform_module.h"
-#include "widget/chart/donut_chart.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

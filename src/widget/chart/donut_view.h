@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/donut_look.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -16,22 +18,6 @@ class QVBoxLayout;
 namespace ulvo {
 
 class DonutChart;
-
-// One share of the ring, in order; its size is proportional to `value`.
-struct DonutSection {
-    qreal value = 0;
-    QColor colour;
-    QString title; // drawn halfway across the ring; empty draws none
-};
-
-struct DonutLook {
-    int ringWidth = 40;  // from the hole's edge to the ring's outer edge
-    int holeRadius = 50; // the ring stays this size while the view is large enough
-    QColor titleColour = Qt::black;
-    int titlePixelSize = 12;
-    bool titleBold = false;
-    int animationMs = 150; // linear
-};
 
 // A line of text centred over the hole, top to bottom.
 struct DonutCentreLine {

@@ -173,11 +173,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
         m_join->setLoading(liveJoinPending());
         showLoad();
     });
-    connect(m_join, &QPushButton::clicked, this, [this] {
-        // The room of the class the slice holds, as the server knows it.
-        if (auto store = m_store.lock())
-            navigateToRoomScreen(store->state().previewDataAppState.previewData->roomId);
-    });
+    connect(m_join, &QPushButton::clicked, this, [this] { navigateToRoomScreen(); });
 }
 
 void LiveClassPreviowWidget::showLoad()
@@ -200,7 +196,11 @@ void LiveClassPreviowWidget::showLoad()
 void LiveClassPreviowWidget::attach(const std::shared_ptr<AppStore>& store)
 {
     m_store = store;
-    store->dispatch(getPreviewClassData(this, m_roomId));
+    QPointer<LiveClassPreviowWidget> self(this);
+    store->dispatch(getPreviewClassData(this, m_roomId, [self](const JoinTarget& target) {
+        if (self && self->m_joinTarget.isEmpty())
+            self->m_joinTarget = target;
+    }));
     connect(&previewLoads(), &LoadGeneration::stateChanged, this,
             &LiveClassPreviowWidget::showLoad);
     showLoad();
@@ -230,9 +230,9 @@ void LiveClassPreviowWidget::render(const LecturesDetailResponseModelData& recor
     m_agenda->setAgenda(detail.agenda);
 }
 
-void LiveClassPreviowWidget::navigateToRoomScreen(const QString& roomId)
+void LiveClassPreviowWidget::navigateToRoomScreen()
 {
-    baseDispatch<AppState>(this, navigateToRoom(this, roomId, m_roomId));
+    baseDispatch<AppState>(this, navigateToRoom(this, m_joinTarget));
 }
 
 void LiveClassPreviowWidget::copyTextToClipboard(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "base/ui/base.h"
 #include "redux/app_state.h"
+#include "socket/join_target.h"
 #include "widget/button/progress_button.h"
 
 #include <QString>
@@ -30,9 +31,10 @@ class LiveClassPreviowWidget : public StoreScreen<AppState> {
 public:
     explicit LiveClassPreviowWidget(QString roomId, QWidget* parent = nullptr);
 
-    // "Join class": joins the room over the class's socket; its answer opens the class screen
-    // above the preview.
-    void navigateToRoomScreen(const QString& roomId);
+    // "Join class": joins the class of this page's record over its socket; its answer opens the
+    // class screen above the preview. Before the record has landed (or when it failed) it sends
+    // nothing.
+    void navigateToRoomScreen();
     // Puts the text on the clipboard and says so, also for an empty text.
     void copyTextToClipboard(const QString& text);
 
@@ -60,6 +62,8 @@ private:
     void showLoad();
 
     QString m_roomId;
+    // Made once, when this page's own record lands.
+    JoinTarget m_joinTarget;
     std::weak_ptr<AppStore> m_store;
     ULVOHeading* m_heading;
     ElidedLabel* m_topic;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/chart/donut_chart.h"
+#include "platform/ui/donut_chart.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "socket/ui/live_class_moves.h"
+#include "app/live_class_moves.h"
 
 #include "app/main_scaffold.h"
 #include "base/logging.h"
@@ -90,7 +90,10 @@ void initializeNavigation(const LoginResponseModelResult& profile)
     std::set<Navigator::RouteId> below;
     for (auto it = routes.begin(); it != keptEnd; ++it)
         below.insert(it->id);
-    nav->pushAndRemoveUntil(homeFrame(profile), Transition::Standard,
+    QWidget* home = homeFrame(profile);
+    if (!home)
+        return;
+    nav->pushAndRemoveUntil(home, Transition::Standard,
                             [below](const Navigator::Route& r) { return below.count(r.id) > 0; });
 }
 
@@ -106,13 +109,14 @@ void followLiveClassNotices()
                          if (reason != LeaveReason::CallerMoves)
                              pushHomeLater(reason, notice);
                      });
-    QObject::connect(notices, &LiveClassNotices::joined, notices, [](QWidget* asker) {
-        if (asker)
-            pushWithoutAnimation(asker, new LiveClassDesktopScreen);
+    QObject::connect(notices, &LiveClassNotices::joined, notices, [](QObject* asker) {
+        if (auto* page = qobject_cast<QWidget*>(asker))
+            pushWithoutAnimation(page, new LiveClassDesktopScreen);
     });
     QObject::connect(notices, &LiveClassNotices::joinRefused, notices,
-                     [](QWidget* asker, const QString& message) {
-                         showToast(asker ? asker : navigatorKey(), message, ToastKind::Error);
+                     [](QObject* asker, const QString& message) {
+                         auto* page = qobject_cast<QWidget*>(asker);
+                         showToast(page ? page : navigatorKey(), message, ToastKind::Error);
                      });
     QObject::connect(notices, &LiveClassNotices::ratingOffered, notices, [](qint64 topicId) {
         Navigator* nav = navigatorKey();
@@ -123,11 +127,10 @@ void followLiveClassNotices()
         }
         nav->showDialog(RatingFeedbackPopup::getScreen(topicId));
     });
-    QObject::connect(notices, &LiveClassNotices::endDialogDone, notices,
-                     [](Navigator::RouteId dialog) {
-                         if (Navigator* nav = navigatorKey())
-                             nav->removeRoute(dialog);
-                     });
+    QObject::connect(notices, &LiveClassNotices::endDialogDone, notices, [](DialogRouteId dialog) {
+        if (Navigator* nav = navigatorKey())
+            nav->removeRoute(dialog);
+    });
 }
 
 } // namespace ulvo

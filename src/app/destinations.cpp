@@ -1,4 +1,4 @@
-#include "navigation/destinations.h"
+#include "app/destinations.h"
 
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/courses/my_courses_screen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widget/chart/donut_view.h"
+#include "platform/ui/donut_look.h"
 
 #include <QFont>
 #include <QObject>
