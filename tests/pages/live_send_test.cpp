@@ -153,8 +153,12 @@ TEST_P(LiveSend, AWordIsListedAsYouAtTheEndAndSentWithoutItsBlanks)
     else
         QTest::mouseClick(p.sendButton(panel), Qt::LeftButton);
 
-    // The own copy is listed at once, before the server has it.
-    EXPECT_EQ(rows(p, panel), (SentRows{{"Ravi", "first?"}, {"You", "why?"}}));
+    // The own copy is listed at once, before the server has it; the server's echo to the room
+    // may already follow it.
+    SentRows shown = rows(p, panel);
+    ASSERT_GE(shown.size(), 2u);
+    shown.resize(2);
+    EXPECT_EQ(shown, (SentRows{{"Ravi", "first?"}, {"You", "why?"}}));
     EXPECT_TRUE(p.input(panel)->text().isEmpty());
     EXPECT_TRUE(p.input(panel)->hasFocus());
     const std::string event = p.toServer.toStdString();
