@@ -5,6 +5,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -15,8 +16,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kLiveIssue = QStringLiteral("Some issue, please try again");
 
 // The preview and the playback address each fill a root slice that any preview may ask for:
 // the latest request of each wins, and none lands after the screen that asked is gone (nor a
@@ -35,7 +34,7 @@ QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket
     if (!reply)
         co_return;
     if (reply->response.statusCode != 200) {
-        showToast(scope.widget, kLiveIssue, ToastKind::Warning);
+        showToast(scope.widget, kTryAgain, ToastKind::Warning);
         co_return;
     }
     const auto& store = scope.store;
@@ -75,7 +74,7 @@ Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId)
 {
     const LoadTicket ticket = previewLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kLiveIssue, .what = QStringLiteral("Class preview")},
+                                {.toast = kTryAgain, .what = QStringLiteral("Class preview")},
                                 [roomId, ticket](ThunkScope<AppState> scope) {
                                     return loadPreview(std::move(scope), roomId, ticket);
                                 });
@@ -85,7 +84,7 @@ Thunk<AppState> getVideoUrlApi(QWidget* context)
 {
     const LoadTicket ticket = playbackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kLiveIssue, .what = QStringLiteral("Playback address")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Playback address")},
         [ticket](ThunkScope<AppState> scope) { return loadVideoUrl(std::move(scope), ticket); });
 }
 
