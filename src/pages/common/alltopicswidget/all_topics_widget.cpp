@@ -40,8 +40,6 @@ AllTopicWidget::AllTopicWidget(QString title, OnPressed onPressed)
     } else {
         m_loadState->follow(m_loads);
     }
-
-    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
 
 QWidget* AllTopicWidget::getScreen(QString title, OnPressed onPressed)
@@ -63,7 +61,9 @@ AllTopicWidget* AllTopicWidget::of(const QWidget* context)
 
 void AllTopicWidget::attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(this, [this] {
+        baseDispatch<AllTopicsWidgetAppState>(this, initialFetchSubjectTopic(this));
+    });
     connectStore(
         store, this, [](const AllTopicsWidgetAppState& s) -> const auto& { return s; },
         [this](const AllTopicsWidgetAppState& s) { render(s); });
@@ -78,15 +78,6 @@ ULVOHeading* AllTopicWidget::heading() const
 SearchBox* AllTopicWidget::searchField() const
 {
     return m_header->searchField();
-}
-
-void AllTopicWidget::onWindowWidth()
-{
-    const bool wide = isWebOrLandScape(this);
-    if (!isAttached() || !m_wide || wide == *m_wide)
-        return;
-    m_wide = wide;
-    baseDispatch<AllTopicsWidgetAppState>(this, initialFetchSubjectTopic(this));
 }
 
 void AllTopicWidget::render(const AllTopicsWidgetAppState& state)

@@ -62,10 +62,9 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
         store, this,
         [](const LectureDetailAppState& s) { return selectedParts(s.lectureData, s.assignments); },
         [this](const auto& shown) { showPanel(std::get<0>(shown), std::get<1>(shown)); });
-    m_wide = isWebOrLandScape(this);
     store->dispatch(lecturedetail::initialFetchLectureDetail(this, nextLoads()));
     // Each switch of the arrangement loads the lecture again.
-    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
+    reloadOnWidthSwitch(this, [this] { onUpdate(); });
 }
 
 void LibraryLectureDetailsScreen::showPanel(
@@ -91,15 +90,6 @@ void LibraryLectureDetailsScreen::showPanel(
 void LibraryLectureDetailsScreen::onUpdate()
 {
     dispatch(this, lecturedetail::initialFetchLectureDetail(this, nextLoads()));
-}
-
-void LibraryLectureDetailsScreen::onWindowWidth()
-{
-    const bool wide = isWebOrLandScape(this);
-    if (wide == m_wide)
-        return;
-    m_wide = wide;
-    onUpdate();
 }
 
 } // namespace ulvo

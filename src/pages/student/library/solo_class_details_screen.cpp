@@ -66,14 +66,7 @@ void SoloClassDetailsScreen::attach(const std::shared_ptr<Store<SoloDetailAppSta
         store, this, [](const SoloDetailAppState& s) -> const auto& { return s.sololectureData; },
         [this](const Rec<SoloClassDetail>& detail) { render(detail); });
 
-    m_wide = isWebOrLandScape(this);
-    new WindowWidthWatcher(this, [this] {
-        const bool wide = isWebOrLandScape(this);
-        if (wide == m_wide)
-            return;
-        m_wide = wide;
-        load(true);
-    });
+    reloadOnWidthSwitch(this, [this] { load(true); });
     load();
 }
 

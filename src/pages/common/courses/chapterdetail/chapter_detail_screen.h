@@ -43,12 +43,10 @@ protected:
 private:
     ChapterDetailScreen();
     void render(const ChapterDetailAppState& state);
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
     ChapterDetailWidget* m_grid = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };
 

@@ -41,12 +41,10 @@ protected:
 private:
     TopicLectureScreen();
     void render(const TopicLectureAppState& state);
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
     TopicOrLectureWidget* m_lectures = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };
 

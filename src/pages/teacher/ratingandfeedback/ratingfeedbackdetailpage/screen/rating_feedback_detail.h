@@ -45,12 +45,10 @@ private:
     RatingFeedbackDetail();
     void render(const RatingFeedbackDetailAppState& state);
     void loadAll();
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
     RatingFeedbackBottomWidgets* m_ratings = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
     LoadGeneration m_ratingLoads;
     ListStateView* m_ratingsState = nullptr;
