@@ -7,7 +7,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QFrame>

@@ -15,7 +15,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/flex_row.h"
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -43,20 +43,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
     QLabel* label = columnText(14, parent, true);
     label->setText(text);
     return label;
-}
-
-QWidget* credentialRow(const QString& icon, const QString& name, ElidedLabel* text, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    auto* glyph = new QLabel(row);
-    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
-    glyph->setAccessibleName(name);
-    line->addWidget(glyph, 0, Qt::AlignTop);
-    line->addWidget(text, 1);
-    return row;
 }
 
 } // namespace
@@ -100,10 +86,11 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
     m_streamKey = new CopyableText(kCredentialLines, copy, m_credentials);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
-    credentials->addWidget(credentialRow(QStringLiteral(":/icons/link.svg"),
-                                         QStringLiteral("RTMP address"), m_rtmp, m_credentials));
-    credentials->addWidget(credentialRow(QStringLiteral(":/icons/key.svg"),
-                                         QStringLiteral("Stream key"), m_streamKey, m_credentials));
+    credentials->addWidget(iconRow(QStringLiteral(":/icons/link.svg"),
+                                   QStringLiteral("RTMP address"), m_rtmp, Qt::AlignTop,
+                                   m_credentials));
+    credentials->addWidget(iconRow(QStringLiteral(":/icons/key.svg"), QStringLiteral("Stream key"),
+                                   m_streamKey, Qt::AlignTop, m_credentials));
     m_credentials->hide();
     column->addWidget(m_credentials);
 

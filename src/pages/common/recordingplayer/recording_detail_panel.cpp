@@ -7,7 +7,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>
@@ -44,20 +44,13 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     , m_mentor(panelText(this, 12, kPanelGrey))
     , m_description(panelText(this, 12, kPanelGrey))
     , m_agenda(new AgendaList(this))
-    , m_upload(new QToolButton(this))
+    , m_upload(panelIconButton(QStringLiteral(":/icons/upload.svg"), 20,
+                               QStringLiteral("Upload file"), this))
     , m_noFiles(panelText(this, 12, kPanelGrey, QStringLiteral("No Files"), false))
     , m_filesArea(area(16, 16))
     , m_stripArea(area(0, 0))
 {
     m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
-    m_upload->setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
-    m_upload->setIconSize(QSize(20, 20));
-    m_upload->setAutoRaise(true);
-    m_upload->setCursor(Qt::PointingHandCursor);
-    m_upload->setAccessibleName(QStringLiteral("Upload file"));
-    m_upload->setToolTip(QStringLiteral("Upload file"));
-    m_upload->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_upload->hide();
     connect(m_upload, &QToolButton::clicked, this, &RecordingDetailPanel::openUpload);
 

@@ -12,7 +12,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -141,16 +141,9 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     filesRow->addWidget(panelTitle(this, QStringLiteral("Files/Notes"), true));
     filesRow->addStretch(1);
     if (teacher) {
-        m_upload = new QToolButton(this);
+        m_upload = panelIconButton(QStringLiteral(":/icons/upload.svg"), 24,
+                                   QStringLiteral("Upload file"), this);
         m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
-        m_upload->setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
-        m_upload->setIconSize(QSize(24, 24));
-        m_upload->setAutoRaise(true);
-        m_upload->setCursor(Qt::PointingHandCursor);
-        m_upload->setAccessibleName(QStringLiteral("Upload file"));
-        m_upload->setToolTip(QStringLiteral("Upload file"));
-        m_upload->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; background: transparent; }"));
         connect(m_upload, &QToolButton::clicked, this, &LectureDetailWidget::openUpload);
         filesRow->addWidget(m_upload);
     }

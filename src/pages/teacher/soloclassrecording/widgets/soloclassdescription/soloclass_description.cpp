@@ -6,7 +6,7 @@
 #include "utils/capitalize.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>
@@ -54,22 +54,6 @@ QWidget* section(QWidget* parent, QWidget* heading, int gap, QWidget* content)
     column->addSpacing(gap);
     column->addWidget(content);
     return box;
-}
-
-QWidget* soloCredentialRow(const QString& icon, const QString& name, CopyableText* value,
-                           QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    auto* glyph = new QLabel(row);
-    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
-    glyph->setAccessibleName(name);
-    line->addWidget(glyph, 0, Qt::AlignVCenter);
-    value->setParent(row);
-    line->addWidget(value, 1);
-    return row;
 }
 
 void showValue(CopyableText* label, const QString& value)
@@ -131,16 +115,9 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     headingRow->setSpacing(6);
     m_credentialsTitle = panelTitle(credentials, QStringLiteral("TPStream Credentials"));
     headingRow->addWidget(m_credentialsTitle);
-    m_refresh = new QToolButton(credentials);
+    m_refresh = panelIconButton(QStringLiteral(":/icons/refresh.svg"), 16,
+                                QStringLiteral("Refresh"), credentials);
     m_refresh->setObjectName(QStringLiteral("refreshCredentials"));
-    m_refresh->setIcon(QIcon(QStringLiteral(":/icons/refresh.svg")));
-    m_refresh->setIconSize(QSize(16, 16));
-    m_refresh->setAutoRaise(true);
-    m_refresh->setCursor(Qt::PointingHandCursor);
-    m_refresh->setAccessibleName(QStringLiteral("Refresh"));
-    m_refresh->setToolTip(QStringLiteral("Refresh"));
-    m_refresh->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_refresh->hide();
     connect(m_refresh, &QToolButton::clicked, this, &SoloclassDescription::refresh);
     headingRow->addWidget(m_refresh);
@@ -156,10 +133,10 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
     m_streamKey = new CopyableText(1, copy);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
-    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/link.svg"),
-                                      QStringLiteral("RTMP address"), m_rtmp, m_rows));
-    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/key.svg"),
-                                      QStringLiteral("Stream key"), m_streamKey, m_rows));
+    rows->addWidget(iconRow(QStringLiteral(":/icons/link.svg"), QStringLiteral("RTMP address"),
+                            m_rtmp, Qt::AlignVCenter, m_rows));
+    rows->addWidget(iconRow(QStringLiteral(":/icons/key.svg"), QStringLiteral("Stream key"),
+                            m_streamKey, Qt::AlignVCenter, m_rows));
     m_rows->hide();
     credentialColumn->addWidget(m_rows);
     m_waiting =

@@ -1,6 +1,9 @@
-#include "widget/style/panel_text.h"
+#include "widget/style/panel_parts.h"
 
 #include "widget/style/ulvo_style.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
 
 namespace ulvo {
 
@@ -42,6 +45,36 @@ QLabel* columnText(int pixelSize, QWidget* parent, bool bold, std::optional<QCol
         css += QStringLiteral(" font-weight: bold;");
     label->setStyleSheet(css);
     return label;
+}
+
+QToolButton* panelIconButton(const QString& icon, int iconSize, const QString& name,
+                             QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return button;
+}
+
+QWidget* iconRow(const QString& icon, const QString& name, QWidget* value,
+                 Qt::Alignment iconAlignment, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto* glyph = new QLabel(row);
+    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
+    glyph->setAccessibleName(name);
+    line->addWidget(glyph, 0, iconAlignment);
+    value->setParent(row);
+    line->addWidget(value, 1);
+    return row;
 }
 
 void setTextIfChanged(QLabel* label, const QString& text)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
@@ -21,6 +22,14 @@ QLabel* panelTitle(QWidget* parent, const QString& value, bool wrap = false);
 // is given). A long word (an address) is cut at the column's edge rather than widening it.
 QLabel* columnText(int pixelSize, QWidget* parent, bool bold = false,
                    std::optional<QColor> colour = std::nullopt);
+
+// A borderless icon button of a panel (upload, refresh); `name` is read out and is its tool tip.
+QToolButton* panelIconButton(const QString& icon, int iconSize, const QString& name,
+                             QWidget* parent);
+
+// A row of an 18-pixel icon, read out as `name`, and the value beside it.
+QWidget* iconRow(const QString& icon, const QString& name, QWidget* value,
+                 Qt::Alignment iconAlignment, QWidget* parent);
 
 // Sets the text only when it differs, so an unchanged state neither repaints nor re-lays out.
 void setTextIfChanged(QLabel* label, const QString& text);
