@@ -2,7 +2,6 @@
 
 #include "pages/common/alltopicswidget/ui/all_topics_widget_thunks.h"
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/coming_soon_view.h"
 #include "widget/card/list_state_view.h"
 #include "widget/searchbox/search_header.h"

@@ -4,7 +4,6 @@
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>

@@ -4,7 +4,6 @@
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/library/ui/lecture_detail_thunks.h"
 #include "pages/student/library/widget/library_all_lecture_widget.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QPointer>

@@ -4,7 +4,6 @@
 #include "pages/student/library/ui/solo_class_details_thunks.h"
 #include "pages/student/library/widget/solo_all_lecture_widget.h"
 #include "pages/student/library/widget/solo_detail_widget.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 

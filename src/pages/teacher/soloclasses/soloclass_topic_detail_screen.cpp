@@ -5,7 +5,6 @@
 #include "pages/teacher/soloclasses/ui/soloclass_topic_detail_thunks.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 

@@ -8,8 +8,6 @@
 
 #include <QPointer>
 
-#include <optional>
-
 class QVBoxLayout;
 
 namespace ulvo {

@@ -5,7 +5,6 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 

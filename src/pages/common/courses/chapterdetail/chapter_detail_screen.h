@@ -4,7 +4,6 @@
 #include "base/ui/base.h"
 #include "pages/common/courses/chapterdetail/chapter_detail_redux.h"
 
-#include <optional>
 #include <vector>
 
 class QVBoxLayout;

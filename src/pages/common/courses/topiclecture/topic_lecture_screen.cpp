@@ -5,7 +5,6 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>

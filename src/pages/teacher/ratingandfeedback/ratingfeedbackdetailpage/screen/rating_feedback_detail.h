@@ -4,8 +4,6 @@
 #include "base/ui/base.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail_redux.h"
 
-#include <optional>
-
 class QVBoxLayout;
 
 namespace ulvo {
