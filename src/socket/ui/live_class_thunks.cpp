@@ -5,6 +5,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -25,8 +26,6 @@ LoadGeneration& previewLoads()
 
 namespace {
 
-const QString kLiveIssue = QStringLiteral("Some issue, please try again");
-
 QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket ticket,
                           std::function<void(const JoinTarget&)> onRecord)
 {
@@ -38,7 +37,7 @@ QCoro::Task<> loadPreview(ThunkScope<AppState> scope, QString roomId, LoadTicket
     if (reply->response.statusCode != 200) {
         // No record for this class: its preview says the load failed.
         ticket.settle(LoadState::Failed);
-        showToast(scope.widget, kLiveIssue, ToastKind::Warning);
+        showToast(scope.widget, kTryAgain, ToastKind::Warning);
         co_return;
     }
     const auto& store = scope.store;
@@ -81,7 +80,7 @@ Thunk<AppState> getPreviewClassData(QWidget* context, QString roomId,
 {
     const LoadTicket ticket = previewLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kLiveIssue, .what = QStringLiteral("Class preview")},
+                                {.toast = kTryAgain, .what = QStringLiteral("Class preview")},
                                 [roomId, ticket, onRecord](ThunkScope<AppState> scope) {
                                     return loadPreview(std::move(scope), roomId, ticket, onRecord);
                                 });
@@ -91,7 +90,7 @@ Thunk<AppState> getVideoUrlApi(QWidget* context)
 {
     const LoadTicket ticket = playbackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kLiveIssue, .what = QStringLiteral("Playback address")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Playback address")},
         [ticket](ThunkScope<AppState> scope) { return loadVideoUrl(std::move(scope), ticket); });
 }
 

@@ -1,5 +1,7 @@
 #include "widget/style/window_width.h"
 
+#include "utils/ui/extensions.h"
+
 #include <QEvent>
 #include <QPointer>
 #include <QVariant>
@@ -117,6 +119,18 @@ bool WindowWidthWatcher::eventFilter(QObject* object, QEvent* event)
         m_onChange();
     }
     return false;
+}
+
+void reloadOnWidthSwitch(QWidget* watched, std::function<void()> reload)
+{
+    new WindowWidthWatcher(
+        watched, [watched, reload = std::move(reload), wide = isWebOrLandScape(watched)]() mutable {
+            const bool now = isWebOrLandScape(watched);
+            if (now == wide)
+                return;
+            wide = now;
+            reload();
+        });
 }
 
 } // namespace ulvo

@@ -32,4 +32,8 @@ private:
     std::size_t m_slot = 0;
 };
 
+// Calls `reload` each time the window that holds `watched` switches between the wide and the
+// narrow arrangement (600 pixels), counting from the arrangement it has now.
+void reloadOnWidthSwitch(QWidget* watched, std::function<void()> reload);
+
 } // namespace ulvo

@@ -2,7 +2,6 @@
 
 #include "pages/common/alltopicswidget/ui/all_topics_widget_thunks.h"
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/coming_soon_view.h"
 #include "widget/card/list_state_view.h"
 #include "widget/searchbox/search_header.h"
@@ -40,8 +39,6 @@ AllTopicWidget::AllTopicWidget(QString title, OnPressed onPressed)
     } else {
         m_loadState->follow(m_loads);
     }
-
-    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
 }
 
 QWidget* AllTopicWidget::getScreen(QString title, OnPressed onPressed)
@@ -63,7 +60,9 @@ AllTopicWidget* AllTopicWidget::of(const QWidget* context)
 
 void AllTopicWidget::attach(const std::shared_ptr<Store<AllTopicsWidgetAppState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(this, [this] {
+        baseDispatch<AllTopicsWidgetAppState>(this, initialFetchSubjectTopic(this));
+    });
     connectStore(
         store, this, [](const AllTopicsWidgetAppState& s) -> const auto& { return s; },
         [this](const AllTopicsWidgetAppState& s) { render(s); });
@@ -78,15 +77,6 @@ ULVOHeading* AllTopicWidget::heading() const
 SearchBox* AllTopicWidget::searchField() const
 {
     return m_header->searchField();
-}
-
-void AllTopicWidget::onWindowWidth()
-{
-    const bool wide = isWebOrLandScape(this);
-    if (!isAttached() || !m_wide || wide == *m_wide)
-        return;
-    m_wide = wide;
-    baseDispatch<AllTopicsWidgetAppState>(this, initialFetchSubjectTopic(this));
 }
 
 void AllTopicWidget::render(const AllTopicsWidgetAppState& state)

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QVBoxLayout;
 
@@ -57,7 +56,6 @@ protected:
 private:
     AllTopicWidget(QString title, OnPressed onPressed);
     void render(const AllTopicsWidgetAppState& state);
-    void onWindowWidth();
 
     QString m_title;
     OnPressed m_onPressed;
@@ -66,7 +64,6 @@ private:
     QVBoxLayout* m_body = nullptr;
     AssignmentSubjectTopic* m_grid = nullptr;
     ListStateView* m_loadState = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };
 

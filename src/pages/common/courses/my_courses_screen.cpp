@@ -4,7 +4,6 @@
 #include "pages/common/courses/widget/mycourseswidget/my_courses_widget_screen.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -51,19 +50,11 @@ void MyCoursesScreen::attach(const std::shared_ptr<Store<MyCoursesAppState>>& st
     connectStore(
         store, this, [](const MyCoursesAppState& s) -> const auto& { return s; },
         [this](const MyCoursesAppState& s) { render(s); });
-    m_wide = isWebOrLandScape(this);
     store->dispatch(mycourses::initialFetchTopics(this, m_courseLoads.next(this)));
     // Each switch of the arrangement loads the course again.
-    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
-}
-
-void MyCoursesScreen::onWindowWidth()
-{
-    const bool wide = isWebOrLandScape(this);
-    if (wide == m_wide)
-        return;
-    m_wide = wide;
-    dispatch(this, mycourses::initialFetchTopics(this, m_courseLoads.reload(this)));
+    reloadOnWidthSwitch(this, [this] {
+        dispatch(this, mycourses::initialFetchTopics(this, m_courseLoads.reload(this)));
+    });
 }
 
 void MyCoursesScreen::render(const MyCoursesAppState& state)

@@ -37,13 +37,11 @@ protected:
 private:
     MyCoursesScreen();
     void render(const MyCoursesAppState& state);
-    void onWindowWidth();
 
     QVBoxLayout* m_content = nullptr;
     MyCoursesWidget* m_strip = nullptr;
     TopicOrLectureWidget* m_body = nullptr;
     LoadGeneration m_courseLoads;
-    bool m_wide = false;
 };
 
 } // namespace ulvo

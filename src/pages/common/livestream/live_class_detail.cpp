@@ -7,6 +7,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QFrame>
@@ -20,27 +21,6 @@
 namespace ulvo {
 
 namespace {
-
-QLabel* detailLabel(int pixelSize, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QSizePolicy policy = label->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    label->setSizePolicy(policy);
-    label->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;%3")
-                             .arg(pixelSize)
-                             .arg(style::cssColor(style::kDarkGrey))
-                             .arg(bold ? QStringLiteral(" font-weight: bold;") : QString()));
-    return label;
-}
-
-void setTextIfChanged(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
 
 } // namespace
 
@@ -67,14 +47,14 @@ LiveClassDetail::LiveClassDetail(QWidget* parent)
     m_column->setSpacing(8);
     m_heading = new ULVOHeading(QStringLiteral("Live Session"), content);
     m_column->addWidget(m_heading);
-    m_topic = detailLabel(14, content);
+    m_topic = columnText(14, content, false, style::kDarkGrey);
     m_topic->setObjectName(QStringLiteral("ClassTopic"));
     m_column->addWidget(m_topic);
-    m_time = detailLabel(12, content);
+    m_time = columnText(12, content, false, style::kDarkGrey);
     m_time->setObjectName(QStringLiteral("ClassTime"));
     m_column->addWidget(m_time);
     m_filesRow = new QHBoxLayout;
-    m_filesTitle = detailLabel(14, content, true);
+    m_filesTitle = columnText(14, content, true, style::kDarkGrey);
     m_filesTitle->setText(QStringLiteral("Files"));
     m_filesRow->addWidget(m_filesTitle, 1);
     m_column->addLayout(m_filesRow);

@@ -17,6 +17,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/flex_row.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
@@ -44,46 +45,11 @@ constexpr int kCredentialLines = 3;
 const QColor kUnavailableGrey(0xC4, 0xC4, 0xC4);
 const QColor kUnavailableText(0x6B, 0x68, 0x70);
 
-QLabel* previewLabel(int pixelSize, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // A long word (an address) is cut at the column's edge rather than widening the column.
-    QSizePolicy policy = label->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    label->setSizePolicy(policy);
-    label->setStyleSheet(QStringLiteral("font-size: %1px;%2")
-                             .arg(pixelSize)
-                             .arg(bold ? QStringLiteral(" font-weight: bold;") : QString()));
-    return label;
-}
-
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    QLabel* label = previewLabel(14, parent, true);
+    QLabel* label = columnText(14, parent, true);
     label->setText(text);
     return label;
-}
-
-void setPreviewText(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-QWidget* credentialRow(const QString& icon, const QString& name, ElidedLabel* text, QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    auto* glyph = new QLabel(row);
-    glyph->setPixmap(style::sharedIcon(icon).pixmap(18, 18));
-    glyph->setAccessibleName(name);
-    line->addWidget(glyph, 0, Qt::AlignTop);
-    line->addWidget(text, 1);
-    return row;
 }
 
 } // namespace
@@ -116,13 +82,13 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     topicRow->setSpacing(8);
     m_topic = new ElidedLabel(QString(), 16, style::kDarkGrey, 1, this);
     topicRow->addWidget(m_topic, 1);
-    m_time = previewLabel(12, this);
+    m_time = columnText(12, this);
     m_time->setWordWrap(false);
     m_time->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // never cut
     topicRow->addWidget(m_time, 0, Qt::AlignVCenter);
     facts->addLayout(topicRow);
 
-    m_mentor = previewLabel(12, this);
+    m_mentor = columnText(12, this);
     facts->addWidget(m_mentor);
 
     m_credentials = new QWidget(this);
@@ -135,15 +101,16 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
     m_streamKey = new CopyableText(kCredentialLines, copy, m_credentials);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
-    credentials->addWidget(credentialRow(QStringLiteral(":/icons/link.svg"),
-                                         QStringLiteral("RTMP address"), m_rtmp, m_credentials));
-    credentials->addWidget(credentialRow(QStringLiteral(":/icons/key.svg"),
-                                         QStringLiteral("Stream key"), m_streamKey, m_credentials));
+    credentials->addWidget(iconRow(QStringLiteral(":/icons/link.svg"),
+                                   QStringLiteral("RTMP address"), m_rtmp, Qt::AlignTop,
+                                   m_credentials));
+    credentials->addWidget(iconRow(QStringLiteral(":/icons/key.svg"), QStringLiteral("Stream key"),
+                                   m_streamKey, Qt::AlignTop, m_credentials));
     m_credentials->hide();
     facts->addWidget(m_credentials);
 
     facts->addWidget(sectionTitle(QStringLiteral("Description"), this));
-    m_description = previewLabel(12, this);
+    m_description = columnText(12, this);
     facts->addWidget(m_description);
 
     facts->addWidget(sectionTitle(QStringLiteral("Agenda"), this));
@@ -218,15 +185,15 @@ void LiveClassPreviowWidget::render(const LecturesDetailResponseModelData& recor
 {
     const LiveClassRoomDetail& detail = record.liveClassRoomDetail;
     m_topic->setText(capitalizeFirstLetter(detail.topicName));
-    setPreviewText(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
-                               formatTime(record.scheduledEndTime));
-    setPreviewText(m_mentor, record.mentorName);
+    setTextIfChanged(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
+                                 formatTime(record.scheduledEndTime));
+    setTextIfChanged(m_mentor, record.mentorName);
     // Only a teacher streams: the address and key are shown to nobody else.
     m_credentials->setVisible(teacher);
     const auto& recordings = record.liveClassRoomRecordings;
     m_rtmp->setText(teacher && !recordings.empty() ? recordings.front().rtmpUrl : QString());
     m_streamKey->setText(teacher && !recordings.empty() ? recordings.front().streamKey : QString());
-    setPreviewText(m_description, detail.description);
+    setTextIfChanged(m_description, detail.description);
     m_agenda->setAgenda(detail.agenda);
 }
 

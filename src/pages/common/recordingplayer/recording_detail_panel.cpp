@@ -7,6 +7,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>
@@ -22,35 +23,6 @@ namespace {
 
 const QColor kPanelBlue{0xE8, 0xF2, 0xF9};
 const QColor kPanelGrey{0x75, 0x75, 0x75};
-
-QLabel* panelText(QWidget* parent, int pixelSize, const QColor& colour, bool wrap = true,
-                  const QString& value = QString())
-{
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wrap);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(style::cssColor(colour)));
-    return label;
-}
-
-QLabel* panelTitle(QWidget* parent, const QString& value)
-{
-    QLabel* label = panelText(parent, 14, style::kDarkGrey, false, value);
-    QFont font = label->font();
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    return label;
-}
-
-void setText(QLabel* label, const QString& value)
-{
-    if (label->text() != value)
-        label->setText(value);
-}
 
 QVBoxLayout* area(int top, int bottom)
 {
@@ -72,20 +44,13 @@ RecordingDetailPanel::RecordingDetailPanel(const QString& heading, QString kind,
     , m_mentor(panelText(this, 12, kPanelGrey))
     , m_description(panelText(this, 12, kPanelGrey))
     , m_agenda(new AgendaList(this))
-    , m_upload(new QToolButton(this))
-    , m_noFiles(panelText(this, 12, kPanelGrey, false, QStringLiteral("No Files")))
+    , m_upload(panelIconButton(QStringLiteral(":/icons/upload.svg"), 20,
+                               QStringLiteral("Upload file"), this))
+    , m_noFiles(panelText(this, 12, kPanelGrey, QStringLiteral("No Files"), false))
     , m_filesArea(area(16, 16))
     , m_stripArea(area(0, 0))
 {
     m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
-    m_upload->setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
-    m_upload->setIconSize(QSize(20, 20));
-    m_upload->setAutoRaise(true);
-    m_upload->setCursor(Qt::PointingHandCursor);
-    m_upload->setAccessibleName(QStringLiteral("Upload file"));
-    m_upload->setToolTip(QStringLiteral("Upload file"));
-    m_upload->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_upload->hide();
     connect(m_upload, &QToolButton::clicked, this, &RecordingDetailPanel::openUpload);
 
@@ -126,9 +91,9 @@ void RecordingDetailPanel::showDetails(const RecordingDetails& details, Recordin
 {
     const bool teacher = isTeacherLogin(this);
     m_classId = details.classId;
-    setText(m_topic, details.topic);
-    setText(m_mentor, details.mentorName);
-    setText(m_description, details.description);
+    setTextIfChanged(m_topic, details.topic);
+    setTextIfChanged(m_mentor, details.mentorName);
+    setTextIfChanged(m_description, details.description);
     m_agenda->setAgenda(details.agenda);
     m_upload->setVisible(teacher);
 

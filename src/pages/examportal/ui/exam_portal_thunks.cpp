@@ -5,6 +5,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "utils/userDetail/getUserDetail.h"
 
 #include <QDebug>
@@ -64,9 +65,7 @@ Thunk<AppState> getExamTokenApi(QWidget* context)
 {
     const LoadTicket ticket = examTokenLoads().next();
     return asyncThunk<AppState>(
-        context,
-        {.toast = QStringLiteral("Some issue, please try again"),
-         .what = QStringLiteral("Exam token")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Exam token")},
         [ticket](ThunkScope<AppState> scope) { return fetchExamToken(std::move(scope), ticket); });
 }
 

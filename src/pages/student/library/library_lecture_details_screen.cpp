@@ -4,7 +4,6 @@
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/library/ui/lecture_detail_thunks.h"
 #include "pages/student/library/widget/library_all_lecture_widget.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QPointer>
@@ -62,10 +61,9 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
         store, this,
         [](const LectureDetailAppState& s) { return selectedParts(s.lectureData, s.assignments); },
         [this](const auto& shown) { showPanel(std::get<0>(shown), std::get<1>(shown)); });
-    m_wide = isWebOrLandScape(this);
     store->dispatch(lecturedetail::initialFetchLectureDetail(this, nextLoads()));
     // Each switch of the arrangement loads the lecture again.
-    new WindowWidthWatcher(this, [this] { onWindowWidth(); });
+    reloadOnWidthSwitch(this, [this] { onUpdate(); });
 }
 
 void LibraryLectureDetailsScreen::showPanel(
@@ -91,15 +89,6 @@ void LibraryLectureDetailsScreen::showPanel(
 void LibraryLectureDetailsScreen::onUpdate()
 {
     dispatch(this, lecturedetail::initialFetchLectureDetail(this, nextLoads()));
-}
-
-void LibraryLectureDetailsScreen::onWindowWidth()
-{
-    const bool wide = isWebOrLandScape(this);
-    if (wide == m_wide)
-        return;
-    m_wide = wide;
-    onUpdate();
 }
 
 } // namespace ulvo

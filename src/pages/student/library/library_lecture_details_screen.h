@@ -43,14 +43,12 @@ private:
     LectureDetailLoads nextLoads();
     void showPanel(const AllLecturesData& lecture,
                    const std::vector<LectureAssignmentCardModel>& assignments);
-    void onWindowWidth();
 
     QVBoxLayout* m_content = nullptr;
     LibraryAlllectureWidget* m_strip = nullptr;
     LectureDetailWidget* m_panel = nullptr;
     LoadGeneration m_lectureLoads;
     std::shared_ptr<LoadGeneration> m_assignmentLoads = std::make_shared<LoadGeneration>();
-    bool m_wide = false;
 };
 
 } // namespace ulvo

@@ -1,36 +1,21 @@
 #pragma once
 
-#include "base/load_latest.h"
-#include "base/ui/base.h"
 #include "pages/student/library/library_lecture_redux.h"
+#include "pages/student/library/library_topic_screen.h"
 
 namespace ulvo {
-
-class LibraryLectureWidget;
 
 // A topic's lecture page: the topic's lectures of both kinds in the searchable grid "Topic
 // (<name>)", beside the upcoming-classes panel in a wide window. It loads when first shown and
 // again each time the window crosses 600 pixels; a lecture opens its details page.
-class LibraryLectureScreen : public StoreScreen<LibraryLectureReduxAppState> {
+class LibraryLectureScreen : public LibraryTopicScreen<LibraryLectureReduxAppState> {
     Q_OBJECT
 public:
     // The page of the topic card (its `id` and `name`) under a new store of its own.
     static QWidget* getScreen(const ULVOCardModel& topic);
-    // Dispatches into the store of the page that holds `context`.
-    static void dispatch(QWidget* context, const Action& action);
-
-    LibraryLectureWidget* lectureList() const { return m_list; }
-
-protected:
-    void attach(const std::shared_ptr<Store<LibraryLectureReduxAppState>>& store) override;
 
 private:
     LibraryLectureScreen();
-    void onWindowWidth();
-
-    LibraryLectureWidget* m_list = nullptr;
-    LoadGeneration m_loads;
-    bool m_wide = false;
 };
 
 } // namespace ulvo

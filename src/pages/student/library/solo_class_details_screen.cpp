@@ -4,7 +4,6 @@
 #include "pages/student/library/ui/solo_class_details_thunks.h"
 #include "pages/student/library/widget/solo_all_lecture_widget.h"
 #include "pages/student/library/widget/solo_detail_widget.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
@@ -66,14 +65,7 @@ void SoloClassDetailsScreen::attach(const std::shared_ptr<Store<SoloDetailAppSta
         store, this, [](const SoloDetailAppState& s) -> const auto& { return s.sololectureData; },
         [this](const Rec<SoloClassDetail>& detail) { render(detail); });
 
-    m_wide = isWebOrLandScape(this);
-    new WindowWidthWatcher(this, [this] {
-        const bool wide = isWebOrLandScape(this);
-        if (wide == m_wide)
-            return;
-        m_wide = wide;
-        load(true);
-    });
+    reloadOnWidthSwitch(this, [this] { load(true); });
     load();
 }
 

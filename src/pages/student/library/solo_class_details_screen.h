@@ -54,7 +54,6 @@ private:
     QPointer<SoloDetailWidget> m_detail;
     LoadGeneration m_loads;
     ListStateView* m_detailState = nullptr;
-    bool m_wide = false;
 };
 
 } // namespace ulvo

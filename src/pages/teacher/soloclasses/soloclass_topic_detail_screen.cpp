@@ -5,7 +5,6 @@
 #include "pages/teacher/soloclasses/ui/soloclass_topic_detail_thunks.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_description_widgets.h"
 #include "pages/teacher/soloclasses/widget/soloclassroom_topics_widgets.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
@@ -34,7 +33,6 @@ SoloclassTopicDetailScreen::SoloclassTopicDetailScreen()
     m_detailsState->follow(m_materialLoads);
     m_content->addWidget(m_detailsState);
     column->addWidget(upcomingContentPage(content));
-    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
 
 QWidget* SoloclassTopicDetailScreen::getScreen(const ULVOCardModel& card)
@@ -68,7 +66,8 @@ ULVOCardModel SoloclassTopicDetailScreen::card() const
 
 void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<TopicDetailState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(this,
+                        [this] { dispatch(this, soloclasstopicdetail::initialFetchTopics(this)); });
     connectStore(
         store, this, [](const TopicDetailState& s) -> const auto& { return s.allTopics; },
         [this](const std::vector<ULVOCardModel>& topics) { renderTopics(topics); });
@@ -79,17 +78,6 @@ void SoloclassTopicDetailScreen::attach(const std::shared_ptr<Store<TopicDetailS
         },
         [this](const auto& shown) { renderDetails(std::get<1>(shown), std::get<0>(shown)); });
     store->dispatch(soloclasstopicdetail::initialFetchTopics(this));
-}
-
-void SoloclassTopicDetailScreen::reloadOnWidthSwitch()
-{
-    if (!isAttached() || !m_wide)
-        return;
-    const bool wide = isWebOrLandScape(this);
-    if (wide == *m_wide)
-        return;
-    m_wide = wide;
-    dispatch(this, soloclasstopicdetail::initialFetchTopics(this));
 }
 
 void SoloclassTopicDetailScreen::renderTopics(const std::vector<ULVOCardModel>& topics)

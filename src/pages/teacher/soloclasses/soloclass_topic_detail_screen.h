@@ -8,8 +8,6 @@
 
 #include <QPointer>
 
-#include <optional>
-
 class QVBoxLayout;
 
 namespace ulvo {
@@ -56,12 +54,10 @@ private:
     void renderTopics(const std::vector<ULVOCardModel>& topics);
     void renderDetails(const SoloclassTopicwiseDetailsResponseModel& details,
                        const ULVOCardModel& topic);
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     QPointer<SoloclassroomTopicsWidgets> m_topics;
     QPointer<SoloclassroomDescriptionWidgets> m_details;
-    std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
     // No material is asked for until a topic is chosen.
     LoadGeneration m_materialLoads{LoadState::Loaded,

@@ -1,6 +1,7 @@
 #include "widget/popups/deleteTimetable/delete_timetable.h"
 
 #include "apiservices/remote_data_source.h"
+#include "base/ui/issue_toast.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
 
@@ -9,8 +10,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kTimetableIssue = QStringLiteral("Some issue, please try again");
 
 ConfirmRequest deleteTimetableQuestion()
 {
@@ -48,12 +47,11 @@ void DeleteTimeTablePopup::removetimetable()
         own.close();
         viewer.close();
     };
-    asyncTask(
-        this,
-        {.toast = kTimetableIssue, .what = QStringLiteral("Deleting the timetable"), .undo = close},
-        [self, id = m_timetableId, close](TaskScope scope) {
-            return remove(self, id, std::move(scope), close);
-        });
+    asyncTask(this,
+              {.toast = kTryAgain, .what = QStringLiteral("Deleting the timetable"), .undo = close},
+              [self, id = m_timetableId, close](TaskScope scope) {
+                  return remove(self, id, std::move(scope), close);
+              });
 }
 
 QCoro::Task<> DeleteTimeTablePopup::remove(QPointer<DeleteTimeTablePopup> self,
@@ -68,7 +66,7 @@ QCoro::Task<> DeleteTimeTablePopup::remove(QPointer<DeleteTimeTablePopup> self,
         showToast(self.data(), QStringLiteral("Time table Deleted Successfully"),
                   ToastKind::Success);
     else
-        showToast(self.data(), kTimetableIssue, ToastKind::Warning);
+        showToast(self.data(), kTryAgain, ToastKind::Warning);
 }
 
 Navigator::RouteId showDeleteTimeTablePopup(const QWidget* context, std::int64_t timetableId,

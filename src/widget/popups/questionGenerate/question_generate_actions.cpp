@@ -1,6 +1,7 @@
 #include "widget/popups/questionGenerate/question_generate_actions.h"
 
 #include "base/logging.h"
+#include "base/ui/issue_toast.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "widget/inputField/question_option.h"
@@ -15,11 +16,6 @@ namespace ulvo {
 namespace {
 
 using QuestionStore = Store<QuestionGenerateAppState>;
-
-QString someIssue()
-{
-    return QStringLiteral("Some issue, please try again");
-}
 
 void closeDialog(const QPointer<QWidget>& context)
 {
@@ -50,7 +46,7 @@ Thunk<QuestionGenerateAppState> updateDropdownItems(QWidget* context, QString op
             qCWarning(lcUi).noquote() << "Option labels failed:" << e.what();
             const QPointer<QWidget> toastAt = context ? context->window() : nullptr;
             closeDialog(context);
-            showToast(toastAt, someIssue(), ToastKind::Error);
+            showToast(toastAt, kTryAgain, ToastKind::Error);
         }
     };
 }
@@ -102,7 +98,7 @@ Thunk<QuestionGenerateAppState> questionGenerateapi(QWidget* context, QuestionSe
             });
         } catch (const std::exception& e) {
             qCWarning(lcUi).noquote() << "Handing over the question failed:" << e.what();
-            showToast(context, someIssue(), ToastKind::Error);
+            showToast(context, kTryAgain, ToastKind::Error);
         }
     };
 }

@@ -5,7 +5,6 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_detail_widget.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
@@ -23,7 +22,6 @@ ChapterDetailScreen::ChapterDetailScreen()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(upcomingContentPage(content));
-    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
 
 QWidget* ChapterDetailScreen::getScreen(ULVOCardModel chapter,
@@ -53,22 +51,12 @@ void ChapterDetailScreen::onPressedTopic(QWidget* context, const ULVOCardModel& 
 
 void ChapterDetailScreen::attach(const std::shared_ptr<Store<ChapterDetailAppState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(
+        this, [this] { baseDispatch<ChapterDetailAppState>(this, initialFetchTopics(this)); });
     connectStore(
         store, this, [](const ChapterDetailAppState& s) -> const auto& { return s; },
         [this](const ChapterDetailAppState& s) { render(s); });
     store->dispatch(initialFetchTopics(this));
-}
-
-void ChapterDetailScreen::reloadOnWidthSwitch()
-{
-    if (!isAttached() || !m_wide)
-        return;
-    const bool wide = isWebOrLandScape(this);
-    if (wide == *m_wide)
-        return;
-    m_wide = wide;
-    baseDispatch<ChapterDetailAppState>(this, initialFetchTopics(this));
 }
 
 void ChapterDetailScreen::render(const ChapterDetailAppState& state)

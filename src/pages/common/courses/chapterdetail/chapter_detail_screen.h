@@ -4,7 +4,6 @@
 #include "base/ui/base.h"
 #include "pages/common/courses/chapterdetail/chapter_detail_redux.h"
 
-#include <optional>
 #include <vector>
 
 class QVBoxLayout;
@@ -43,7 +42,6 @@ protected:
 private:
     ChapterDetailScreen();
     void render(const ChapterDetailAppState& state);
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
@@ -51,7 +49,6 @@ private:
     std::vector<ULVOCardModel> m_stripChapters;
     ULVOCardModel m_stripChosen;
     ChapterDetailWidget* m_grid = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };
 

@@ -5,7 +5,6 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/courses/widget/topicorlectureswidget/topic_or_lecture_widget_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
-#include "utils/ui/extensions.h"
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
@@ -22,7 +21,6 @@ TopicLectureScreen::TopicLectureScreen()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(upcomingContentPage(content));
-    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
 
 QWidget* TopicLectureScreen::getScreen(ULVOCardModel topic, std::vector<ULVOCardModel> allTopics)
@@ -46,22 +44,12 @@ void TopicLectureScreen::onPressedMyCourse(QWidget* context, const ULVOCardModel
 
 void TopicLectureScreen::attach(const std::shared_ptr<Store<TopicLectureAppState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(
+        this, [this] { baseDispatch<TopicLectureAppState>(this, initialFetchLecture(this)); });
     connectStore(
         store, this, [](const TopicLectureAppState& s) -> const auto& { return s; },
         [this](const TopicLectureAppState& s) { render(s); });
     store->dispatch(initialFetchLecture(this));
-}
-
-void TopicLectureScreen::reloadOnWidthSwitch()
-{
-    if (!isAttached() || !m_wide)
-        return;
-    const bool wide = isWebOrLandScape(this);
-    if (wide == *m_wide)
-        return;
-    m_wide = wide;
-    baseDispatch<TopicLectureAppState>(this, initialFetchLecture(this));
 }
 
 void TopicLectureScreen::render(const TopicLectureAppState& state)

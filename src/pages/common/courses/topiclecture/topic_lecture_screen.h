@@ -4,7 +4,6 @@
 #include "base/ui/base.h"
 #include "pages/common/courses/topiclecture/topic_lecture_redux.h"
 
-#include <optional>
 #include <vector>
 
 class QVBoxLayout;
@@ -41,12 +40,10 @@ protected:
 private:
     TopicLectureScreen();
     void render(const TopicLectureAppState& state);
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
     TopicOrLectureWidget* m_lectures = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_loads;
 };
 

@@ -12,6 +12,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -25,28 +26,6 @@
 namespace ulvo {
 
 namespace {
-
-QLabel* detailText(const QString& value, int pixelSize, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(style::cssColor(colour)));
-    return label;
-}
-
-QLabel* title(const QString& value, QWidget* parent)
-{
-    QLabel* label = detailText(value, 14, style::kDarkGrey, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    return label;
-}
 
 // A picture drawn as large as fits its place, keeping its proportions.
 class FittedPicture : public QWidget {
@@ -114,15 +93,16 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     auto* texts = new QWidget(this);
     auto* textColumn = tight();
     texts->setLayout(textColumn);
-    m_number = title(QStringLiteral("Lecture ") + QString::number(detail.lectureNo), texts);
+    m_number =
+        panelTitle(texts, QStringLiteral("Lecture ") + QString::number(detail.lectureNo), true);
     textColumn->addWidget(m_number);
     textColumn->addSpacing(40);
-    textColumn->addWidget(title(QStringLiteral("Description"), texts));
+    textColumn->addWidget(panelTitle(texts, QStringLiteral("Description"), true));
     textColumn->addSpacing(4);
-    m_description = detailText(detail.description, 12, style::kMutedGrey, texts);
+    m_description = panelText(texts, 12, style::kMutedGrey, detail.description);
     textColumn->addWidget(m_description);
     textColumn->addSpacing(40);
-    textColumn->addWidget(title(QStringLiteral("Agenda"), texts));
+    textColumn->addWidget(panelTitle(texts, QStringLiteral("Agenda"), true));
     textColumn->addSpacing(2);
     m_agenda = new AgendaList(texts);
     m_agenda->setAgenda(detail.agenda);
@@ -132,7 +112,7 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     auto* board = new QWidget(this);
     auto* boardColumn = tight();
     board->setLayout(boardColumn);
-    boardColumn->addWidget(title(QStringLiteral("Leader Board"), board));
+    boardColumn->addWidget(panelTitle(board, QStringLiteral("Leader Board"), true));
     auto* boardRow = new QHBoxLayout;
     boardRow->setContentsMargins(0, 0, 0, 0);
     boardRow->setSpacing(0);
@@ -149,7 +129,7 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     column->addLayout(m_lectureBlock);
 
     column->addSpacing(40);
-    column->addWidget(title(QStringLiteral("Recordings"), this));
+    column->addWidget(panelTitle(this, QStringLiteral("Recordings"), true));
     column->addSpacing(10);
     m_recordings = new LectureRecordingCardWidget(m_classId, room.liveClassRoomRecordings,
                                                   openLiveRecording, this);
@@ -158,19 +138,12 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     column->addSpacing(40);
     auto* filesRow = new QHBoxLayout;
     filesRow->setContentsMargins(0, 0, 0, 0);
-    filesRow->addWidget(title(QStringLiteral("Files/Notes"), this));
+    filesRow->addWidget(panelTitle(this, QStringLiteral("Files/Notes"), true));
     filesRow->addStretch(1);
     if (teacher) {
-        m_upload = new QToolButton(this);
+        m_upload = panelIconButton(QStringLiteral(":/icons/upload.svg"), 24,
+                                   QStringLiteral("Upload file"), this);
         m_upload->setObjectName(QStringLiteral("uploadClassFileButton"));
-        m_upload->setIcon(QIcon(QStringLiteral(":/icons/upload.svg")));
-        m_upload->setIconSize(QSize(24, 24));
-        m_upload->setAutoRaise(true);
-        m_upload->setCursor(Qt::PointingHandCursor);
-        m_upload->setAccessibleName(QStringLiteral("Upload file"));
-        m_upload->setToolTip(QStringLiteral("Upload file"));
-        m_upload->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; background: transparent; }"));
         connect(m_upload, &QToolButton::clicked, this, &LectureDetailWidget::openUpload);
         filesRow->addWidget(m_upload);
     }
@@ -181,7 +154,7 @@ LectureDetailWidget::LectureDetailWidget(const AllLecturesData& lecture,
     column->addWidget(m_files);
 
     column->addSpacing(40);
-    column->addWidget(title(QStringLiteral("Assignments"), this));
+    column->addWidget(panelTitle(this, QStringLiteral("Assignments"), true));
     column->addSpacing(10);
     m_assignments = new LectureAssignmentCard(assignments, this);
     column->addWidget(m_assignments);

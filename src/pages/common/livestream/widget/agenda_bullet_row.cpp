@@ -1,6 +1,7 @@
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 
 #include "pages/common/livestream/widget/live_colors.h"
+#include "widget/style/panel_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,14 +37,7 @@ protected:
 
 QLabel* agendaLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    // A long word is cut at the panel's edge rather than widening the panel.
-    QSizePolicy policy = label->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    label->setSizePolicy(policy);
-    label->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    QLabel* label = columnText(12, parent);
     label->setText(text);
     return label;
 }

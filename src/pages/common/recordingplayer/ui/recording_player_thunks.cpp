@@ -5,6 +5,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -19,8 +20,6 @@ namespace ulvo {
 namespace rp = recordingplayer;
 
 namespace {
-
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
 
 // The recording slice is shared by every recording page on the stack: of each kind of load the
 // latest request wins, and none lands after the page that asked is gone.
@@ -47,7 +46,7 @@ template <typename Recording>
 void playFirstRecording(const ThunkScope<AppState>& scope, const std::vector<Recording>& recordings)
 {
     if (recordings.empty()) {
-        showToast(scope.widget.data(), kSomeIssue, ToastKind::Error);
+        showToast(scope.widget.data(), kTryAgain, ToastKind::Error);
         return;
     }
     scope.store->dispatch(
@@ -149,7 +148,7 @@ Thunk<AppState> getLiveRecordedVideoData(QWidget* context, QString classId)
         return logEmptyId();
     const LoadTicket ticket = liveLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kSomeIssue, .what = QStringLiteral("Live recording")},
+                                {.toast = kTryAgain, .what = QStringLiteral("Live recording")},
                                 [classId, ticket](ThunkScope<AppState> scope) {
                                     return loadLive(std::move(scope), classId, ticket);
                                 });
@@ -161,7 +160,7 @@ Thunk<AppState> getSoloRecordedVideoData(QWidget* context, QString soloClassId)
         return logEmptyId();
     const LoadTicket ticket = soloLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kSomeIssue, .what = QStringLiteral("Solo recording")},
+                                {.toast = kTryAgain, .what = QStringLiteral("Solo recording")},
                                 [soloClassId, ticket](ThunkScope<AppState> scope) {
                                     return loadSolo(std::move(scope), soloClassId, ticket);
                                 });
@@ -173,7 +172,7 @@ Thunk<AppState> getRecordedVideoUrlApi(QWidget* context, QString tpStreamId)
         return [](std::shared_ptr<AppStore>) {};
     const LoadTicket ticket = recordingPlaybackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kSomeIssue, .what = QStringLiteral("Recording playback address")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Recording playback address")},
         [tpStreamId, ticket](ThunkScope<AppState> scope) {
             return loadPlayback(std::move(scope), tpStreamId, ticket);
         });
@@ -195,7 +194,7 @@ Thunk<AppState> stopSoloClassLecture(QWidget* context, std::function<void()> onD
             showToast(guard.data(), QStringLiteral("No recording found to stop"), ToastKind::Error);
             return;
         }
-        ThunkFailure failure{.toast = kSomeIssue,
+        ThunkFailure failure{.toast = kTryAgain,
                              .clearLoading = Action(rp::UpdateIsDeleted{false}),
                              .what = QStringLiteral("Stopping the solo recording")};
         asyncThunk<AppState>(guard.data(), std::move(failure),

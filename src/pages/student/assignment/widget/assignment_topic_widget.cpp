@@ -10,6 +10,7 @@
 #include "widget/popups/assignmentPopup/add_assignment.h"
 #include "widget/searchbox/search_box.h"
 #include "widget/style/elided_label.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -20,23 +21,6 @@
 #include <QToolButton>
 
 namespace ulvo {
-
-namespace {
-
-QToolButton* cardIcon(const QString& resource, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setIcon(QIcon(resource));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    return button;
-}
-
-} // namespace
 
 AssignmentCard::AssignmentCard(TopicAssignmentCardModel assignment, bool teacher,
                                std::function<void()> refresh, QWidget* parent)
@@ -62,8 +46,10 @@ AssignmentCard::AssignmentCard(TopicAssignmentCardModel assignment, bool teacher
     names->addWidget(m_instructor);
     top->addLayout(names, 1);
     if (teacher) {
-        m_edit = cardIcon(QStringLiteral(":/icons/edit.svg"), QStringLiteral("Edit"), this);
-        m_delete = cardIcon(QStringLiteral(":/icons/delete.svg"), QStringLiteral("Delete"), this);
+        m_edit =
+            panelIconButton(QStringLiteral(":/icons/edit.svg"), 16, QStringLiteral("Edit"), this);
+        m_delete = panelIconButton(QStringLiteral(":/icons/delete.svg"), 16,
+                                   QStringLiteral("Delete"), this);
         top->addWidget(m_edit, 0, Qt::AlignTop);
         top->addWidget(m_delete, 0, Qt::AlignTop);
         connect(m_edit, &QToolButton::clicked, this, &AssignmentCard::openEdit);

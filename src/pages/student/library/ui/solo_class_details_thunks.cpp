@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "utils/ui/toaster.h"
 
 #include <QPointer>
@@ -9,8 +10,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kDetailsIssue = QStringLiteral("Some issue, please try again");
 
 QCoro::Task<> loadSoloClass(ThunkScope<SoloDetailAppState> scope, QString id, LoadTicket ticket)
 {
@@ -26,7 +25,7 @@ QCoro::Task<> loadSoloClass(ThunkScope<SoloDetailAppState> scope, QString id, Lo
     if (reply->response.statusCode == 200)
         scope.store->dispatch(solodetail::UpdateSololectureData{std::move(detail)});
     else
-        showToast(scope.widget.data(), kDetailsIssue, ToastKind::Warning);
+        showToast(scope.widget.data(), kTryAgain, ToastKind::Warning);
 }
 
 } // namespace
@@ -43,7 +42,7 @@ Thunk<SoloDetailAppState> getSoloClassData(QWidget* context, QString id, LoadTic
 {
     return asyncThunk<SoloDetailAppState>(
         context,
-        {.toast = kDetailsIssue, .kind = ToastKind::Error, .what = QStringLiteral("Solo class")},
+        {.toast = kTryAgain, .kind = ToastKind::Error, .what = QStringLiteral("Solo class")},
         [id = std::move(id), ticket](ThunkScope<SoloDetailAppState> scope) {
             return loadSoloClass(std::move(scope), id, ticket);
         });

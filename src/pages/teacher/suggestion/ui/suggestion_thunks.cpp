@@ -2,6 +2,7 @@
 
 #include "apiservices/remote_data_source.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace ulvo::suggestion {
 namespace {
 
 constexpr int kPageSize = 10;
-const QString kSomeIssue = QStringLiteral("Some issue, please try again");
-
 MainSuggestionPage* pageOf(QWidget* context)
 {
     return ancestorOf<MainSuggestionPage>(context);
@@ -51,7 +50,7 @@ QCoro::Task<> deleteOne(ThunkScope<SuggestionAppState> scope, std::int64_t id)
     const auto reply = co_await remote.deleteStudentFeedback(id, scope.authorization());
     scope.store->dispatch(DeleteEnded{id});
     if (reply.response.statusCode != 200) {
-        showToast(scope.widget.data(), kSomeIssue, ToastKind::Warning);
+        showToast(scope.widget.data(), kTryAgain, ToastKind::Warning);
         co_return;
     }
     // The page shown is the one before the next forward request's.
@@ -82,7 +81,7 @@ Thunk<SuggestionAppState> deleteAssignment(QWidget* context, std::int64_t id)
     MainSuggestionPage* page = pageOf(context);
     Thunk<SuggestionAppState> send = asyncThunk<SuggestionAppState>(
         page ? page : context,
-        {.toast = kSomeIssue,
+        {.toast = kTryAgain,
          .clearLoading = DeleteEnded{id},
          .what = QStringLiteral("Deleting a suggestion")},
         [id](ThunkScope<SuggestionAppState> scope) { return deleteOne(std::move(scope), id); });

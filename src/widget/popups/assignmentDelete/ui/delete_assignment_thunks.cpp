@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "widget/popups/dialog_route.h"
 
 #include <QDebug>
@@ -12,8 +13,6 @@ namespace ulvo {
 namespace {
 
 using DeleteState = DeleteAssignmentAppState;
-
-const QString kDeleteIssue = QStringLiteral("Some issue, please try again");
 
 QCoro::Task<> remove(ThunkScope<DeleteState> scope, std::int64_t assignmentId,
                      std::function<void()> onDone, DialogRoute route)
@@ -35,8 +34,7 @@ QCoro::Task<> remove(ThunkScope<DeleteState> scope, std::int64_t assignmentId,
         showToast(scope.widget.data(), QStringLiteral("Assignment Deleted Succesfully"),
                   ToastKind::Success);
     else
-        showToast(scope.widget.data(), kDeleteIssue,
-                  failed ? ToastKind::Error : ToastKind::Warning);
+        showToast(scope.widget.data(), kTryAgain, failed ? ToastKind::Error : ToastKind::Warning);
 }
 
 } // namespace
@@ -46,7 +44,7 @@ Thunk<DeleteState> deleteAssignment(QWidget* context, std::int64_t assignmentId,
 {
     const DialogRoute route = dialogRouteOf(context);
     return asyncThunk<DeleteState>(
-        context, {.toast = kDeleteIssue, .what = QStringLiteral("Assignment delete")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Assignment delete")},
         [assignmentId, onDone = std::move(onDone), route](ThunkScope<DeleteState> scope) {
             return remove(std::move(scope), assignmentId, onDone, route);
         });

@@ -2,6 +2,7 @@
 
 #include "apiservices/multipart_upload.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
 #include "widget/popups/form_state_redux.h"
@@ -75,7 +76,7 @@ Thunk<S> sendThunk(QWidget* context, RequestKind kind, std::function<void()> onD
 {
     // The route is taken now: an answer closes this dialog, never what stands there later.
     const DialogRoute route = dialogRouteOf(context);
-    ThunkFailure failure{.toast = QStringLiteral("Some issue, please try again"),
+    ThunkFailure failure{.toast = kTryAgain,
                          .kind = ToastKind::Error,
                          .clearLoading = UpdateIsAssignmentLoading{false},
                          .what = kind == RequestKind::Create

@@ -3,6 +3,7 @@
 #include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "widget/popups/dialog_route.h"
 
 #include <QDebug>
@@ -12,8 +13,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kRatingIssue = QStringLiteral("Some issue, please try again");
 
 bool answeredWithSuccess(const ApiError& e)
 {
@@ -41,7 +40,7 @@ QCoro::Task<> sendRating(ThunkScope<RatingAppState> scope, DialogRoute route)
             co_return;
         }
         store->dispatch(rating::UpdateIsLoading{false});
-        showToast(scope.widget, kRatingIssue, ToastKind::Error);
+        showToast(scope.widget, kTryAgain, ToastKind::Error);
     } catch (const ApiError& e) {
         qCWarning(lcUi).noquote() << "Rating failed:" << e.reason();
         store->dispatch(rating::UpdateIsLoading{false});
@@ -50,7 +49,7 @@ QCoro::Task<> sendRating(ThunkScope<RatingAppState> scope, DialogRoute route)
             co_return;
         }
         // Nothing was taken: the stars and the text stay for another try.
-        showToast(scope.widget, kRatingIssue, ToastKind::Error);
+        showToast(scope.widget, kTryAgain, ToastKind::Error);
     }
 }
 
@@ -61,7 +60,7 @@ Thunk<RatingAppState> rateClass(QWidget* context)
     const DialogRoute route = dialogRouteOf(context);
     return asyncThunk<RatingAppState>(
         context,
-        {.toast = kRatingIssue,
+        {.toast = kTryAgain,
          .clearLoading = rating::UpdateIsLoading{false},
          .what = QStringLiteral("Rating")},
         [route](ThunkScope<RatingAppState> scope) { return sendRating(std::move(scope), route); });

@@ -8,6 +8,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "navigation/navigator.h"
 #include "utils/ui/toaster.h"
 #include "widget/popups/form_state_redux.h"
@@ -205,8 +206,7 @@ Thunk<LiveClassState> handleCreateLiveClass(QWidget* context, std::function<void
 
 Thunk<LiveClassState> handleUpdateLiveClass(QWidget* context, std::function<void()> onDone)
 {
-    return sendThunk(context, LiveClassRequestKind::Update, std::move(onDone),
-                     QStringLiteral("Some issue, please try again"));
+    return sendThunk(context, LiveClassRequestKind::Update, std::move(onDone), kTryAgain);
 }
 
 } // namespace ulvo

@@ -4,6 +4,7 @@
 #include "apiservices/token_authorization.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "redux/app_state.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
@@ -13,8 +14,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kSuggestionIssue = QStringLiteral("Some issue, please try again");
 
 QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, DialogRoute route)
 {
@@ -41,12 +40,12 @@ QCoro::Task<> sendSuggestion(ThunkScope<StudentSuggestionAppState> scope, Dialog
             showToast(scope.widget, QStringLiteral("Suggestion submitted Succesfully"),
                       ToastKind::Success);
         else
-            showToast(scope.widget, kSuggestionIssue, ToastKind::Warning);
+            showToast(scope.widget, kTryAgain, ToastKind::Warning);
         route.close();
     } catch (const ApiError& e) {
         qCWarning(lcUi).noquote() << "Suggestion failed:" << e.reason();
         store->dispatch(studentsuggestion::UpdateIsLoading{false});
-        showToast(scope.widget, kSuggestionIssue, ToastKind::Error);
+        showToast(scope.widget, kTryAgain, ToastKind::Error);
         // Taken but unreadable closes; nothing taken keeps the text for another try.
         if (e.status() >= 200 && e.status() <= 299)
             route.close();
@@ -60,7 +59,7 @@ Thunk<StudentSuggestionAppState> studentSuggestionapi(QWidget* context)
     const DialogRoute route = dialogRouteOf(context);
     return asyncThunk<StudentSuggestionAppState>(
         context,
-        {.toast = kSuggestionIssue,
+        {.toast = kTryAgain,
          .clearLoading = studentsuggestion::UpdateIsLoading{false},
          .what = QStringLiteral("Suggestion")},
         [route](ThunkScope<StudentSuggestionAppState> scope) {

@@ -4,7 +4,6 @@
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/ui/rating_feedback_detail_thunks.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/rating_feedback_bottom_detail.h"
-#include "utils/ui/extensions.h"
 #include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
@@ -27,7 +26,6 @@ RatingFeedbackDetail::RatingFeedbackDetail()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(upcomingContentPage(content));
-    new WindowWidthWatcher(this, [this] { reloadOnWidthSwitch(); });
 }
 
 QWidget* RatingFeedbackDetail::getScreen(const ULVOCardModel& card)
@@ -55,7 +53,7 @@ void RatingFeedbackDetail::onPressedTopic(QWidget* context, const ULVOCardModel&
 
 void RatingFeedbackDetail::attach(const std::shared_ptr<Store<RatingFeedbackDetailAppState>>& store)
 {
-    m_wide = isWebOrLandScape(this);
+    reloadOnWidthSwitch(this, [this] { loadAll(); });
     connectStore(
         store, this, [](const RatingFeedbackDetailAppState& s) -> const auto& { return s; },
         [this](const RatingFeedbackDetailAppState& s) { render(s); });
@@ -68,17 +66,6 @@ void RatingFeedbackDetail::loadAll()
         this, ratingfeedbackdetail::initialFetchSubjectTopic(this));
     baseDispatch<RatingFeedbackDetailAppState>(this,
                                                ratingfeedbackdetail::initialRatingDetail(this));
-}
-
-void RatingFeedbackDetail::reloadOnWidthSwitch()
-{
-    if (!isAttached() || !m_wide)
-        return;
-    const bool wide = isWebOrLandScape(this);
-    if (wide == *m_wide)
-        return;
-    m_wide = wide;
-    loadAll();
 }
 
 void RatingFeedbackDetail::render(const RatingFeedbackDetailAppState& state)

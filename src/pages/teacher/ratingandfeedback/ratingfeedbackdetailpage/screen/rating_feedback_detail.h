@@ -4,8 +4,6 @@
 #include "base/ui/base.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail_redux.h"
 
-#include <optional>
-
 class QVBoxLayout;
 
 namespace ulvo {
@@ -45,12 +43,10 @@ private:
     RatingFeedbackDetail();
     void render(const RatingFeedbackDetailAppState& state);
     void loadAll();
-    void reloadOnWidthSwitch();
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;
     RatingFeedbackBottomWidgets* m_ratings = nullptr;
-    std::optional<bool> m_wide;
     LoadGeneration m_topicLoads;
     LoadGeneration m_ratingLoads;
     ListStateView* m_ratingsState = nullptr;

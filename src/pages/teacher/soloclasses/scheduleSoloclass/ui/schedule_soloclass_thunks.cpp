@@ -8,6 +8,7 @@
 #include "base/build_settings.h"
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
 #include "redux/app_state.h"
 #include "utils/ui/toaster.h"
@@ -157,7 +158,7 @@ Thunk<S> handleCreateSoloClass(QWidget* context, std::function<void(QString)> na
 {
     // The form's own route, taken now: an answer after it closed closes nothing else.
     const DialogRoute form = dialogRouteOf(context);
-    ThunkFailure failure{.toast = QStringLiteral("Some issue, please try again"),
+    ThunkFailure failure{.toast = kTryAgain,
                          .kind = ToastKind::Error,
                          .clearLoading = ss::UpdateIsClassLoading{false},
                          .what = QStringLiteral("Creating the solo class")};

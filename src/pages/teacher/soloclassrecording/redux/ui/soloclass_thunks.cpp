@@ -5,6 +5,7 @@
 #include "base/load_latest.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
+#include "base/ui/issue_toast.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -13,8 +14,6 @@
 namespace ulvo {
 
 namespace {
-
-const QString kSoloIssue = QStringLiteral("Some issue, please try again");
 
 // The slice is shared by every room page on the stack: of each kind of load the latest request
 // wins, and none lands after the screen that asked is gone.
@@ -43,7 +42,7 @@ QCoro::Task<> loadRoom(ThunkScope<AppState> scope, QString roomId, LoadTicket ti
     if (!reply || !sliceIsFor(*scope.store, roomId))
         co_return;
     if (reply->response.statusCode != 200) {
-        showToast(scope.widget.data(), kSoloIssue, ToastKind::Warning);
+        showToast(scope.widget.data(), kTryAgain, ToastKind::Warning);
         co_return;
     }
     const SoloClassDetail detail = reply->model.data;
@@ -72,7 +71,7 @@ Thunk<AppState> getPreviewSoloClassData(QWidget* context, QString roomId)
 {
     const LoadTicket ticket = roomLoads().next(context);
     return asyncThunk<AppState>(context,
-                                {.toast = kSoloIssue, .what = QStringLiteral("Solo class room")},
+                                {.toast = kTryAgain, .what = QStringLiteral("Solo class room")},
                                 [roomId, ticket](ThunkScope<AppState> scope) {
                                     return loadRoom(std::move(scope), roomId, ticket);
                                 });
@@ -84,7 +83,7 @@ Thunk<AppState> getSoloVideoUrlApi(QWidget* context, QString tpStreamId)
         return [](std::shared_ptr<AppStore>) { qCInfo(lcUi).noquote() << "tpstream url null"; };
     const LoadTicket ticket = soloPlaybackLoads().next(context);
     return asyncThunk<AppState>(
-        context, {.toast = kSoloIssue, .what = QStringLiteral("Solo class playback address")},
+        context, {.toast = kTryAgain, .what = QStringLiteral("Solo class playback address")},
         [tpStreamId, ticket](ThunkScope<AppState> scope) {
             return loadSoloPlayback(std::move(scope), tpStreamId, ticket);
         });

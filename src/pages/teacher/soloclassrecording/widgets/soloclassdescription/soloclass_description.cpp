@@ -6,6 +6,7 @@
 #include "utils/capitalize.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QHBoxLayout>
@@ -40,36 +41,6 @@ protected:
     }
 };
 
-QLabel* descriptionText(QWidget* parent, int pixelSize, const QColor& colour,
-                        const QString& value = {})
-{
-    auto* label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(style::cssColor(colour)));
-    return label;
-}
-
-QLabel* descriptionTitle(QWidget* parent, const QString& value)
-{
-    QLabel* label = descriptionText(parent, 14, style::kDarkGrey, value);
-    label->setWordWrap(false);
-    QFont font = label->font();
-    font.setWeight(QFont::Medium);
-    label->setFont(font);
-    return label;
-}
-
-void setDescriptionText(QLabel* label, const QString& value)
-{
-    if (label->text() != value)
-        label->setText(value);
-}
-
 // A titled part of the panel: the title, `gap` pixels, then the content.
 QWidget* section(QWidget* parent, QWidget* heading, int gap, QWidget* content)
 {
@@ -83,22 +54,6 @@ QWidget* section(QWidget* parent, QWidget* heading, int gap, QWidget* content)
     column->addSpacing(gap);
     column->addWidget(content);
     return box;
-}
-
-QWidget* soloCredentialRow(const QString& icon, const QString& name, CopyableText* value,
-                           QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
-    auto* glyph = new QLabel(row);
-    glyph->setPixmap(QIcon(icon).pixmap(18, 18));
-    glyph->setAccessibleName(name);
-    line->addWidget(glyph, 0, Qt::AlignVCenter);
-    value->setParent(row);
-    line->addWidget(value, 1);
-    return row;
 }
 
 void showValue(CopyableText* label, const QString& value)
@@ -141,15 +96,14 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
 
     m_heading = new ULVOHeading(QStringLiteral("Solo Recording"), panel);
     column->addWidget(m_heading);
-    m_topic = descriptionText(panel, 16, style::kDarkGrey);
+    m_topic = panelText(panel, 16, style::kDarkGrey);
     column->addWidget(m_topic);
 
-    m_description = descriptionText(panel, 12, kDescriptionGrey);
+    m_description = panelText(panel, 12, kDescriptionGrey);
     column->addWidget(
-        section(panel, descriptionTitle(panel, QStringLiteral("Description")), 16, m_description));
+        section(panel, panelTitle(panel, QStringLiteral("Description")), 16, m_description));
     m_agenda = new AgendaList(panel);
-    column->addWidget(
-        section(panel, descriptionTitle(panel, QStringLiteral("Agenda")), 16, m_agenda));
+    column->addWidget(section(panel, panelTitle(panel, QStringLiteral("Agenda")), 16, m_agenda));
 
     // The credentials: the heading row (with the refresh icon while the address is due), then
     // the two rows or the waiting text.
@@ -159,18 +113,11 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     credentialColumn->setSpacing(16);
     auto* headingRow = new QHBoxLayout;
     headingRow->setSpacing(6);
-    m_credentialsTitle = descriptionTitle(credentials, QStringLiteral("TPStream Credentials"));
+    m_credentialsTitle = panelTitle(credentials, QStringLiteral("TPStream Credentials"));
     headingRow->addWidget(m_credentialsTitle);
-    m_refresh = new QToolButton(credentials);
+    m_refresh = panelIconButton(QStringLiteral(":/icons/refresh.svg"), 16,
+                                QStringLiteral("Refresh"), credentials);
     m_refresh->setObjectName(QStringLiteral("refreshCredentials"));
-    m_refresh->setIcon(QIcon(QStringLiteral(":/icons/refresh.svg")));
-    m_refresh->setIconSize(QSize(16, 16));
-    m_refresh->setAutoRaise(true);
-    m_refresh->setCursor(Qt::PointingHandCursor);
-    m_refresh->setAccessibleName(QStringLiteral("Refresh"));
-    m_refresh->setToolTip(QStringLiteral("Refresh"));
-    m_refresh->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; }"));
     m_refresh->hide();
     connect(m_refresh, &QToolButton::clicked, this, &SoloclassDescription::refresh);
     headingRow->addWidget(m_refresh);
@@ -186,15 +133,15 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     m_rtmp->setObjectName(QStringLiteral("RtmpUrl"));
     m_streamKey = new CopyableText(1, copy);
     m_streamKey->setObjectName(QStringLiteral("StreamKey"));
-    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/link.svg"),
-                                      QStringLiteral("RTMP address"), m_rtmp, m_rows));
-    rows->addWidget(soloCredentialRow(QStringLiteral(":/icons/key.svg"),
-                                      QStringLiteral("Stream key"), m_streamKey, m_rows));
+    rows->addWidget(iconRow(QStringLiteral(":/icons/link.svg"), QStringLiteral("RTMP address"),
+                            m_rtmp, Qt::AlignVCenter, m_rows));
+    rows->addWidget(iconRow(QStringLiteral(":/icons/key.svg"), QStringLiteral("Stream key"),
+                            m_streamKey, Qt::AlignVCenter, m_rows));
     m_rows->hide();
     credentialColumn->addWidget(m_rows);
-    m_waiting = descriptionText(
-        credentials, 12, kDescriptionGrey,
-        QStringLiteral("As it takes 1-2 mins to get credentials, you can refresh it"));
+    m_waiting =
+        panelText(credentials, 12, kDescriptionGrey,
+                  QStringLiteral("As it takes 1-2 mins to get credentials, you can refresh it"));
     m_waiting->hide();
     credentialColumn->addWidget(m_waiting);
     column->addWidget(credentials);
@@ -203,10 +150,9 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     auto* filesLayout = new QVBoxLayout(m_filesArea);
     filesLayout->setContentsMargins(0, 16, 0, 16);
     filesLayout->setSpacing(0);
-    m_noFiles = descriptionText(m_filesArea, 12, kDescriptionGrey, QStringLiteral("No Files"));
+    m_noFiles = panelText(m_filesArea, 12, kDescriptionGrey, QStringLiteral("No Files"));
     filesLayout->addWidget(m_noFiles);
-    column->addWidget(
-        section(panel, descriptionTitle(panel, QStringLiteral("File")), 40, m_filesArea));
+    column->addWidget(section(panel, panelTitle(panel, QStringLiteral("File")), 40, m_filesArea));
 
     render(SoloClassDetail{});
 }
@@ -237,8 +183,8 @@ void SoloclassDescription::refresh()
 void SoloclassDescription::render(const SoloClassDetail& room)
 {
     const auto& details = room.soloClassroomDetails;
-    setDescriptionText(m_topic, capitalizeFirstLetter(details.topic));
-    setDescriptionText(m_description, details.description);
+    setTextIfChanged(m_topic, capitalizeFirstLetter(details.topic));
+    setTextIfChanged(m_description, details.description);
     m_agenda->setAgenda(details.agenda);
 
     const auto& recordings = room.soloClassRoomRecordings;
