@@ -269,7 +269,12 @@ TEST_F(SoloClassDetails, AStripTapStacksAFramedPageAndPoppingReturnsTheEarlierOn
     ASSERT_TRUE(second);
     ASSERT_NE(second, first);
     ASSERT_TRUE(waitUntil([&] { return filled(second); }));
-    EXPECT_EQ(win.backend.lastRequest().rawPath, detailPath("13"));
+    // The new page asks for its own class; its other loads may reach the server in any order.
+    std::vector<std::string> details;
+    for (const auto& request : win.backend.requests())
+        if (request.rawPath.rfind(detailPath(""), 0) == 0)
+            details.push_back(request.rawPath);
+    EXPECT_EQ(details, (std::vector<std::string>{detailPath("12"), detailPath("13")}));
     EXPECT_TRUE(second->fromLibrary());
     // The strip now names the tapped class's topic and still lists the same classes.
     EXPECT_EQ(second->strip()->heading()->title(), "Solo Recording (Waves)");
