@@ -4,7 +4,7 @@
 #include "base/task.h"
 #include "base/ui/base.h"
 #include "platform/ui/platform_module.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/ui/macos_seure.h"
 #include "widget/style/ulvo_style.h"
 

@@ -2,7 +2,7 @@
 #include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/timer_source.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"

@@ -4,7 +4,7 @@
 #include "apiservices/token_authorization.h"
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 

@@ -9,7 +9,7 @@
 #include "base/load_latest.h"
 #include "base/ui/async_thunk.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
