@@ -67,7 +67,9 @@ public:
     void selectStartTime();
     void selectEndTime();
     void uploadFile();
+    // Schedules the class ("Schedule Class"); the name is older than the form.
     void createAssignment();
+    // Sends the changed class ("Update Schedule Class").
     void updateAssignment();
     // The main button while a request runs: nothing.
     void defaultLoaderFunction() {}
