@@ -22,7 +22,7 @@
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 #include "platform/wake_lock.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/mainsocket.h"
 #include "utils/localstorage.h"
 #include "widget/style/ulvo_style.h"

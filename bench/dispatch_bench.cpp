@@ -4,7 +4,7 @@
 #include "bench_pairs.h"
 
 #include "base/ui/base.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/userDetail/getUserDetail.h"
 
 #include <QObject>

@@ -16,7 +16,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 

@@ -18,7 +18,7 @@
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/livestream/peer_list_widget.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/mainsocket.h"
 #include "socket/redux/peers_widget_redux.h"
 #include "socket/socketio/packet.h"

@@ -1,6 +1,6 @@
 #include "app/main_scaffold.h"
 
-#include "app/mobile_appbar.h"
+#include "app/mobileAppbar.h"
 #include "app/navbar.h"
 #include "app/navbar_mobile.h"
 #include "base/ui/base.h"
@@ -8,7 +8,7 @@
 #include "navigation/navigator.h"
 #include "platform/platform.h"
 #include "platform/wake_lock.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/extensions.h"
 

@@ -3,7 +3,7 @@
 #include "apiservices/models/login/login_response_model.h"
 #include "navigation/navigator.h"
 #include "platform/timer_source.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QPointer>
 #include <QWidget>

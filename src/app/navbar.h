@@ -4,7 +4,7 @@
 #include "apiservices/models/login/login_response_model.h"
 #include "base/ui/base.h"
 #include "navigation/navigator.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QCoroTask>
 #include <QFrame>

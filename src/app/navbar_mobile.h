@@ -2,7 +2,7 @@
 
 #include "apiservices/models/cards/ulvo_card_model.h"
 #include "base/ui/base.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "base/text_form.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "apiservices/models/json_read.h"
 #include "apiservices/models/login/login_response_model.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/join_target.h"
 #include "socket/models/poll_data_model.h"
 

@@ -1,5 +1,5 @@
 #include "app/main_scaffold.h"
-#include "app/mobile_appbar.h"
+#include "app/mobileAppbar.h"
 #include "app/navbar.h"
 #include "app/navbar_mobile.h"
 #include "navigation/page_moves.h"

@@ -1,6 +1,6 @@
 #include "apiservices/network_service.h"
 #include "app/main_scaffold.h"
-#include "app/mobile_appbar.h"
+#include "app/mobileAppbar.h"
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/action_button_widget.h"
 #include "pages/common/livestream/kick_peer_widget.h"
@@ -37,7 +37,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/emoji_container.h"
 #include "widget/popups/rating/rating.h"
-#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file.h"
 #include "widget/question_generate_driver.h"
 #include "widget/style/ulvo_style.h"
 

@@ -5,7 +5,7 @@
 #include "pages/teacher/dashboard/myupload/myupload_widget.h"
 #include "pages/teacher/dashboard/ratingandfeedback/rating_and_feedback.h"
 #include "pages/teacher/dashboard/soloclasses/soloclasses_widget.h"
-#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
+#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "pages/teacher/soloclasses/soloclass_topic_detail_screen.h"
 #include "pages/teacher/uploads/mainpage/myuploads.h"

@@ -5,7 +5,7 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 #include "base/ui/base.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "support/console_capture.h"
 #include "support/fake_secret_store.h"
 #include "support/wait.h"

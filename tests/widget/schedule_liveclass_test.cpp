@@ -2,7 +2,7 @@
 #include "navigation/navigator.h"
 #include "platform/file_chooser.h"
 #include "platform/timer_source.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"
@@ -140,10 +140,23 @@ public:
 
     ScheduleLiveClass* open(const Given& g = {})
     {
-        QWidget* screen = ScheduleLiveClass::getScreen(
-            g.classroomId, g.isEditScreen, g.subject, g.date, g.start, g.end, g.chapter, g.topic,
-            g.level, g.courseType, g.lectureNo, g.agenda, g.description, g.muted, g.previousFiles,
-            [this] { ++done; });
+        ScheduleLiveClass::FormValues values;
+        values.classroomId = g.classroomId;
+        values.isEditScreen = g.isEditScreen;
+        values.selectedSubject = g.subject;
+        values.selectedDate = g.date;
+        values.selectedStartTime = g.start;
+        values.selectedEndTime = g.end;
+        values.selectedChapter = g.chapter;
+        values.selectedTopic = g.topic;
+        values.selectedClassLevel = g.level;
+        values.selectedCourseType = g.courseType;
+        values.lectureNo = g.lectureNo;
+        values.agenda = g.agenda;
+        values.description = g.description;
+        values.isStudentMuted = g.muted;
+        values.previousFiles = g.previousFiles;
+        QWidget* screen = ScheduleLiveClass::getScreen(std::move(values), [this] { ++done; });
         formRoute = nav->showDialog(screen);
         test::settleEvents();
         form = screen->findChild<ScheduleLiveClass*>();

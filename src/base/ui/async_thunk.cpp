@@ -1,7 +1,7 @@
 #include "base/ui/async_thunk.h"
 
 #include "base/logging.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/userDetail/getUserDetail.h"
 
 namespace ulvo {

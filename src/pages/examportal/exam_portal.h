@@ -2,7 +2,7 @@
 
 #include "base/ui/base.h"
 #include "pages/common/recordingplayer/webview_macos.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QPointer>
 

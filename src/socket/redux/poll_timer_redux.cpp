@@ -3,7 +3,7 @@
 #include "base/text_form.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <chrono>
 

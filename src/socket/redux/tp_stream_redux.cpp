@@ -2,7 +2,7 @@
 
 #include "base/logging.h"
 #include "base/text_form.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QDebug>
 

@@ -5,7 +5,7 @@
 #include "base/logging.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/localstorage.h"
 
 #include <QDebug>

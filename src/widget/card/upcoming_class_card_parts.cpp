@@ -51,20 +51,28 @@ void openScheduleLiveClassToEdit(const QWidget* context, const UpcomingClass& da
                                  std::function<void()> onDone)
 {
     const LiveClassRoomDetail& detail = data.liveClassRoomDetail;
-    showScheduleForm(context,
-                     ScheduleLiveClass::getScreen(
-                         data.id, true, data.subjectName, data.scheduledDate,
-                         data.scheduledStartTime, data.scheduledEndTime, detail.chapterName,
-                         detail.topicName, data.classLevel, data.classType,
-                         QString::number(detail.lectureNo), detail.agenda, detail.description,
-                         data.muteAllStudents, data.liveClassRoomFiles, std::move(onDone)));
+    ScheduleLiveClass::FormValues values;
+    values.classroomId = data.id;
+    values.isEditScreen = true;
+    values.selectedSubject = data.subjectName;
+    values.selectedDate = data.scheduledDate;
+    values.selectedStartTime = data.scheduledStartTime;
+    values.selectedEndTime = data.scheduledEndTime;
+    values.selectedChapter = detail.chapterName;
+    values.selectedTopic = detail.topicName;
+    values.selectedClassLevel = data.classLevel;
+    values.selectedCourseType = data.classType;
+    values.lectureNo = QString::number(detail.lectureNo);
+    values.agenda = detail.agenda;
+    values.description = detail.description;
+    values.isStudentMuted = data.muteAllStudents;
+    values.previousFiles = data.liveClassRoomFiles;
+    showScheduleForm(context, ScheduleLiveClass::getScreen(std::move(values), std::move(onDone)));
 }
 
 void openScheduleLiveClassToCreate(const QWidget* context, std::function<void()> onDone)
 {
-    showScheduleForm(context,
-                     ScheduleLiveClass::getScreen(0, false, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                                  {}, false, {}, std::move(onDone)));
+    showScheduleForm(context, ScheduleLiveClass::getScreen({}, std::move(onDone)));
 }
 
 const std::vector<UpcomingClass>& chooseUpcomingList(const QString& key,

@@ -1,7 +1,7 @@
 #include "widget/navbar/navbar_redux.h"
 
 #include "base/text_form.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 namespace ulvo {
 

@@ -6,7 +6,7 @@
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
-#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file.h"
 #include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 

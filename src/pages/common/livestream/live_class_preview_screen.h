@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ui/base.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/join_target.h"
 #include "widget/button/progress_button.h"
 

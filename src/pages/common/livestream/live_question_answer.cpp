@@ -3,7 +3,7 @@
 #include "base/ui/base.h"
 #include "pages/common/livestream/ui/connection_notice.h"
 #include "platform/platform.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "socket/mainsocket.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/inputField/question_option.h"

@@ -12,6 +12,7 @@
 namespace ulvo {
 
 // The suggestions as a paginated table: id, time as received, student, text and a delete icon.
+// Despite its name it is no example: it is the teacher's suggestions page's table.
 class DataTableExampleApp : public QWidget {
     Q_OBJECT
 public:

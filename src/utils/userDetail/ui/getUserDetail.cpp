@@ -1,7 +1,7 @@
 #include "utils/userDetail/ui/getUserDetail.h"
 
 #include "base/ui/base.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 namespace ulvo {
 

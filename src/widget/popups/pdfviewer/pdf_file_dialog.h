@@ -4,7 +4,7 @@
 #include "base/ui/async_thunk.h"
 #include "base/ui/base.h"
 #include "navigation/navigator.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -35,7 +35,7 @@ public:
     // Into the store of the dialog that holds `context`.
     static void dispatch(const QWidget* context, const Action& action);
 
-    // "Send".
+    // "Send": sends the question to the class (the name is older than the dialog).
     void createAssignment();
     // The option control's report of the chosen answers.
     void updateCorrectAnswerArray(const QStringList& list);

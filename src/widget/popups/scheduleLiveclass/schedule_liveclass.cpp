@@ -27,29 +27,24 @@ namespace ulvo {
 
 namespace sl = scheduleliveclass;
 
-QWidget* ScheduleLiveClass::getScreen(
-    std::int64_t classroomId, bool isEditScreen, QString selectedSubject, QString selectedDate,
-    QString selectedStartTime, QString selectedEndTime, QString selectedChapter,
-    QString selectedTopic, QString selectedClassLevel, QString selectedCourseType,
-    QString lectureNo, QString agenda, QString description, bool isStudentMuted,
-    std::vector<LiveClassRoomFile> previousFiles, std::function<void()> onDone)
+QWidget* ScheduleLiveClass::getScreen(FormValues values, std::function<void()> onDone)
 {
     ScheduleLiveclassAppState initial;
-    initial.classroomId = classroomId;
-    initial.isEditScreen = isEditScreen;
-    initial.selectedSubject = std::move(selectedSubject);
-    initial.selectedDate = std::move(selectedDate);
-    initial.selectedStartTime = std::move(selectedStartTime);
-    initial.selectedEndTime = std::move(selectedEndTime);
-    initial.selectedChapter = std::move(selectedChapter);
-    initial.selectedTopic = std::move(selectedTopic);
-    initial.selectedClassLevel = std::move(selectedClassLevel);
-    initial.selectedCourseType = std::move(selectedCourseType);
-    initial.lectureNo = std::move(lectureNo);
-    initial.agenda = std::move(agenda);
-    initial.description = std::move(description);
-    initial.isStudentMuted = isStudentMuted;
-    initial.previousFiles = std::move(previousFiles);
+    initial.classroomId = values.classroomId;
+    initial.isEditScreen = values.isEditScreen;
+    initial.selectedSubject = std::move(values.selectedSubject);
+    initial.selectedDate = std::move(values.selectedDate);
+    initial.selectedStartTime = std::move(values.selectedStartTime);
+    initial.selectedEndTime = std::move(values.selectedEndTime);
+    initial.selectedChapter = std::move(values.selectedChapter);
+    initial.selectedTopic = std::move(values.selectedTopic);
+    initial.selectedClassLevel = std::move(values.selectedClassLevel);
+    initial.selectedCourseType = std::move(values.selectedCourseType);
+    initial.lectureNo = std::move(values.lectureNo);
+    initial.agenda = std::move(values.agenda);
+    initial.description = std::move(values.description);
+    initial.isStudentMuted = values.isStudentMuted;
+    initial.previousFiles = std::move(values.previousFiles);
 
     auto* form = new ScheduleLiveClass(initial, std::move(onDone));
     auto* provider = getBaseScreen(scheduleLiveclassStateReducer, std::move(initial), form);

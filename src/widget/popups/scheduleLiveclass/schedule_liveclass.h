@@ -32,21 +32,32 @@ using ScheduleLiveclassStore = Store<ScheduleLiveclassAppState>;
 // The dialog that schedules a live class ("Schedule Class") or changes a scheduled one ("Update
 // Schedule Class"), under a local store of its own. The caller shows it as a dialog:
 //
-//   Navigator::of(this)->showDialog(ScheduleLiveClass::getScreen(0, false, "", ..., {},
-//                                                                [] { refreshUpcoming(); }));
+//   Navigator::of(this)->showDialog(ScheduleLiveClass::getScreen({}, [] { refreshUpcoming(); }));
 class ScheduleLiveClass : public StoreScreen<ScheduleLiveclassAppState> {
     Q_OBJECT
 public:
-    // The form with the given values (a new class: 0, false, eleven empty texts, false, no files)
-    // under a new store. `onDone` runs once the backend has accepted the class.
-    static QWidget* getScreen(std::int64_t classroomId, bool isEditScreen, QString selectedSubject,
-                              QString selectedDate, QString selectedStartTime,
-                              QString selectedEndTime, QString selectedChapter,
-                              QString selectedTopic, QString selectedClassLevel,
-                              QString selectedCourseType, QString lectureNo, QString agenda,
-                              QString description, bool isStudentMuted,
-                              std::vector<LiveClassRoomFile> previousFiles,
-                              std::function<void()> onDone);
+    // What the form opens with; the defaults are a new class.
+    struct FormValues {
+        std::int64_t classroomId = 0;
+        bool isEditScreen = false;
+        QString selectedSubject;
+        QString selectedDate;
+        QString selectedStartTime;
+        QString selectedEndTime;
+        QString selectedChapter;
+        QString selectedTopic;
+        QString selectedClassLevel;
+        QString selectedCourseType;
+        QString lectureNo;
+        QString agenda;
+        QString description;
+        bool isStudentMuted = false;
+        std::vector<LiveClassRoomFile> previousFiles;
+    };
+
+    // The form with the given values under a new store. `onDone` runs once the backend has
+    // accepted the class.
+    static QWidget* getScreen(FormValues values, std::function<void()> onDone);
 
     ScheduleLiveClass(const ScheduleLiveclassAppState& initial, std::function<void()> onDone,
                       QWidget* parent = nullptr);
@@ -56,7 +67,9 @@ public:
     void selectStartTime();
     void selectEndTime();
     void uploadFile();
+    // Schedules the class ("Schedule Class"); the name is older than the form.
     void createAssignment();
+    // Sends the changed class ("Update Schedule Class").
     void updateAssignment();
     // The main button while a request runs: nothing.
     void defaultLoaderFunction() {}

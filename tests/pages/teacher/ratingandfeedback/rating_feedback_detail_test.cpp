@@ -3,7 +3,7 @@
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/assignment/widget/assignment_subject_topic.h"
-#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
+#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/donutchart.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/rating_feedback_bottom_detail.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/load_latest.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include "navigation/page_moves.h"
 #include "pages/teacher/dashboard/dashboard_rows.h"
 #include "pages/teacher/dashboard/ui/dashboard_thunks.h"
-#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
+#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 #include "widget/card/latest_completed_class_card.h"
 

@@ -1,7 +1,7 @@
 #include "pages/teacher/soloclassrecording/redux/soloclass_redux.h"
 
 #include "base/text_form.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <utility>
 

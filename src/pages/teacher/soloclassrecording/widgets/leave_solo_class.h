@@ -3,7 +3,7 @@
 #include "apiservices/models/login/login_response_model.h"
 #include "base/ui/base.h"
 #include "navigation/navigator.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "widget/popups/confirm_dialog.h"
 
 #include <QPointer>

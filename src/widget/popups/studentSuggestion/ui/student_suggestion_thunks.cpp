@@ -5,7 +5,7 @@
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "base/ui/issue_toast.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 

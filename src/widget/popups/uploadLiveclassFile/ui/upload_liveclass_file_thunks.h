@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/picked_file.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QString>
 

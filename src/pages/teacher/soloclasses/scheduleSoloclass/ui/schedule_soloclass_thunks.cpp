@@ -10,7 +10,7 @@
 #include "base/ui/async_thunk.h"
 #include "base/ui/issue_toast.h"
 #include "pages/teacher/soloclasses/scheduleSoloclass/schedule_soloclass.h"
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QString>
 

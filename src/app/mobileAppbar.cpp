@@ -1,4 +1,4 @@
-#include "app/mobile_appbar.h"
+#include "app/mobileAppbar.h"
 
 #include "app/main_scaffold.h"
 #include "base/ui/base.h"

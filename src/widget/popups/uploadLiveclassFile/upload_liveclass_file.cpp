@@ -1,4 +1,4 @@
-#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file.h"
 
 #include "base/ui/base.h"
 #include "navigation/navigator.h"

@@ -1,4 +1,4 @@
-#include "redux/app_state.h"
+#include "redux/AppState.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 #include "support/fake_file_chooser.h"
 #include "support/pixels.h"
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
-#include "widget/popups/uploadLiveclassFile/upload_file_popup.h"
+#include "widget/popups/uploadLiveclassFile/upload_liveclass_file.h"
 
 #include <QCryptographicHash>
 #include <QFile>

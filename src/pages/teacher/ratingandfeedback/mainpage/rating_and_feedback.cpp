@@ -1,4 +1,4 @@
-#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback_page.h"
+#include "pages/teacher/ratingandfeedback/mainpage/rating_and_feedback.h"
 
 #include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
