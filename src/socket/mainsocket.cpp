@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,6 +53,10 @@ struct LiveRoom {
     bool pollWaiting = false;
     std::function<void(bool)> pollAnswered;
     std::unique_ptr<TimerSource::Handle> pollTimer;
+    // The latest upload while it goes out and awaits its answer, and its share sent.
+    std::uint64_t uploadAttempt = 0;
+    std::optional<int> uploadShare;
+    std::unique_ptr<TimerSource::Handle> uploadTimer;
 };
 
 // Never destroyed: a socket must not be torn down after the application object at exit.
@@ -95,12 +100,35 @@ void settlePoll(bool answered)
         tell(answered);
 }
 
+void setUploadShare(std::optional<int> share)
+{
+    LiveRoom& r = room();
+    if (!share)
+        r.uploadTimer.reset();
+    if (r.uploadShare == share)
+        return;
+    r.uploadShare = share;
+    emit LiveClassNotices::instance().uploadShareChanged();
+}
+
+// The upload is given up on once the connection's time-out passes without news of it.
+void armUploadWait(std::uint64_t attempt)
+{
+    room().uploadTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
+        if (room().uploadAttempt != attempt)
+            return;
+        qCWarning(lcLive).noquote() << "The upload got no answer in time";
+        setUploadShare(std::nullopt);
+    });
+}
+
 // Nothing more will answer the room's waits (it is left, dropped or replaced).
 void abandonWaits()
 {
     if (room().join == JoinState::Pending)
         setJoinState(JoinState::None);
     settlePoll(false);
+    setUploadShare(std::nullopt);
 }
 
 bool isLive(std::uint64_t generation)
@@ -390,6 +418,11 @@ bool liveConnectionLost()
     const auto state = r.socket->state();
     return state == socketio::Socket::State::Reconnecting ||
            state == socketio::Socket::State::Disconnected;
+}
+
+std::optional<int> liveUploadShare()
+{
+    return room().uploadShare;
 }
 
 bool liveJoinPending()
@@ -743,13 +776,28 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload)
     // Moved, not copied: the upload carries the files' bytes.
     socketio::EmitArgs args;
     args.push_back(std::move(upload));
-    socket->emitEvent(QStringLiteral("upload_file_to_server"), std::move(args),
-                      ackFor("Upload acknowledgement", [store](const json::Value& ack) {
-                          json::requireObject(ack, "upload acknowledgement");
-                          if (json::reqFlag(ack, "success"))
-                              store->dispatch(
-                                  addFileToPreviewData(ack.value("data", json::Value())));
-                      }));
+    const std::uint64_t attempt = ++room().uploadAttempt;
+    setUploadShare(0);
+    armUploadWait(attempt);
+    socket->emitEvent(
+        QStringLiteral("upload_file_to_server"), std::move(args),
+        ackFor("Upload acknowledgement",
+               [store, attempt](const json::Value& ack) {
+                   if (room().uploadAttempt == attempt)
+                       setUploadShare(std::nullopt);
+                   json::requireObject(ack, "upload acknowledgement");
+                   if (json::reqFlag(ack, "success"))
+                       store->dispatch(addFileToPreviewData(ack.value("data", json::Value())));
+               }),
+        [attempt](std::int64_t sent, std::int64_t total) {
+            LiveRoom& r = room();
+            if (r.uploadAttempt != attempt || !r.uploadShare)
+                return;
+            setUploadShare(
+                total > 0 ? static_cast<int>(std::clamp<std::int64_t>(sent * 100 / total, 0, 100))
+                          : 100);
+            armUploadWait(attempt);
+        });
 }
 
 std::int64_t liveMessageLimit()

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ulvo {
 
@@ -62,6 +63,8 @@ signals:
     void ratingOffered(qint64 topicId);
     // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
     void endDialogDone(ulvo::DialogRouteId dialog);
+    // An upload into the class went further out, or waits no more (see liveUploadShare).
+    void uploadShareChanged();
 
 private:
     LiveClassNotices() = default;
@@ -79,6 +82,11 @@ bool liveClassJoined();
 // True while a join waits for the server's answer, which it does for the connection's time-out
 // at most.
 bool liveJoinPending();
+
+// The share of the latest upload into the class sent so far, 0 to 100, while it is written out
+// and then until its acknowledgement, the connection's end, or the connection's time-out without
+// news; none otherwise.
+std::optional<int> liveUploadShare();
 
 // What a join or a poll that the server does not answer in time tells the user.
 inline const QString kJoinNotAnswered =
@@ -140,6 +148,7 @@ void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
+// How much of it went out shows in liveUploadShare.
 void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
 // The largest message the live connection's server takes (its maxPayload, in bytes); 0 while
 // there is no live connection or its server has named none yet.

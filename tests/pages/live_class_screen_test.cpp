@@ -28,6 +28,7 @@
 #include "socket/mainsocket_fixture.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
+#include "support/fake_file_chooser.h"
 #include "support/fake_web_view.h"
 #include "support/pixels.h"
 #include "support/replies_read.h"
@@ -41,6 +42,7 @@
 #include "widget/question_generate_driver.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +52,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -421,6 +424,110 @@ TEST_P(ClassScreenRoles, EachRoleGetsItsControlsFilesAndLists)
 
 INSTANTIATE_TEST_SUITE_P(StudentOrTeacher, ClassScreenRoles, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Teacher" : "Student"; });
+
+// The teacher's class with a file dialog that picks what the test wrote on disk.
+class ClassUploadTest : public ClassScreenTest {
+protected:
+    QString writePdf(const QString& name, int megabytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        const QByteArray block = "%PDF-1.4 " + QByteArray(1024 * 1024 - 9, 'x');
+        for (int i = 0; i < megabytes; ++i)
+            EXPECT_EQ(out.write(block), block.size());
+        return path;
+    }
+
+    // "+" beside "Files", the field to pick `path`, then "Upload".
+    void upload(const QString& path)
+    {
+        LiveClassDetail* d = detail();
+        ASSERT_TRUE(d->uploadControl());
+        click(d->uploadControl()->addButton());
+        UploadFilePanel* panel = d->uploadControl()->panel();
+        ASSERT_TRUE(panel && panel->isVisible());
+        dialogs.as<test::FakeFileChooser>().answerPick({path});
+        ASSERT_TRUE(test::click(panel->field()));
+        test::settleEvents();
+        ASSERT_EQ(panel->field()->text(), path.section(QLatin1Char('/'), -1));
+        click(panel->uploadButton());
+    }
+
+    QTemporaryDir dir;
+    test::ScopedLayer<FileChooser> dialogs{std::make_unique<test::FakeFileChooser>()};
+};
+
+TEST_F(ClassUploadTest, AnUploadShowsItsShareSentBesideFilesUntilItIsListed)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString path = writePdf(QStringLiteral("lecture.pdf"), 20);
+    ASSERT_TRUE(enter(true));
+    LiveClassDetail* d = detail();
+    EXPECT_FALSE(d->uploadShare()->isVisible());
+
+    // What the row shows each time the upload moves on.
+    QStringList shown;
+    QObject::connect(&LiveClassNotices::instance(), &LiveClassNotices::uploadShareChanged, d,
+                     [d, &shown] {
+                         shown << (d->uploadShare()->isVisible() ? d->uploadShare()->text()
+                                                                 : QStringLiteral("gone"));
+                     });
+    upload(path);
+
+    ASSERT_TRUE(waitUntil([d] { return d->files()->chipCount() == 2; }, 30s));
+    EXPECT_EQ(d->files()->chip(1)->file().key, QStringLiteral("uploads/lecture.pdf"));
+    EXPECT_FALSE(d->uploadShare()->isVisible());
+    ASSERT_GE(shown.size(), 3) << shown.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(shown.front(), QStringLiteral("Uploading 0%"));
+    EXPECT_EQ(shown.back(), QStringLiteral("gone"));
+    EXPECT_EQ(shown[shown.size() - 2], QStringLiteral("Uploading 100%"));
+    // It rises, through shares between the two ends.
+    int last = -1;
+    bool between = false;
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        const QString share = shown[i].mid(QStringLiteral("Uploading ").size()).chopped(1);
+        const int value = share.toInt();
+        EXPECT_GT(value, last) << shown[i].toStdString();
+        between = between || (value > 0 && value < 100);
+        last = value;
+    }
+    EXPECT_TRUE(between) << shown.join(QStringLiteral(", ")).toStdString();
+}
+
+// An upload the server never answers: its share goes when the connection's time-out passes
+// without news, or when the connection drops.
+class UnansweredUpload : public ClassUploadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnansweredUpload, TakesItsShareAway)
+{
+    const bool drop = GetParam();
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(peer.setReply(QStringLiteral("upload_file_to_server"), nullptr));
+    ASSERT_TRUE(enter(true));
+    upload(writePdf(QStringLiteral("slides.pdf"), 1));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "upload_file_to_server"; }));
+    QLabel* share = detail()->uploadShare();
+    ASSERT_TRUE(waitUntil([share] { return share->text() == QStringLiteral("Uploading 100%"); }));
+    EXPECT_TRUE(share->isVisible());
+
+    if (drop) {
+        ASSERT_TRUE(peer.disconnectAll());
+        ASSERT_TRUE(waitUntil([share] { return !share->isVisible(); }));
+    } else {
+        time().advance(BuildSettings::current().socketConnectTimeout - 1ms);
+        test::settleEvents();
+        EXPECT_TRUE(share->isVisible());
+        time().advance(1ms);
+        test::settleEvents();
+        EXPECT_FALSE(share->isVisible());
+    }
+    EXPECT_EQ(detail()->files()->chipCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeOutOrDrop, UnansweredUpload, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Drop" : "TimeOut"; });
 
 TEST_F(ClassScreenTest, TabsStartOnChatsAndBuildOnlyTheSelectedContent)
 {

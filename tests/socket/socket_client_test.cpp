@@ -251,11 +251,30 @@ TEST_F(SocketClient, BinaryUploadArrivesByteExact)
     upload["files"] = Json::array({file});
 
     Args answer;
-    socket->emitEvent(QStringLiteral("upload_file_to_server"), {upload},
-                      [&answer](const Args& args) { answer = args; });
+    // How far the frames had gone out at each step, and at the answer.
+    std::vector<std::pair<std::int64_t, std::int64_t>> steps;
+    std::size_t stepsAtAnswer = 0;
+    socket->emitEvent(
+        QStringLiteral("upload_file_to_server"), {upload},
+        [&](const Args& args) {
+            answer = args;
+            stepsAtAnswer = steps.size();
+        },
+        [&steps](std::int64_t sent, std::int64_t total) { steps.emplace_back(sent, total); });
     ASSERT_TRUE(waitUntil([&] { return !answer.empty(); }));
     EXPECT_EQ(answer[0]["success"], true);
     EXPECT_EQ(answer[0]["data"]["files"].at(0)["key"], "uploads/notes.pdf");
+    // Every frame was out before the server could answer, and only once.
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(stepsAtAnswer, steps.size());
+    EXPECT_EQ(steps.back().first, steps.back().second);
+    EXPECT_GT(steps.back().second, pdf.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].second, steps.back().second);
+        if (i > 0) {
+            EXPECT_GT(steps[i].first, steps[i - 1].first);
+        }
+    }
 
     const auto got = m_peer->received(QStringLiteral("upload_file_to_server"));
     ASSERT_EQ(got.size(), 1u);

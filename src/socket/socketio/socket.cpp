@@ -147,6 +147,8 @@ void Socket::openTransport()
                      [this](const QString& frame) { onText(frame); });
     QObject::connect(m_ws, &QWebSocket::binaryMessageReceived, m_ws,
                      [this](const QByteArray& frame) { onBinary(frame); });
+    QObject::connect(m_ws, &QWebSocket::bytesWritten, m_ws,
+                     [this](qint64 bytes) { onBytesWritten(bytes); });
     QObject::connect(m_ws, &QWebSocket::disconnected, m_ws, [this] {
         if (m_ws && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
             qCWarning(lcLive).noquote() << "Socket message refused: larger than the limit of"
@@ -187,7 +189,7 @@ void Socket::disconnect()
         raise(QStringLiteral("disconnect"), {text("io client disconnect")});
 }
 
-void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
+void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack, SendProgress progress)
 {
     if (m_state == State::Disconnected || m_state == State::Reconnecting)
         return;
@@ -208,9 +210,9 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack)
         m_acks.emplace(*packet.id, std::move(ack));
     }
     if (m_state == State::Connected)
-        send(packet);
+        send(packet, std::move(progress));
     else
-        m_held.push_back(std::move(packet));
+        m_held.push_back({std::move(packet), std::move(progress)});
 }
 
 void Socket::setIncomingLimit(std::size_t bytes)
@@ -223,7 +225,7 @@ void Socket::setIncomingLimit(std::size_t bytes)
     }
 }
 
-void Socket::send(const OutgoingPacket& packet)
+void Socket::send(const OutgoingPacket& packet, SendProgress progress)
 {
     if (!m_ws)
         return;
@@ -242,9 +244,41 @@ void Socket::send(const OutgoingPacket& packet)
             m_acks.erase(*packet.id);
         return;
     }
-    m_ws->sendTextMessage(QString::fromStdString(frame));
+    // The frames queue behind what the transport still has to write.
+    const std::int64_t ahead = m_ws->bytesToWrite();
+    std::int64_t payload = m_ws->sendTextMessage(QString::fromStdString(frame));
     for (const QByteArray& attachment : encoded.attachments)
-        m_ws->sendBinaryMessage(attachment);
+        payload += m_ws->sendBinaryMessage(attachment);
+    if (progress) {
+        const std::int64_t queued = m_ws->bytesToWrite() - ahead;
+        m_followed.push_back(
+            {m_written + ahead, queued > 0 ? queued : payload, std::move(progress)});
+    }
+}
+
+void Socket::onBytesWritten(qint64 bytes)
+{
+    m_written += bytes;
+    // Nothing left to write: whatever was followed is all out.
+    const bool drained = m_ws && m_ws->bytesToWrite() == 0;
+    std::vector<std::pair<SendProgress, std::pair<std::int64_t, std::int64_t>>> told;
+    while (!m_followed.empty()) {
+        Followed& f = m_followed.front();
+        const std::int64_t sent =
+            drained ? f.total : std::clamp<std::int64_t>(m_written - f.start, 0, f.total);
+        if (sent > 0)
+            told.push_back({f.progress, {sent, f.total}});
+        if (sent < f.total)
+            break;
+        m_followed.pop_front();
+    }
+    // A callback may disconnect or delete the socket.
+    const std::weak_ptr<char> alive = m_alive;
+    for (const auto& [progress, share] : told) {
+        progress(share.first, share.second);
+        if (alive.expired())
+            return;
+    }
 }
 
 void Socket::onText(const QString& frame)
@@ -446,9 +480,9 @@ void Socket::onPacket(Packet packet)
             m_connectTimer->stop();
         // Emits made while connecting go out before the "connect" listeners' own.
         while (!m_held.empty() && m_state == State::Connected) {
-            OutgoingPacket held = std::move(m_held.front());
+            HeldEmit held = std::move(m_held.front());
             m_held.pop_front();
-            send(held);
+            send(held.packet, std::move(held.progress));
         }
         raise(QStringLiteral("connect"), {});
         return;
@@ -584,6 +618,8 @@ void Socket::closeTransport()
         ws->deleteLater();
     }
     m_decoder.reset();
+    m_followed.clear();
+    m_written = 0;
     // What was read or waits for this connection goes with it.
     m_readingAway = false;
     m_waiting.clear();

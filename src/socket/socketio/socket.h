@@ -66,6 +66,8 @@ using Args = std::vector<json::Value>;
 using EmitArgs = std::vector<json::Json>;
 using Listener = std::function<void(const Args& args)>;
 using AckCallback = std::function<void(const Args& args)>;
+// How much of an emit's frames has gone out to the network, of all of them, in bytes.
+using SendProgress = std::function<void(std::int64_t sent, std::int64_t total)>;
 
 // A socket.io client over one websocket, on the calling thread's event loop. It connects only
 // when told, reconnects only when its options say so (see SocketOptions::reconnect) and shares
@@ -94,8 +96,10 @@ public:
     // Sent at once when connected; held until CONNECT succeeds while the socket is new or
     // connecting (and sent before the "connect" listeners run), up to kMaxHeldEmits; dropped
     // while reconnecting and once disconnected. Binary values (bytesToJson) travel as
-    // attachments.
-    void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {});
+    // attachments. `progress` follows the frames out once they are sent, until they are all
+    // written (it ends there, and with the connection).
+    void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {},
+                   SendProgress progress = {});
 
     State state() const { return m_state; }
     bool connected() const { return m_state == State::Connected; }
@@ -136,7 +140,8 @@ private:
     void onTransportClosed();
     void onDeadLink();
     void onConnectTimeout();
-    void send(const OutgoingPacket& packet);
+    void send(const OutgoingPacket& packet, SendProgress progress = {});
+    void onBytesWritten(qint64 bytes);
     void setIncomingLimit(std::size_t bytes);
     void closeTransport();
     // Ends the connection from our side or the server's; raises `event` with `reason`.
@@ -152,7 +157,20 @@ private:
     QTimer* m_connectTimer = nullptr;
     std::optional<EngineOpen> m_open;
     std::vector<std::pair<QString, Listener>> m_listeners;
-    std::deque<OutgoingPacket> m_held;
+    struct HeldEmit {
+        OutgoingPacket packet;
+        SendProgress progress;
+    };
+    std::deque<HeldEmit> m_held;
+    // Emits whose progress is followed: where their frames start in what the transport has
+    // written, and how long they are.
+    struct Followed {
+        std::int64_t start;
+        std::int64_t total;
+        SendProgress progress;
+    };
+    std::deque<Followed> m_followed;
+    std::int64_t m_written = 0;
     std::map<std::int64_t, AckCallback> m_acks;
     std::int64_t m_nextAckId = 0;
     PacketDecoder m_decoder{kMinMessageLimit};

@@ -1,6 +1,7 @@
 #include "pages/common/livestream/live_class_detail.h"
 
 #include "pages/common/livestream/widget/live_colors.h"
+#include "socket/mainsocket.h"
 #include "utils/capitalize.h"
 #include "utils/format_time.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -57,6 +58,14 @@ LiveClassDetail::LiveClassDetail(QWidget* parent)
     m_filesTitle = columnText(14, content, true, style::kDarkGrey);
     m_filesTitle->setText(QStringLiteral("Files"));
     m_filesRow->addWidget(m_filesTitle, 1);
+    m_uploadShare = columnText(12, content, false, style::kDarkGrey);
+    m_uploadShare->setObjectName(QStringLiteral("UploadShare"));
+    m_uploadShare->setWordWrap(false);
+    m_uploadShare->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_filesRow->addWidget(m_uploadShare, 0, Qt::AlignRight | Qt::AlignVCenter);
+    showUploadShare();
+    connect(&LiveClassNotices::instance(), &LiveClassNotices::uploadShareChanged, this,
+            &LiveClassDetail::showUploadShare);
     m_column->addLayout(m_filesRow);
     m_column->addStretch(1);
     scroll->setWidget(content);
@@ -70,6 +79,14 @@ UploadFilePopup* LiveClassDetail::uploadControl() const
 FileBoxComponent* LiveClassDetail::files() const
 {
     return m_files;
+}
+
+void LiveClassDetail::showUploadShare()
+{
+    const std::optional<int> share = liveUploadShare();
+    setTextIfChanged(m_uploadShare,
+                     share ? QStringLiteral("Uploading %1%").arg(*share) : QString());
+    m_uploadShare->setVisible(share.has_value());
 }
 
 void LiveClassDetail::attach(const std::shared_ptr<AppStore>& store)

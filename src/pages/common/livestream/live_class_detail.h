@@ -28,6 +28,8 @@ public:
     QLabel* topicLabel() const { return m_topic; }
     QLabel* timeLabel() const { return m_time; }
     QLabel* filesTitle() const { return m_filesTitle; }
+    // Beside "Files" while an upload into the class goes out: "Uploading 42%".
+    QLabel* uploadShare() const { return m_uploadShare; }
     UploadFilePopup* uploadControl() const; // null for a student
     FileBoxComponent* files() const;
 
@@ -36,11 +38,13 @@ protected:
 
 private:
     void render(const PreviewDataAppState& preview, bool teacher);
+    void showUploadShare();
 
     ULVOHeading* m_heading;
     QLabel* m_topic;
     QLabel* m_time;
     QLabel* m_filesTitle;
+    QLabel* m_uploadShare;
     QHBoxLayout* m_filesRow;
     QVBoxLayout* m_column;
     QPointer<UploadFilePopup> m_upload;
