@@ -3,6 +3,7 @@
 // application style; beside a QListView of the same 1000 texts. Memory is the heap the page
 // holds once painted. And one long message arriving in the chat list.
 #include "bench_pairs.h"
+#include "quiet_offscreen.h"
 
 #include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
@@ -399,24 +400,9 @@ BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicros
 
 } // namespace
 
-namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform says so for every window shown.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    g_previousHandler = qInstallMessageHandler(quietOffscreen);
+    ulvo::bench::quietOffscreenNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 // puts a new page with a list in a stacked widget and fills the list from one request to the
 // same server.
 #include "bench_pairs.h"
+#include "quiet_offscreen.h"
 
 #include "apiservices/network_service.h"
 #include "app/my_app.h"
@@ -751,17 +752,6 @@ void addFigures()
     row("chapter to its topics", "move_chapter_to_topics/client");
 }
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform says so for every window shown.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -770,7 +760,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(name, home.path().toLocal8Bit());
-    g_previousHandler = qInstallMessageHandler(quietOffscreen);
+    ulvo::bench::quietOffscreenNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

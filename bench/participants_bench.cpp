@@ -9,6 +9,7 @@
 // joined-peer panel lies under the class screen for the whole flood; beside the same window
 // with the class screen pushed on its own (what the preview under it adds).
 #include "bench_pairs.h"
+#include "quiet_offscreen.h"
 
 #include "app/my_app.h"
 #include "base/build_settings.h"
@@ -348,17 +349,6 @@ BENCHMARK(BM_OverPreviewJoins)
                    "< 60 MiB above the empty class",
                    [](double client, double) { return client < 60; }});
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform says so for every window shown.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -371,7 +361,7 @@ int main(int argc, char** argv)
     qputenv("HOME", h);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(name, h + "/" + name);
-    g_previousHandler = qInstallMessageHandler(quietOffscreen);
+    ulvo::bench::quietOffscreenNotes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
