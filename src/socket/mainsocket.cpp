@@ -48,6 +48,9 @@ struct LiveRoom {
     std::uint64_t joinAttempt = 0;
     QPointer<QObject> joinAsker;
     std::unique_ptr<TimerSource::Handle> joinTimer;
+    // The class joined again after the connection came back, while its answer is awaited.
+    std::uint64_t rejoinAttempt = 0;
+    std::unique_ptr<TimerSource::Handle> rejoinTimer;
     // The teacher's poll while its answer is awaited.
     std::uint64_t pollAttempt = 0;
     bool pollWaiting = false;
@@ -127,6 +130,7 @@ void abandonWaits()
 {
     if (room().join == JoinState::Pending)
         setJoinState(JoinState::None);
+    room().rejoinTimer.reset();
     settlePoll(false);
     setUploadShare(std::nullopt);
 }
@@ -248,6 +252,11 @@ json::Json joinArgument(const std::shared_ptr<AppStore>& store, const QString& r
     return arg;
 }
 
+void tellConnectionChanged()
+{
+    emit LiveClassNotices::instance().connectionChanged();
+}
+
 // Back in the class after the connection came back: the server has this user among the peers
 // again; the class screen stays as it is.
 void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
@@ -255,8 +264,29 @@ void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
     socketio::Socket* socket = liveSocket();
     if (!socket)
         return;
+    LiveRoom& r = room();
+    const std::uint64_t attempt = ++r.rejoinAttempt;
+    // No answer in time: the class screen would reach nobody, so the class is left.
+    r.rejoinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [store, attempt] {
+        LiveRoom& live = room();
+        if (live.rejoinAttempt != attempt || !live.rejoinTimer)
+            return;
+        qCWarning(lcLive).noquote() << "Joining the class again got no answer in time";
+        // Kept apart: resetting the timer may free this callback and what it holds.
+        const std::shared_ptr<AppStore> held = store;
+        live.rejoinTimer.reset();
+        kickOutResponseHandler(held, LeaveReason::ClassEnded, kJoinNotAnswered);
+    });
     socket->emitEvent(QStringLiteral("join_room"), {joinArgument(store, roomId)},
-                      ackFor("Join acknowledgement", [store](const json::Value& ack) {
+                      ackFor("Join acknowledgement", [store, attempt](const json::Value& ack) {
+                          LiveRoom& live = room();
+                          // Given up on already, or the connection dropped meanwhile.
+                          if (live.rejoinAttempt != attempt || !live.rejoinTimer) {
+                              qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
+                              return;
+                          }
+                          live.rejoinTimer.reset();
+                          tellConnectionChanged();
                           json::requireObject(ack, "join acknowledgement");
                           if (!json::reqFlag(ack, "success")) {
                               // Refused while the user was away (the class ended meanwhile):
@@ -278,11 +308,6 @@ void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
                           store->dispatch(peers::UpdateAllPeers{all});
                           store->dispatch(peers::UpdateFilteredPeers{all});
                       }));
-}
-
-void tellConnectionChanged()
-{
-    emit LiveClassNotices::instance().connectionChanged();
 }
 
 void disconnectLeftRoom(std::uint64_t generation)
@@ -416,8 +441,9 @@ bool liveConnectionLost()
     if (!r.socket || r.leaving)
         return false;
     const auto state = r.socket->state();
+    // Connected again but not yet back in the class: nothing reaches it so far.
     return state == socketio::Socket::State::Reconnecting ||
-           state == socketio::Socket::State::Disconnected;
+           state == socketio::Socket::State::Disconnected || r.rejoinTimer != nullptr;
 }
 
 std::optional<int> liveUploadShare()

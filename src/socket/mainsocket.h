@@ -71,8 +71,9 @@ private:
 };
 
 // True while the current room's connection is down after a drop (being made again, or refused
-// for good): what the class sends then goes nowhere. False without a room, while its first
-// connection is being made, and once it is being left.
+// for good), or back but with the class not yet joined again: what the class sends then goes
+// nowhere. False without a room, while its first connection is being made, and once it is being
+// left.
 bool liveConnectionLost();
 
 // True while the user is in the class of the current room (joined, and not leaving it); a

@@ -1645,6 +1645,35 @@ TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLe
         waitUntil([this] { return window->navigator()->findChild<RatingFeedbackPopup*>(); }));
 }
 
+// The server takes the connection back but never answers the join: after the connection's
+// time-out the class is left as a refused join leaves it, with a word of its own.
+TEST_F(ClassScreenTest, AJoinNeverAnsweredOnceTheConnectionIsBackLeavesTheClassAfterItsTimeOut)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enterThroughPreview());
+    QWidget* lost = screen()->videoView()->connectionLostBar();
+    peer.stop();
+    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
+
+    ASSERT_TRUE(peer.restart());
+    ASSERT_TRUE(peer.setReply("join_room", nullptr));
+    time().advance(1500ms);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }));
+    test::settleEvents();
+    EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
+    EXPECT_TRUE(lost->isVisible()) << "the wait shows";
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_EQ(peer.receivedEventNames(),
+              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
+    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+    EXPECT_TRUE(toasts().contains(QStringLiteral("Could not join the class, please try again")));
+    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+    EXPECT_FALSE(liveClassJoined());
+    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+}
+
 TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnecting)
 {
     using namespace std::chrono_literals;
