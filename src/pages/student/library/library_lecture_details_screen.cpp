@@ -1,5 +1,6 @@
 #include "pages/student/library/library_lecture_details_screen.h"
 
+#include "base/ui/retire.h"
 #include "pages/common/lecture/widget/lecture_detail_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/student/library/ui/lecture_detail_thunks.h"
@@ -69,11 +70,7 @@ void LibraryLectureDetailsScreen::attach(const std::shared_ptr<Store<LectureDeta
 void LibraryLectureDetailsScreen::showPanel(
     const AllLecturesData& lecture, const std::vector<LectureAssignmentCardModel>& assignments)
 {
-    if (m_panel) {
-        m_content->removeWidget(m_panel);
-        m_panel->hide();
-        m_panel->deleteLater();
-    }
+    retire(m_content, m_panel);
     // The upload dialog may outlive the page: then its refresh does nothing.
     QPointer<LibraryLectureDetailsScreen> self(this);
     m_panel = new LectureDetailWidget(
@@ -83,7 +80,7 @@ void LibraryLectureDetailsScreen::showPanel(
                 self->onUpdate();
         },
         m_content->parentWidget());
-    m_content->addWidget(m_panel);
+    place(m_content, m_panel);
 }
 
 void LibraryLectureDetailsScreen::onUpdate()

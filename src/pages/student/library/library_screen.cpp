@@ -1,5 +1,6 @@
 #include "pages/student/library/library_screen.h"
 
+#include "base/ui/retire.h"
 #include "navigation/page_moves.h"
 #include "pages/common/alltopicswidget/all_topics_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
@@ -64,23 +65,19 @@ void LibraryScreen::attach(const std::shared_ptr<Store<LibraryAppState>>& store)
     // Before the first render, so that the first grid is the only one (each grid loads).
     store->dispatch(library::UpdateLibrarySubjects{librarySubjects()});
     connectStore(
-        store, this, [](const LibraryAppState& s) -> const auto& { return s; },
-        [this](const LibraryAppState& s) { render(s); });
+        store, this, [](const LibraryAppState& s) -> const auto& { return s.selectedItem; },
+        [this](const ULVOCardModel& subject) { render(subject); });
 }
 
-void LibraryScreen::render(const LibraryAppState& state)
+void LibraryScreen::render(const ULVOCardModel& subject)
 {
-    // A new grid for every change: it loads its topics and starts with an empty search.
-    if (m_grid) {
-        m_content->removeWidget(m_grid);
-        m_grid->hide();
-        m_grid->deleteLater();
-    }
-    const bool soloClasses = state.selectedItem.name == kTopicBasedRecording;
-    m_grid = AllTopicWidget::getScreen(QStringLiteral("Library (") + state.selectedItem.name +
-                                           QStringLiteral(")"),
-                                       soloClasses ? &openSoloClasses : &openLectures);
-    m_content->addWidget(m_grid);
+    // A new grid for every subject: it loads its topics and starts with an empty search.
+    retire(m_content, m_grid);
+    const bool soloClasses = subject.name == kTopicBasedRecording;
+    m_grid =
+        AllTopicWidget::getScreen(QStringLiteral("Library (") + subject.name + QStringLiteral(")"),
+                                  soloClasses ? &openSoloClasses : &openLectures);
+    place(m_content, m_grid);
 }
 
 } // namespace ulvo

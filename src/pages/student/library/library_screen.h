@@ -29,7 +29,7 @@ protected:
 
 private:
     LibraryScreen();
-    void render(const LibraryAppState& state);
+    void render(const ULVOCardModel& subject);
 
     QVBoxLayout* m_content = nullptr;
     LibrarySubject* m_subjects = nullptr;

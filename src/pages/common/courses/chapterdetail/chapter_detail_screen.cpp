@@ -10,6 +10,8 @@
 
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace ulvo {
 
 ChapterDetailScreen::ChapterDetailScreen()
@@ -54,12 +56,19 @@ void ChapterDetailScreen::attach(const std::shared_ptr<Store<ChapterDetailAppSta
     reloadOnWidthSwitch(
         this, [this] { baseDispatch<ChapterDetailAppState>(this, initialFetchTopics(this)); });
     connectStore(
-        store, this, [](const ChapterDetailAppState& s) -> const auto& { return s; },
-        [this](const ChapterDetailAppState& s) { render(s); });
+        store, this,
+        [](const ChapterDetailAppState& s) {
+            return selectedParts(s.selectedchapter, s.allChapter, s.allTopics);
+        },
+        [this](const auto& shown) {
+            render(std::get<0>(shown), std::get<1>(shown), std::get<2>(shown));
+        });
     store->dispatch(initialFetchTopics(this));
 }
 
-void ChapterDetailScreen::render(const ChapterDetailAppState& state)
+void ChapterDetailScreen::render(const ULVOCardModel& chapter,
+                                 const std::vector<ULVOCardModel>& chapters,
+                                 const std::vector<ULVOCardModel>& topics)
 {
     // The grid is made anew, so its search starts afresh; so is the strip, and its scroll, when
     // another chapter is chosen. The answer to the chapter shown keeps the strip: its chapters
@@ -67,18 +76,16 @@ void ChapterDetailScreen::render(const ChapterDetailAppState& state)
     // chapter's topics load, the new grid keeps the old one's height: the page stays where it
     // was scrolled.
     const int gridHeight = m_grid ? m_grid->loadState()->height() : 0;
-    const bool stripStays =
-        m_strip && m_stripChapters == state.allChapter && m_stripChosen == state.selectedchapter;
+    const bool stripStays = m_strip && m_stripChapters == chapters && m_stripChosen == chapter;
     if (!stripStays)
         retire(m_content, m_strip);
     retire(m_content, m_grid);
     if (!stripStays) {
-        m_strip =
-            new ChapterWidget(QStringLiteral("Physics"), state.allChapter, &onPressedMyCourse);
-        m_stripChapters = state.allChapter;
-        m_stripChosen = state.selectedchapter;
+        m_strip = new ChapterWidget(QStringLiteral("Physics"), chapters, &onPressedMyCourse);
+        m_stripChapters = chapters;
+        m_stripChosen = chapter;
     }
-    m_grid = new ChapterDetailWidget(&onPressedTopic, state.allTopics, state.selectedchapter);
+    m_grid = new ChapterDetailWidget(&onPressedTopic, topics, chapter);
     m_grid->followLoads(m_loads);
     m_grid->loadState()->keepHeightWhileLoading(gridHeight);
     if (!stripStays)

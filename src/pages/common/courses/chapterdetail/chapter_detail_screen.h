@@ -41,7 +41,8 @@ protected:
 
 private:
     ChapterDetailScreen();
-    void render(const ChapterDetailAppState& state);
+    void render(const ULVOCardModel& chapter, const std::vector<ULVOCardModel>& chapters,
+                const std::vector<ULVOCardModel>& topics);
 
     QVBoxLayout* m_content = nullptr;
     ChapterWidget* m_strip = nullptr;

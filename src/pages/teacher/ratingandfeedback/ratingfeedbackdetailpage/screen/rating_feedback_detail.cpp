@@ -1,5 +1,6 @@
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/rating_feedback_detail.h"
 
+#include "base/ui/retire.h"
 #include "pages/common/courses/widget/chapterdetail/chapter_widget.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
 #include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/screen/ui/rating_feedback_detail_thunks.h"
@@ -8,6 +9,8 @@
 #include "widget/style/window_width.h"
 
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace ulvo {
 
@@ -38,11 +41,7 @@ QWidget* RatingFeedbackDetail::getScreen(const ULVOCardModel& card)
 
 RatingFeedbackDetail* RatingFeedbackDetail::of(const QWidget* context)
 {
-    for (const QWidget* w = context; w; w = w->parentWidget()) {
-        if (auto* page = qobject_cast<const RatingFeedbackDetail*>(w))
-            return const_cast<RatingFeedbackDetail*>(page);
-    }
-    return nullptr;
+    return ancestorOf<RatingFeedbackDetail>(context);
 }
 
 void RatingFeedbackDetail::onPressedTopic(QWidget* context, const ULVOCardModel& card)
@@ -55,8 +54,13 @@ void RatingFeedbackDetail::attach(const std::shared_ptr<Store<RatingFeedbackDeta
 {
     reloadOnWidthSwitch(this, [this] { loadAll(); });
     connectStore(
-        store, this, [](const RatingFeedbackDetailAppState& s) -> const auto& { return s; },
-        [this](const RatingFeedbackDetailAppState& s) { render(s); });
+        store, this,
+        [](const RatingFeedbackDetailAppState& s) {
+            return selectedParts(s.allTopic, s.selectedItem, s.ratingFeedbackCard);
+        },
+        [this](const auto& shown) {
+            render(std::get<0>(shown), std::get<1>(shown), std::get<2>(shown));
+        });
     loadAll();
 }
 
@@ -68,21 +72,18 @@ void RatingFeedbackDetail::loadAll()
                                                ratingfeedbackdetail::initialRatingDetail(this));
 }
 
-void RatingFeedbackDetail::render(const RatingFeedbackDetailAppState& state)
+void RatingFeedbackDetail::render(const std::vector<ULVOCardModel>& topics,
+                                  const ULVOCardModel& topic,
+                                  const std::vector<RatingFeedbackCardModal>& cards)
 {
     // The strip is made anew on every change, so it starts scrolled to its first topic; the
     // ratings panel is updated in place.
-    if (m_strip) {
-        m_content->removeWidget(m_strip);
-        m_strip->hide();
-        m_strip->deleteLater();
-    }
-    m_strip =
-        new ChapterWidget(QStringLiteral("Rating & Feedback"), state.allTopic, &onPressedTopic);
+    retire(m_content, m_strip);
+    m_strip = new ChapterWidget(QStringLiteral("Rating & Feedback"), topics, &onPressedTopic);
     m_strip->followLoads(m_topicLoads);
-    m_content->insertWidget(0, m_strip);
-    m_ratings->setTitle(state.selectedItem.name);
-    m_ratings->setCards(state.ratingFeedbackCard);
+    place(m_content, m_strip, 0);
+    m_ratings->setTitle(topic.name);
+    m_ratings->setCards(cards);
 }
 
 } // namespace ulvo

@@ -41,7 +41,8 @@ protected:
 
 private:
     RatingFeedbackDetail();
-    void render(const RatingFeedbackDetailAppState& state);
+    void render(const std::vector<ULVOCardModel>& topics, const ULVOCardModel& topic,
+                const std::vector<RatingFeedbackCardModal>& cards);
     void loadAll();
 
     QVBoxLayout* m_content = nullptr;
