@@ -17,9 +17,9 @@ class QWidget;
 namespace ulvo {
 
 // The ring of a donut view, drawn with QtCharts.
-class DonutChart {
+class DonutRing {
 public:
-    virtual ~DonutChart() = default;
+    virtual ~DonutRing() = default;
     // The chart's view, a child of the donut view.
     virtual QWidget* widget() const = 0;
     virtual QChart* chart() const = 0;
@@ -35,7 +35,7 @@ public:
 class DonutChartPlatform {
 public:
     virtual ~DonutChartPlatform() = default;
-    virtual std::unique_ptr<DonutChart> create(const DonutLook& look, QWidget* parent) = 0;
+    virtual std::unique_ptr<DonutRing> create(const DonutLook& look, QWidget* parent) = 0;
 };
 
 } // namespace ulvo

@@ -10,7 +10,7 @@ namespace ulvo {
 
 namespace {
 
-std::unique_ptr<DonutChart> createDonutChart(const DonutLook& look, QWidget* parent)
+std::unique_ptr<DonutRing> createDonutChart(const DonutLook& look, QWidget* parent)
 {
     auto* charts =
         qobject_cast<DonutChartPlatform*>(loadPlatformModule(QStringLiteral("ulvo_charts")));

@@ -17,7 +17,7 @@ class QVBoxLayout;
 
 namespace ulvo {
 
-class DonutChart;
+class DonutRing;
 
 // A line of text centred over the hole, top to bottom.
 struct DonutCentreLine {
@@ -52,7 +52,7 @@ private:
     void placeCentre();
 
     DonutLook m_look;
-    std::unique_ptr<DonutChart> m_donut;
+    std::unique_ptr<DonutRing> m_donut;
     QWidget* m_centre;
     QVBoxLayout* m_centreLayout;
 };

@@ -13,9 +13,9 @@ namespace ulvo {
 
 namespace {
 
-class QtDonutChart : public DonutChart {
+class QtDonutRing : public DonutRing {
 public:
-    QtDonutChart(const DonutLook& look, QWidget* parent)
+    QtDonutRing(const DonutLook& look, QWidget* parent)
         : m_look(look)
         , m_chart(new QChart)
         , m_view(new QChartView(m_chart, parent))
@@ -42,7 +42,7 @@ public:
     }
 
     // The view (and the chart it owns) goes with the donut view's children, after this.
-    ~QtDonutChart() override { QObject::disconnect(m_fit); }
+    ~QtDonutRing() override { QObject::disconnect(m_fit); }
 
     QWidget* widget() const override { return m_view; }
     QChart* chart() const override { return m_chart; }
@@ -89,9 +89,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<DonutChart> ChartsModule::create(const DonutLook& look, QWidget* parent)
+std::unique_ptr<DonutRing> ChartsModule::create(const DonutLook& look, QWidget* parent)
 {
-    return std::make_unique<QtDonutChart>(look, parent);
+    return std::make_unique<QtDonutRing>(look, parent);
 }
 
 } // namespace ulvo

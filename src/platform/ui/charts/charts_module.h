@@ -16,7 +16,7 @@ class ChartsModule : public QObject, public DonutChartPlatform {
     Q_INTERFACES(ulvo::DonutChartPlatform)
 
 public:
-    std::unique_ptr<DonutChart> create(const DonutLook& look, QWidget* parent) override;
+    std::unique_ptr<DonutRing> create(const DonutLook& look, QWidget* parent) override;
 };
 
 } // namespace ulvo
