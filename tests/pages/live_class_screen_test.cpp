@@ -169,6 +169,40 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Entered through the preview, the class loses its connection and gets it back from a server
+    // that answers the join with `joinReply` (null: not at all); true once the join went again.
+    ::testing::AssertionResult dropAndComeBack(const Json& joinReply)
+    {
+        using namespace std::chrono_literals;
+        if (auto entered = enterThroughPreview(); !entered)
+            return entered;
+        QWidget* lost = screen()->videoView()->connectionLostBar();
+        peer.stop();
+        if (!waitUntil([lost] { return lost->isVisible(); }))
+            return ::testing::AssertionFailure() << "no lost-connection bar";
+        if (!peer.restart() || !peer.setReply("join_room", joinReply))
+            return ::testing::AssertionFailure() << "the peer did not come back";
+        time().advance(1500ms);
+        if (!peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }))
+            return ::testing::AssertionFailure() << "the join was not sent again";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The class was left as its end leaves it: the leave sent, home with `toast`, no class screen
+    // and no peers.
+    void expectLeftAsAtItsEnd(const QString& toast)
+    {
+        ASSERT_TRUE(
+            peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+        EXPECT_EQ(peer.receivedEventNames(),
+                  (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
+        ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
+        EXPECT_TRUE(toasts().contains(toast));
+        EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
+        EXPECT_FALSE(liveClassJoined());
+        EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+    }
+
     // The class as a user enters it: the preview pushed over the page below, as a class card's
     // tap pushes it, and its "Join class" once the preview is joined.
     ::testing::AssertionResult enterThroughPreview()
@@ -1092,7 +1126,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClassScreenKick,
 
 // The kick menu stands out from the white list in a box of its own; its confirmation dims the
 // participants' column with the rest of the screen.
-TEST_F(ClassScreenTest, TheKickMenuHasABoxAndItsConfirmationDimsTheParticipantsColumn)
+TEST_F(ClassScreenTest, TheKickMenuHasABoxAndItsConfirmationDimsThePeersColumn)
 {
     ASSERT_TRUE(enter(true));
     ASSERT_TRUE(peerJoins("p2", "Ravi"));
@@ -1622,24 +1656,10 @@ TEST_F(ClassScreenTest, ClassesJoinedAndLeftFromHomeLeaveOneHomeOnTheStack)
 // class is left as its end leaves it, instead of staying on a dead class screen.
 TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLeavesIt)
 {
-    using namespace std::chrono_literals;
-    ASSERT_TRUE(enterThroughPreview());
-    QWidget* lost = screen()->videoView()->connectionLostBar();
-    peer.stop();
-    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
-
-    ASSERT_TRUE(peer.restart());
-    ASSERT_TRUE(
-        peer.setReply("join_room", Json{{"success", false}, {"errMsg", "This class has ended"}}));
-    time().advance(1500ms);
-    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
-    EXPECT_EQ(peer.receivedEventNames(),
-              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
-    EXPECT_TRUE(toasts().contains(QStringLiteral("This class has ended")));
-    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
-    EXPECT_FALSE(liveClassJoined());
-    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+    ASSERT_TRUE(dropAndComeBack(Json{{"success", false}, {"errMsg", "This class has ended"}}));
+    expectLeftAsAtItsEnd(QStringLiteral("This class has ended"));
+    if (HasFatalFailure())
+        return;
     // The leave's acknowledgement offers the rating, as after the end of a class.
     EXPECT_TRUE(
         waitUntil([this] { return window->navigator()->findChild<RatingFeedbackPopup*>(); }));
@@ -1649,29 +1669,13 @@ TEST_F(ClassScreenTest, AClassThatEndedWhileTheConnectionWasDownIsLeftAsItsEndLe
 // time-out the class is left as a refused join leaves it, with a word of its own.
 TEST_F(ClassScreenTest, AJoinNeverAnsweredOnceTheConnectionIsBackLeavesTheClassAfterItsTimeOut)
 {
-    using namespace std::chrono_literals;
-    ASSERT_TRUE(enterThroughPreview());
-    QWidget* lost = screen()->videoView()->connectionLostBar();
-    peer.stop();
-    ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
-
-    ASSERT_TRUE(peer.restart());
-    ASSERT_TRUE(peer.setReply("join_room", nullptr));
-    time().advance(1500ms);
-    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }));
+    ASSERT_TRUE(dropAndComeBack(nullptr));
     test::settleEvents();
     EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
-    EXPECT_TRUE(lost->isVisible()) << "the wait shows";
+    EXPECT_TRUE(screen()->videoView()->connectionLostBar()->isVisible()) << "the wait shows";
 
     time().advance(BuildSettings::current().socketConnectTimeout);
-    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
-    EXPECT_EQ(peer.receivedEventNames(),
-              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room"}));
-    ASSERT_TRUE(waitUntil([this] { return topPage() == "HomeScreen"; }));
-    EXPECT_TRUE(toasts().contains(QStringLiteral("Could not join the class, please try again")));
-    EXPECT_EQ(routesNamed(QStringLiteral("LiveClassDesktopScreen")), 0);
-    EXPECT_FALSE(liveClassJoined());
-    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
+    expectLeftAsAtItsEnd(QStringLiteral("Could not join the class, please try again"));
 }
 
 TEST_F(ClassScreenTest, LeavingWhileTheConnectionIsLostGoesHomeAndStopsReconnecting)
