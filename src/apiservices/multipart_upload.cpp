@@ -200,8 +200,8 @@ QString UnreadableFileError::message() const
 
 namespace {
 
-// Hands the post to the sending thread. Not in a coroutine: g++ 12 copies the init-captures of a
-// lambda made inside one bitwise, so the promise would be released twice.
+// Hands the post to the sending thread. Not in a coroutine: g++ 12 destroys a capturing lambda
+// made within a co_await's expression twice, so the promise would be released twice.
 void startOnUploadThread(QNetworkAccessManager* client, QNetworkRequest request,
                          QHttpMultiPart* body, std::shared_ptr<QPromise<SentUpload>> promise,
                          const std::shared_ptr<ShareSink>& sink)

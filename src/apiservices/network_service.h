@@ -360,8 +360,8 @@ private:
         co_return std::move(**reply);
     }
 
-    // The worker's job, made outside the coroutine: g++ 12 copies a lambda's init-captures
-    // bitwise when the lambda is made inside one, so the body would be freed twice.
+    // The worker's job, made outside the coroutine: g++ 12 destroys a capturing lambda made
+    // within a co_await's expression twice, so the body would be freed twice.
     template <typename Model>
     static std::function<void()>
     readingJob(std::shared_ptr<std::optional<ServiceReply<Model>>> reply, RawAnswer answer)

@@ -104,8 +104,7 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
             QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     const auto connection = QObject::connect(r, &QNetworkReply::readyRead, r, take);
-    // What arrives of a document, never of an error page. (A plain capture: g++ 12 copies the
-    // init-captures of a lambda made in a coroutine bitwise.)
+    // What arrives of a document, never of an error page.
     const std::function<void(qint64, qint64)> progress = follower.progress;
     if (progress)
         QObject::connect(r, &QNetworkReply::downloadProgress, r,
@@ -137,17 +136,17 @@ QCoro::Task<> fetchDocument(QString address, std::function<bool(const QByteArray
 QCoro::Task<QByteArray> fetchDocumentBytes(QString address, FetchFollower follower)
 {
     QByteArray bytes;
-    co_await fetchDocument(
-        std::move(address),
-        [&bytes](const QByteArray& chunk) {
-            // Room for the whole limit at once (address space only until written), as for API
-            // bodies: each growth would copy the document, and for a moment hold it twice.
-            if (bytes.capacity() == 0)
-                bytes.reserve(static_cast<qsizetype>(kMaxDocumentBytes) + 1);
-            bytes += chunk;
-            return true;
-        },
-        std::move(follower));
+    // Made before the co_await: g++ 12 destroys a capturing lambda made within a co_await's
+    // expression twice.
+    const auto keep = [&bytes](const QByteArray& chunk) {
+        // Room for the whole limit at once (address space only until written), as for API
+        // bodies: each growth would copy the document, and for a moment hold it twice.
+        if (bytes.capacity() == 0)
+            bytes.reserve(static_cast<qsizetype>(kMaxDocumentBytes) + 1);
+        bytes += chunk;
+        return true;
+    };
+    co_await fetchDocument(std::move(address), keep, std::move(follower));
     bytes.squeeze(); // the room left goes back
     co_return bytes;
 }

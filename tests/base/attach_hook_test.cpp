@@ -1,9 +1,11 @@
 #include "base/store.h"
 #include "base/ui/base.h"
+#include "base/ui/retire.h"
 #include "navigation/page_moves.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -139,6 +141,26 @@ TEST_F(AttachHook, ARootStoreScreenAttachesToTheRootStoreWhenShown)
     test::settleEvents();
     EXPECT_EQ(screen->attaches, 1);
     EXPECT_EQ(screen->attachedTo, w.store);
+}
+
+TEST_F(AttachHook, AScreenRetiredFromItsPageGoesWithoutTouchingItselfAfterwards)
+{
+    // A retired view goes through deleteLater: the screen's own event handler runs the deletion,
+    // so it must read nothing of itself once that returns (the sanitizer build reports it).
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* provider = ShelfScreen::getScreen();
+    QPointer<QWidget> screen = provider->child();
+    layout->addWidget(provider);
+    pushWithoutAnimation(w.navigator()->topContent(), page);
+    test::settleEvents();
+    ASSERT_TRUE(static_cast<ShelfScreen*>(screen.data())->isAttached());
+
+    QPointer<QWidget> view = screen.data();
+    retire(provider->layout(), view);
+    test::settleEvents();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(provider->store()->state().loads, 1);
 }
 
 } // namespace

@@ -233,9 +233,10 @@ TEST_F(PdfViewers, TheBarrierAndTheCloseIconCloseThem)
         viewer = open("1", "live", panel);
         ASSERT_TRUE(settled());
         alive = viewer;
+        const auto reopened = viewer->routeId();
         QTest::mouseClick(viewer->closeButton(), Qt::LeftButton);
         settleEvents();
-        EXPECT_FALSE(navigator()->contains(viewer ? viewer->routeId() : 0));
+        EXPECT_FALSE(navigator()->contains(reopened));
         EXPECT_TRUE(alive.isNull());
     }
 }

@@ -45,9 +45,11 @@ protected:
 
     bool event(QEvent* event) override
     {
+        // Decided before the base handles it: on DeferredDelete that call deletes the screen.
+        if (m_attached || event->type() != QEvent::Show)
+            return Base::event(event);
         const bool handled = Base::event(event);
-        if (!m_attached && event->type() == QEvent::Show)
-            attachTo(findStore<S>(this));
+        attachTo(findStore<S>(this));
         return handled;
     }
 

@@ -34,8 +34,8 @@ struct ReadAway {
     std::size_t bytes = 0;
 };
 
-// Made outside the coroutine that runs it: g++ 12 copies a lambda's init-captures bitwise when
-// the lambda is made inside one.
+// Made outside the coroutine that runs it: g++ 12 destroys a capturing lambda made within a
+// co_await's expression twice.
 std::function<void()> readingAwayJob(std::shared_ptr<ReadAway> out, QString frame, std::string utf8,
                                      std::size_t limit)
 {

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,15 +44,23 @@ PlaceholderPicture& placeholder()
     return picture;
 }
 
+// Made outside the coroutine that uses it: g++ 12 destroys a capturing lambda made within a
+// co_await's expression twice, and this one holds a shared pointer.
+std::function<bool(const QByteArray&)> collectPicture(std::shared_ptr<QByteArray> bytes)
+{
+    return [bytes = std::move(bytes)](const QByteArray& chunk) {
+        bytes->append(chunk);
+        return bytes->size() <= kMaxPictureBytes;
+    };
+}
+
 QCoro::Task<> fetchPlaceholder(QString address)
 {
     auto bytes = std::make_shared<QByteArray>();
+    const std::function<bool(const QByteArray&)> collect = collectPicture(bytes);
     QImage image;
     try {
-        co_await fetchDocument(address, [bytes](const QByteArray& chunk) {
-            bytes->append(chunk);
-            return bytes->size() <= kMaxPictureBytes;
-        });
+        co_await fetchDocument(address, collect);
         image = QImage::fromData(*bytes);
         if (image.isNull())
             qCWarning(lcUi).noquote() << "The recording placeholder is not a picture";
