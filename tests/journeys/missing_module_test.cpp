@@ -3,12 +3,9 @@
 // build's in which that one module is absent, so the loader really finds nothing.
 #include "journeys/journey_fixture.h"
 
-#include "pages/examportal/exam_portal.h"
-#include "pages/teacher/ratingandfeedback/ratingfeedbackdetailpage/widget/donutchart.h"
 #include "platform/ui/platform_module.h"
 #include "support/child_process.h"
 #include "support/wait.h"
-#include "widget/popups/pdfviewer/pdf_file_dialog.h"
 #include "widget/style/circular_progress.h"
 
 #include <QCoreApplication>
@@ -27,25 +24,26 @@ using Json = nlohmann::ordered_json;
 
 const QString kMissing = QString::fromLatin1(kModuleMissingMessage);
 
-// The first visible widget of that type on screen.
-template <typename W> W* shownOne(const QWidget* root)
+// The first visible widget on screen named so, or of that class or one derived from it.
+QWidget* shownPart(const QWidget* root, const QString& name)
 {
-    for (W* w : root->findChildren<W*>())
-        if (w->isVisible())
+    const QByteArray type = "ulvo::" + name.toLatin1();
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->isVisible() && (w->objectName() == name || w->inherits(type.constData())))
             return w;
     return nullptr;
 }
 
-// The notice stands in `part` (a visible widget of that type), where a user can read it.
-template <typename W>::testing::AssertionResult noticeIn(const QWidget* root)
+// The notice stands in that part of the screen, where a user can read it.
+::testing::AssertionResult noticeIn(const QWidget* root, const QString& name)
 {
     if (!waitUntil([&] {
-            const W* part = shownOne<W>(root);
+            const QWidget* part = shownPart(root, name);
             return part && !shownWidgets(part, kMissing).empty();
         }))
         return ::testing::AssertionFailure()
-               << "no notice of the missing part in " << W::staticMetaObject.className();
-    return readable(shownWidgets(shownOne<W>(root), kMissing).front());
+               << "no notice of the missing part in " << name.toStdString();
+    return readable(shownWidgets(shownPart(root, name), kMissing).front());
 }
 
 // From the home to the lecture whose recording and notes the institute serves.
@@ -72,9 +70,9 @@ TEST_P(Journey, DISABLED_WithoutThePdfModuleADocumentSaysSoAtOnce)
     ASSERT_TRUE(waitForShown(QStringLiteral("notes.pdf")));
     ASSERT_TRUE(clickOn(QStringLiteral("notes.pdf")));
 
-    ASSERT_TRUE(noticeIn<PdfFileDialog>(screen()));
+    ASSERT_TRUE(noticeIn(screen(), QStringLiteral("PdfFileDialog")));
     for (const CircularProgress* spinner :
-         shownOne<PdfFileDialog>(screen())->findChildren<CircularProgress*>())
+         shownPart(screen(), QStringLiteral("PdfFileDialog"))->findChildren<CircularProgress*>())
         EXPECT_FALSE(spinner->isVisible()) << "the viewer still waits";
     ASSERT_TRUE(pressKey(Qt::Key_Escape));
 
@@ -95,13 +93,13 @@ TEST_P(Journey, DISABLED_WithoutTheWebEngineModuleThePlayerAndTheExamPortalSaySo
     ASSERT_TRUE(openLecture(screen()));
     ASSERT_TRUE(clickOn(QStringLiteral("Recording-1")));
     ASSERT_TRUE(waitForScreen(QStringLiteral("RecordingPlayerDesktopScreen")));
-    ASSERT_TRUE(noticeIn<WebviewMacOs>(screen()));
+    ASSERT_TRUE(noticeIn(screen(), QStringLiteral("WebviewMacOs")));
     // The recording's details stay usable beside it.
     EXPECT_TRUE(shows(screen(), QStringLiteral("notes.pdf")));
 
     ASSERT_TRUE(clickNavigation(QStringLiteral("Exam Portal"), QStringLiteral("ExamPortal")));
     ASSERT_TRUE(waitForScreen(QStringLiteral("ExamPortalPlayer")));
-    ASSERT_TRUE(noticeIn<ExamPortalPlayer>(screen()));
+    ASSERT_TRUE(noticeIn(screen(), QStringLiteral("ExamPortalPlayer")));
     EXPECT_FALSE(shows(screen(), QStringLiteral("Please wait to load exam portal...")));
 
     ASSERT_TRUE(clickNavigation(QStringLiteral("Calendar"), QStringLiteral("Calendar")));
@@ -136,7 +134,7 @@ TEST_P(Journey, DISABLED_WithoutTheChartsModuleTheRatingsChartSaysSo)
     ASSERT_TRUE(clickOn(QStringLiteral("View Details")));
     ASSERT_TRUE(waitForScreen(QStringLiteral("RatingFeedbackDetail")));
 
-    ASSERT_TRUE(noticeIn<DonutChart>(screen()));
+    ASSERT_TRUE(noticeIn(screen(), QStringLiteral("DonutChart")));
     // The ratings themselves are read without the chart.
     ASSERT_TRUE(waitForShown(QStringLiteral("Clear and calm")));
 }
