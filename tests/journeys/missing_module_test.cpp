@@ -60,10 +60,16 @@ QWidget* shownPart(const QWidget* root, const QString& name)
     return waitForShown(root, QStringLiteral("Recording-1"));
 }
 
-TEST_P(Journey, DISABLED_WithoutThePdfModuleADocumentSaysSoAtOnce)
+TEST_P(Journey, DISABLED_WithoutThePdfModuleEveryDocumentSaysSoAtOnce)
 {
     ScopedLayer<PdfViewPlatform> real{PdfViewPlatform::createDefault()};
     serveInstitute(0);
+    const std::string timetable = backend.baseUrl().toStdString() + "/files/timetable.pdf";
+    backend.on("GET", "/generic/get-all-timetable",
+               CannedReply::json({{"message", "ok"},
+                                  {"data", {{{"id", 3}, {"url", timetable}, {"createdAt", ""}}}}}));
+    backend.on("GET", "/files/timetable.pdf",
+               CannedReply{200, "application/pdf", notesPdf.toStdString(), {}});
     ASSERT_TRUE(signInAs(QStringLiteral("asha@example.com")));
     letToastsPass();
     ASSERT_TRUE(openLecture(screen()));
@@ -76,11 +82,23 @@ TEST_P(Journey, DISABLED_WithoutThePdfModuleADocumentSaysSoAtOnce)
         EXPECT_FALSE(spinner->isVisible()) << "the viewer still waits";
     ASSERT_TRUE(pressKey(Qt::Key_Escape));
 
-    // The rest goes on; the viewer asked for nothing it could not show.
+    // The calendar's timetable, whose address comes with the list.
     ASSERT_TRUE(clickNavigation(QStringLiteral("Calendar"), QStringLiteral("Calendar")));
     ASSERT_TRUE(waitForShown(QStringLiteral("Newton's laws")));
+    ASSERT_TRUE(clickOn(QStringLiteral("View Time Table")));
+    ASSERT_TRUE(noticeIn(screen(), QStringLiteral("PdfDocumentView")));
+    for (const CircularProgress* spinner :
+         shownPart(screen(), QStringLiteral("PdfDocumentView"))->findChildren<CircularProgress*>())
+        EXPECT_FALSE(spinner->isVisible()) << "the timetable still waits";
+    ASSERT_TRUE(pressKey(Qt::Key_Escape));
+
+    // The rest goes on; no viewer asked for what it could not show.
+    const std::size_t homeLoads = requestsTo("/schedule-live-class/get-all").size();
+    ASSERT_TRUE(clickNavigation(QStringLiteral("Home"), QStringLiteral("Home")));
+    ASSERT_TRUE(waitForRequest("/schedule-live-class/get-all", homeLoads + 1));
     EXPECT_TRUE(requestsTo("/generic/open-file").empty());
     EXPECT_TRUE(requestsTo("/files/notes.pdf").empty());
+    EXPECT_TRUE(requestsTo("/files/timetable.pdf").empty());
 }
 
 TEST_P(Journey, DISABLED_WithoutTheWebEngineModuleThePlayerAndTheExamPortalSaySo)
@@ -149,7 +167,7 @@ struct MissingCase {
 TEST(MissingModule, TheScreenThatNeedsItSaysSoAtOnce)
 {
     const MissingCase cases[] = {
-        {"ulvo_pdf", "DISABLED_WithoutThePdfModuleADocumentSaysSoAtOnce"},
+        {"ulvo_pdf", "DISABLED_WithoutThePdfModuleEveryDocumentSaysSoAtOnce"},
         {"ulvo_webengine", "DISABLED_WithoutTheWebEngineModuleThePlayerAndTheExamPortalSaySo"},
         {"ulvo_charts", "DISABLED_WithoutTheChartsModuleTheRatingsChartSaysSo"},
     };
