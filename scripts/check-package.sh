@@ -120,6 +120,7 @@ named=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/:any//; s/[[:space:]]//g' 
 # shellcheck disable=SC2086 # one package name a line
 brought=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
     --no-replaces --no-enhances $named 2>/dev/null | sed -n 's/^<\?\([^ >]*\)>\?$/\1/p' | sort -u)
+[ -n "$brought" ] || fail "apt knows none of its Depends (apt-get update first)"
 declare -A needers=()
 own=()
 while IFS= read -r -d '' f; do
