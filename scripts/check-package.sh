@@ -186,5 +186,5 @@ if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${db:Status-Status}' ulvo-desktop
         echo "package $(basename "$deb"): installed by apt-get, on the path in /usr/bin"
     fi
 fi
-echo "package $(basename "$deb"): contents, desktop entry, libraries and dependencies" \
-    "${probe:+and start }as expected"
+echo "package $(basename "$deb"): contents, desktop entry, libraries, dependencies${probe:+ and start}" \
+    "as expected"
