@@ -3,7 +3,7 @@
 # scripts/check-package.sh refuses each with its reason and leaves the client uninstalled:
 # Depends without the web sockets library the client links, a desktop entry whose Exec or Icon
 # names nothing in the package, and (as root, where the check installs the package) one whose
-# installation fails.
+# installation fails. Then the sound package checked from a build without tests.
 # Usage: broken_package_test.sh   (ULVO_BUILD_DIR as for scripts/check-package.sh)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -75,5 +75,19 @@ for c in "${cases[@]}"; do
     installed && fail "$name: ulvo-desktop is still installed after the check"
 done
 
+# The sound package from a build without tests (no probe plugin): passed, the start said to be
+# unchecked, and no failure printed for it.
+bare=$work/build-without-tests
+mkdir -p "$bare"
+cp "$build_dir/CPackConfig.cmake" "$bare/"
+out=$(ULVO_BUILD_DIR=$bare bash "${ULVO_CHECK_PACKAGE:-$root/scripts/check-package.sh}" "$deb" 2>&1)
+rc=$?
+[ "$rc" -eq 0 ] || fail "a build without tests: the check failed: $out"
+grep -qF "the client's start is not checked" <<<"$out" ||
+    fail "a build without tests: the check does not say the start went unchecked: $out"
+grep -q 'FAILED' <<<"$out" && fail "a build without tests: failures printed: $out"
+installed && fail "a build without tests: ulvo-desktop is still installed after the check"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "broken packages: each refused with its reason, none left installed"
+echo "broken packages: each refused with its reason, none left installed; a build without" \
+    "tests passes without failures printed"
