@@ -3,6 +3,8 @@
 include(GNUInstallDirs)
 
 set(ULVO_APP_ID ulvo-desktop) # executable, desktop entry and icon name
+set(ULVO_PACKAGE_MAINTAINER "ULVO desktop team <desktop@ulvo.invalid>" CACHE STRING
+    "Maintainer named in the client's packages")
 set(ULVO_LOGO ${CMAKE_SOURCE_DIR}/assets/images/ulvologo.svg)
 set(ULVO_MODULE_TARGETS "")
 foreach(module ulvo_webengine ulvo_pdf ulvo_charts)
@@ -100,6 +102,18 @@ else()
         RENAME ${ULVO_APP_ID}.svg)
     install(DIRECTORY ${ULVO_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+    # Where Debian looks for them: the copyright file, and the changelog of a native package,
+    # compressed without a name or time stamp so that it is the same at every build.
+    set(doc ${CMAKE_BINARY_DIR}/doc)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${doc}/changelog.txt @ONLY)
+    add_custom_command(OUTPUT ${doc}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${doc}/changelog.txt ${doc}/changelog
+        COMMAND gzip -9nf ${doc}/changelog
+        DEPENDS ${doc}/changelog.txt VERBATIM)
+    add_custom_target(ulvo_package_docs ALL DEPENDS ${doc}/changelog.gz)
+    install(FILES ${doc}/changelog.gz ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ULVO_APP_ID})
+
     set(CPACK_GENERATOR DEB)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # ulvo-desktop_<version>_<arch>.deb
@@ -113,8 +127,6 @@ else()
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ULVO_SITE_URL})
 endif()
 
-set(ULVO_PACKAGE_MAINTAINER "ULVO desktop team <desktop@ulvo.invalid>" CACHE STRING
-    "Maintainer named in the client's packages")
 set(CPACK_PACKAGE_NAME ${ULVO_APP_ID})
 set(CPACK_PACKAGE_VENDOR ULVO)
 set(CPACK_PACKAGE_VERSION ${ULVO_CLIENT_VERSION})

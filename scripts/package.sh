@@ -9,8 +9,9 @@ build_dir=${ULVO_BUILD_DIR:-"$root/build"}
 if [ ! -f "$build_dir/CPackConfig.cmake" ] || [ "$#" -gt 0 ]; then
     bash "$root/scripts/build.sh" "$@"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)" \
-    --target ulvo-desktop ulvo_webengine ulvo_pdf ulvo_charts ulvo_app_icons
+targets=(ulvo-desktop ulvo_webengine ulvo_pdf ulvo_charts ulvo_app_icons)
+[ "$(uname)" = Darwin ] || targets+=(ulvo_package_docs) # the Debian package's changelog
+cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
 cd "$build_dir"
 rm -f packages/ulvo-desktop_*.deb
 cpack --config CPackConfig.cmake

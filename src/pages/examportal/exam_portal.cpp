@@ -4,6 +4,8 @@
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "pages/examportal/exam_portal_redux.h"
 #include "pages/examportal/ui/exam_portal_thunks.h"
+#include "platform/platform.h"
+#include "platform/ui/platform_module.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -35,6 +37,12 @@ ExamPortalPlayer::ExamPortalPlayer(QWidget* parent)
 
 void ExamPortalPlayer::attach(const std::shared_ptr<Store<AppState>>& store)
 {
+    if (platform<WebViewPlatform>().moduleMissing()) {
+        // Without a web view the portal cannot open: no token to ask for, the notice at once.
+        m_waiting->hide();
+        m_boxLayout->addWidget(moduleMissingNotice(m_box), 1);
+        return;
+    }
     store->dispatch(getExamTokenApi(this));
     connectStore(
         store, this, [](const AppState& s) -> const auto& { return s.examPortalAppState; },

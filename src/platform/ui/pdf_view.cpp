@@ -2,6 +2,7 @@
 
 #include "platform/ui/platform_module.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -9,10 +10,10 @@ namespace ulvo {
 
 namespace {
 
-// Stands in for every document when the module cannot be loaded: an empty view.
+// Stands in for every document when the module cannot be loaded: the notice.
 class UnavailablePdfViewController : public PdfViewController {
 public:
-    ~UnavailablePdfViewController() override { delete m_view; }
+    ~UnavailablePdfViewController() override { delete m_notice; }
     void setDelegate(PdfViewDelegate) override {}
     void loadDocument(QByteArray) override {}
     qreal zoomLevel() const override { return m_zoom; }
@@ -20,24 +21,30 @@ public:
     void setPanMode(bool) override {}
     QWidget* widget() override
     {
-        if (!m_view)
-            m_view = new QWidget;
-        return m_view;
+        if (!m_notice)
+            m_notice = moduleMissingNotice();
+        return m_notice;
     }
 
 private:
     qreal m_zoom = 1.0;
-    QPointer<QWidget> m_view;
+    QPointer<QLabel> m_notice;
 };
 
 class ModulePdfViewPlatform : public PdfViewPlatform {
 public:
     std::unique_ptr<PdfViewController> createController() override
     {
-        if (auto* module =
-                qobject_cast<PdfViewPlatform*>(loadPlatformModule(QStringLiteral("ulvo_pdf"))))
-            return module->createController();
+        if (PdfViewPlatform* real = module())
+            return real->createController();
         return std::make_unique<UnavailablePdfViewController>();
+    }
+    bool moduleMissing() override { return !module(); }
+
+private:
+    static PdfViewPlatform* module()
+    {
+        return qobject_cast<PdfViewPlatform*>(loadPlatformModule(QStringLiteral("ulvo_pdf")));
     }
 };
 

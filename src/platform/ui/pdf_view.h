@@ -41,11 +41,14 @@ class PdfViewPlatform {
 public:
     virtual ~PdfViewPlatform() = default;
     virtual std::unique_ptr<PdfViewController> createController() = 0;
+    // True when the module cannot be loaded: every controller is then a stand-in whose view
+    // says that this part is missing, and which reads no document.
+    virtual bool moduleMissing() { return false; }
 
     static std::unique_ptr<PdfViewPlatform> createDefault();
 };
 
 } // namespace ulvo
 
-#define ULVO_PDF_VIEW_PLATFORM_IID "org.ulvo.PdfViewPlatform/1"
+#define ULVO_PDF_VIEW_PLATFORM_IID "org.ulvo.PdfViewPlatform/2"
 Q_DECLARE_INTERFACE(ulvo::PdfViewPlatform, ULVO_PDF_VIEW_PLATFORM_IID)

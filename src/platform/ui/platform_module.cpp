@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
 #include <QPluginLoader>
 
 namespace ulvo {
@@ -48,6 +49,16 @@ QObject* loadPlatformModule(const QString& name)
         errors << QStringLiteral("not found at %1").arg(platformModulePaths(name).join(u", "));
     qCWarning(lcPlatform).noquote() << "Module" << name << "unavailable:" << errors.join(u"; ");
     return nullptr;
+}
+
+QLabel* moduleMissingNotice(QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(kModuleMissingMessage), parent);
+    label->setObjectName(QStringLiteral("ModuleMissing"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
 }
 
 } // namespace ulvo

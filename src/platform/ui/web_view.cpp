@@ -17,23 +17,23 @@ namespace ulvo {
 
 namespace {
 
-// Stands in for every page when the module cannot be loaded: an empty view, nothing loaded.
+// Stands in for every page when the module cannot be loaded: the notice, nothing loaded.
 class UnavailableWebViewController : public WebViewController {
 public:
-    ~UnavailableWebViewController() override { delete m_view; }
+    ~UnavailableWebViewController() override { delete m_notice; }
     void setJavaScriptEnabled(bool) override {}
     void setUserAgent(const QString&) override {}
     void setNavigationDelegate(WebNavigationDelegate) override {}
     void loadRequest(const QUrl&) override {}
     QWidget* widget() override
     {
-        if (!m_view)
-            m_view = new QWidget;
-        return m_view;
+        if (!m_notice)
+            m_notice = moduleMissingNotice();
+        return m_notice;
     }
 
 private:
-    QPointer<QWidget> m_view;
+    QPointer<QLabel> m_notice;
 };
 
 // Stands in for every page when the engine may not start: the reason, and nothing loaded.
@@ -79,6 +79,8 @@ public:
             return module->createController();
         return std::make_unique<UnavailableWebViewController>();
     }
+    // As root the view says why it stays empty instead.
+    bool moduleMissing() override { return m_mayStart && !load(); }
 
 private:
     static WebViewPlatform* load()

@@ -59,6 +59,9 @@ class WebViewPlatform {
 public:
     virtual ~WebViewPlatform() = default;
     virtual std::unique_ptr<WebViewController> createController() = 0;
+    // True when the module cannot be loaded: every controller is then a stand-in whose view
+    // says that this part is missing, and which loads nothing.
+    virtual bool moduleMissing() { return false; }
 
     static std::unique_ptr<WebViewPlatform> createDefault();
 };
@@ -79,5 +82,5 @@ std::unique_ptr<WebViewPlatform> createModuleWebViewPlatform(uint userId,
 
 } // namespace ulvo
 
-#define ULVO_WEB_VIEW_PLATFORM_IID "org.ulvo.WebViewPlatform/1"
+#define ULVO_WEB_VIEW_PLATFORM_IID "org.ulvo.WebViewPlatform/2"
 Q_DECLARE_INTERFACE(ulvo::WebViewPlatform, ULVO_WEB_VIEW_PLATFORM_IID)

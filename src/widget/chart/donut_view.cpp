@@ -32,6 +32,11 @@ DonutView::DonutView(DonutLook look, QWidget* parent)
     m_centre->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_centreLayout->setContentsMargins(0, 0, 0, 0);
     m_centreLayout->setSpacing(0);
+    if (!m_donut) {
+        // Lines over a hole that is not drawn would read as the chart: the notice instead.
+        m_missing = moduleMissingNotice(this);
+        m_centre->hide();
+    }
 }
 
 DonutView::~DonutView() = default;
@@ -100,6 +105,8 @@ void DonutView::resizeEvent(QResizeEvent* event)
         m_donut->widget()->setGeometry(rect());
         m_donut->fitRing();
     }
+    if (m_missing)
+        m_missing->setGeometry(rect());
     placeCentre();
 }
 

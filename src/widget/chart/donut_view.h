@@ -38,7 +38,8 @@ public:
     void setCentreLines(const std::vector<DonutCentreLine>& lines);
 
     const DonutLook& look() const { return m_look; }
-    // Null, with no ring drawn, when the charts module cannot be loaded.
+    // Null, with no ring drawn, when the charts module cannot be loaded: the view then shows
+    // the notice of the missing part in its place.
     QPieSeries* series() const;
     QChartView* chartView() const;
     QChart* chart() const;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<DonutRing> m_donut;
     QWidget* m_centre;
     QVBoxLayout* m_centreLayout;
+    QLabel* m_missing = nullptr;
 };
 
 } // namespace ulvo

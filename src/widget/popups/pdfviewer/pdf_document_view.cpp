@@ -142,6 +142,14 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     connect(m_zoomIn, &QToolButton::clicked, this, &PdfDocumentView::zoomIn);
     connect(m_zoomOut, &QToolButton::clicked, this, &PdfDocumentView::zoomOut);
 
+    if (platform<PdfViewPlatform>().moduleMissing()) {
+        // Its view says so in the document's place; nothing to fetch, count or zoom.
+        hideLoading();
+        m_counter->hide();
+        m_zoomIn->hide();
+        m_zoomOut->hide();
+        return;
+    }
     fireAndForget(load(this, m_url));
 }
 

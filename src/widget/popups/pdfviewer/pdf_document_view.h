@@ -29,8 +29,9 @@ QLabel* documentFailureText(QWidget* parent);
 // document; a progress indicator turns until it has loaded, and a document that cannot be had or
 // does not read leaves "Could not open the document" in its place. Under the indicator a line says
 // how much of the document has arrived. The fetch ends with the view: a closed viewer leaves no
-// transfer behind. The watermark (the signed-in user's name and e-mail address) is written when
-// the view first stands in the window.
+// transfer behind. Without the PDF module the layer's notice of the missing part stands in the
+// document's place at once, and nothing is fetched. The watermark (the signed-in user's name and
+// e-mail address) is written when the view first stands in the window.
 class PdfDocumentView : public StoreScreen<AppState> {
     Q_OBJECT
 public:

@@ -3,6 +3,9 @@
 #include "apiservices/remote_data_source.h"
 #include "base/logging.h"
 #include "base/task.h"
+#include "platform/platform.h"
+#include "platform/ui/pdf_view.h"
+#include "platform/ui/platform_module.h"
 #include "utils/fetch_document.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_parts.h"
@@ -94,6 +97,14 @@ void PdfFileDialog::closeDialog()
 
 void PdfFileDialog::attach(const std::shared_ptr<AppStore>&)
 {
+    if (platform<PdfViewPlatform>().moduleMissing()) {
+        // No viewer to show the document in: say so now rather than fetch its address.
+        delete m_progress;
+        m_progress = nullptr;
+        m_failure = moduleMissingNotice(m_box);
+        m_body->addWidget(m_failure, 1);
+        return;
+    }
     const LoadTicket ticket = m_loads.next(this);
     QPointer<PdfFileDialog> self(this);
     asyncTask(this,
