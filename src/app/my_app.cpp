@@ -149,9 +149,12 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     layout->addWidget(m_navigator);
     ToastHost::install(this);
     // A settings file that cannot be read or written: the user hears of it, and goes on.
-    setKeyValueTroubleHandler([] {
-        QTimer::singleShot(0, qApp, [] {
-            showToast(nullptr, QStringLiteral("Your settings could not be saved"),
+    setKeyValueTroubleHandler([](KeyValueTrouble trouble) {
+        QTimer::singleShot(0, qApp, [trouble] {
+            showToast(nullptr,
+                      trouble == KeyValueTrouble::Read
+                          ? QStringLiteral("Your settings could not be read")
+                          : QStringLiteral("Your settings could not be saved"),
                       ToastKind::Warning);
         });
     });

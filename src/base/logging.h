@@ -29,25 +29,40 @@ QString withoutSecrets(const QString& text);
 // Values shorter than 6 characters are too common to hide; the last few dozen are kept.
 void forgetInLogs(const QString& secret);
 
+// The text on one line: line breaks, escapes and the other control characters written as
+// "\n", "\r", "\x1b", "\u2028", ..., so that no text from outside starts a line of its own or
+// moves a terminal's cursor.
+QString oneLine(const QString& text);
+
 // A log file for support, bounded in size: when a line would make it larger than the bound, the
 // older half of its lines is dropped. Created readable by the user only (0600), in a folder
-// likewise (0700).
+// likewise (0700). Never written through a link: a link (or a second name of another file) in the
+// file's place is replaced by a file of its own; a folder that is a link gets no file (the console
+// only), and nothing of either is changed.
 class LogFile {
 public:
     static constexpr std::int64_t kDefaultLimit = 1024 * 1024;
 
     explicit LogFile(QString path, std::int64_t limit = kDefaultLimit);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
     const QString& path() const { return m_path; }
-    // Appends one line (a newline is added); false when the file cannot be written.
+    // Appends one line (made one with oneLine; a newline is added); false when the file cannot
+    // be written.
     bool append(const QString& line);
 
 private:
     bool open();
+    void close();
     void dropOlderHalf();
 
     QString m_path;
     std::int64_t m_limit;
     std::int64_t m_size = -1;
+    int m_fd = -1;
+    bool m_toldWhy = false;
 };
 
 // The line a message becomes in the log file: UTC time, kind, category, the text.

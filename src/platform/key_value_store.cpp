@@ -12,15 +12,15 @@ namespace ulvo {
 
 namespace {
 
-std::function<void()>& troubleHandler()
+std::function<void(KeyValueTrouble)>& troubleHandler()
 {
-    static std::function<void()> handler;
+    static std::function<void(KeyValueTrouble)> handler;
     return handler;
 }
 
 } // namespace
 
-void setKeyValueTroubleHandler(std::function<void()> handler)
+void setKeyValueTroubleHandler(std::function<void(KeyValueTrouble)> handler)
 {
     troubleHandler() = std::move(handler);
 }
@@ -35,27 +35,31 @@ SettingsKeyValueStore::SettingsKeyValueStore(QString filePath)
     : m_path(std::move(filePath))
 {
     // A file left readable by others (an older version's, or copied in) is closed at once, not
-    // at the next write.
+    // at the next write; what a crash left of a write goes (it holds the profile too).
     settingsfile::closeToOthers(m_path);
+    settingsfile::removeLeftovers(m_path);
 }
 
-void SettingsKeyValueStore::complain(const QString& line) const
+void SettingsKeyValueStore::complain(bool reading, const QString& line) const
 {
-    if (m_told)
+    bool& told = reading ? m_toldRead : m_toldWrite;
+    if (told)
         return;
-    m_told = true;
+    told = true;
     qCWarning(lcStorage).noquote() << line;
     if (const auto& handler = troubleHandler())
-        handler();
+        handler(reading ? KeyValueTrouble::Read : KeyValueTrouble::Write);
 }
 
 std::optional<QString> SettingsKeyValueStore::value(const QString& key) const
 {
+    if (const auto unsaved = m_unsaved.find(key); unsaved != m_unsaved.end())
+        return unsaved->second;
     const settingsfile::ReadResult file = settingsfile::readFile(m_path);
     if (file.status == settingsfile::ReadResult::Status::Failed) {
-        complain(QStringLiteral("The settings file %1 could not be read (%2): the client goes on"
-                                " without what it keeps there.")
-                     .arg(m_path, file.problem));
+        complain(true, QStringLiteral("The settings file %1 could not be read (%2): the client"
+                                      " goes on without what it keeps there.")
+                           .arg(m_path, file.problem));
         return std::nullopt;
     }
     return settingsfile::Entries::parse(file.bytes).text(key);
@@ -63,37 +67,50 @@ std::optional<QString> SettingsKeyValueStore::value(const QString& key) const
 
 void SettingsKeyValueStore::setValue(const QString& key, const QString& text)
 {
-    // What cannot be read is replaced: a damaged file or a link in its place.
-    const settingsfile::ReadResult file = settingsfile::readFile(m_path);
-    settingsfile::Entries entries = file.status == settingsfile::ReadResult::Status::Read
-                                        ? settingsfile::Entries::parse(file.bytes)
-                                        : settingsfile::Entries();
-    entries.setText(key, text);
-    const QString problem = settingsfile::replaceFile(m_path, entries.serialize());
-    if (!problem.isEmpty())
-        complain(QStringLiteral("Your settings could not be saved to %1 (%2): they last until the"
-                                " client quits.")
-                     .arg(m_path, problem));
+    m_unsaved[key] = text;
+    save();
 }
 
 void SettingsKeyValueStore::remove(const QString& key)
 {
+    m_unsaved[key] = std::nullopt;
+    save();
+}
+
+// Writes what is unsaved into the file. What cannot be read is replaced only when it holds
+// nothing of the user's (a link, a pipe, damage past the size limit); what cannot be written
+// stays unsaved, so the run goes on with it.
+void SettingsKeyValueStore::save()
+{
     const settingsfile::ReadResult file = settingsfile::readFile(m_path);
-    if (file.status == settingsfile::ReadResult::Status::Absent)
-        return;
-    if (file.status == settingsfile::ReadResult::Status::Failed) {
-        complain(QStringLiteral("The settings file %1 could not be read (%2): nothing was removed"
-                                " from it.")
-                     .arg(m_path, file.problem));
+    QString problem;
+    if (file.status == settingsfile::ReadResult::Status::Failed && !file.replaceable()) {
+        problem = file.failure == settingsfile::ReadResult::Failure::Folder
+                      ? file.problem
+                      : QStringLiteral("it could not be read: %1").arg(file.problem);
+    } else {
+        settingsfile::Entries entries = file.status == settingsfile::ReadResult::Status::Read
+                                            ? settingsfile::Entries::parse(file.bytes)
+                                            : settingsfile::Entries();
+        bool changed = false;
+        for (const auto& [key, text] : m_unsaved) {
+            if (!text)
+                changed = entries.remove(key) || changed;
+            else if (entries.text(key) != text) {
+                entries.setText(key, *text);
+                changed = true;
+            }
+        }
+        if (changed)
+            problem = settingsfile::replaceFile(m_path, entries.serialize());
+    }
+    if (problem.isEmpty()) {
+        m_unsaved.clear();
         return;
     }
-    settingsfile::Entries entries = settingsfile::Entries::parse(file.bytes);
-    if (!entries.remove(key))
-        return;
-    const QString problem = settingsfile::replaceFile(m_path, entries.serialize());
-    if (!problem.isEmpty())
-        complain(
-            QStringLiteral("Your settings could not be saved to %1 (%2).").arg(m_path, problem));
+    complain(false, QStringLiteral("Your settings could not be saved to %1 (%2): they last until"
+                                   " the client quits.")
+                        .arg(m_path, problem));
 }
 
 std::optional<QString> MemoryKeyValueStore::value(const QString& key) const

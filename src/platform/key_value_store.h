@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,10 +25,12 @@ public:
 // The real store: one settings file, in the INI form earlier versions wrote with QSettings (it
 // reads theirs, and they read its). It is read only when it is a regular file of at most
 // settingsfile::kMaxBytes, never through a link, and written by replacing it with a new file
-// (mode 0600, in a 0700 folder), never through a link either; an existing file and its folder
-// lose the group's and others' permissions when the store is made (at start). A file that
-// cannot be read or written leaves the store empty or the write undone: the store says so once
-// on the console and tells the trouble handler, and the client goes on.
+// (mode 0600, in a 0700 folder), never through a link either; an existing file (unless read-only)
+// and its folder lose the group's and others' permissions when the store is made (at start), and
+// the new files of writes a crash interrupted are removed. A file that cannot be read leaves the
+// store without what it holds; a write that cannot be made (a folder, a read-only file or one
+// that cannot be read in its place) leaves the file as it is and lasts in memory for the run. The
+// store says each once on the console and tells the trouble handler, and the client goes on.
 class SettingsKeyValueStore : public KeyValueStore {
 public:
     explicit SettingsKeyValueStore(QString filePath);
@@ -38,14 +41,20 @@ public:
     const QString& filePath() const { return m_path; }
 
 private:
-    void complain(const QString& line) const;
+    void save();
+    void complain(bool reading, const QString& line) const;
     QString m_path;
-    mutable bool m_told = false;
+    // What could not be written yet, by key: the text, or nothing for a removed key.
+    std::map<QString, std::optional<QString>> m_unsaved;
+    mutable bool m_toldRead = false;
+    mutable bool m_toldWrite = false;
 };
 
-// Told, once per store, after the store's console line, when its file could not be read or
-// written; the application shows the user a warning. Set at start; empty: nobody is told.
-void setKeyValueTroubleHandler(std::function<void()> handler);
+enum class KeyValueTrouble { Read, Write };
+
+// Told, once per store and kind, after the store's console line, when its file could not be read
+// or written; the application shows the user a warning. Set at start; empty: nobody is told.
+void setKeyValueTroubleHandler(std::function<void(KeyValueTrouble)> handler);
 
 // Keeps everything in memory: for tests and for runs that must leave no trace.
 class MemoryKeyValueStore : public KeyValueStore {

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -329,6 +331,9 @@ QString tooLargeProblem(qint64 maxBytes)
 
 #ifdef Q_OS_UNIX
 
+// What follows a file's name in the names of its new files (then six characters of mkstemp).
+constexpr const char* kLeftoverMark = ".partial-";
+
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -387,8 +392,10 @@ void closeFolder(const QString& folder)
 ReadResult readFile(const QString& path, qint64 maxBytes)
 {
     ReadResult result;
-    const auto fail = [&result](QString problem) {
+    using Failure = ReadResult::Failure;
+    const auto fail = [&result](Failure failure, QString problem) {
         result.status = ReadResult::Status::Failed;
+        result.failure = failure;
         result.problem = std::move(problem);
         return result;
     };
@@ -399,18 +406,18 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
         if (error == ENOENT)
             return result;
         if (error == ELOOP)
-            return fail(QStringLiteral("it is a link to another file"));
-        return fail(errnoText(error));
+            return fail(Failure::Link, QStringLiteral("it is a link to another file"));
+        return fail(Failure::Unreadable, errnoText(error));
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0)
-        return fail(errnoText(errno));
+        return fail(Failure::Unreadable, errnoText(errno));
     if (S_ISDIR(info.st_mode))
-        return fail(QStringLiteral("a folder stands in its place"));
+        return fail(Failure::Folder, QStringLiteral("a folder stands in its place"));
     if (!S_ISREG(info.st_mode))
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(Failure::NotRegular, QStringLiteral("it is not a regular file"));
     if (info.st_size > maxBytes)
-        return fail(tooLargeProblem(maxBytes));
+        return fail(Failure::TooLarge, tooLargeProblem(maxBytes));
     // Read to one byte past the limit: a file that grew meanwhile is refused as well.
     QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
@@ -422,13 +429,13 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(errnoText(errno));
+            return fail(Failure::Unreadable, errnoText(errno));
         if (n == 0)
             break;
         got += n;
     }
     if (got > maxBytes)
-        return fail(tooLargeProblem(maxBytes));
+        return fail(Failure::TooLarge, tooLargeProblem(maxBytes));
     bytes.truncate(got);
     result.bytes = std::move(bytes);
 #else
@@ -436,19 +443,19 @@ ReadResult readFile(const QString& path, qint64 maxBytes)
     if (!info.exists() && !info.isSymLink())
         return result;
     if (info.isSymLink())
-        return fail(QStringLiteral("it is a link to another file"));
+        return fail(Failure::Link, QStringLiteral("it is a link to another file"));
     if (info.isDir())
-        return fail(QStringLiteral("a folder stands in its place"));
+        return fail(Failure::Folder, QStringLiteral("a folder stands in its place"));
     if (!info.isFile())
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(Failure::NotRegular, QStringLiteral("it is not a regular file"));
     if (info.size() > maxBytes)
-        return fail(tooLargeProblem(maxBytes));
+        return fail(Failure::TooLarge, tooLargeProblem(maxBytes));
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return fail(f.errorString());
+        return fail(Failure::Unreadable, f.errorString());
     result.bytes = f.read(maxBytes + 1);
     if (result.bytes.size() > maxBytes)
-        return fail(tooLargeProblem(maxBytes));
+        return fail(Failure::TooLarge, tooLargeProblem(maxBytes));
 #endif
     result.status = ReadResult::Status::Read;
     return result;
@@ -474,8 +481,9 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
         if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR))
             return QStringLiteral("it is read-only");
     }
-    // A new file of its own (mkstemp makes it 0600 and never opens what already exists).
-    QByteArray temporary = target + ".XXXXXX";
+    // A new file of its own (mkstemp makes it 0600 and never opens what already exists), locked
+    // until it has its name, so that a start meanwhile does not take it for a leftover.
+    QByteArray temporary = target + kLeftoverMark + "XXXXXX";
     SettingsFd out{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (out.fd < 0)
         return errnoText(errno);
@@ -483,11 +491,7 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
         ::unlink(temporary.constData());
         return errnoText(error);
     };
-    if (!writeWholeFile(out.fd, bytes) || ::fsync(out.fd) != 0)
-        return discard(errno);
-    const int fd = out.fd;
-    out.fd = -1;
-    if (::close(fd) != 0)
+    if (::flock(out.fd, LOCK_EX) != 0 || !writeWholeFile(out.fd, bytes) || ::fsync(out.fd) != 0)
         return discard(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return discard(errno);
@@ -518,12 +522,45 @@ void closeToOthers(const QString& path)
     struct stat info {};
     const SettingsFd file{openNoFollow(QFile::encodeName(path))};
     if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        (info.st_mode & 077))
+        (info.st_mode & S_IWUSR) && (info.st_mode & 077))
         ::fchmod(file.fd, info.st_mode & S_IRWXU);
 #else
     const QFileInfo info(path);
-    if (info.isFile() && !info.isSymLink())
+    if (info.isFile() && !info.isSymLink() && (info.permissions() & QFile::WriteOwner))
         QFile::setPermissions(path, info.permissions() & (QFile::ReadOwner | QFile::WriteOwner));
+#endif
+}
+
+void removeLeftovers(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(path);
+    const QByteArray prefix = QFile::encodeName(info.fileName()) + kLeftoverMark;
+    DIR* dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    const auto isMkstempChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) ||
+            !std::all_of(name.begin() + prefix.size(), name.end(), isMkstempChar))
+            continue;
+        const SettingsFd leftover{
+            ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        struct stat st {};
+        if (leftover.fd < 0 || ::fstat(leftover.fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        // A writer holds its file locked until it renames it.
+        if (::flock(leftover.fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.constData(), 0);
+    }
+    ::closedir(dir);
+#else
+    Q_UNUSED(path);
 #endif
 }
 

@@ -1,5 +1,8 @@
 #include "app/main_scaffold.h"
+#include "app/mobileAppbar.h"
+#include "app/navbar.h"
 #include "navigation/page_moves.h"
+#include "pages/home/home_screen.h"
 #include "pages/login/login_screen.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
@@ -11,6 +14,7 @@
 #include "utils/localstorage.h"
 #include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
+#include "widget/navbar/avatar.h"
 
 #include <QDir>
 #include <QFile>
@@ -398,14 +402,19 @@ TEST_F(FirstScreenWithADamagedSettingsFile, SaysSoOnceLetsTheUserSignInAndGoesOn
                 EXPECT_LT(memory.rise(), 64u * 1024 * 1024);
             }
             EXPECT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
-            EXPECT_EQ(warnings(w).size(), c.toldAtStart ? 1 : 0);
+            QStringList told;
+            if (c.toldAtStart)
+                told << QStringLiteral("Your settings could not be read");
+            EXPECT_EQ(warnings(w), told);
 
             ASSERT_TRUE(signIn(w));
             test::settleEvents();
-            EXPECT_EQ(warnings(w), QStringList{QStringLiteral("Your settings could not be saved")});
+            if (!c.keptForNextStart)
+                told << QStringLiteral("Your settings could not be saved");
+            EXPECT_EQ(warnings(w), told);
             EXPECT_EQ(w.store->state().userDataAppState.userData->id, QStringLiteral("42"));
             const QStringList lines = console.messages().filter(QStringLiteral("ulvo-store.ini"));
-            EXPECT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+            EXPECT_EQ(lines.size(), told.size()) << lines.join(u'\n').toStdString();
             for (const QString& line : console.messages())
                 EXPECT_FALSE(line.contains(QStringLiteral("tok-1"))) << line.toStdString();
         }
@@ -416,6 +425,105 @@ TEST_F(FirstScreenWithADamagedSettingsFile, SaysSoOnceLetsTheUserSignInAndGoesOn
         test::settleEvents();
         EXPECT_EQ(again.shownScreen(), c.keptForNextStart ? QStringLiteral("HomeScreen")
                                                           : QStringLiteral("LoginScreen"));
+    }
+}
+
+// A settings file the client cannot write: what the sign-in stored lasts for the run, so a visit of
+// Home checks the signed-in user's token and the bars name that user, never the one before.
+TEST_F(FirstScreenWithADamagedSettingsFile, AFileThatCannotBeWrittenKeepsTheSignedInUserForTheRun)
+{
+    const QString p = path();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [p] { ASSERT_TRUE(QDir().mkpath(p + QStringLiteral("/x"))); }},
+        {"a read-only file holding the last user's profile",
+         [p] {
+             {
+                 SettingsKeyValueStore last(p);
+                 last.setValue(QString::fromLatin1(kUserProfileKey),
+                               QStringLiteral(R"({"id":"7","name":"Ravi","email":"r@x.y",)"
+                                              R"("token":"","user_type":0})"));
+             }
+             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0444), 0);
+         }},
+    };
+    backend.on("POST", "/generic/get-version-update", test::CannedReply::json({{"status", true}}));
+    // The service knows the signed-in user's token alone.
+    const std::string tokenCheck = "/webservices/apis/login";
+    backend.on("POST", tokenCheck, [](const test::RecordedRequest& r) {
+        return test::CannedReply::json({{"status", r.json.value("token", "") == "tok-1"}}, 201);
+    });
+    const auto tokensChecked = [&] {
+        std::vector<std::string> tokens;
+        for (const auto& r : backend.requests())
+            if (r.rawPath == tokenCheck)
+                tokens.push_back(r.json.value("token", "?"));
+        return tokens;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(p).removeRecursively();
+        QFile::remove(p);
+        secrets.as<test::FakeSecretStore>().entries.clear();
+        c.make();
+        const std::size_t before = tokensChecked().size();
+        bool checked = false; // the second home's checks ended
+        ScopedLayer<KeyValueStore> kv{std::make_unique<SettingsKeyValueStore>(p)};
+        test::AppWindow w(1000);
+        test::settleEvents();
+        ASSERT_EQ(w.shownScreen(), QStringLiteral("LoginScreen"));
+        ASSERT_TRUE(signIn(w));
+        ASSERT_TRUE(test::waitUntil([&] { return tokensChecked().size() == before + 1; }));
+
+        const auto frame = [&] {
+            return qobject_cast<MainScaffold*>(w.navigator()->currentPage());
+        };
+        const auto shownHome = [&] {
+            return frame() ? qobject_cast<HomeScreen*>(frame()->page()) : nullptr;
+        };
+        const QPointer<HomeScreen> first = shownHome();
+        ASSERT_TRUE(first);
+        // Home again, from the bar; its checks followed from the moment it is placed.
+        const auto placed = QObject::connect(w.navigator(), &Navigator::routesChanged, [&] {
+            HomeScreen* home = shownHome();
+            if (home && home != first && !checked)
+                QObject::connect(home, &HomeScreen::checksEnded, [&] { checked = true; });
+        });
+        ASSERT_TRUE(test::click(frame()->findChild<Navbar*>()->entry(QStringLiteral("Home"))));
+        ASSERT_TRUE(test::waitUntil([&] { return checked; }));
+        QObject::disconnect(placed);
+        const std::vector<std::string> tokens = tokensChecked();
+        ASSERT_EQ(tokens.size(), before + 2);
+        EXPECT_EQ(tokens[before], "tok-1");
+        EXPECT_EQ(tokens[before + 1], "tok-1");
+        ASSERT_TRUE(shownHome());
+        EXPECT_EQ(shownHome()->profile().name, QStringLiteral("Asha"));
+        EXPECT_EQ(w.navigator()->routes().size(), 1u) << "a dialog opened over Home";
+        EXPECT_EQ(w.shownScreen(), QStringLiteral("HomeScreen"));
+
+        // The wide bar's avatar and its menu, then the narrow bar's profile sheet.
+        auto* bar = frame()->findChild<Navbar*>();
+        ASSERT_TRUE(test::waitUntil([&] { return bar->isProfileLoaded(); }));
+        EXPECT_EQ(bar->avatar()->letter(), QStringLiteral("A"));
+        ASSERT_TRUE(test::click(bar->avatar()));
+        test::settleEvents();
+        auto* menu = qobject_cast<NavbarUserMenu*>(w.navigator()->routes().back().content.data());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->nameLabel()->text(), QStringLiteral("Asha"));
+        menu->closeMenu();
+        w.resize(500);
+        test::settleEvents();
+        auto* appBar = frame()->findChild<Mobileappbar*>();
+        ASSERT_TRUE(appBar);
+        EXPECT_EQ(appBar->avatar()->letter(), QStringLiteral("A"));
+        ASSERT_TRUE(test::click(appBar->avatar()));
+        test::settleEvents();
+        auto* sheet = qobject_cast<ProfileSheet*>(w.navigator()->routes().back().content.data());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->nameLabel()->text(), QStringLiteral("Asha"));
     }
 }
 

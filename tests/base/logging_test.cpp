@@ -32,6 +32,30 @@ int modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes, int mode)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+}
+
+void makeLink(const QString& target, const QString& link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0);
+}
+
+// A user's own file, long enough that a full log would have dropped its first lines.
+QByteArray usersOwnLines()
+{
+    QByteArray lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "alias l" + QByteArray::number(i) + "='ls -la'  # the user's own line\n";
+    return lines;
+}
+
 TEST(LogFile, IsTheUsersAloneAndKeepsItsNewerHalfWhenFull)
 {
     QTemporaryDir dir;
@@ -73,6 +97,76 @@ TEST(LogFile, AFileLeftReadableByOthersBecomesTheUsersAlone)
     ASSERT_TRUE(log.append(QStringLiteral("newer")));
     EXPECT_EQ(modeOf(path), 0600);
     EXPECT_EQ(fileText(path), QByteArray("older\nnewer\n"));
+}
+
+TEST(LogFile, ALinkInTheFilesPlaceGivesWayToAFileOfItsOwnAndWhatItLedToStaysAsItWas)
+{
+    struct Case {
+        const char* what;
+        bool hardLink; // a second name of the user's file rather than a link to it
+        bool dangling; // the link leads nowhere
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's", false, false},
+        {"a second name of a file of the user's", true, false},
+        {"a link that leads nowhere", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString mine = dir.filePath(QStringLiteral("bashrc"));
+        const QString folder = dir.filePath(QStringLiteral("ulvo-desktop"));
+        const QString path = folder + QStringLiteral("/client.log");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        if (!c.dangling)
+            writeFile(mine, usersOwnLines(), 0644);
+        if (c.hardLink) {
+            ASSERT_EQ(
+                ::link(QFile::encodeName(mine).constData(), QFile::encodeName(path).constData()),
+                0);
+        } else {
+            makeLink(mine, path);
+        }
+
+        LogFile log(path, 1000);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(log.append(QStringLiteral("line %1").arg(i)));
+
+        EXPECT_EQ(fileText(mine), c.dangling ? QByteArray() : usersOwnLines());
+        EXPECT_EQ(QFileInfo::exists(mine), !c.dangling);
+        if (!c.dangling) {
+            EXPECT_EQ(modeOf(mine), 0644);
+        }
+        const QFileInfo own(path);
+        EXPECT_FALSE(own.isSymLink());
+        EXPECT_EQ(modeOf(path), 0600);
+        const QByteArray logged = fileText(path);
+        EXPECT_TRUE(logged.endsWith("line 99\n")) << logged.constData();
+        EXPECT_FALSE(logged.contains("alias")) << logged.constData();
+    }
+}
+
+TEST(LogFile, AFolderThatIsALinkGetsNoFileAndKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const QString documents = dir.filePath(QStringLiteral("Documents"));
+    const QString folder = dir.filePath(QStringLiteral("ulvo-desktop"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_EQ(::chmod(QFile::encodeName(documents).constData(), 0755), 0);
+    makeLink(documents, folder);
+    test::ConsoleCapture console;
+
+    LogFile log(folder + QStringLiteral("/client.log"));
+    EXPECT_FALSE(log.append(QStringLiteral("first")));
+    EXPECT_FALSE(log.append(QStringLiteral("second")));
+
+    EXPECT_EQ(modeOf(documents), 0755);
+    EXPECT_TRUE(QDir(documents).isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+    // Said once, on the console.
+    EXPECT_EQ(console.messages().filter(QStringLiteral("not a folder")).size(), 1)
+        << console.messages().join(u'\n').toStdString();
 }
 
 TEST(LogFile, ALineLongerThanTheBoundIsCutAndLeavesTheNewerHalf)
@@ -149,6 +243,8 @@ TEST_F(MessageLog, NeitherTheFileNorTheConsoleHoldsATokenKeyOrPassword)
     };
     const std::vector<Case> cases = {
         {QStringLiteral("Authorization: Bearer tok-123456789"), {QStringLiteral("tok-123456789")}},
+        {QStringLiteral("sent with Authorization: Token 9f8e7d6c5b4a to /api"),
+         {QStringLiteral("9f8e7d6c5b4a")}},
         {QStringLiteral("sent with bearer abc.def.ghi"), {QStringLiteral("abc.def.ghi")}},
         {QStringLiteral(R"(profile {"id":"17","token":"s3cr3t-t0k3n","name":"Ravi"})"),
          {QStringLiteral("s3cr3t-t0k3n")}},
@@ -183,6 +279,28 @@ TEST_F(MessageLog, NeitherTheFileNorTheConsoleHoldsATokenKeyOrPassword)
     EXPECT_TRUE(file.contains(QStringLiteral(R"("token":"[hidden]","name":"Ravi")")));
     EXPECT_TRUE(file.contains(QStringLiteral("?token=[hidden]&name=Z")));
     EXPECT_TRUE(file.contains(QStringLiteral("Authorization: [hidden]")));
+}
+
+// An address a server sent, logged as it came: its line breaks, escapes and separators never start
+// a line of their own in the file nor reach the terminal as they are.
+TEST_F(MessageLog, ControlCharactersFromOutsideAreWrittenEscapedOnTheirOwnLine)
+{
+    const QString sent =
+        QStringLiteral("http://127.0.0.1/embed/a\n2026-01-01T00:00:00.000Z warning ulvo.api: "
+                       "forged\r\x1b[2J\u2028next\u202Eevil\tend");
+    qCInfo(lcWeb).noquote() << "Allowing navigation to" << sent;
+    qCInfo(lcWeb).noquote() << "after";
+
+    const QString escaped =
+        QStringLiteral("http://127.0.0.1/embed/a\\n2026-01-01T00:00:00.000Z warning ulvo.api: "
+                       "forged\\r\\x1b[2J\\u2028next\\u202eevil\tend");
+    const QList<QByteArray> lines = fileText(path).split('\n');
+    ASSERT_EQ(lines.size(), 3); // two lines and what follows the last newline
+    EXPECT_TRUE(QString::fromUtf8(lines[0]).endsWith(
+        QStringLiteral(" info ulvo.web: Allowing navigation to ") + escaped))
+        << lines[0].constData();
+    EXPECT_TRUE(lines[1].endsWith(" info ulvo.web: after"));
+    EXPECT_EQ(console->messages().front(), QStringLiteral("Allowing navigation to ") + escaped);
 }
 
 TEST_F(MessageLog, TheSignedInUsersTokenIsHiddenOnceTheRootStoreHoldsIt)

@@ -1,20 +1,32 @@
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/settings_file.h"
+#include "support/child_process.h"
 #include "support/console_capture.h"
 #include "support/process_memory.h"
+#include "support/qt_printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+#ifdef __linux__
+#include <sys/fsuid.h>
+#endif
 
 namespace ulvo {
 namespace {
@@ -168,7 +180,7 @@ class DamagedSettingsFile : public ::testing::Test {
 protected:
     DamagedSettingsFile()
     {
-        setKeyValueTroubleHandler([this] { ++troubles; });
+        setKeyValueTroubleHandler([this](KeyValueTrouble t) { troubles.push_back(t); });
     }
     ~DamagedSettingsFile() override { setKeyValueTroubleHandler({}); }
 
@@ -190,8 +202,10 @@ protected:
 
     QTemporaryDir dir;
     test::ConsoleCapture console;
-    int troubles = 0;
+    std::vector<KeyValueTrouble> troubles;
 };
+
+using Told = std::vector<KeyValueTrouble>;
 
 TEST_F(DamagedSettingsFile, ALinkInItsPlaceIsNeverFollowedAndTheStoreReplacesTheLinkItself)
 {
@@ -219,7 +233,7 @@ TEST_F(DamagedSettingsFile, ALinkInItsPlaceIsNeverFollowedAndTheStoreReplacesThe
             ::symlink(QFile::encodeName(other).constData(), QFile::encodeName(path()).constData()),
             0);
         const mode_t otherMode = modeOf(other);
-        troubles = 0;
+        troubles.clear();
         const int linesBefore = int(storeLines().size());
 
         SettingsKeyValueStore store(path());
@@ -245,7 +259,7 @@ TEST_F(DamagedSettingsFile, ALinkInItsPlaceIsNeverFollowedAndTheStoreReplacesThe
         ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
         EXPECT_TRUE(lines.front().contains(QStringLiteral("a link")))
             << lines.front().toStdString();
-        EXPECT_EQ(troubles, 1);
+        EXPECT_EQ(troubles, Told{KeyValueTrouble::Read});
     }
 }
 
@@ -285,7 +299,7 @@ TEST_F(DamagedSettingsFile, AFileTooLargeAFolderOrAPipeIsRefusedAtOnceSaidOnceAn
         QDir(path()).removeRecursively();
         QFile::remove(path());
         c.make();
-        troubles = 0;
+        troubles.clear();
         const int linesBefore = int(storeLines().size());
         const test::PeakMemory memory;
 
@@ -308,39 +322,189 @@ TEST_F(DamagedSettingsFile, AFileTooLargeAFolderOrAPipeIsRefusedAtOnceSaidOnceAn
             EXPECT_TRUE(QFileInfo(path()).isDir());
             EXPECT_EQ(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("inside")});
-            EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+            // What could not be written lasts for the run.
+            EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")),
+                      QStringLiteral("{\"id\":\"42\"}"));
         }
         EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+        // The reading said once; a write that could not be made, once more.
         const QStringList lines = storeLines().mid(linesBefore);
-        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-        EXPECT_TRUE(lines.front().contains(QString::fromLatin1(c.said)))
-            << lines.front().toStdString();
-        EXPECT_EQ(troubles, 1);
+        ASSERT_EQ(lines.size(), c.replaced ? 1 : 2) << lines.join(u'\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.contains(QString::fromLatin1(c.said))) << line.toStdString();
+        EXPECT_TRUE(lines.front().contains(QStringLiteral("could not be read")));
+        EXPECT_TRUE(lines.back().contains(
+            QString::fromLatin1(c.replaced ? "could not be read" : "could not be saved")));
+        const Told expected = c.replaced ? Told{KeyValueTrouble::Read}
+                                         : Told{KeyValueTrouble::Read, KeyValueTrouble::Write};
+        EXPECT_EQ(troubles, expected);
     }
 }
 
-TEST_F(DamagedSettingsFile, AReadOnlyFileIsReadButNeverReplacedAndTheRefusalIsSaidOnce)
+TEST_F(DamagedSettingsFile, AReadOnlyFileIsReadNeverReplacedNorChangedAndItsWritesLastForTheRun)
 {
     const QByteArray older = "[General]\nulvo_user_profile=\"{\\\"id\\\":\\\"7\\\"}\"\n";
     writeBytes(path(), older);
-    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
 
     SettingsKeyValueStore store(path());
-    EXPECT_EQ(modeOf(path()) & 0777, 0400u) << "only the group's reading is taken away";
+    EXPECT_EQ(modeOf(path()) & 0777, 0444u) << "someone made it so";
     EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), QStringLiteral("{\"id\":\"7\"}"));
-    EXPECT_EQ(troubles, 0);
+    EXPECT_TRUE(troubles.empty());
     store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
-    store.remove(QStringLiteral("ulvo_user_profile"));
+    EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), QStringLiteral("{\"id\":\"42\"}"));
     store.setValue(QStringLiteral("emojis"), QStringLiteral("[]"));
+    store.remove(QStringLiteral("ulvo_user_profile"));
+    EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), std::nullopt);
+    EXPECT_EQ(store.value(QStringLiteral("emojis")), QStringLiteral("[]"));
 
     EXPECT_EQ(bytesOf(path()), older);
-    EXPECT_EQ(modeOf(path()) & 0777, 0400u);
+    EXPECT_EQ(modeOf(path()) & 0777, 0444u);
     EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
     const QStringList lines = storeLines();
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.front().contains(QStringLiteral("could not be saved")));
     EXPECT_TRUE(lines.front().contains(QStringLiteral("read-only")));
-    EXPECT_EQ(troubles, 1);
+    EXPECT_EQ(troubles, Told{KeyValueTrouble::Write});
+    // The next start reads the file as it stands.
+    EXPECT_EQ(SettingsKeyValueStore(path()).value(QStringLiteral("ulvo_user_profile")),
+              QStringLiteral("{\"id\":\"7\"}"));
+}
+
+#ifdef __linux__
+// Reads and writes of this thread as another user, who owns the folder but may not read the file
+// (root reads every file, whatever its mode); as an ordinary user the mode alone does it.
+class AsAnotherUser {
+public:
+    AsAnotherUser(const QString& folder, const QString& file)
+    {
+        // Writable, not readable, by its owner.
+        EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), 0200), 0);
+        if (::geteuid() != 0)
+            return;
+        constexpr uid_t kNobody = 65534;
+        EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+        ::setfsuid(kNobody);
+        m_switched = int(::setfsuid(uid_t(-1))) == int(kNobody);
+    }
+    ~AsAnotherUser()
+    {
+        if (m_switched)
+            ::setfsuid(0);
+    }
+    // Whether the file stands as a file the store may replace but not read.
+    bool ready(const QString& folder, const QString& file) const
+    {
+        if (::geteuid() == 0 && !m_switched)
+            return false;
+        const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe"));
+        const int made = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made < 0)
+            return false;
+        ::close(made);
+        ::unlink(probe.constData());
+        const int read = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (read >= 0)
+            ::close(read);
+        return read < 0 && errno == EACCES;
+    }
+
+private:
+    bool m_switched = false;
+};
+
+TEST_F(DamagedSettingsFile, AFileThatCannotBeReadIsKeptWholeAndItsWritesLastForTheRun)
+{
+    const QByteArray older = "[General]\nulvo_user_profile=\"{\\\"id\\\":\\\"7\\\"}\"\n"
+                             "emojis=\"[]\"\n\n[window]\nsize=800 x 600\n";
+    writeBytes(path(), older);
+    {
+        const AsAnotherUser other(folder(), path());
+        if (!other.ready(folder(), path()))
+            GTEST_SKIP() << "this process cannot read files as another user";
+        SettingsKeyValueStore store(path());
+        EXPECT_EQ(store.value(QStringLiteral("emojis")), std::nullopt);
+        store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+        EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")),
+                  QStringLiteral("{\"id\":\"42\"}"));
+        EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(bytesOf(path()), older);
+    const QStringList lines = storeLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("could not be read")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("could not be saved")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("it could not be read")));
+    EXPECT_EQ(troubles, (Told{KeyValueTrouble::Read, KeyValueTrouble::Write}));
+}
+#endif
+
+// Run by the next test in a child process: a running client's write that a crash ends halfway (the
+// file size limit kills the process in its middle, as a kill or a power cut would).
+TEST(InterruptedSettingsWriteChild, DISABLED_DiesWhileWriting)
+{
+    const QString path = qEnvironmentVariable("ULVO_TEST_SETTINGS_FILE");
+    ASSERT_FALSE(path.isEmpty());
+    settingsfile::Entries entries;
+    entries.setText(QStringLiteral("ulvo_user_profile"),
+                    QStringLiteral(R"({"id":"43","name":"Ravi","email":"ravi@example.com",)"
+                                   R"("mobile":"9876543210","about":"%1"})")
+                        .arg(QString(2000, u'x')));
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit small{128, 128};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    settingsfile::replaceFile(path, entries.serialize());
+    ADD_FAILURE() << "the write was not interrupted";
+}
+
+TEST_F(DamagedSettingsFile, WhatInterruptedWritesLeftIsRemovedAtTheNextStart)
+{
+    {
+        SettingsKeyValueStore store(path());
+        store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+    }
+    const QByteArray saved = bytesOf(path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ULVO_TEST_SETTINGS_FILE"), path());
+    for (int crash = 0; crash < 3; ++crash) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=InterruptedSettingsWriteChild.*"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        if (!child.waitForFinished(60000)) {
+            test::stopChild(child);
+            FAIL() << "the child did not finish";
+        }
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().constData();
+    }
+    // Each crash left its new file, the profile in it; the file itself is as it was.
+    const QStringList leftovers = strays();
+    ASSERT_EQ(leftovers.size(), 3) << leftovers.join(u' ').toStdString();
+    for (const QString& name : leftovers)
+        EXPECT_TRUE(bytesOf(dir.filePath(name)).contains("Ravi")) << name.toStdString();
+    EXPECT_EQ(bytesOf(path()), saved);
+    // Beside them, the user's own copies, and one new file a writer still holds.
+    const QStringList mine = {QStringLiteral("ulvo-store.ini.backup"),
+                              QStringLiteral("ulvo-store.ini.bak"), QStringLiteral("notes.txt")};
+    for (const QString& name : mine)
+        writeBytes(dir.filePath(name), saved);
+    QFile held(dir.filePath(leftovers.front()));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+
+    SettingsKeyValueStore store(path());
+    QStringList left = strays();
+    left.sort();
+    QStringList expected = mine + QStringList{leftovers.front()};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), QStringLiteral("{\"id\":\"42\"}"));
+    EXPECT_TRUE(storeLines().isEmpty()) << storeLines().join(u'\n').toStdString();
 }
 
 TEST(PlatformRegistry, TestsReplaceALayerAndGetThePreviousBack)

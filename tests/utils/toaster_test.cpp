@@ -84,6 +84,33 @@ TEST_F(Toasts, StackAtTheTopRightAndCloseThreeSecondsAfterTheirOwnAppearance)
     EXPECT_FALSE(m_host->isVisible());
 }
 
+// As a sign-in with an unwritable settings file shows them: in one turn of the event loop, the
+// second while the first is not yet on screen, then a third while both are.
+TEST_F(Toasts, ShownTogetherEachStandsWholeInItsOwnPlaceOneBelowTheOther)
+{
+    showToast(m_button, "Logging you in !!", ToastKind::Success);
+    showToast(nullptr, "Your settings could not be saved", ToastKind::Warning);
+    test::settleEvents();
+    showToast(m_page, "A notice long enough to take two lines of the column, or even three of them",
+              ToastKind::Error);
+    test::settleEvents();
+
+    const auto toasts = m_host->visibleToasts();
+    ASSERT_EQ(toasts.size(), 3u);
+    for (std::size_t i = 0; i < toasts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QLabel* t = toasts[i];
+        EXPECT_TRUE(t->isVisible());
+        // Whole: as tall as its text needs at its width, and inside the host.
+        EXPECT_GE(t->height(), t->heightForWidth(t->width())) << t->text().toStdString();
+        EXPECT_TRUE(m_host->rect().contains(t->geometry())) << t->text().toStdString();
+        if (i > 0) {
+            EXPECT_GT(t->y(), toasts[i - 1]->geometry().bottom());
+        }
+    }
+    EXPECT_GT(toasts[2]->height(), toasts[0]->height()); // the long one wraps
+}
+
 TEST_F(Toasts, FollowTheWindowsRightEdgeAndStayAbovePagesAddedLater)
 {
     showToast(m_button, "Please add credentials", ToastKind::Warning);

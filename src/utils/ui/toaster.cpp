@@ -101,6 +101,9 @@ void ToastHost::post(const QString& text, ToastKind kind)
     toast->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px;"
                                         " padding: 12px 16px; font-size: 14px; }")
                              .arg(QString::fromLatin1(colourOf(kind))));
+    // Shown now, not when the layout would show it later: the column is measured below with
+    // every notice in it, so two notices posted at once each get their own room.
+    toast->show();
     m_column->addWidget(toast);
     m_toasts.emplace_back(toast);
 
