@@ -3,11 +3,11 @@
 #include "apiservices/models/json_read.h"
 #include "base/logging.h"
 #include "base/task.h"
+#include "base/timer_fired.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
 #include "platform/secret_store.h"
 
-#include <QCoroSignal>
 #include <QDebug>
 #include <QTimer>
 
@@ -80,7 +80,7 @@ QCoro::Task<std::shared_ptr<Turn>> takeTurn()
     auto mine = std::make_shared<Turn>();
     lastTurn() = mine;
     if (previous && !previous->done)
-        co_await qCoro(&previous->timer, &QTimer::timeout);
+        co_await TimerFired{&previous->timer};
     co_return mine;
 }
 

@@ -128,6 +128,8 @@ TEST_F(HostileBackend, BodiesOverTheLimitAreRefusedWhileTheyArrive)
 
 TEST_F(HostileBackend, AnAnswerWithoutALengthHoldsNoMoreThanTheLimitAndOneBuffer)
 {
+    if (const char* why = test::whyResidentMemoryTellsNothing())
+        GTEST_SKIP() << why;
     const std::uint64_t limit = BuildSettings::current().httpReplyLimit;
     // Room for the allocator, Qt's own bookkeeping and the transfer threads on a loaded
     // machine; without the limit the whole gigabyte would pile up.
@@ -247,6 +249,8 @@ struct NamedAnswer {
 
 TEST_F(HostileBackend, ALargeAnswersParserIsKeptWhileAnswersComeAndGoesAfterAQuietSpell)
 {
+    if (const char* why = test::whyResidentMemoryTellsNothing())
+        GTEST_SKIP() << why;
     test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
     if (test::processStatusBytes("VmRSS") == 0)
         GTEST_SKIP() << "resident memory cannot be read here";

@@ -2,6 +2,7 @@
 #include "app/mobileAppbar.h"
 #include "app/navbar.h"
 #include "app/navbar_mobile.h"
+#include "base/timer_fired.h"
 #include "navigation/page_moves.h"
 #include "pages/common/courses/my_courses_screen.h"
 #include "pages/home/home_screen.h"
@@ -21,7 +22,6 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QApplication>
-#include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -226,7 +226,7 @@ public:
     GatedSecretStore() { gate.setSingleShot(true); }
     QCoro::Task<SecretResult> read(QString key) override
     {
-        co_await qCoro(&gate, &QTimer::timeout);
+        co_await TimerFired{&gate};
         co_return co_await FakeSecretStore::read(key);
     }
     QTimer gate;

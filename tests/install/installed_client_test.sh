@@ -57,9 +57,10 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 
 # No installed file names the trees it was built from (the build tree lies in or beside the
-# source tree), in 8-bit text or as the UTF-16 of a QStringLiteral.
+# source tree), in 8-bit text or as the UTF-16 of a QStringLiteral. A sanitized build is let
+# off: the sanitizers keep the source file of every global and every check in the binary.
 texts() { strings -a "$1"; strings -a -e l "$1"; }
-if [ "$in_place" != --in-place ]; then
+if [ "$in_place" != --in-place ] && [ -z "${ULVO_SANITIZED_BUILD:-}" ]; then
     while IFS= read -r -d '' f; do
         for tree in "$build" "$source"; do
             hits=$(texts "$f" | grep -F "$tree" | head -3)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/timer_fired.h"
 #include "platform/secret_store.h"
 
-#include <QCoroSignal>
 #include <QHash>
 #include <QTimer>
 
@@ -101,7 +101,7 @@ private:
         const std::shared_ptr<bool> alive = m_alive;
         const std::shared_ptr<QTimer> gate = m_gate;
         ++m_waiting;
-        co_await qCoro(gate.get(), &QTimer::timeout);
+        co_await TimerFired{gate.get()};
         if (!*alive)
             co_return false;
         --m_waiting;

@@ -21,6 +21,17 @@ inline std::uint64_t processStatusBytes(const char* field)
     return 0;
 }
 
+// Why resident memory tells nothing of what the client holds in this build, or null when it does.
+// Under AddressSanitizer freed blocks wait in its quarantine and every block carries red zones.
+inline const char* whyResidentMemoryTellsNothing()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return "freed memory stays in AddressSanitizer's quarantine: resident memory holds it";
+#else
+    return nullptr;
+#endif
+}
+
 // How far this process's resident memory rose above where it stood when the object was made:
 // the kernel's peak mark is reset then ("5" into clear_refs) and read back by `rise`.
 class PeakMemory {

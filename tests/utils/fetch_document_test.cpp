@@ -52,6 +52,8 @@ protected:
 
 TEST_F(EndlessDocument, WrittenAwayItHoldsNoMoreThanOneBuffer)
 {
+    if (const char* why = test::whyResidentMemoryTellsNothing())
+        GTEST_SKIP() << why;
     qint64 written = 0;
     test::PeakMemory peak;
     if (!peak.available())
@@ -69,6 +71,8 @@ TEST_F(EndlessDocument, WrittenAwayItHoldsNoMoreThanOneBuffer)
 
 TEST_F(EndlessDocument, KeptInMemoryItHoldsNoMoreThanTheLimitAndOneBuffer)
 {
+    if (const char* why = test::whyResidentMemoryTellsNothing())
+        GTEST_SKIP() << why;
     test::PeakMemory peak;
     if (!peak.available())
         GTEST_SKIP() << "the peak of resident memory cannot be read here";
