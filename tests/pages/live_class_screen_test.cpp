@@ -1789,5 +1789,28 @@ TEST_F(ClassScreenTest, OneJoinAsksForThePlaybackAddressOnceAndLoadsThePageOnce)
     EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 1u);
 }
 
+// The server tells a joining user the stream's status a moment after the page has loaded: that
+// is the status the page was loaded under. A later change loads it again.
+TEST_F(ClassScreenTest, TheStatusThatAnswersTheJoinDoesNotLoadThePageAgain)
+{
+    const auto report = [this](const char* status) {
+        return peer.emitToAll(QStringLiteral("tpstream_streaming_status_from_server"),
+                              Json::array({Json{{"msg", status}}}));
+    };
+    ASSERT_TRUE(enterThroughPreview());
+    auto& web = webLayer.as<test::FakeWebViewPlatform>();
+    ASSERT_TRUE(waitUntil([&] { return web.last() && !web.last()->loads.empty(); }));
+    ASSERT_TRUE(report("Streaming"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->state().tpStreamAppState.streamStatusChangeTo == "Streaming"; }));
+    test::settleEvents();
+    EXPECT_EQ(web.created(), 1);
+    EXPECT_EQ(web.last()->loads.size(), 1u) << "loaded again for the status of its own load";
+
+    ASSERT_TRUE(report("Stopped"));
+    EXPECT_TRUE(waitUntil([&] { return web.last()->loads.size() == 2u; }));
+    EXPECT_EQ(web.created(), 1);
+}
+
 } // namespace
 } // namespace ulvo
