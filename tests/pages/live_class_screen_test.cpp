@@ -35,6 +35,7 @@
 #include "support/replies_read.h"
 #include "support/user_actions.h"
 #include "widget/button/progress_button.h"
+#include "widget/buildgridview/build_grid_view.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/emoji_container.h"
@@ -519,6 +520,13 @@ TEST_F(ClassUploadTest, AnUploadShowsItsShareSentBesideFilesUntilItIsListed)
 
     ASSERT_TRUE(waitUntil([d] { return d->files()->chipCount() == 2; }, 30s));
     EXPECT_EQ(d->files()->chip(1)->file().key, QStringLiteral("uploads/lecture.pdf"));
+    // The new chip at its full size at once, not a sliver until the box is scrolled.
+    test::settleEvents();
+    for (int i = 0; i < 2; ++i) {
+        FileChip* chip = d->files()->chip(i);
+        EXPECT_EQ(chip->height(), 50) << i;
+        EXPECT_EQ(chip->visibleRegion().boundingRect(), chip->rect()) << i;
+    }
     EXPECT_FALSE(d->uploadShare()->isVisible());
     ASSERT_GE(shown.size(), 3) << shown.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(shown.front(), QStringLiteral("Uploading 0%"));
