@@ -46,7 +46,8 @@ template <typename Each> void forEachCluster(const QString& text, Each each)
 
 bool isRegionalIndicatorAt(const QString& text, int at)
 {
-    if (at + 1 >= text.size() || !text.at(at).isHighSurrogate())
+    if (at + 1 >= text.size() || !text.at(at).isHighSurrogate() ||
+        !text.at(at + 1).isLowSurrogate())
         return false;
     const char32_t c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
     return c >= 0x1F1E6 && c <= 0x1F1FF;
