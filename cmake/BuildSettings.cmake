@@ -7,6 +7,8 @@ set(ULVO_LEGACY_SECRET_KEY "" CACHE STRING "Service key of the legacy web servic
 set(ULVO_VIDEO_ORG_CODE "" CACHE STRING "Organisation code at the video service")
 set(ULVO_VIDEO_ACCESS_TOKEN "" CACHE STRING "Access token of the video service (secret)")
 set(ULVO_EXAM_PORTAL_URL "https://exam.ulvo.invalid" CACHE STRING "Base address of the exam portal")
+set(ULVO_EXAM_PORTAL_HOSTS "" CACHE STRING
+    "Hosts besides the exam portal's own that its page may go to, separated by ; (host, or host:port for a port other than the scheme's own)")
 set(ULVO_SITE_URL "https://www.ulvo.invalid" CACHE STRING "Address of the institute's web site")
 set(ULVO_PLAYBACK_HOSTS "" CACHE STRING
     "Hosts besides the video service's own whose playback pages the players load, separated by ; (host, or host:port for a port other than the scheme's own; empty: the origin of ULVO_VIDEO_BASE_URL only)")
@@ -47,7 +49,8 @@ function(ulvo_cxx_literal out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 foreach(name API_BASE_URL LEGACY_BASE_URL VIDEO_BASE_URL LEGACY_SECRET_KEY VIDEO_ORG_CODE
-        VIDEO_ACCESS_TOKEN EXAM_PORTAL_URL SITE_URL PLAYBACK_HOSTS WEBVIEW_BLOCKED_PREFIX INSTRUCTOR_NAME
+        VIDEO_ACCESS_TOKEN EXAM_PORTAL_URL EXAM_PORTAL_HOSTS SITE_URL PLAYBACK_HOSTS
+        WEBVIEW_BLOCKED_PREFIX INSTRUCTOR_NAME
         RECORDING_PLACEHOLDER_URL CLIENT_VERSION DEVICE_NAME CLASS_LEVELS)
     ulvo_cxx_literal(ULVO_LIT_${name} "${ULVO_${name}}")
 endforeach()

@@ -49,6 +49,7 @@ BuildSettings BuildSettings::fromBuild()
     s.videoOrgCode = QString::fromUtf8(g::videoOrgCode);
     s.videoAccessToken = QString::fromUtf8(g::videoAccessToken);
     s.examPortalUrl = QString::fromUtf8(g::examPortalUrl);
+    s.examPortalHosts = parseHosts(QString::fromUtf8(g::examPortalHosts));
     s.siteUrl = QString::fromUtf8(g::siteUrl);
     s.playbackHosts = parseHosts(QString::fromUtf8(g::playbackHosts));
     s.webviewBlockedPrefix = QString::fromUtf8(g::webviewBlockedPrefix);

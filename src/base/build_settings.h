@@ -21,6 +21,8 @@ struct BuildSettings {
     QString videoOrgCode;
     QString videoAccessToken;
     QString examPortalUrl;
+    // Hosts besides the portal's own that the portal's page may go to (lower case).
+    QStringList examPortalHosts;
     QString siteUrl;
     // Hosts besides the video service's own whose playback pages the players load (lower case).
     QStringList playbackHosts;

@@ -9,20 +9,6 @@
 
 namespace ulvo {
 
-namespace {
-
-// A host of the build setting, "host" or "host:port": its pages on that port, or without one on
-// the default port of the page's scheme.
-bool isListedHost(const WebOrigin& page, const QString& entry)
-{
-    const QUrl listed(QStringLiteral("https://") + entry, QUrl::StrictMode);
-    const QString host = normalHostOf(listed);
-    return !host.isEmpty() && page.host == host &&
-           page.port == listed.port(defaultPortOf(page.scheme));
-}
-
-} // namespace
-
 QString playbackRefusal(const QUrl& url)
 {
     const BuildSettings& settings = BuildSettings::current();
@@ -43,8 +29,7 @@ QString playbackRefusal(const QUrl& url)
     for (const QString& entry : settings.playbackHosts) {
         if (isListedHost(page, entry))
             return {};
-        knownHost =
-            knownHost || page.host == normalHostOf(QUrl(QStringLiteral("https://") + entry));
+        knownHost = knownHost || page.host == listedHostOf(entry);
     }
     // Another port (or scheme) of a playback host is another site.
     if (knownHost)
@@ -54,13 +39,14 @@ QString playbackRefusal(const QUrl& url)
     return QStringLiteral("Playback page refused: host %1 is not a playback host").arg(page.host);
 }
 
-bool acceptPlaybackAddress(const QString& address, QString& lastRefused)
+bool acceptPlaybackAddress(const QString& address, QString& lastRefused, QString& refusal)
 {
+    refusal.clear();
     if (address.isEmpty()) {
         lastRefused.clear();
         return false;
     }
-    const QString refusal = playbackRefusal(QUrl(address, QUrl::StrictMode));
+    refusal = playbackRefusal(QUrl(address, QUrl::StrictMode));
     if (refusal.isEmpty()) {
         lastRefused.clear();
         return true;

@@ -14,7 +14,7 @@ QString playbackRefusal(const QUrl& url);
 
 // For a player about to show `address`: true when it may load it. An empty address is simply
 // not played; a refused one writes its console line, once while it stays the same (the player
-// keeps `lastRefused`).
-bool acceptPlaybackAddress(const QString& address, QString& lastRefused);
+// keeps `lastRefused`), and leaves it in `refusal` for the player to show (empty otherwise).
+bool acceptPlaybackAddress(const QString& address, QString& lastRefused, QString& refusal);
 
 } // namespace ulvo

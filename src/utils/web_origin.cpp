@@ -19,6 +19,19 @@ QString normalHostOf(const QUrl& url)
     return host;
 }
 
+bool isListedHost(const WebOrigin& page, const QString& entry)
+{
+    const QUrl listed(QStringLiteral("https://") + entry, QUrl::StrictMode);
+    const QString host = normalHostOf(listed);
+    return !host.isEmpty() && page.host == host &&
+           page.port == listed.port(defaultPortOf(page.scheme));
+}
+
+QString listedHostOf(const QString& entry)
+{
+    return normalHostOf(QUrl(QStringLiteral("https://") + entry));
+}
+
 WebOrigin webOriginOf(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();

@@ -24,4 +24,10 @@ int defaultPortOf(const QString& scheme);
 // The host as origins compare it (see WebOrigin), for console lines too.
 QString normalHostOf(const QUrl& url);
 
+// Whether a page is on a host of a build setting's list: `entry` is "host" (the page's scheme's
+// own port) or "host:port".
+bool isListedHost(const WebOrigin& page, const QString& entry);
+// The host an entry of such a list names, as origins compare it.
+QString listedHostOf(const QString& entry);
+
 } // namespace ulvo

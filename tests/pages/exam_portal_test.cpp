@@ -285,6 +285,55 @@ TEST_F(ExamPortalTest, ThePortalsPageStaysOnThePortalsOriginAndTheConsoleNamesTh
         EXPECT_FALSE(line.contains(QStringLiteral("t0k"))) << line.toStdString();
 }
 
+// A portal on plain http whose sign-in lives on other hosts, which the build lists.
+TEST_F(ExamPortalTest, ThePortalMayMoveToHttpsAndToListedHostsAndARefusedMoveSaysSoInItsPlace)
+{
+    BuildSettings settings = BuildSettings::current();
+    settings.examPortalUrl = QStringLiteral("http://exam.example");
+    settings.examPortalHosts = {QStringLiteral("www.exam.example"),
+                                QStringLiteral("sso.example:8443")};
+    BuildSettings::setCurrent(settings);
+    answerToken("t0k");
+    ExamPortalPlayer* page = open();
+    ASSERT_TRUE(waitUntil([&] { return web().created() == 1; }));
+    test::FakeWebViewController* portal = web().last();
+    test::ConsoleCapture console;
+    struct Case {
+        const char* address;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"https://exam.example/exam/2?token=t0k", true}, // the portal over https
+        {"https://www.exam.example/exam/2", true},
+        {"http://www.exam.example/exam/2", true}, // the portal itself is http
+        {"https://sso.example:8443/login?token=t0k", true},
+        {"https://sso.example/login", false}, // listed with another port
+        {"https://exam.example:8443/exam", false},
+        {"https://login.example/sso?token=t0k", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(portal->requestNavigation(QUrl(QString::fromLatin1(c.address))),
+                  c.goes ? NavigationDecision::navigate : NavigationDecision::prevent);
+    }
+    test::settleEvents();
+    // The last refusal stands in the portal's area in place of the page it left.
+    WebviewMacOs* view = page->webView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->refusalNotice(), nullptr);
+    EXPECT_TRUE(view->refusalNotice()->isVisible());
+    EXPECT_FALSE(portal->widget()->isVisible());
+    EXPECT_EQ(
+        view->refusalNotice()->text(),
+        QStringLiteral("Exam portal navigation refused: host login.example is not the portal"));
+    EXPECT_EQ(view->refusalNotice()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(console.contains(QStringLiteral("Exam portal navigation refused: host sso.example "
+                                                "on port 443 over https is not the portal")));
+    for (const QString& line : console.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("t0k"))) << line.toStdString();
+    EXPECT_EQ(portal->loads.size(), 1u);
+}
+
 CannedReply htmlPage(const std::string& body)
 {
     CannedReply reply;
@@ -360,8 +409,39 @@ TEST_F(ExamPortalRealWebView, ThePortalsPageCannotTakeTheWindowToAnotherHostOrPo
         EXPECT_FALSE(line.contains(QStringLiteral("t0k"))) << line.toStdString();
     auto* page = win.w.window.findChild<ExamPortalPlayer*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_NE(page->webView(), nullptr);
+    ASSERT_NE(page->webView(), nullptr);
     EXPECT_TRUE(page->isVisible());
+    // The portal's area says it, in place of the page that stayed where it was.
+    ASSERT_TRUE(waitUntil([&] {
+        QLabel* notice = page->webView()->refusalNotice();
+        return notice && notice->isVisible();
+    }));
+    EXPECT_TRUE(page->webView()->refusalNotice()->text().startsWith(
+        QStringLiteral("Exam portal navigation refused: host 127.0.0.1 on port")));
+}
+
+TEST_F(ExamPortalRealWebView, ThePortalsPageGoesToAHostTheBuildLists)
+{
+    const std::string port = std::to_string(win.backend.port());
+    BuildSettings settings = BuildSettings::current();
+    settings.examPortalHosts = {QStringLiteral("localhost:") + QString::number(win.backend.port())};
+    BuildSettings::setCurrent(settings);
+    // The portal hands the window to its sign-in on another host name, which the build lists.
+    win.backend.on("GET", "/",
+                   htmlPage("<script>window.top.location = 'http://localhost:" + port +
+                            "/sign-in';</script>"));
+    win.backend.on("GET", "/sign-in", htmlPage("sign in"));
+    answerToken("t0k");
+    win.push(new QLabel(QStringLiteral("Start")));
+    test::ConsoleCapture console;
+
+    ASSERT_TRUE(test::clickOn(&win.w.window, QStringLiteral("Exam Portal")));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/sign-in") == 1; }, 20000));
+    EXPECT_FALSE(console.contains(QStringLiteral("Exam portal navigation refused")));
+    auto* page = win.w.window.findChild<ExamPortalPlayer*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->webView(), nullptr);
+    EXPECT_EQ(page->webView()->refusalNotice(), nullptr);
 }
 
 } // namespace

@@ -31,8 +31,10 @@
 #include "support/fake_file_chooser.h"
 #include "support/fake_web_view.h"
 #include "support/pixels.h"
+#include "support/qt_printers.h"
 #include "support/replies_read.h"
 #include "support/user_actions.h"
+#include "widget/buildgridview/build_grid_view.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
@@ -40,9 +42,11 @@
 #include "widget/popups/rating/rating.h"
 #include "widget/popups/uploadLiveclassFile/upload_liveclass_file.h"
 #include "widget/question_generate_driver.h"
+#include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,9 +57,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ulvo {
 namespace {
@@ -511,6 +520,13 @@ TEST_F(ClassUploadTest, AnUploadShowsItsShareSentBesideFilesUntilItIsListed)
 
     ASSERT_TRUE(waitUntil([d] { return d->files()->chipCount() == 2; }, 30s));
     EXPECT_EQ(d->files()->chip(1)->file().key, QStringLiteral("uploads/lecture.pdf"));
+    // The new chip at its full size at once, not a sliver until the box is scrolled.
+    test::settleEvents();
+    for (int i = 0; i < 2; ++i) {
+        FileChip* chip = d->files()->chip(i);
+        EXPECT_EQ(chip->height(), 50) << i;
+        EXPECT_EQ(chip->visibleRegion().boundingRect(), chip->rect()) << i;
+    }
     EXPECT_FALSE(d->uploadShare()->isVisible());
     ASSERT_GE(shown.size(), 3) << shown.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(shown.front(), QStringLiteral("Uploading 0%"));
@@ -993,6 +1009,70 @@ TEST_P(ClassScreenLists, ARowPerJoinedPeerAndALeaveRemovesExactlyThatRow)
 
 INSTANTIATE_TEST_SUITE_P(StudentOrTeacher, ClassScreenLists, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Teacher" : "Student"; });
+
+// A text as its reader sees it: its characters from left to right, where their glyphs stand once
+// laid out in `font`.
+QString readingOf(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<std::pair<qreal, QChar>> placed;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).category() == QChar::Other_Format)
+            continue; // drawn as nothing
+        const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
+        if (!runs.isEmpty() && !runs.front().positions().isEmpty())
+            placed.emplace_back(runs.front().positions().front().x(), text.at(i));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString reading;
+    for (const auto& p : placed)
+        reading += p.second;
+    return reading;
+}
+
+TEST_F(ClassScreenTest, ASendersDirectionControlsNeitherTurnTheNameNorReachPastTheMessage)
+{
+    ASSERT_TRUE(enter(true));
+    // "Ad", an override, "nimm": drawn as it stands it reads "Admmin".
+    const std::string spoof = "Ad\u202Enimm";
+    ASSERT_TRUE(peerJoins("p2", spoof));
+    ASSERT_TRUE(peerJoins("p3", "\u2067zed"));
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("chat_msg_from_server"),
+        Json::array(
+            {Json{{"msg", "\u202Eolleh"}, {"peerDetails", {{"id", "p2"}, {"name", spoof}}}}})));
+    ASSERT_TRUE(
+        waitUntil([this] { return store->state().chatWidgetAppState.chatMessages.size() == 1; }));
+    test::settleEvents();
+
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    ASSERT_EQ(chat->messageList()->cards().size(), 1u);
+    LiveChatCard* card = chat->messageList()->cards().front();
+    ASSERT_EQ(card->nameLabel()->displayedLines().size(), 1);
+    EXPECT_EQ(readingOf(card->nameLabel()->displayedLines().front(), card->nameLabel()->font()),
+              QStringLiteral("Adnimm"));
+    // The message keeps its own override ("hello" reads as its writer meant), and it ends there:
+    // what follows it in a line reads as written.
+    ElidedLabel* message = card->messageLabel();
+    ASSERT_EQ(message->displayedLines().size(), 1);
+    EXPECT_EQ(readingOf(message->displayedLines().front() + QStringLiteral(" ok"), message->font()),
+              QStringLiteral("hello ok"));
+
+    ASSERT_TRUE(expandSidebar());
+    auto* list = qobject_cast<PeerRowsList*>(sidebar()->content());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([list] { return list->rowCount() == 3; }));
+    const QStringList names = screenShownTexts(list, Qt::DisplayRole);
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(readingOf(names[1], list->font()), QStringLiteral("Adnimm"));
+    EXPECT_EQ(readingOf(names[2], list->font()), QStringLiteral("zed"));
+    EXPECT_EQ(screenShownTexts(list, PeerListModel::InitialRole), (QStringList{"A", "A", "Z"}));
+}
 
 TEST_F(ClassScreenTest, ThousandsOfJoinsAddNoWidgetsToTheList)
 {
@@ -1715,6 +1795,29 @@ TEST_F(ClassScreenTest, OneJoinAsksForThePlaybackAddressOnceAndLoadsThePageOnce)
     EXPECT_EQ(web.created(), 1);
     EXPECT_EQ(web.last()->loads.size(), 1u);
     EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), 1u);
+}
+
+// The server tells a joining user the stream's status a moment after the page has loaded: that
+// is the status the page was loaded under. A later change loads it again.
+TEST_F(ClassScreenTest, TheStatusThatAnswersTheJoinDoesNotLoadThePageAgain)
+{
+    const auto report = [this](const char* status) {
+        return peer.emitToAll(QStringLiteral("tpstream_streaming_status_from_server"),
+                              Json::array({Json{{"msg", status}}}));
+    };
+    ASSERT_TRUE(enterThroughPreview());
+    auto& web = webLayer.as<test::FakeWebViewPlatform>();
+    ASSERT_TRUE(waitUntil([&] { return web.last() && !web.last()->loads.empty(); }));
+    ASSERT_TRUE(report("Streaming"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->state().tpStreamAppState.streamStatusChangeTo == "Streaming"; }));
+    test::settleEvents();
+    EXPECT_EQ(web.created(), 1);
+    EXPECT_EQ(web.last()->loads.size(), 1u) << "loaded again for the status of its own load";
+
+    ASSERT_TRUE(report("Stopped"));
+    EXPECT_TRUE(waitUntil([&] { return web.last()->loads.size() == 2u; }));
+    EXPECT_EQ(web.created(), 1);
 }
 
 } // namespace

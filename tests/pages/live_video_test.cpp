@@ -205,7 +205,7 @@ TEST_F(LiveVideoTest, AnAddressThatIsNotAWebPageKeepsWaiting)
     EXPECT_EQ(view->videoPlayer()->webView(), nullptr);
 }
 
-TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHost)
+TEST_F(LiveVideoTest, APageOnAnotherHostIsNotShownAndThePlayerAndTheConsoleNameOnlyItsHost)
 {
     struct Case {
         std::string address;
@@ -244,7 +244,6 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
                       std::vector<QUrl>{QUrl(QString::fromStdString(c.address))});
         } else {
             ASSERT_NE(player->waitingBox(), nullptr);
-            EXPECT_EQ(player->waitingBox()->text(), QStringLiteral("waiting..."));
             EXPECT_EQ(player->webView(), nullptr);
             EXPECT_EQ(web().created(), created);
             const QStringList refused =
@@ -253,6 +252,8 @@ TEST_F(LiveVideoTest, APageOnAnotherHostKeepsWaitingAndTheConsoleNamesOnlyItsHos
             EXPECT_TRUE(refused.front().contains(
                 QStringLiteral("host %1 ").arg(QString::fromLatin1(c.named))))
                 << refused.front().toStdString();
+            // The player says why, not "waiting..." for ever.
+            EXPECT_EQ(player->waitingBox()->text(), refused.front());
         }
         for (const QString& line : console.messages())
             EXPECT_FALSE(line.contains(QStringLiteral("s3cr3t"))) << line.toStdString();
@@ -290,6 +291,22 @@ TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
     EXPECT_TRUE(
         console.contains(QStringLiteral("Blocking navigation to https://evil.example/login")));
     EXPECT_FALSE(console.contains(QStringLiteral("u=1")));
+    // The player says why in the page's place, not showing it as if it had gone on.
+    test::settleEvents();
+    WebviewMacOs* shown = view->videoPlayer()->webView();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->refusalNotice(), nullptr);
+    EXPECT_TRUE(shown->refusalNotice()->isVisible());
+    EXPECT_FALSE(page->widget()->isVisible());
+    EXPECT_EQ(shown->refusalNotice()->text(),
+              QStringLiteral("Playback page refused: host play.example on port 8443 over https is "
+                             "not a playback host"));
+    // A new status loads the page again, and shows it.
+    status("Not Started"); // the class's first report: what the page was loaded under
+    status("Streaming");
+    EXPECT_EQ(page->loads.size(), 2u);
+    EXPECT_FALSE(shown->refusalNotice()->isVisible());
+    EXPECT_TRUE(page->widget()->isVisible());
 }
 
 TEST_F(LiveVideoTest, TheBarLiesUnderTheVideoAndTheEmptyAnswerLayerLetsTheMouseThrough)
@@ -348,6 +365,7 @@ TEST_F(LiveVideoRealWebView, LoadsThePlaybackPageOnTheAnswerAndAgainAfterAStatus
     ASSERT_TRUE(waitUntil([&] { return pageRequests() == 1; }, 20000));
     ASSERT_NE(view->videoPlayer()->webView(), nullptr);
 
+    status("Not Started"); // the class's first report: what the page was loaded under
     status("Streaming");
     EXPECT_TRUE(waitUntil([&] { return pageRequests() == 2; }, 20000));
 }

@@ -390,7 +390,7 @@ TEST_F(RecordingPages, AClassWithoutRecordingsIsShownWithoutPlaybackAndWithTheTo
         EXPECT_EQ(r.rawPath.find("/access_tokens/"), std::string::npos) << r.rawPath;
 }
 
-TEST_F(RecordingPages, APlaybackPageOnAnotherHostKeepsWaitingAndTheConsoleNamesItsHost)
+TEST_F(RecordingPages, APlaybackPageOnAnotherHostIsNotShownAndThePlayerAndConsoleSayWhy)
 {
     backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1"}))));
     backend.on(
@@ -404,7 +404,9 @@ TEST_F(RecordingPages, APlaybackPageOnAnotherHostKeepsWaitingAndTheConsoleNamesI
     EXPECT_EQ(slice().videoResponse->playbackUrl,
               QStringLiteral("https://evil.example/sign-in?session=s3cr3t"));
     ASSERT_TRUE(page->player()->placeholder());
-    EXPECT_EQ(page->player()->placeholder()->text(), QStringLiteral("waiting..."));
+    EXPECT_TRUE(page->player()->placeholder()->isVisible());
+    EXPECT_EQ(page->player()->placeholder()->text(),
+              QStringLiteral("Playback page refused: host evil.example is not a playback host"));
     EXPECT_EQ(page->player()->webView(), nullptr);
     EXPECT_EQ(webViews().created(), 0);
     EXPECT_EQ(console.messages().filter(QStringLiteral("Playback page refused")),

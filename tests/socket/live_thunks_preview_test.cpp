@@ -272,7 +272,9 @@ TEST(PreviewFiles, UploadedFilesAreAppendedOnlyFromAUsableList)
 TEST(StreamSlice, ResetEmptiesThePlaybackButKeepsTheStatus)
 {
     auto store = createAppStore();
+    EXPECT_FALSE(store->state().tpStreamAppState.statusReported);
     store->dispatch(getStatus(QStringLiteral("Live")));
+    EXPECT_TRUE(store->state().tpStreamAppState.statusReported);
     VideoResponseModel answer;
     answer.playbackUrl = QStringLiteral("https://play.example/v/1");
     store->dispatch(tpstream::UpdateVideoResponse{answer});
@@ -280,6 +282,7 @@ TEST(StreamSlice, ResetEmptiesThePlaybackButKeepsTheStatus)
     store->dispatch(setTpStreamInitialData());
     const auto& s = store->state().tpStreamAppState;
     EXPECT_EQ(s.streamStatusChangeTo, QStringLiteral("Live"));
+    EXPECT_FALSE(s.statusReported) << "the next class's is not known yet";
     EXPECT_TRUE(s.accestId.isEmpty());
     EXPECT_TRUE(s.videoResponse->playbackUrl.isEmpty());
 }

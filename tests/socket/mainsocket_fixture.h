@@ -46,6 +46,7 @@ struct ActionLog {
             {typeid(tpstream::UpdateStreamStatusChangeTo), "UpdateStreamStatusChangeTo"},
             {typeid(tpstream::UpdateAccestId), "UpdateAccestId"},
             {typeid(tpstream::UpdateVideoResponse), "UpdateVideoResponse"},
+            {typeid(tpstream::ForgetStatusReport), "ForgetStatusReport"},
             {typeid(polltimer::UpdateTimer), "UpdateTimer"},
             {typeid(polltimer::UpdateIsTimerIntialised), "UpdateIsTimerIntialised"},
             {typeid(navbar::UpdateSelectedButton), "UpdateSelectedButton"},

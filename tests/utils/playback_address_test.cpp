@@ -69,7 +69,8 @@ TEST_F(PlaybackHosts, OnlyTheVideoServicesHostAndTheSettingsHostsOverItsScheme)
         use(c.videoBase, {QStringLiteral("cdn.example"), QStringLiteral("Media.Example."),
                           QStringLiteral("ported.example:8443")});
         QString refused;
-        EXPECT_EQ(acceptPlaybackAddress(QString::fromLatin1(c.address), refused), c.plays);
+        QString why;
+        EXPECT_EQ(acceptPlaybackAddress(QString::fromLatin1(c.address), refused, why), c.plays);
     }
 }
 
@@ -78,14 +79,20 @@ TEST_F(PlaybackHosts, ARefusedAddressIsSaidOnceWithItsHostAndNeverItsQuery)
     use("https://video.example", {});
     test::ConsoleCapture console;
     QString refused;
+    QString why;
     const QString evil = QStringLiteral("https://evil.example/sign-in?session=s3cr3t#frag");
-    EXPECT_FALSE(acceptPlaybackAddress(evil, refused));
-    EXPECT_FALSE(acceptPlaybackAddress(evil, refused)); // the same address again: said once
-    EXPECT_FALSE(acceptPlaybackAddress(QStringLiteral("http://video.example/p?k=s3cr3t"), refused));
-    EXPECT_TRUE(acceptPlaybackAddress(QStringLiteral("https://video.example/p"), refused));
-    EXPECT_FALSE(acceptPlaybackAddress(evil, refused)); // refused anew after a good one
+    EXPECT_FALSE(acceptPlaybackAddress(evil, refused, why));
+    EXPECT_FALSE(acceptPlaybackAddress(evil, refused, why)); // the same address again: said once
+    // The player is told why each time, to show it.
+    EXPECT_EQ(why,
+              QStringLiteral("Playback page refused: host evil.example is not a playback host"));
     EXPECT_FALSE(
-        acceptPlaybackAddress(QStringLiteral("https://video.example:8443/p?k=s3cr3t"), refused));
+        acceptPlaybackAddress(QStringLiteral("http://video.example/p?k=s3cr3t"), refused, why));
+    EXPECT_TRUE(acceptPlaybackAddress(QStringLiteral("https://video.example/p"), refused, why));
+    EXPECT_TRUE(why.isEmpty());
+    EXPECT_FALSE(acceptPlaybackAddress(evil, refused, why)); // refused anew after a good one
+    EXPECT_FALSE(acceptPlaybackAddress(QStringLiteral("https://video.example:8443/p?k=s3cr3t"),
+                                       refused, why));
     EXPECT_EQ(
         console.messages(),
         (QStringList{

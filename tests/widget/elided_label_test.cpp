@@ -7,14 +7,17 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace ulvo {
 namespace {
@@ -178,6 +181,51 @@ TEST(LongEmojiText, IsCutAsTheToolkitCutsItAndDrawsEachEmojiInColourInItsPlace)
                                only.cursorToX(int(word + 5)) - only.cursorToX(int(word)), spacing);
         EXPECT_GT(inkIn(wordPlace, dark), 10) << "line " << i;
         EXPECT_EQ(inkIn(wordPlace, yellow), 0) << "line " << i;
+    }
+}
+
+// A flag after an emoji is one cluster, shaped as the toolkit shapes the whole text: its two
+// regional indicators make one glyph, not two letters.
+TEST(EmojiText, AFlagAfterAnEmojiIsOneClusterAndOneGlyph)
+{
+    const QString smile = QString::fromUtf8("\U0001F600");
+    const QString india = QString::fromUtf8("\U0001F1EE\U0001F1F3");
+    const QString usa = QString::fromUtf8("\U0001F1FA\U0001F1F8");
+    const QString lone = QString::fromUtf8("\U0001F1EB");
+    struct Case {
+        QString text;
+        std::vector<int> ends;
+    };
+    const Case cases[] = {
+        {smile + india, {2, 6}},
+        {india, {4}},
+        {QStringLiteral("a") + india + usa, {1, 5, 9}},
+        {smile + india + usa + lone, {2, 6, 10, 12}},
+        {smile + QStringLiteral(" ") + india, {2, 3, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(graphemeEnds(c.text), c.ends);
+    }
+
+    if (!QFontDatabase::families().contains(colourEmojiFamilies()[0]))
+        GTEST_SKIP() << "no colour emoji font here";
+    for (const QString& text : {smile + india, smile + india + usa}) {
+        SCOPED_TRACE(text.toStdString());
+        ElidedLabel label(text, 14, Qt::black, std::numeric_limits<int>::max());
+        // The toolkit's own shaping of the whole text: one glyph per emoji and per flag.
+        QTextLayout layout(text, label.font());
+        layout.setFormats(emojiRuns(text));
+        layout.beginLayout();
+        const QTextLine only = layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : only.glyphRuns())
+            glyphs += run.glyphIndexes().size();
+        ASSERT_EQ(glyphs, text == smile + india ? 2 : 3) << "this emoji font draws no flags";
+        // The label places it as the toolkit does, the flag as wide as one emoji, on one line.
+        EXPECT_EQ(label.sizeHint().width(), static_cast<int>(std::ceil(only.naturalTextWidth())));
+        EXPECT_EQ(label.displayedLines(label.sizeHint().width()), QStringList{text});
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(PdfViewers, AskForTheAddressWithAuthorizationAndFetchTheDocumentWithout)
     EXPECT_EQ(viewer->progress(), nullptr);
 }
 
-TEST_F(PdfViewers, TheCounterFollowsTheLoadedDocumentAndThePageShown)
+TEST_F(PdfViewers, TheCounterAndZoomWaitForTheDocumentThenFollowThePageShown)
 {
     signIn();
     answerAddress(address("/store/doc.pdf"));
@@ -99,12 +99,24 @@ TEST_F(PdfViewers, TheCounterFollowsTheLoadedDocumentAndThePageShown)
     PdfFileDialog* viewer = open("3", "live", false);
     ASSERT_TRUE(eventually([&] { return viewer->documentView() != nullptr; }));
     PdfViewerFromUrlPoint* view = viewer->documentView();
-    EXPECT_EQ(view->pageCounter()->text(), QStringLiteral("Page 1 of 0"));
     ASSERT_TRUE(held->waitForArrivals(1));
+    // While the document loads: no "Page 1 of 0", and the zoom buttons do nothing.
+    settleEvents();
+    EXPECT_FALSE(view->pageCounter()->isVisible());
+    const qreal before = view->zoomLevel();
+    for (QToolButton* zoom : {view->zoomInButton(), view->zoomOutButton()}) {
+        EXPECT_TRUE(zoom->isVisible());
+        EXPECT_FALSE(zoom->isEnabled());
+        QTest::mouseClick(zoom, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(view->zoomLevel(), before);
+    }
     held->release(0, CannedReply{200, "application/pdf", pdf.toStdString(), {}});
 
     ASSERT_TRUE(eventually([&] { return view->pageCount() == 2; }));
+    EXPECT_TRUE(view->pageCounter()->isVisible());
     EXPECT_EQ(view->pageCounter()->text(), QStringLiteral("Page 1 of 2"));
+    EXPECT_TRUE(view->zoomInButton()->isEnabled());
+    EXPECT_TRUE(view->zoomOutButton()->isEnabled());
     // Scrolling to the end shows the second page.
     auto* area = qobject_cast<QAbstractScrollArea*>(view->documentWidget());
     ASSERT_TRUE(area);

@@ -81,10 +81,11 @@ void ExamPortalPlayer::render(const ExamPortalAppState& portal)
         m_webView->update(url, QString());
     } else {
         // The portal's own page must not take the window to another site.
-        m_webView = new WebviewMacOs(
-            url, QString(), m_box, [base = BuildSettings::current().examPortalUrl](const QUrl& to) {
-                return examPortalRefusal(to, base);
-            });
+        const BuildSettings& settings = BuildSettings::current();
+        m_webView =
+            new WebviewMacOs(url, QString(), m_box,
+                             [base = settings.examPortalUrl, hosts = settings.examPortalHosts](
+                                 const QUrl& to) { return examPortalRefusal(to, base, hosts); });
         m_boxLayout->addWidget(m_webView, 1);
     }
     m_waiting->hide();

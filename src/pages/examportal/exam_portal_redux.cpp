@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace ulvo {
 
 QString ExamPortalAppState::toString() const
@@ -40,14 +42,29 @@ QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUr
            QStringLiteral("&contact=") + component(state.contact);
 }
 
-QString examPortalRefusal(const QUrl& url, const QString& baseUrl)
+QString examPortalRefusal(const QUrl& url, const QString& baseUrl, const QStringList& hosts)
 {
     const WebOrigin portal = webOriginOf(QUrl(baseUrl, QUrl::StrictMode));
     const WebOrigin page = webOriginOf(url);
-    if (!portal.host.isEmpty() && page == portal)
-        return {};
+    if (!portal.host.isEmpty() && !page.host.isEmpty()) {
+        if (page == portal)
+            return {};
+        // A portal that moves from http to https is still the portal.
+        if (page ==
+            WebOrigin{QStringLiteral("https"), portal.host, defaultPortOf(QStringLiteral("https"))})
+            return {};
+        const bool schemeAllowed =
+            page.scheme == u"https" || (portal.scheme == u"http" && page.scheme == u"http");
+        for (const QString& entry : hosts)
+            if (schemeAllowed && isListedHost(page, entry))
+                return {};
+    }
     const QString host = page.host.isEmpty() ? QStringLiteral("(none)") : page.host;
-    if (page.host == portal.host)
+    const bool knownHost =
+        page.host == portal.host || std::any_of(hosts.begin(), hosts.end(), [&](const QString& e) {
+            return listedHostOf(e) == page.host;
+        });
+    if (knownHost)
         return QStringLiteral("Exam portal navigation refused: host %1 on port %2 over %3 is not"
                               " the portal")
             .arg(host, QString::number(page.port), page.scheme);

@@ -3,6 +3,7 @@
 #include "base/action.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace ulvo {
@@ -37,8 +38,11 @@ void examPortalStateReducer(ExamPortalAppState& state, const Action& action);
 // name and contact in this order, each value percent-encoded as one query component.
 QString examPortalAddress(const ExamPortalAppState& state, const QString& baseUrl);
 
-// Why the portal's page may not take the window to `url` (a console line naming its host), or
-// empty when `url` is on the portal's own origin (the scheme, host and port of `baseUrl`).
-QString examPortalRefusal(const QUrl& url, const QString& baseUrl);
+// Why the portal's page may not take the window to `url` (a line naming its host, never the
+// query), or empty when it may: the portal's own origin (the scheme, host and port of
+// `baseUrl`), its host over https on https's own port, and the hosts of `hosts` ("host", or
+// "host:port" for another port than the scheme's own) over https, or http too when the portal
+// itself is http.
+QString examPortalRefusal(const QUrl& url, const QString& baseUrl, const QStringList& hosts);
 
 } // namespace ulvo

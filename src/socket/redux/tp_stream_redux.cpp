@@ -11,18 +11,23 @@ namespace ulvo {
 QString TPStreamAppState::toString() const
 {
     return text::form("TPStreamAppState", {{"streamStatusChangeTo", streamStatusChangeTo},
+                                           {"statusReported", text::of(statusReported)},
                                            {"accestId", accestId},
                                            {"videoResponse", text::record("VideoResponseModel")}});
 }
 
 void tpStreamStateReducer(TPStreamAppState& state, const Action& action)
 {
-    if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>())
+    if (const auto* a = action.action_cast<tpstream::UpdateStreamStatusChangeTo>()) {
         state.streamStatusChangeTo = a->value;
-    else if (const auto* a = action.action_cast<tpstream::UpdateAccestId>())
+        state.statusReported = true;
+    } else if (action.is<tpstream::ForgetStatusReport>()) {
+        state.statusReported = false;
+    } else if (const auto* a = action.action_cast<tpstream::UpdateAccestId>()) {
         state.accestId = a->value;
-    else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>())
+    } else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>()) {
         state.videoResponse = a->value;
+    }
 }
 
 Thunk<AppState> getStatus(QString msg)
@@ -43,6 +48,7 @@ Thunk<AppState> setTpStreamInitialData()
         playbackLoads().next();
         store->dispatch(tpstream::UpdateAccestId{QString()});
         store->dispatch(tpstream::UpdateVideoResponse{VideoResponseModel{}});
+        store->dispatch(tpstream::ForgetStatusReport{});
     };
 }
 

@@ -13,6 +13,9 @@ namespace ulvo {
 // The live video of the attended class: the status the server reports and the playback answer.
 struct TPStreamAppState {
     QString streamStatusChangeTo = QStringLiteral("Not Started");
+    // The server has reported the status since the last class was left: until then the status
+    // above is the default or the last class's, not this class's.
+    bool statusReported = false;
     QString accestId;
     Rec<VideoResponseModel> videoResponse;
 
@@ -24,6 +27,8 @@ namespace tpstream {
 struct UpdateStreamStatusChangeTo {
     QString value;
 };
+// The class was left: the next class's status is not known until the server reports it.
+struct ForgetStatusReport {};
 struct UpdateAccestId {
     QString value;
 };

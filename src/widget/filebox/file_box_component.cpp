@@ -11,12 +11,14 @@
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,6 +29,8 @@ namespace ulvo {
 namespace {
 
 const QColor kChipBorder{0xE0, 0xE0, 0xE0};
+// The files of the box last made under a widget, as "id/key".
+constexpr char kShownFilesProperty[] = "ulvoShownFiles";
 constexpr int kChipRowHeight = 50;
 
 BuildGridView::Shape gridShape(const QString& layout)
@@ -155,6 +159,42 @@ FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString
     };
     m_grid = new BuildGridView(this, build, m_files.size(), gridShape(m_layout), this);
     column->addWidget(m_grid);
+
+    // A box made again in its place for a list that grew at its end (an upload) shows the new
+    // files once shown: in a short scrolling panel they would stand cut at its bottom edge.
+    if (parent) {
+        QStringList keys;
+        for (const LiveClassRoomFile& f : m_files)
+            keys << QString::number(f.id) + u'/' + f.key;
+        const QStringList before = parent->property(kShownFilesProperty).toStringList();
+        if (before.size() < keys.size() && keys.mid(0, before.size()) == before)
+            m_revealFrom = static_cast<int>(before.size());
+        parent->setProperty(kShownFilesProperty, keys);
+    }
+}
+
+void FileBoxComponent::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_revealFrom < 0)
+        return;
+    // Once the page around it has been laid out with it.
+    QMetaObject::invokeMethod(this, &FileBoxComponent::revealAdded, Qt::QueuedConnection);
+}
+
+void FileBoxComponent::revealAdded()
+{
+    FileChip* last = chip(chipCount() - 1);
+    if (m_revealFrom < 0 || !last)
+        return;
+    m_revealFrom = -1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(last, 0, 0);
+            return;
+        }
+    }
 }
 
 int FileBoxComponent::columnCount() const

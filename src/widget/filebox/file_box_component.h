@@ -77,7 +77,12 @@ public:
     // Never throws; the download goes on after the component is gone.
     QCoro::Task<> getPdfUrl(QWidget* context, QString fileName, QString fileIdText) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void revealAdded();
+
     std::vector<LiveClassRoomFile> m_files;
     QString m_docType;
     QString m_layout;
@@ -85,6 +90,7 @@ private:
     bool m_panelViewer;
     QLabel* m_empty = nullptr;
     BuildGridView* m_grid = nullptr;
+    int m_revealFrom = -1; // the first of the files added since the box made before it here
 };
 
 } // namespace ulvo

@@ -1,5 +1,6 @@
 #include "widget/navbar/avatar.h"
 
+#include "utils/extractFileNameFromS3URL.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QPainter>
@@ -9,11 +10,13 @@ namespace ulvo {
 
 QString avatarLetter(const QString& name)
 {
-    if (name.isEmpty())
+    // The first letter shown, not an invisible control before it.
+    const QString shown = withoutBidiControls(name);
+    if (shown.isEmpty())
         return QString();
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
     const qsizetype end = graphemes.toNextBoundary();
-    return name.left(end > 0 ? end : name.size()).toUpper();
+    return shown.left(end > 0 ? end : shown.size()).toUpper();
 }
 
 Avatar::Avatar(int radius, QWidget* parent)

@@ -317,28 +317,29 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     for (const auto& run : runs) {
         measurePlain(plainFrom, run.start);
         const QString emojis = m_text.mid(run.start, run.length);
-        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, emojis);
         int last = 0;
-        for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+        for (const int end : graphemeEnds(emojis)) {
             const int from = run.start + last;
-            const int length = static_cast<int>(end) - last;
+            const int length = end - last;
             auto glyphs = emojiGlyphs(emojis.mid(last, length), font());
             for (int i = 1; i < length; ++i)
                 setX(from + i, xAt(from));
             setX(from + length, xAt(from) + glyphs->advance);
             shaped->emojis.push_back({from, length, std::move(glyphs)});
-            last = static_cast<int>(end);
+            last = end;
         }
         plainFrom = run.start + run.length;
     }
     measurePlain(plainFrom, n);
 
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, m_text);
-    for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary())
-        shaped->clusters.push_back(static_cast<int>(end));
+    shaped->clusters = graphemeEnds(m_text);
+    // A line never ends inside a cluster (between a flag's two halves, say).
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_text);
-    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
-        shaped->breaks.push_back(static_cast<int>(at));
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        if (std::binary_search(shaped->clusters.begin(), shaped->clusters.end(),
+                               static_cast<int>(at)))
+            shaped->breaks.push_back(static_cast<int>(at));
+    }
     shaped->ellipsis = ellipsisFor(font());
     shaped->ellipsisWidth = QFontMetricsF(font()).horizontalAdvance(shaped->ellipsis);
     m_shaped = std::move(shaped);

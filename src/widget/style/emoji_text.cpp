@@ -37,12 +37,20 @@ bool isEmojiCluster(QStringView cluster)
 
 template <typename Each> void forEachCluster(const QString& text, Each each)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+    int start = 0;
+    for (const int end : graphemeEnds(text)) {
         each(start, end - start);
         start = end;
     }
+}
+
+bool isRegionalIndicatorAt(const QString& text, int at)
+{
+    if (at + 1 >= text.size() || !text.at(at).isHighSurrogate() ||
+        !text.at(at + 1).isLowSurrogate())
+        return false;
+    const char32_t c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
 
 } // namespace
@@ -80,6 +88,32 @@ QList<QTextLayout::FormatRange> emojiRuns(const QString& text)
         runs.append({static_cast<int>(start), static_cast<int>(length), format});
     });
     return runs;
+}
+
+std::vector<int> graphemeEnds(const QString& text)
+{
+    std::vector<int> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
+        ends.push_back(static_cast<int>(end));
+    if (!mayHoldEmoji(text))
+        return ends;
+    // Each run of regional indicators: no end inside it but after every second one.
+    const int n = static_cast<int>(text.size());
+    for (int at = 0; at < n;) {
+        if (!isRegionalIndicatorAt(text, at)) {
+            ++at;
+            continue;
+        }
+        const int from = at;
+        while (isRegionalIndicatorAt(text, at))
+            at += 2;
+        std::erase_if(ends, [&](int end) { return end > from && end < at; });
+        for (int end = from + 4; end < at; end += 4)
+            ends.push_back(end);
+    }
+    std::sort(ends.begin(), ends.end());
+    return ends;
 }
 
 bool isOnlyEmoji(const QString& text)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <vector>
+
 namespace ulvo {
 
 // The colour emoji fonts, best first. The text font's own emoji glyphs are thin black outlines;
@@ -25,5 +27,10 @@ QList<QTextLayout::FormatRange> emojiRuns(const QString& text);
 
 // Whether the text holds one emoji or more and nothing else but blanks.
 bool isOnlyEmoji(const QString& text);
+
+// Where the text's grapheme clusters end, in order: the toolkit's, except that the regional
+// indicators of flags pair from the start of their run (Qt 6.4 splits a flag that follows an
+// emoji into two letters).
+std::vector<int> graphemeEnds(const QString& text);
 
 } // namespace ulvo

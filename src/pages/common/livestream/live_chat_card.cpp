@@ -1,6 +1,7 @@
 #include "pages/common/livestream/live_chat_card.h"
 
 #include "pages/common/livestream/widget/live_colors.h"
+#include "utils/extractFileNameFromS3URL.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/emoji_text.h"
 #include "widget/style/near_view.h"
@@ -67,11 +68,14 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget*
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    m_name = new ElidedLabel(name, 14, style::kDarkGrey, 1, this);
+    // A sender's name never reorders itself into another's; a message's own direction controls
+    // end with it.
+    m_name = new ElidedLabel(withoutBidiControls(name), 14, style::kDarkGrey, 1, this);
     // As many lines as the text needs. A message of emojis alone (what the picker sends) shows
     // them as large as the picker does.
-    m_message = new ElidedLabel(message, isOnlyEmoji(message) ? kEmojiOnlyPixels : 14,
-                                style::kDarkGrey, std::numeric_limits<int>::max(), this);
+    m_message = new ElidedLabel(withBidiControlsClosed(message),
+                                isOnlyEmoji(message) ? kEmojiOnlyPixels : 14, style::kDarkGrey,
+                                std::numeric_limits<int>::max(), this);
 }
 
 // The icon and the name side by side, each centred in the row; the message beneath, across the

@@ -1,6 +1,7 @@
 #include "pages/common/livestream/live_leaderboard.h"
 
 #include "base/ui/base.h"
+#include "utils/extractFileNameFromS3URL.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/near_view.h"
@@ -50,8 +51,8 @@ LeaderboardRow::LeaderboardRow(int rank, const LeaderboardModel& entry, QWidget*
     m_rank->setPixmap(picture);
     line->addWidget(m_rank);
     line->addSpacing(8);
-    m_name =
-        new ElidedLabel(entry.peerDetails.name, 12, palette().color(QPalette::WindowText), 1, this);
+    m_name = new ElidedLabel(withoutBidiControls(entry.peerDetails.name), 12,
+                             palette().color(QPalette::WindowText), 1, this);
     line->addWidget(m_name, 2);
     line->addStretch(1);
     m_correct = rowText(QString::number(entry.correctAnswers), this);

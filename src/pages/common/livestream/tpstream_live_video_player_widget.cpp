@@ -48,21 +48,30 @@ void TPStreamVideoPlayer::attach(const std::shared_ptr<AppStore>& store)
 void TPStreamVideoPlayer::render(const TPStreamAppState& state)
 {
     const QString& address = state.videoResponse->playbackUrl;
-    // Only a page of a playback host plays here: any other address keeps the placeholder.
-    if (!acceptPlaybackAddress(address, m_refused)) {
+    // Only a page of a playback host plays here: any other address keeps the placeholder, which
+    // then says why rather than waiting for ever.
+    QString refusal;
+    if (!acceptPlaybackAddress(address, m_refused, refusal)) {
         if (m_web) {
             delete m_web;
-            m_waiting = new PreviewVideo(QStringLiteral("waiting..."), this);
+            m_waiting = new PreviewVideo(QString(), this);
             m_layout->addWidget(m_waiting);
         }
+        m_waiting->setText(refusal.isEmpty() ? QStringLiteral("waiting...") : refusal);
         return;
     }
     if (m_web) {
+        // A page loaded before the class's status was known stands for the status the server
+        // first reports (it answers the join): that one does not load the page again.
+        if (!m_pageStatusKnown && state.statusReported)
+            m_web->adoptReloadKey(state.streamStatusChangeTo);
+        m_pageStatusKnown = state.statusReported;
         // The same page, loaded again only under a new status.
         m_web->update(address, state.streamStatusChangeTo);
         return;
     }
     delete m_waiting;
+    m_pageStatusKnown = state.statusReported;
     m_web = new WebviewMacOs(address, state.streamStatusChangeTo, this, &playbackRefusal);
     m_layout->addWidget(m_web);
 }

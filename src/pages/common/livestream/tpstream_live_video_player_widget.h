@@ -39,7 +39,8 @@ private:
     QVBoxLayout* m_layout;
     QPointer<PreviewVideo> m_waiting;
     QPointer<WebviewMacOs> m_web;
-    QString m_refused; // the last address refused, said once on the console
+    QString m_refused;              // the last address refused, said once on the console
+    bool m_pageStatusKnown = false; // the page was loaded under a status the server reported
 };
 
 // The layer over the live video that holds the students' answer card. It takes the mouse only

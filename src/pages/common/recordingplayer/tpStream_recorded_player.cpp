@@ -38,14 +38,17 @@ TPStreamRecordedPlayer::TPStreamRecordedPlayer(QString playbackUrl, QString wait
 void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
 {
     m_playbackUrl = std::move(playbackUrl);
-    // A page from any other host keeps "waiting...": it could pose as anything in our window.
-    if (!acceptPlaybackAddress(m_playbackUrl, m_refusedUrl)) {
+    // A page from any other host is not shown (it could pose as anything in our window): the
+    // placeholder says why.
+    QString refusal;
+    if (!acceptPlaybackAddress(m_playbackUrl, m_refusedUrl, refusal)) {
         delete m_webView;
         m_webView = nullptr;
         if (!m_placeholder) {
-            m_placeholder = new PreviewVideo(m_waitingText, this);
+            m_placeholder = new PreviewVideo(QString(), this);
             m_layout->addWidget(m_placeholder);
         }
+        m_placeholder->setText(refusal.isEmpty() ? m_waitingText : refusal);
         return;
     }
     if (m_webView) {

@@ -5,7 +5,9 @@
 #include "platform/platform.h"
 
 #include <QDebug>
-#include <QVBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedLayout>
 
 namespace ulvo {
 
@@ -22,10 +24,11 @@ void console(const QString& line)
     qCInfo(lcWeb).noquote() << line;
 }
 
-WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule)
+WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule,
+                                      std::function<void(const QString&)> onRefused)
 {
     WebNavigationDelegate d;
-    d.onNavigationRequest = [mainFrameRule](const WebNavigationRequest& request) {
+    d.onNavigationRequest = [mainFrameRule, onRefused](const WebNavigationRequest& request) {
         NavigationDecision decision =
             webviewNavigationDecision(request.url.toString(QUrl::FullyEncoded), request.isMainFrame,
                                       BuildSettings::current().webviewBlockedPrefix);
@@ -33,6 +36,7 @@ WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule)
             const QString refusal = mainFrameRule(request.url);
             if (!refusal.isEmpty()) {
                 console(refusal);
+                onRefused(refusal);
                 decision = NavigationDecision::prevent;
             }
         }
@@ -103,12 +107,23 @@ WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent,
     setObjectName(QStringLiteral("WebviewMacOs"));
     m_controller->setJavaScriptEnabled(true);
     m_controller->setUserAgent(QStringLiteral("Safari"));
-    m_controller->setNavigationDelegate(consoleDelegate(std::move(mainFrameRule)));
+    // The page stays where it was: it is not left standing as if it had gone on. Shown once the
+    // engine's decision is back, outside its call.
+    QPointer<WebviewMacOs> self(this);
+    const auto onRefused = [self](const QString& refusal) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, refusal] {
+                if (self)
+                    self->showRefusal(refusal);
+            },
+            Qt::QueuedConnection);
+    };
+    m_controller->setNavigationDelegate(consoleDelegate(std::move(mainFrameRule), onRefused));
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_controller->widget());
     load();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_controller->widget());
 }
 
 // The controller takes its view with it before the widget's children go.
@@ -123,8 +138,25 @@ void WebviewMacOs::update(QString url, QString reloadKey)
         load();
 }
 
+void WebviewMacOs::showRefusal(const QString& refusal)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this);
+        m_notice->setObjectName(QStringLiteral("WebviewRefusal"));
+        m_notice->setTextFormat(Qt::PlainText);
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setWordWrap(true);
+        m_notice->setMargin(16);
+        m_stack->addWidget(m_notice);
+    }
+    m_notice->setText(refusal);
+    m_stack->setCurrentWidget(m_notice);
+}
+
 void WebviewMacOs::load()
 {
+    if (m_notice)
+        m_stack->setCurrentWidget(m_controller->widget());
     const QUrl url(m_url, QUrl::StrictMode);
     if (!isWebAddress(url)) {
         console(QStringLiteral("Web view not loading an address that is not http(s): ") +

@@ -8,6 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+
+class QLabel;
+class QStackedLayout;
 
 namespace ulvo {
 
@@ -21,13 +25,15 @@ NavigationDecision webviewNavigationDecision(const QString& address, bool isMain
 // exam token, the user's name and number, and playback tokens.
 QString webviewLoggedAddress(const QUrl& url);
 
-// Why the main frame may not go to an address (a console line), or empty when it may.
+// Why the main frame may not go to an address (a line for the console and the user), or empty
+// when it may.
 using MainFrameRule = std::function<QString(const QUrl&)>;
 
 // The one embedded browser view: loads `url` when made, writes its page events to the console,
 // refuses the blocked prefix (the build setting webviewBlockedPrefix) and loads again only when
 // the reload key changes. An address that is not http(s) leaves the view empty. With a
-// `mainFrameRule` the page itself never goes (by link, script or redirect) where it refuses.
+// `mainFrameRule` the page itself never goes (by link, script or redirect) where it refuses, and
+// the view then shows why in the page's place until it loads again.
 class WebviewMacOs : public QWidget {
 public:
     WebviewMacOs(QString url, QString reloadKey, QWidget* parent = nullptr,
@@ -38,16 +44,24 @@ public:
     // `reloadKey` differs from the previous key.
     void update(QString url, QString reloadKey);
     using QWidget::update;
+    // Takes `reloadKey` as the key the page shown was loaded under, loading nothing: the caller
+    // learnt only now what its page stands for.
+    void adoptReloadKey(QString reloadKey) { m_reloadKey = std::move(reloadKey); }
 
     const QString& url() const { return m_url; }
     const QString& reloadKey() const { return m_reloadKey; }
+    // What stands in the page's place after a refused move; null before any.
+    QLabel* refusalNotice() const { return m_notice; }
 
 private:
     void load();
+    void showRefusal(const QString& refusal);
 
     QString m_url;
     QString m_reloadKey;
     std::unique_ptr<WebViewController> m_controller; // made once, never replaced
+    QStackedLayout* m_stack = nullptr;
+    QLabel* m_notice = nullptr;
 };
 
 } // namespace ulvo

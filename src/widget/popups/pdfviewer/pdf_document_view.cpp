@@ -67,6 +67,10 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
 {
     m_counter->setTextFormat(Qt::PlainText);
     m_counter->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    // The buttons keep their place while the counter is hidden.
+    QSizePolicy keepPlace = m_counter->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_counter->setSizePolicy(keepPlace);
     renderCounter();
 
     m_controls->setContentsMargins(0, 0, 0, 0);
@@ -231,11 +235,16 @@ void PdfDocumentView::setZoom(qreal level)
     m_controller->setZoomLevel(std::clamp(level, kMinZoom, kMaxZoom));
 }
 
+// Until a document with pages is there, no "Page 1 of 0" and no zoom of nothing.
 void PdfDocumentView::renderCounter()
 {
     const QString text = QStringLiteral("Page %1 of %2").arg(m_currentPage).arg(m_pageCount);
     if (m_counter->text() != text)
         m_counter->setText(text);
+    const bool shown = m_pageCount > 0;
+    m_counter->setVisible(shown);
+    m_zoomIn->setEnabled(shown);
+    m_zoomOut->setEnabled(shown);
 }
 
 } // namespace ulvo

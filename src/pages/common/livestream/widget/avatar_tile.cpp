@@ -22,7 +22,8 @@ AvatarTile::AvatarTile(const QString& text, int side, QWidget* parent)
 QString AvatarTile::initialOf(const QString& name)
 {
     // The bars' letter of a name; a nameless participant still gets a tile that reads.
-    return name.isEmpty() ? QStringLiteral("?") : avatarLetter(name);
+    const QString letter = avatarLetter(name);
+    return letter.isEmpty() ? QStringLiteral("?") : letter;
 }
 
 void AvatarTile::setText(const QString& text)

@@ -17,7 +17,8 @@ public:
     AvatarTile(const QString& text, int side, QWidget* parent = nullptr);
 
     // What a tile shows for a name: its first character (a whole character, also one outside
-    // the basic plane or made of several code points) in upper case; "?" for an empty name.
+    // the basic plane or made of several code points) in upper case, direction controls left
+    // out; "?" for a name with nothing else.
     static QString initialOf(const QString& name);
 
     QString text() const { return m_text; }

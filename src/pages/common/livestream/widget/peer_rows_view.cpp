@@ -1,6 +1,7 @@
 #include "pages/common/livestream/widget/peer_rows_view.h"
 
 #include "pages/common/livestream/widget/avatar_tile.h"
+#include "utils/extractFileNameFromS3URL.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ QVariant PeerListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return peer->name;
+        return withoutBidiControls(peer->name);
     case InitialRole:
         return AvatarTile::initialOf(peer->name);
     case IdRole:
