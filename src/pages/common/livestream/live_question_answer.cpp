@@ -151,9 +151,14 @@ void LiveQuestionAnswer::showEvent(QShowEvent* event)
 void LiveQuestionAnswer::onFirstFrame()
 {
     m_started = true;
-    // The card ends at a deadline on the monotonic clock; an extension that came before this
-    // frame is kept on top of the full time.
-    m_countdown.start(addSeconds(m_question->time, kRevealSeconds));
+    // The card ends at a deadline on the monotonic clock, counted from the question's arrival
+    // (the server counts from its sending, whenever the card shows); an extension that came
+    // before this frame is kept on top of the full time.
+    const std::int64_t total = addSeconds(m_question->time, kRevealSeconds);
+    if (const auto arrived = questionArrivedAt(m_question))
+        m_countdown.start(total, *arrived);
+    else
+        m_countdown.start(total);
     m_countdown.extend(m_state.remaining);
     m_state.remaining = m_countdown.secondsLeft();
     render();
