@@ -912,8 +912,7 @@ bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
                    try {
                        json::requireObject(ack, "upload acknowledgement");
                        if (json::reqFlag(ack, "success")) {
-                           store->dispatch(
-                               addFileToPreviewData(ack.value("data", json::Value())));
+                           store->dispatch(addFileToPreviewData(ack.value("data", json::Value())));
                            if (latest)
                                settleUpload(QString());
                            return;

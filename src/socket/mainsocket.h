@@ -93,8 +93,7 @@ std::optional<int> liveUploadShare();
 inline const QString kJoinNotAnswered =
     QStringLiteral("Could not join the class, please try again");
 inline const QString kPollNotAnswered = QStringLiteral("The poll was not sent, please try again");
-inline const QString kUploadNotShared =
-    QStringLiteral("The file was not shared, please try again");
+inline const QString kUploadNotShared = QStringLiteral("The file was not shared, please try again");
 // What is not sent because the class's connection is down.
 inline const QString kNotConnectedNotSent = QStringLiteral("Not connected: not sent");
 

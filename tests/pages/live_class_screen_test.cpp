@@ -563,6 +563,64 @@ TEST_P(UnansweredUpload, TakesItsShareAway)
 INSTANTIATE_TEST_SUITE_P(TimeOutOrDrop, UnansweredUpload, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Drop" : "TimeOut"; });
 
+// A share that does not reach the class says why, as the poll composer does: at once when the
+// connection is being made again (the pick stays in the open panel for another try), with the
+// server's own word when it refuses, and after the connection's time-out when it never answers.
+struct FailedShare {
+    const char* name;
+    enum { Refused, NeverAnswered, Reconnecting } how;
+    QString toast;
+};
+
+class FailedUpload : public ClassUploadTest, public ::testing::WithParamInterface<FailedShare> {};
+
+TEST_P(FailedUpload, SaysWhyAndListsNothing)
+{
+    const FailedShare c = GetParam();
+    ASSERT_TRUE(dir.isValid());
+    if (c.how == FailedShare::Refused) {
+        ASSERT_TRUE(
+            peer.setReply(QStringLiteral("upload_file_to_server"),
+                          Json{{"success", false}, {"errMsg", "Upload refused by the server"}}));
+    }
+    if (c.how == FailedShare::NeverAnswered) {
+        ASSERT_TRUE(peer.setReply(QStringLiteral("upload_file_to_server"), nullptr));
+    }
+    ASSERT_TRUE(enter(true));
+    if (c.how == FailedShare::Reconnecting) {
+        peer.stop();
+        ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    }
+    upload(writePdf(QStringLiteral("slides.pdf"), 1));
+    QLabel* share = detail()->uploadShare();
+    if (c.how == FailedShare::NeverAnswered) {
+        ASSERT_TRUE(
+            waitUntil([share] { return share->text() == QStringLiteral("Uploading 100%"); }));
+        EXPECT_FALSE(toasts().contains(c.toast));
+        time().advance(BuildSettings::current().socketConnectTimeout);
+    }
+    ASSERT_TRUE(waitUntil([this, &c] { return toasts().contains(c.toast); }))
+        << toasts().join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_EQ(detail()->files()->chipCount(), 1);
+    if (c.how == FailedShare::Reconnecting) {
+        UploadFilePanel* panel = detail()->uploadControl()->panel();
+        ASSERT_TRUE(panel && panel->isVisible()) << "the panel stays for another try";
+        EXPECT_EQ(panel->field()->text(), QStringLiteral("slides.pdf"));
+        EXPECT_EQ(store->state().uploadLiveclassFileAppState.pickedFiles.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FailedUpload,
+    ::testing::Values(FailedShare{"Refused", FailedShare::Refused,
+                                  QStringLiteral("Upload refused by the server")},
+                      FailedShare{"NeverAnswered", FailedShare::NeverAnswered,
+                                  QStringLiteral("The file was not shared, please try again")},
+                      FailedShare{"WhileReconnecting", FailedShare::Reconnecting,
+                                  QStringLiteral("Not connected: not sent")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ClassScreenTest, TabsStartOnChatsAndBuildOnlyTheSelectedContent)
 {
     ASSERT_TRUE(enter(true));
@@ -668,6 +726,42 @@ TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries
     ASSERT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
     EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 2u);
     EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("q-2"));
+}
+
+// The teacher was told the poll was not sent, but the server took it and answers later: the
+// poll runs on the teacher's screen as the students' cards do, and the composer closes.
+TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
+{
+    ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    ASSERT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+    EXPECT_FALSE(middle->showsPollTimer());
+
+    ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-1"));
+    EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }))
+        << "sent after all: not to be sent again";
+    EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 1u);
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.

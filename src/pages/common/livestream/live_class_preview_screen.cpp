@@ -136,8 +136,7 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
             .arg(style::cssColor(live::kButtonBlue), style::cssColor(kUnavailableGrey),
                  style::cssColor(kUnavailableText)));
     // Above "Join class": a join pressed now waits for the connection to come back.
-    m_connectionLost = new ConnectionLostBar(this);
-    column->addWidget(m_connectionLost);
+    column->addWidget(new ConnectionLostBar(this));
     column->addWidget(m_join);
     // The indicator while the server has the join to answer (for its time-out at most).
     connect(&LiveClassNotices::instance(), &LiveClassNotices::joinWaitChanged, m_join, [this] {

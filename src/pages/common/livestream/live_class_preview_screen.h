@@ -51,8 +51,6 @@ public:
     AgendaList* agenda() const { return m_agenda; }
     JoinedPeerWidget* joinedPeers() const { return m_peers; }
     ProgressButton* joinButton() const { return m_join; }
-    // Shown while the class's connection is being made again.
-    QWidget* connectionLostBar() const { return m_connectionLost; }
     // The facts and peers, or the failure line when the class record could not be had.
     ListStateView* loadState() const { return m_load; }
 
@@ -78,7 +76,6 @@ private:
     AgendaList* m_agenda;
     JoinedPeerWidget* m_peers;
     ProgressButton* m_join;
-    QWidget* m_connectionLost;
     ListStateView* m_load;
 };
 
