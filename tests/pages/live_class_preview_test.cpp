@@ -501,9 +501,8 @@ TEST_F(PreviewScreenTest, AJoinGivenUpOnLeavesTheRoomAndAPollCountsFromItsArriva
     ASSERT_TRUE(waitUntil([&] {
         return toasts().contains(QStringLiteral("Could not join the class, please try again"));
     }));
-    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
-    ASSERT_TRUE(
-        peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room_preview"; }));
+    EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_TRUE(waitUntil([this] { return peer.received("join_room_preview").size() == 2; }));
     EXPECT_EQ(peer.receivedEventNames(),
               (std::vector<std::string>{"join_room_preview", "join_room", "leave_room",
                                         "join_room_preview"}));

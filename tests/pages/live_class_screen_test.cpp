@@ -570,6 +570,8 @@ struct FailedShare {
     const char* name;
     enum { Refused, NeverAnswered, Reconnecting } how;
     QString toast;
+
+    friend void PrintTo(const FailedShare& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailedUpload : public ClassUploadTest, public ::testing::WithParamInterface<FailedShare> {};
