@@ -1616,6 +1616,148 @@ TEST_F(ClassScreenTest, TheChatAndTabButtonsStayWholeInsideTheColumnAtEveryWidth
     }
 }
 
+// Whether a one-line label shows its whole text: its width holds the text by its font.
+::testing::AssertionResult wholeText(const QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->contentsRect().width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << label->text().toStdString() << "\" needs " << needed << " pixels in "
+           << label->contentsRect().width();
+}
+
+// Whether `w` lies wholly inside `region`, and across the window's width (a page that scrolls
+// brings it into sight from above or below).
+::testing::AssertionResult inside(const QWidget* w, const QWidget* region, const char* what)
+{
+    const QRect inRegion = rectIn(w, region);
+    const QRect inWindow = rectIn(w, w->window());
+    if (!region->rect().contains(inRegion))
+        return ::testing::AssertionFailure()
+               << what << " at x " << inRegion.x() << "-" << inRegion.right() << " leaves its "
+               << region->objectName().toStdString() << " of width " << region->width();
+    if (inWindow.left() < 0 || inWindow.right() >= w->window()->width())
+        return ::testing::AssertionFailure()
+               << what << " at x " << inWindow.x() << "-" << inWindow.right()
+               << " leaves the window of width " << w->window()->width();
+    return ::testing::AssertionSuccess();
+}
+
+// The teacher's left column at each width a user gives the window: "+" beside "Files" inside it
+// and in reach (it opens the panel), the topic, the files' empty line and the chat field's hint
+// whole; the video page wide enough for its own title and badges, and the lost-connection bar
+// above it, never over it.
+TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    LecturesDetailResponseModelData record = liveClassRecord();
+    record.liveClassRoomDetail.topicName = QStringLiteral("Kinetic theory of gases");
+    store->dispatch(previewdata::UpdatePreviewData{record});
+    store->dispatch(previewdata::UpdatePreviewDataFiles{{}});
+    backend.on("POST", kVideoPath,
+               test::CannedReply::json(
+                   {{"playback_url", "https://play.example/live/1"}, {"code", "c1"}}, 201));
+    for (bool lost : {false, true}) {
+        if (lost) {
+            peer.stop();
+            ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+        }
+        for (int width : {1280, 600, 420}) {
+            SCOPED_TRACE(std::to_string(width) + (lost ? " lost" : ""));
+            window->resize(width);
+            test::settleEvents();
+            const QWidget* column = screen()->leftColumn();
+            LiveClassDetail* d = detail();
+            QAbstractButton* add = d->uploadControl()->addButton();
+            EXPECT_TRUE(inside(add, column, "+"));
+            EXPECT_TRUE(inside(d->filesTitle(), column, "Files"));
+            EXPECT_TRUE(wholeText(d->topicLabel()));
+            EXPECT_TRUE(inside(d->topicLabel(), column, "the topic"));
+            QLabel* none = d->files()->emptyText();
+            ASSERT_TRUE(none);
+            EXPECT_TRUE(none->wordWrap() || wholeText(none));
+            EXPECT_TRUE(inside(none, column, "the files' empty line"));
+            auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+            ASSERT_TRUE(chat);
+            QLineEdit* field = chat->input();
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()),
+                      field->contentsRect().width() - 4)
+                << "the hint is cut";
+            EXPECT_TRUE(inside(field, column, "the chat field"));
+            EXPECT_TRUE(test::reachable(field));
+            ASSERT_TRUE(test::click(add));
+            UploadFilePanel* panel = d->uploadControl()->panel();
+            ASSERT_TRUE(panel && panel->isVisible()) << "a click on + opens the panel";
+            click(panel->closeButton());
+            ASSERT_TRUE(waitUntil([d] { return !d->uploadControl()->panel(); }));
+
+            TPStreamLiveVideoPlayerWidget* video = screen()->videoView();
+            ASSERT_TRUE(waitUntil([video] { return video->videoPlayer()->webView(); }));
+            const QWidget* page = video->videoPlayer()->webView();
+            // A playback page lays its title out for a phone's width and up.
+            EXPECT_GE(page->width(), 360);
+            EXPECT_TRUE(inside(page, video, "the video page"));
+            auto* bar = static_cast<QLabel*>(video->connectionLostBar());
+            EXPECT_EQ(bar->isVisible(), lost);
+            if (lost) {
+                EXPECT_FALSE(rectIn(bar, video).intersects(rectIn(page, video)))
+                    << "the bar covers the page's title";
+                EXPECT_TRUE(wholeText(bar));
+                EXPECT_TRUE(inside(bar, video, "the lost-connection bar"));
+            }
+        }
+    }
+}
+
+// A student's answer card at each width: inside the video and the window, its countdown whole,
+// "Submit" whole and in reach, and in the reveal "Correct answer is" and the answers whole.
+TEST_F(ClassScreenTest, TheAnswerCardFitsTheVideoWithItsCountdownAndSubmitAtEveryWidth)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data", mcqQuestion("q-1")}}})));
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    time().advance(0ms); // its first frame
+    LiveQuestionAnswer* card = polls->card();
+    const auto fits = [this, card](bool reveal) {
+        const QWidget* video = screen()->videoView();
+        EXPECT_TRUE(inside(card, video, "the card"));
+        EXPECT_TRUE(inside(card->timeLabel(), card, "the countdown"));
+        EXPECT_TRUE(wholeText(card->timeLabel()));
+        EXPECT_EQ(card->heading()->titleLabel()->displayedLines().join(QLatin1Char(' ')),
+                  card->heading()->title());
+        if (!reveal) {
+            QPushButton* submit = card->submitButton();
+            EXPECT_TRUE(inside(submit, card, "Submit"));
+            EXPECT_LE(submit->fontMetrics().horizontalAdvance(submit->text()),
+                      submit->contentsRect().width());
+            EXPECT_TRUE(test::reachable(submit));
+        }
+    };
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        fits(false);
+    }
+    test::clickRow(card->optionControl(), QStringLiteral("B"));
+    ASSERT_TRUE(test::click(card->submitButton()));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "answer_sent_to_server"; }));
+    time().advance(31s);
+    test::settleEvents();
+    ASSERT_TRUE(card->state().reveal);
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        fits(true);
+    }
+}
+
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndNoBackMoveReachesTheClassAgain)
 {
     window->resize(600);
@@ -1677,7 +1819,10 @@ TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClas
     ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
     EXPECT_EQ(static_cast<QLabel*>(lost)->text(),
               QStringLiteral("Connection lost, reconnecting..."));
-    EXPECT_EQ(lost->mapTo(screen()->videoView(), QPoint()).y(), 8) << "over the top of the video";
+    const QWidget* page = screen()->videoView()->videoPlayer();
+    EXPECT_LE(rectIn(lost, screen()->videoView()).bottom(),
+              rectIn(page, screen()->videoView()).top())
+        << "above the video, not over its top";
 
     // A chat message is not listed as sent; the field keeps it.
     auto* chat = qobject_cast<LiveChat*>(tabs()->content());
