@@ -141,8 +141,13 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 
 void DeadlineCountdown::start(std::int64_t seconds)
 {
+    start(seconds, std::chrono::milliseconds(clockMs()));
+}
+
+void DeadlineCountdown::start(std::int64_t seconds, std::chrono::milliseconds since)
+{
     m_running = true;
-    m_startMs = clockMs();
+    m_startMs = std::min<std::int64_t>(since.count(), clockMs());
     m_deadlineMs = m_startMs + std::max<std::int64_t>(0, boundedSeconds(seconds)) * kSecondMs;
 }
 

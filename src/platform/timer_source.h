@@ -86,6 +86,8 @@ public:
 
     // `seconds` from now (below 0: none).
     void start(std::int64_t seconds);
+    // `seconds` from `since`, a time of the clock (a later one counts as now).
+    void start(std::int64_t seconds, std::chrono::milliseconds since);
     // Moves the deadline by `seconds`, never to before now (one already past stays).
     void extend(std::int64_t seconds);
     // Moves the deadline so that `seconds` show now, in the same phase of the second.

@@ -48,6 +48,8 @@ struct LiveRoom {
     std::uint64_t joinAttempt = 0;
     QPointer<QObject> joinAsker;
     std::unique_ptr<TimerSource::Handle> joinTimer;
+    // A join pressed while the connection is being made again: sent once it is back.
+    std::function<void()> deferredJoin;
     // The class joined again after the connection came back, while its answer is awaited.
     std::uint64_t rejoinAttempt = 0;
     std::unique_ptr<TimerSource::Handle> rejoinTimer;
@@ -55,11 +57,18 @@ struct LiveRoom {
     std::uint64_t pollAttempt = 0;
     bool pollWaiting = false;
     std::function<void(bool)> pollAnswered;
+    // Told it was not sent in time, the sender still learns of an answer that comes later.
+    std::function<void(bool)> pollLate;
     std::unique_ptr<TimerSource::Handle> pollTimer;
-    // The latest upload while it goes out and awaits its answer, and its share sent.
+    // The latest upload while it goes out and awaits its answer, its share sent, and who
+    // learns how it went.
     std::uint64_t uploadAttempt = 0;
     std::optional<int> uploadShare;
     std::unique_ptr<TimerSource::Handle> uploadTimer;
+    std::function<void(const QString&)> uploadDone;
+    // When the latest question from the server arrived: its card counts from then.
+    std::weak_ptr<const PollDataModel> question;
+    std::chrono::milliseconds questionArrival{0};
 };
 
 // Never destroyed: a socket must not be torn down after the application object at exit.
@@ -84,12 +93,14 @@ void setJoinState(JoinState state)
     if (state != JoinState::Pending) {
         r.joinTimer.reset();
         r.joinAsker.clear();
+        r.deferredJoin = nullptr;
     }
     if (waited != (state == JoinState::Pending))
         emit LiveClassNotices::instance().joinWaitChanged();
 }
 
-// The poll waits no more; whoever sent it learns how it went, once.
+// The poll waits no more; whoever sent it learns how it went, once (and, if it was not
+// answered, again should the answer come after all).
 void settlePoll(bool answered)
 {
     LiveRoom& r = room();
@@ -99,6 +110,7 @@ void settlePoll(bool answered)
     r.pollTimer.reset();
     std::function<void(bool)> tell = std::move(r.pollAnswered);
     r.pollAnswered = nullptr;
+    r.pollLate = answered ? nullptr : tell;
     if (tell)
         tell(answered);
 }
@@ -114,6 +126,17 @@ void setUploadShare(std::optional<int> share)
     emit LiveClassNotices::instance().uploadShareChanged();
 }
 
+// The latest upload waits no more: its share goes, and its sender learns why (empty: shared).
+void settleUpload(const QString& failure)
+{
+    LiveRoom& r = room();
+    setUploadShare(std::nullopt);
+    std::function<void(const QString&)> tell = std::move(r.uploadDone);
+    r.uploadDone = nullptr;
+    if (tell)
+        tell(failure);
+}
+
 // The upload is given up on once the connection's time-out passes without news of it.
 void armUploadWait(std::uint64_t attempt)
 {
@@ -121,7 +144,7 @@ void armUploadWait(std::uint64_t attempt)
         if (room().uploadAttempt != attempt)
             return;
         qCWarning(lcLive).noquote() << "The upload got no answer in time";
-        setUploadShare(std::nullopt);
+        settleUpload(kUploadNotShared);
     });
 }
 
@@ -132,7 +155,8 @@ void abandonWaits()
         setJoinState(JoinState::None);
     room().rejoinTimer.reset();
     settlePoll(false);
-    setUploadShare(std::nullopt);
+    if (room().uploadShare)
+        settleUpload(kUploadNotShared);
 }
 
 bool isLive(std::uint64_t generation)
@@ -372,9 +396,12 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
          [](const Args&) { qCInfo(lcLive).noquote() << "Disconnected from socket"; });
     listenTo(s, "connect", gen, [store, roomId](const json::Value&) {
         socketConnectionHandler(store, roomId);
-        // A connection made again: back into the class the user was in.
+        // A connection made again: back into the class the user was in, or into the one the
+        // user asked for while it was down.
         if (room().join == JoinState::Joined)
             rejoinClass(store, room().joinedRoomId);
+        else if (room().join == JoinState::Pending && room().deferredJoin)
+            std::exchange(room().deferredJoin, nullptr)();
         tellConnectionChanged();
     });
     listenTo(s, "new_peer_joined", gen,
@@ -444,6 +471,14 @@ bool liveConnectionLost()
     // Connected again but not yet back in the class: nothing reaches it so far.
     return state == socketio::Socket::State::Reconnecting ||
            state == socketio::Socket::State::Disconnected || r.rejoinTimer != nullptr;
+}
+
+std::optional<std::chrono::milliseconds> questionArrivedAt(const PollDataPtr& question)
+{
+    const LiveRoom& r = room();
+    if (!question || r.question.lock() != question)
+        return std::nullopt;
+    return r.questionArrival;
 }
 
 std::optional<int> liveUploadShare()
@@ -548,8 +583,11 @@ void questionResponseHandler(const std::shared_ptr<AppStore>& store, const json:
 {
     json::requireObject(payload, "question_sent_from_server");
     PollDataModel poll = json::reqRecord<PollDataModel>(payload, "data", PollDataModel::fromJson);
-    store->dispatch(
-        chat::UpdateQuestionFromServer{std::make_shared<const PollDataModel>(std::move(poll))});
+    auto question = std::make_shared<const PollDataModel>(std::move(poll));
+    LiveRoom& r = room();
+    r.question = question;
+    r.questionArrival = platform<TimerSource>().now();
+    store->dispatch(chat::UpdateQuestionFromServer{std::move(question)});
 }
 
 void leaderBoardResponseHandler(const std::shared_ptr<AppStore>& store, const json::Value& payload)
@@ -597,6 +635,75 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store, LeaveReason 
     leaveRoomHandler(store, reason, notice);
 }
 
+namespace {
+
+// The student is in the room on the server once it has taken a join, answered or not: a join
+// given up on leaves it as a leave does, and the preview goes on following the room.
+void leaveUnansweredJoin(const std::shared_ptr<AppStore>& store)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket || !socket->connected())
+        return;
+    socket->emitEvent(QStringLiteral("leave_room"), {emptyText()});
+    socketConnectionHandler(store, room().roomId);
+}
+
+void emitJoin(const std::shared_ptr<AppStore>& store, const QString& classRoom,
+              QPointer<QObject> context, std::uint64_t attempt)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        return;
+    socket->emitEvent(
+        QStringLiteral("join_room"), {joinArgument(store, classRoom)},
+        ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
+            LiveRoom& live = room();
+            // Given up on already: the user was told and may have asked again.
+            if (live.joinAttempt != attempt || live.join != JoinState::Pending) {
+                qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
+                return;
+            }
+            setJoinState(JoinState::None);
+            json::requireObject(ack, "join acknowledgement");
+            if (json::reqFlag(ack, "success")) {
+                setJoinState(JoinState::Joined);
+                store->dispatch(joinRoomResponseData(ctx, ack));
+            } else {
+                emit LiveClassNotices::instance().joinRefused(ctx.data(),
+                                                              json::reqText(ack, "errMsg"));
+            }
+        }));
+}
+
+// No answer in time: the user is told, and "Join class" asks again.
+void armJoinWait(const std::shared_ptr<AppStore>& store, std::uint64_t attempt)
+{
+    room().joinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [store, attempt] {
+        LiveRoom& live = room();
+        if (live.joinAttempt != attempt || live.join != JoinState::Pending)
+            return;
+        qCWarning(lcLive).noquote() << "The join got no answer in time";
+        const QPointer<QObject> asker = live.joinAsker;
+        const bool sent = !live.deferredJoin;
+        // Kept apart: resetting the timer frees this callback and what it holds.
+        const std::shared_ptr<AppStore> held = store;
+        setJoinState(JoinState::None);
+        if (sent)
+            leaveUnansweredJoin(held);
+        emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
+    });
+}
+
+void deferJoin(const std::shared_ptr<AppStore>& store, const QString& classRoom,
+               QPointer<QObject> context, std::uint64_t attempt)
+{
+    room().deferredJoin = [store, classRoom, context, attempt] {
+        emitJoin(store, classRoom, context, attempt);
+    };
+}
+
+} // namespace
+
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
                               QPointer<QObject> context)
 {
@@ -616,44 +723,20 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target
     }
     socketio::Socket* socket = liveSocket();
     // One join per connection: a second press while waiting, or after joining, sends nothing.
-    // While the connection is being made again the join would be dropped unanswered: nothing is
-    // marked, so a press once it is back joins.
-    if (!socket || r.join != JoinState::None ||
-        socket->state() == socketio::Socket::State::Reconnecting)
+    if (!socket || r.join != JoinState::None)
         co_return;
     r.joinedRoomId = target.classRoom;
     const std::uint64_t attempt = ++r.joinAttempt;
     r.joinAsker = context;
-    // No answer in time: the user is told, and "Join class" asks again.
-    r.joinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
-        LiveRoom& live = room();
-        if (live.joinAttempt != attempt || live.join != JoinState::Pending)
-            return;
-        qCWarning(lcLive).noquote() << "The join got no answer in time";
-        const QPointer<QObject> asker = live.joinAsker;
-        setJoinState(JoinState::None);
-        emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
-    });
+    armJoinWait(store, attempt);
     setJoinState(JoinState::Pending);
-    socket->emitEvent(
-        QStringLiteral("join_room"), {joinArgument(store, target.classRoom)},
-        ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
-            LiveRoom& live = room();
-            // Given up on already: the user was told and may have asked again.
-            if (live.joinAttempt != attempt || live.join != JoinState::Pending) {
-                qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
-                return;
-            }
-            setJoinState(JoinState::None);
-            json::requireObject(ack, "join acknowledgement");
-            if (json::reqFlag(ack, "success")) {
-                setJoinState(JoinState::Joined);
-                store->dispatch(joinRoomResponseData(ctx, ack));
-            } else {
-                emit LiveClassNotices::instance().joinRefused(ctx.data(),
-                                                              json::reqText(ack, "errMsg"));
-            }
-        }));
+    // While the connection is being made again the join would be dropped: it waits, within
+    // the same time, for the connection to come back.
+    if (socket->state() == socketio::Socket::State::Reconnecting) {
+        deferJoin(store, target.classRoom, context, attempt);
+        co_return;
+    }
+    emitJoin(store, target.classRoom, context, attempt);
 }
 
 Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target)
@@ -736,6 +819,7 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
     }
     LiveRoom& r = room();
     settlePoll(false);
+    r.pollLate = nullptr;
     const std::uint64_t attempt = ++r.pollAttempt;
     r.pollWaiting = true;
     r.pollAnswered = std::move(answered);
@@ -748,9 +832,9 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
     socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
                       ackFor("Poll acknowledgement", [store, attempt](const json::Value& ack) {
                           LiveRoom& live = room();
-                          // Given up on already: the teacher was told it was not sent.
-                          if (live.pollAttempt != attempt || !live.pollWaiting) {
-                              qCInfo(lcLive).noquote() << "A poll answered after its wait: dropped";
+                          // A newer poll went out since: that one is the teacher's.
+                          if (live.pollAttempt != attempt) {
+                              qCInfo(lcLive).noquote() << "An earlier poll answered: dropped";
                               return;
                           }
                           std::optional<PollDataModel> kept;
@@ -760,11 +844,20 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
                               settlePoll(false);
                               throw;
                           }
+                          // Answered after its wait, the poll runs on the server all the same:
+                          // the teacher's screen runs it too.
+                          const bool late = !live.pollWaiting;
                           const std::int64_t time = kept->time;
                           store->dispatch(chat::UpdatePollData{
                               std::make_shared<const PollDataModel>(std::move(*kept))});
                           store->dispatch(setTimerValue(time));
-                          settlePoll(true);
+                          if (!late) {
+                              settlePoll(true);
+                              return;
+                          }
+                          qCInfo(lcLive).noquote() << "A poll answered after its wait: running";
+                          if (std::function<void(bool)> tell = std::exchange(live.pollLate, {}))
+                              tell(true);
                       }));
 }
 
@@ -794,26 +887,44 @@ void kickOutFromClass(const QString& peerSocketId, const QString& peerId)
     }
 }
 
-void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload)
+bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
+                     std::function<void(const QString& failure)> done)
 {
     socketio::Socket* socket = liveSocket();
-    if (!socket)
-        return;
+    // Sent while the connection is down it would go nowhere, and never be answered.
+    if (!socket || liveConnectionLost())
+        return false;
     // Moved, not copied: the upload carries the files' bytes.
     socketio::EmitArgs args;
     args.push_back(std::move(upload));
-    const std::uint64_t attempt = ++room().uploadAttempt;
+    LiveRoom& r = room();
+    // An earlier upload still waiting is not followed further: its files are listed if they
+    // come.
+    const std::uint64_t attempt = ++r.uploadAttempt;
+    r.uploadDone = std::move(done);
     setUploadShare(0);
     armUploadWait(attempt);
     socket->emitEvent(
         QStringLiteral("upload_file_to_server"), std::move(args),
         ackFor("Upload acknowledgement",
                [store, attempt](const json::Value& ack) {
-                   if (room().uploadAttempt == attempt)
-                       setUploadShare(std::nullopt);
-                   json::requireObject(ack, "upload acknowledgement");
-                   if (json::reqFlag(ack, "success"))
-                       store->dispatch(addFileToPreviewData(ack.value("data", json::Value())));
+                   const bool latest = room().uploadAttempt == attempt;
+                   try {
+                       json::requireObject(ack, "upload acknowledgement");
+                       if (json::reqFlag(ack, "success")) {
+                           store->dispatch(addFileToPreviewData(ack.value("data", json::Value())));
+                           if (latest)
+                               settleUpload(QString());
+                           return;
+                       }
+                       const QString word = json::optText(ack, "errMsg").trimmed();
+                       if (latest)
+                           settleUpload(word.isEmpty() ? kUploadNotShared : word);
+                   } catch (const std::exception&) {
+                       if (latest)
+                           settleUpload(kUploadNotShared);
+                       throw;
+                   }
                }),
         [attempt](std::int64_t sent, std::int64_t total) {
             LiveRoom& r = room();
@@ -824,6 +935,7 @@ void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload)
                           : 100);
             armUploadWait(attempt);
         });
+    return true;
 }
 
 std::int64_t liveMessageLimit()

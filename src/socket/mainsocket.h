@@ -93,6 +93,13 @@ std::optional<int> liveUploadShare();
 inline const QString kJoinNotAnswered =
     QStringLiteral("Could not join the class, please try again");
 inline const QString kPollNotAnswered = QStringLiteral("The poll was not sent, please try again");
+inline const QString kUploadNotShared = QStringLiteral("The file was not shared, please try again");
+// What is not sent because the class's connection is down.
+inline const QString kNotConnectedNotSent = QStringLiteral("Not connected: not sent");
+
+// When the server's question `question` arrived (the latest one only): its card counts from
+// then. None for any other record.
+std::optional<std::chrono::milliseconds> questionArrivedAt(const PollDataPtr& question);
 
 // How long a leave waits for the server's acknowledgement before it disconnects anyway.
 inline constexpr std::chrono::milliseconds kLeaveAckWait{5000};
@@ -141,16 +148,19 @@ void sendChatMessage(const QString& msg);
 void sendQuestionMsg(const QString& questionMsg);
 // The teacher's poll; the server's copy becomes the running poll and starts the countdown.
 // `answered` learns whether the server took it: false at once without a live connection, when
-// the connection drops first, or when no answer comes within the connection's time-out (a later
-// answer is dropped).
+// the connection drops first, or when no answer comes within the connection's time-out; an
+// answer after that still runs the poll and tells `answered` true, unless a newer poll went out.
 void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
                          std::function<void(bool answered)> answered = {});
 void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
-// How much of it went out shows in liveUploadShare.
-void sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload);
+// How much of it went out shows in liveUploadShare. False, with nothing sent, while there is no
+// live connection or it is lost. `done` learns how the latest upload went: empty once shared,
+// else the server's refusal or kUploadNotShared (no answer in time, the connection dropped).
+bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
+                     std::function<void(const QString& failure)> done = {});
 // The largest message the live connection's server takes (its maxPayload, in bytes); 0 while
 // there is no live connection or its server has named none yet.
 std::int64_t liveMessageLimit();

@@ -285,8 +285,9 @@ TEST_P(DrawnScreens, TheLiveClassColumnInsetsItsTextsLikeItsOtherContent)
     // then scrolls: its texts keep the inset from the panel's own edges.
     QWidget* panel = visibleNamed(column, "PollTimer");
     ASSERT_TRUE(panel);
-    QRect inPanel = inColumn;
-    inPanel.setRight(std::max(inColumn.right(), inWindow(panel).right() - 14));
+    // Where the column stands now: a narrow window's page scrolls with the clicks.
+    QRect inPanel = inWindow(column).marginsRemoved(QMargins(14, 0, 14, 0));
+    inPanel.setRight(std::max(inPanel.right(), inWindow(panel).right() - 14));
     for (const char* text : {"Poll/Q&A", "Question Type", "Question Number", "Correct options"}) {
         const auto found = shownWidgets(column, QString::fromLatin1(text));
         ASSERT_FALSE(found.empty()) << text;

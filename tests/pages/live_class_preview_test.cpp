@@ -2,12 +2,15 @@
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/livestream/live_peers_list.h"
+#include "pages/common/livestream/live_question_answer.h"
 #include "pages/common/livestream/peer_list_widget.h"
+#include "pages/common/livestream/poll_view_widget.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
 #include "pages/common/livestream/widget/preview_video.h"
 #include "socket/mainsocket_fixture.h"
 #include "support/fake_clipboard.h"
+#include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/card/list_state_view.h"
 #include "widget/heading/ulvo_heading.h"
@@ -425,24 +428,98 @@ TEST_F(PreviewScreenTest, JoinOnAClassWithoutItsRecordNeverJoinsTheClassPreviewe
     ASSERT_TRUE(peer.releaseHttp("GET", third));
 }
 
-TEST_F(PreviewScreenTest, AJoinPressedWhileTheConnectionIsMadeAgainLeavesTheNextPressWorking)
+// "Join class" pressed while the connection is being made again: the preview says so, and the
+// press waits with the join's indicator, for the connection to come back and the server to
+// answer, within the join's time-out.
+class PreviewJoinWhileReconnecting : public PreviewScreenTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PreviewJoinWhileReconnecting, WaitsWithTheIndicatorWithinTheJoinsBound)
 {
     using namespace std::chrono_literals;
+    const bool comesBack = GetParam();
     ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
-    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    LiveClassPreviowWidget* column = openPreview()->detailColumn();
+    ProgressButton* join = column->joinButton();
     ASSERT_TRUE(previewJoined());
     peer.stop();
     ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
-    QTest::mouseClick(join, Qt::LeftButton); // goes nowhere
-    test::settleEvents();
+    ASSERT_TRUE(test::click(join));
+    EXPECT_TRUE(join->isLoading()) << "the press waits";
+    auto* lost = column->findChild<QLabel*>(QStringLiteral("ConnectionLostBar"));
+    ASSERT_TRUE(lost) << "the preview says nothing of the connection";
+    EXPECT_TRUE(lost->isVisible());
+    EXPECT_EQ(lost->text(), QStringLiteral("Connection lost, reconnecting..."));
+    // Whole, inside the column: it lets the mouse through, so it is measured, not clicked.
+    const QRect shown(lost->mapTo(column, QPoint()), lost->size());
+    EXPECT_TRUE(column->rect().contains(shown));
+    EXPECT_LE(lost->fontMetrics().horizontalAdvance(lost->text()), lost->contentsRect().width());
 
-    ASSERT_TRUE(peer.restart());
-    time().advance(1500ms);
-    ASSERT_TRUE(waitUntil([] { return !liveConnectionLost(); }));
-    ASSERT_TRUE(waitUntil([&] { return !peer.received("join_room_preview").empty(); }));
-    QTest::mouseClick(join, Qt::LeftButton);
+    if (comesBack) {
+        ASSERT_TRUE(peer.restart());
+        time().advance(1500ms);
+        ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
+        EXPECT_EQ(peer.receivedEventNames(),
+                  (std::vector<std::string>{"join_room_preview", "join_room"}));
+        return;
+    }
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    ASSERT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("Could not join the class, please try again"));
+    }));
+    EXPECT_FALSE(join->isLoading());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ConnectionBackOrNot, PreviewJoinWhileReconnecting, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ComesBack" : "StaysDown"; });
+
+// The server took a join but its answer came too late: giving up leaves the room on the server
+// as a leave does, and the preview follows the room again. A poll sent meanwhile counts from
+// its arrival, not from when the class screen opens.
+TEST_F(PreviewScreenTest, AJoinGivenUpOnLeavesTheRoomAndAPollCountsFromItsArrival)
+{
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    ASSERT_TRUE(peer.holdAcks(QStringLiteral("join_room")));
+    QPushButton* join = openPreview()->detailColumn()->joinButton();
+    ASSERT_TRUE(previewJoined());
+    ASSERT_TRUE(test::click(join));
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "join_room"; }));
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data",
+                                                  {{"correctAnswers", {"A"}},
+                                                   {"noOfOptions", 4},
+                                                   {"questionNo", 1},
+                                                   {"time", 30},
+                                                   {"questionId", "q-1"},
+                                                   {"type", "mcq"}}}}})));
+    ASSERT_TRUE(waitUntil([this] {
+        return !store->state().chatWidgetAppState.questionFromServer->correctAnswers.isEmpty();
+    }));
+
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    ASSERT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("Could not join the class, please try again"));
+    }));
+    EXPECT_TRUE(peer.waitForLine([](const Json& l) { return l.value("got", "") == "leave_room"; }));
+    EXPECT_TRUE(waitUntil([this] { return peer.received("join_room_preview").size() == 2; }));
+    EXPECT_EQ(peer.receivedEventNames(),
+              (std::vector<std::string>{"join_room_preview", "join_room", "leave_room",
+                                        "join_room_preview"}));
+    // The late answer opens nothing.
+    ASSERT_TRUE(peer.answerHeld(QStringLiteral("join_room")));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+
+    ASSERT_TRUE(test::click(join));
     ASSERT_TRUE(waitUntil([&] { return window->shownScreen() == "LiveClassDesktopScreen"; }));
-    EXPECT_EQ(peer.received("join_room").size(), 1u);
+    auto* polls = window->navigator()->findChild<PollViewWidget*>();
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    test::settleEvents();
+    time().advance(std::chrono::milliseconds(0)); // the card's first frame
+    const int waited = int(BuildSettings::current().socketConnectTimeout.count() / 1000);
+    EXPECT_EQ(polls->card()->timeText(), QStringLiteral("%1 s").arg(30 - waited));
 }
 
 TEST_F(PreviewScreenTest, AClassJoinedAgainAfterADropNamesTheRoomAsItsRecordDoes)

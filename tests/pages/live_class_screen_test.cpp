@@ -579,6 +579,66 @@ TEST_P(UnansweredUpload, TakesItsShareAway)
 INSTANTIATE_TEST_SUITE_P(TimeOutOrDrop, UnansweredUpload, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Drop" : "TimeOut"; });
 
+// A share that does not reach the class says why, as the poll composer does: at once when the
+// connection is being made again (the pick stays in the open panel for another try), with the
+// server's own word when it refuses, and after the connection's time-out when it never answers.
+struct FailedShare {
+    const char* name;
+    enum { Refused, NeverAnswered, Reconnecting } how;
+    QString toast;
+
+    friend void PrintTo(const FailedShare& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedUpload : public ClassUploadTest, public ::testing::WithParamInterface<FailedShare> {};
+
+TEST_P(FailedUpload, SaysWhyAndListsNothing)
+{
+    const FailedShare c = GetParam();
+    ASSERT_TRUE(dir.isValid());
+    if (c.how == FailedShare::Refused) {
+        ASSERT_TRUE(
+            peer.setReply(QStringLiteral("upload_file_to_server"),
+                          Json{{"success", false}, {"errMsg", "Upload refused by the server"}}));
+    }
+    if (c.how == FailedShare::NeverAnswered) {
+        ASSERT_TRUE(peer.setReply(QStringLiteral("upload_file_to_server"), nullptr));
+    }
+    ASSERT_TRUE(enter(true));
+    if (c.how == FailedShare::Reconnecting) {
+        peer.stop();
+        ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    }
+    upload(writePdf(QStringLiteral("slides.pdf"), 1));
+    QLabel* share = detail()->uploadShare();
+    if (c.how == FailedShare::NeverAnswered) {
+        ASSERT_TRUE(
+            waitUntil([share] { return share->text() == QStringLiteral("Uploading 100%"); }));
+        EXPECT_FALSE(toasts().contains(c.toast));
+        time().advance(BuildSettings::current().socketConnectTimeout);
+    }
+    ASSERT_TRUE(waitUntil([this, &c] { return toasts().contains(c.toast); }))
+        << toasts().join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(share->isVisible());
+    EXPECT_EQ(detail()->files()->chipCount(), 1);
+    if (c.how == FailedShare::Reconnecting) {
+        UploadFilePanel* panel = detail()->uploadControl()->panel();
+        ASSERT_TRUE(panel && panel->isVisible()) << "the panel stays for another try";
+        EXPECT_EQ(panel->field()->text(), QStringLiteral("slides.pdf"));
+        EXPECT_EQ(store->state().uploadLiveclassFileAppState.pickedFiles.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FailedUpload,
+    ::testing::Values(FailedShare{"Refused", FailedShare::Refused,
+                                  QStringLiteral("Upload refused by the server")},
+                      FailedShare{"NeverAnswered", FailedShare::NeverAnswered,
+                                  QStringLiteral("The file was not shared, please try again")},
+                      FailedShare{"WhileReconnecting", FailedShare::Reconnecting,
+                                  QStringLiteral("Not connected: not sent")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ClassScreenTest, TabsStartOnChatsAndBuildOnlyTheSelectedContent)
 {
     ASSERT_TRUE(enter(true));
@@ -684,6 +744,42 @@ TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries
     ASSERT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
     EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 2u);
     EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("q-2"));
+}
+
+// The teacher was told the poll was not sent, but the server took it and answers later: the
+// poll runs on the teacher's screen as the students' cards do, and the composer closes.
+TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
+{
+    ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    click(bar()->pollButton());
+    auto* composer = topDialog<QuestionGenerate>();
+    ASSERT_TRUE(composer);
+    test::chooseType(composer, QStringLiteral("MCQ"));
+    test::retype(composer->timeField(), QStringLiteral("30"));
+    test::clickRow(composer->optionControl(), QStringLiteral("B"));
+    test::pressSend(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    ASSERT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+    EXPECT_FALSE(middle->showsPollTimer());
+
+    ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-1"));
+    EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }))
+        << "sent after all: not to be sent again";
+    EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 1u);
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.
@@ -1600,6 +1696,148 @@ TEST_F(ClassScreenTest, TheChatAndTabButtonsStayWholeInsideTheColumnAtEveryWidth
     }
 }
 
+// Whether a one-line label shows its whole text: its width holds the text by its font.
+::testing::AssertionResult wholeText(const QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed <= label->contentsRect().width())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << label->text().toStdString() << "\" needs " << needed << " pixels in "
+           << label->contentsRect().width();
+}
+
+// Whether `w` lies wholly inside `region`, and across the window's width (a page that scrolls
+// brings it into sight from above or below).
+::testing::AssertionResult inside(const QWidget* w, const QWidget* region, const char* what)
+{
+    const QRect inRegion = rectIn(w, region);
+    const QRect inWindow = rectIn(w, w->window());
+    if (!region->rect().contains(inRegion))
+        return ::testing::AssertionFailure()
+               << what << " at x " << inRegion.x() << "-" << inRegion.right() << " leaves its "
+               << region->objectName().toStdString() << " of width " << region->width();
+    if (inWindow.left() < 0 || inWindow.right() >= w->window()->width())
+        return ::testing::AssertionFailure()
+               << what << " at x " << inWindow.x() << "-" << inWindow.right()
+               << " leaves the window of width " << w->window()->width();
+    return ::testing::AssertionSuccess();
+}
+
+// The teacher's left column at each width a user gives the window: "+" beside "Files" inside it
+// and in reach (it opens the panel), the topic, the files' empty line and the chat field's hint
+// whole; the video page wide enough for its own title and badges, and the lost-connection bar
+// above it, never over it.
+TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    LecturesDetailResponseModelData record = liveClassRecord();
+    record.liveClassRoomDetail.topicName = QStringLiteral("Kinetic theory of gases");
+    store->dispatch(previewdata::UpdatePreviewData{record});
+    store->dispatch(previewdata::UpdatePreviewDataFiles{{}});
+    backend.on("POST", kVideoPath,
+               test::CannedReply::json(
+                   {{"playback_url", "https://play.example/live/1"}, {"code", "c1"}}, 201));
+    for (bool lost : {false, true}) {
+        if (lost) {
+            peer.stop();
+            ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+        }
+        for (int width : {1280, 600, 420}) {
+            SCOPED_TRACE(std::to_string(width) + (lost ? " lost" : ""));
+            window->resize(width);
+            test::settleEvents();
+            const QWidget* column = screen()->leftColumn();
+            LiveClassDetail* d = detail();
+            QAbstractButton* add = d->uploadControl()->addButton();
+            EXPECT_TRUE(inside(add, column, "+"));
+            EXPECT_TRUE(inside(d->filesTitle(), column, "Files"));
+            EXPECT_TRUE(wholeText(d->topicLabel()));
+            EXPECT_TRUE(inside(d->topicLabel(), column, "the topic"));
+            QLabel* none = d->files()->emptyText();
+            ASSERT_TRUE(none);
+            EXPECT_TRUE(none->wordWrap() || wholeText(none));
+            EXPECT_TRUE(inside(none, column, "the files' empty line"));
+            auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+            ASSERT_TRUE(chat);
+            QLineEdit* field = chat->input();
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()),
+                      field->contentsRect().width() - 4)
+                << "the hint is cut";
+            EXPECT_TRUE(inside(field, column, "the chat field"));
+            EXPECT_TRUE(test::reachable(field));
+            ASSERT_TRUE(test::click(add));
+            UploadFilePanel* panel = d->uploadControl()->panel();
+            ASSERT_TRUE(panel && panel->isVisible()) << "a click on + opens the panel";
+            click(panel->closeButton());
+            ASSERT_TRUE(waitUntil([d] { return !d->uploadControl()->panel(); }));
+
+            TPStreamLiveVideoPlayerWidget* video = screen()->videoView();
+            ASSERT_TRUE(waitUntil([video] { return video->videoPlayer()->webView(); }));
+            const QWidget* page = video->videoPlayer()->webView();
+            // A playback page lays its title out for a phone's width and up.
+            EXPECT_GE(page->width(), 360);
+            EXPECT_TRUE(inside(page, video, "the video page"));
+            auto* bar = static_cast<QLabel*>(video->connectionLostBar());
+            EXPECT_EQ(bar->isVisible(), lost);
+            if (lost) {
+                EXPECT_FALSE(rectIn(bar, video).intersects(rectIn(page, video)))
+                    << "the bar covers the page's title";
+                EXPECT_TRUE(wholeText(bar));
+                EXPECT_TRUE(inside(bar, video, "the lost-connection bar"));
+            }
+        }
+    }
+}
+
+// A student's answer card at each width: inside the video and the window, its countdown whole,
+// "Submit" whole and in reach, and in the reveal "Correct answer is" and the answers whole.
+TEST_F(ClassScreenTest, TheAnswerCardFitsTheVideoWithItsCountdownAndSubmitAtEveryWidth)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                               Json::array({Json{{"data", mcqQuestion("q-1")}}})));
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    ASSERT_TRUE(waitUntil([polls] { return polls->card() != nullptr; }));
+    time().advance(0ms); // its first frame
+    LiveQuestionAnswer* card = polls->card();
+    const auto fits = [this, card](bool reveal) {
+        const QWidget* video = screen()->videoView();
+        EXPECT_TRUE(inside(card, video, "the card"));
+        EXPECT_TRUE(inside(card->timeLabel(), card, "the countdown"));
+        EXPECT_TRUE(wholeText(card->timeLabel()));
+        EXPECT_EQ(card->heading()->titleLabel()->displayedLines().join(QLatin1Char(' ')),
+                  card->heading()->title());
+        if (!reveal) {
+            QPushButton* submit = card->submitButton();
+            EXPECT_TRUE(inside(submit, card, "Submit"));
+            EXPECT_LE(submit->fontMetrics().horizontalAdvance(submit->text()),
+                      submit->contentsRect().width());
+            EXPECT_TRUE(test::reachable(submit));
+        }
+    };
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        fits(false);
+    }
+    test::clickRow(card->optionControl(), QStringLiteral("B"));
+    ASSERT_TRUE(test::click(card->submitButton()));
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "answer_sent_to_server"; }));
+    time().advance(31s);
+    test::settleEvents();
+    ASSERT_TRUE(card->state().reveal);
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        fits(true);
+    }
+}
+
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndNoBackMoveReachesTheClassAgain)
 {
     window->resize(600);
@@ -1661,7 +1899,10 @@ TEST_F(ClassScreenTest, ALostConnectionSaysSoSendsNothingAndComesBackIntoTheClas
     ASSERT_TRUE(waitUntil([lost] { return lost->isVisible(); }));
     EXPECT_EQ(static_cast<QLabel*>(lost)->text(),
               QStringLiteral("Connection lost, reconnecting..."));
-    EXPECT_EQ(lost->mapTo(screen()->videoView(), QPoint()).y(), 8) << "over the top of the video";
+    const QWidget* page = screen()->videoView()->videoPlayer();
+    EXPECT_LE(rectIn(lost, screen()->videoView()).bottom(),
+              rectIn(page, screen()->videoView()).top())
+        << "above the video, not over its top";
 
     // A chat message is not listed as sent; the field keeps it.
     auto* chat = qobject_cast<LiveChat*>(tabs()->content());

@@ -112,15 +112,24 @@ io.use((socket, next) => {
 // the event unanswered), and events to send the client first. Events without one get the
 // default answer below.
 const replies = new Map();
+// Events whose acknowledgements the "hold" command keeps back, until its "answer" command.
+const heldAcks = new Map();
 function answer(socket, event, ack, fallback) {
     if (typeof ack !== "function") return;
-    if (!replies.has(event)) {
-        ack(fallback);
+    const reply = () => {
+        if (!replies.has(event)) {
+            ack(fallback);
+            return;
+        }
+        const canned = replies.get(event);
+        for (const [name, ...args] of canned.emitFirst) socket.emit(name, ...args);
+        if (canned.answer !== null) ack(canned.answer);
+    };
+    if (heldAcks.has(event)) {
+        heldAcks.get(event).push(reply);
         return;
     }
-    const canned = replies.get(event);
-    for (const [name, ...args] of canned.emitFirst) socket.emit(name, ...args);
-    if (canned.answer !== null) ack(canned.answer);
+    reply();
 }
 
 // Everyone who joined a class, by socket id.
@@ -271,6 +280,17 @@ function run(command) {
             emitFirst: withBuffers(command.emitFirst || []),
         });
         break;
+    case "hold":
+        // The event is carried out as usual, its acknowledgement kept back.
+        if (!heldAcks.has(command.event)) heldAcks.set(command.event, []);
+        break;
+    case "answer": {
+        // The kept acknowledgements go now, as "reply" says; later ones at once.
+        const waiting = heldAcks.get(command.event) ?? [];
+        heldAcks.delete(command.event);
+        for (const reply of waiting) reply();
+        break;
+    }
     case "http":
         httpReplies.set(command.method + " " + command.path, {
             status: command.status ?? 200,

@@ -193,6 +193,16 @@ bool SocketPeer::setReply(const QString& event, json::Json answer, json::Json em
     return run(std::move(command));
 }
 
+bool SocketPeer::holdAcks(const QString& event)
+{
+    return run(json::Json{{"cmd", "hold"}, {"event", event.toStdString()}});
+}
+
+bool SocketPeer::answerHeld(const QString& event)
+{
+    return run(json::Json{{"cmd", "answer"}, {"event", event.toStdString()}});
+}
+
 bool SocketPeer::serveHttp(const std::string& method, const std::string& path, int status,
                            json::Json body, bool held)
 {

@@ -64,6 +64,10 @@ public:
     // unanswered), after sending that client the events of `emitFirst` ([[name, args...]...]).
     bool setReply(const QString& event, json::Json answer,
                   json::Json emitFirst = json::Json::array());
+    // Carries the client event out as usual but keeps its acknowledgements back until
+    // answerHeld, which sends them (as setReply says) and answers later ones at once.
+    bool holdAcks(const QString& event);
+    bool answerHeld(const QString& event);
     // Serves `body` as JSON with `status` for the method and path (with its query, as sent);
     // `held`: each request waits unanswered until releaseHttp.
     bool serveHttp(const std::string& method, const std::string& path, int status, json::Json body,

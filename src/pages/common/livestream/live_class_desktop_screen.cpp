@@ -5,20 +5,40 @@
 #include "pages/common/livestream/peer_list_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "socket/mainsocket.h"
+#include "utils/ui/extensions.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace ulvo {
 
 LiveClassDesktopScreen::LiveClassDesktopScreen(QWidget* parent)
     : QWidget(parent)
-    , m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("LiveClassDesktopScreen"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#LiveClassDesktopScreen { background: white; }"));
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(0);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // One body for both arrangements: the regions move within it, never to another parent, so
+    // the playing page is not made anew.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("LiveClassScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body = new QWidget;
+    m_body->setObjectName(QStringLiteral("LiveClassBody"));
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, #LiveClassBody { background: white; }"));
+    m_grid = new QGridLayout(m_body);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(0);
+    m_scroll->setWidget(m_body);
+    outer->addWidget(m_scroll);
     build();
 }
 
@@ -55,9 +75,6 @@ void LiveClassDesktopScreen::_changeFullScreen()
     // the answer card keeps its countdown, answer and reveal. The side regions start afresh.
     discard(m_left);
     discard(m_sidebar);
-    m_row->removeWidget(m_video);
-    while (QLayoutItem* item = m_row->takeAt(0))
-        delete item;
     m_video->setFullScreen(m_fullScreen);
     build();
 }
@@ -66,29 +83,85 @@ void LiveClassDesktopScreen::discard(QWidget* region)
 {
     if (!region)
         return;
-    m_row->removeWidget(region);
+    m_grid->removeWidget(region);
     region->hide();
     region->deleteLater();
+}
+
+void LiveClassDesktopScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_fullScreen && isWebOrLandScape(this) == m_stacked)
+        arrange();
 }
 
 void LiveClassDesktopScreen::build()
 {
     if (!m_video)
         m_video = new TPStreamLiveVideoPlayerWidget(
-            m_fullScreen, [this] { _changeFullScreen(); }, this);
+            m_fullScreen, [this] { _changeFullScreen(); }, m_body);
     if (m_fullScreen) {
         m_left = nullptr;
         m_sidebar = nullptr;
-        m_row->addWidget(m_video, 1);
-        return;
+    } else {
+        m_left = new LiveChatSectionWidget(m_body);
+        m_sidebar = new PeerListWidget(m_body);
     }
-    m_left = new LiveChatSectionWidget(this);
-    m_sidebar = new PeerListWidget(this);
-    m_row->addWidget(m_left, 2);
-    m_row->addSpacing(16);
-    m_row->addWidget(m_video, 7);
-    m_row->addSpacing(20);
-    m_row->addWidget(m_sidebar, 0);
+    arrange();
+}
+
+void LiveClassDesktopScreen::arrange()
+{
+    m_stacked = !m_fullScreen && !isWebOrLandScape(this);
+    for (QWidget* region : {static_cast<QWidget*>(m_left), static_cast<QWidget*>(m_video),
+                            static_cast<QWidget*>(m_sidebar)})
+        if (region)
+            m_grid->removeWidget(region);
+    for (int c = 0; c < 5; ++c) {
+        m_grid->setColumnStretch(c, 0);
+        m_grid->setColumnMinimumWidth(c, 0);
+    }
+    for (int r = 0; r < 3; ++r) {
+        m_grid->setRowStretch(r, 0);
+        m_grid->setRowMinimumHeight(r, 0);
+    }
+    m_video->setMinimumHeight(0);
+    m_video->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (m_fullScreen) {
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_grid->addWidget(m_video, 0, 0, 1, 5);
+        m_grid->setColumnStretch(0, 1);
+        m_grid->setRowStretch(0, 1);
+    } else if (!m_stacked) {
+        // Side by side: 2 parts of the free width, a 16-pixel gap, 7 parts, a 20-pixel gap,
+        // the sidebar's own width.
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_grid->addWidget(m_left, 0, 0);
+        m_grid->addWidget(m_video, 0, 2);
+        m_grid->addWidget(m_sidebar, 0, 4);
+        m_grid->setColumnStretch(0, 2);
+        m_grid->setColumnMinimumWidth(1, 16);
+        m_grid->setColumnStretch(2, 7);
+        m_grid->setColumnMinimumWidth(3, 20);
+        m_grid->setRowStretch(0, 1);
+    } else {
+        // The video across the width; below it the left column and the sidebar, 20 apart.
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_video->setFixedHeight(kStackedVideoHeight);
+        m_grid->addWidget(m_video, 0, 0, 1, 5);
+        m_grid->setRowMinimumHeight(1, 16);
+        m_grid->addWidget(m_left, 2, 0, 1, 3);
+        m_grid->addWidget(m_sidebar, 2, 4);
+        m_grid->setColumnStretch(0, 1);
+        m_grid->setColumnMinimumWidth(3, 20);
+        m_grid->setRowMinimumHeight(2, kStackedPanelsHeight);
+    }
+    for (QWidget* region : {static_cast<QWidget*>(m_left), static_cast<QWidget*>(m_sidebar)}) {
+        if (!region)
+            continue;
+        region->setMinimumHeight(m_stacked ? kStackedPanelsHeight : 0);
+        region->setMaximumHeight(m_stacked ? kStackedPanelsHeight : QWIDGETSIZE_MAX);
+    }
 }
 
 } // namespace ulvo

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class QHBoxLayout;
+class QGridLayout;
+class QScrollArea;
 
 namespace ulvo {
 
@@ -18,6 +19,8 @@ class TPStreamLiveVideoPlayerWidget;
 // Full screen shows the video alone; each switch builds the side regions anew, so the sidebar
 // comes back collapsed and the panels on "Chats", while the video plays on as it was.
 // The narrow frame's back action leaves the class as "Leave" does, after the same question.
+// In a window of 600 pixels or less the three regions do not fit side by side: the video takes
+// the whole width, above the left column and the sidebar, and the page scrolls as a whole.
 class LiveClassDesktopScreen : public QWidget, public BackActionHandler {
     Q_OBJECT
 public:
@@ -33,13 +36,28 @@ public:
     LiveChatSectionWidget* leftColumn() const; // null in full screen
     TPStreamLiveVideoPlayerWidget* videoView() const;
     PeerListWidget* sidebar() const; // null in full screen
+    // The regions one above the other (a narrow window, full screen off).
+    bool isStacked() const { return m_stacked; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+    // In the stacked arrangement: the video's height (it holds the answer card above the
+    // control bar) and that of the left column and the sidebar below it.
+    static constexpr int kStackedVideoHeight = 400;
+    static constexpr int kStackedPanelsHeight = 560;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
+    void arrange();
     void discard(QWidget* region);
 
     bool m_fullScreen = false;
-    QHBoxLayout* m_row;
+    bool m_stacked = false;
+    QScrollArea* m_scroll;
+    QWidget* m_body;
+    QGridLayout* m_grid;
     QPointer<LiveChatSectionWidget> m_left;
     QPointer<TPStreamLiveVideoPlayerWidget> m_video;
     QPointer<PeerListWidget> m_sidebar;

@@ -1,6 +1,7 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 
 #include "base/logging.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/copyable_text.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
@@ -134,6 +135,8 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
                        "QPushButton[unavailable=\"true\"] { background: %2; color: %3; }")
             .arg(style::cssColor(live::kButtonBlue), style::cssColor(kUnavailableGrey),
                  style::cssColor(kUnavailableText)));
+    // Above "Join class": a join pressed now waits for the connection to come back.
+    column->addWidget(new ConnectionLostBar(this));
     column->addWidget(m_join);
     // The indicator while the server has the join to answer (for its time-out at most).
     connect(&LiveClassNotices::instance(), &LiveClassNotices::joinWaitChanged, m_join, [this] {

@@ -59,7 +59,11 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     setStyleSheet(QStringLiteral("#LiveQuestionAnswer { background: white; border-radius: 10px; }"
                                  "#LiveQuestionAnswer QScrollArea,"
                                  " #LiveQuestionAnswer #AnswerPhase { background: transparent; }"));
-    setFixedSize(300, 300);
+    // 300 by 300 where the video has room, narrower (and lower) where it has not: its
+    // countdown and "Submit" stay in sight, the options scroll between them.
+    setMinimumSize(kMinimumSide, kMinimumSide);
+    setMaximumSize(kSide, kSide);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     updateDropdownItems();
 
     auto* padding = new QVBoxLayout(this);
@@ -68,8 +72,19 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     padding->addWidget(phases);
     m_phases = new QStackedLayout(phases);
 
-    // Answer phase, scrollable.
-    auto* scroll = new QScrollArea(phases);
+    // Answer phase: the heading and countdown, the options (scrollable), "Submit".
+    auto* answerPage = new QWidget(phases);
+    auto* page = new QVBoxLayout(answerPage);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    m_answerHeading = new ULVOHeading(headingText(), answerPage);
+    m_answerTime = questionLabel(QString(), timeCss(), answerPage);
+    head->addWidget(m_answerHeading, 1);
+    head->addWidget(m_answerTime);
+    page->addLayout(head);
+    page->addSpacing(10);
+    auto* scroll = new QScrollArea(answerPage);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,13 +93,6 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     auto* column = new QVBoxLayout(answer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* head = new QHBoxLayout;
-    m_answerHeading = new ULVOHeading(headingText(), answer);
-    m_answerTime = questionLabel(QString(), timeCss(), answer);
-    head->addWidget(m_answerHeading, 1);
-    head->addWidget(m_answerTime);
-    column->addLayout(head);
-    column->addSpacing(10);
     m_submittedText = questionLabel(QStringLiteral("Answer will display after poll ends."),
                                     QStringLiteral("font-size: 14px;"), answer);
     m_submittedText->setWordWrap(true);
@@ -98,17 +106,18 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
         m_question->type, m_question->noOfOptions, m_state.labels,
         [this](const QStringList& list) { updateCorrectAnswerArray(list); }, m_answerInput);
     input->addWidget(m_options);
-    input->addSpacing(10);
-    m_submit = new QPushButton(QStringLiteral("Submit"), m_answerInput);
+    column->addWidget(m_answerInput);
+    column->addStretch(1);
+    scroll->setWidget(answer);
+    page->addWidget(scroll, 1);
+    m_submit = new QPushButton(QStringLiteral("Submit"), answerPage);
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFixedHeight(39);
     m_submit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_submit->setStyleSheet(dialog::actionButtonStyle());
-    input->addWidget(m_submit);
-    column->addWidget(m_answerInput);
-    column->addStretch(1);
-    scroll->setWidget(answer);
-    m_phases->addWidget(scroll);
+    page->addSpacing(10);
+    page->addWidget(m_submit);
+    m_phases->addWidget(answerPage);
 
     // Reveal phase.
     auto* reveal = new QWidget(phases);
@@ -116,7 +125,8 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
     revealColumn->setContentsMargins(0, 0, 0, 0);
     revealColumn->setSpacing(0);
     auto* revealHead = new QHBoxLayout;
-    revealHead->addWidget(new ULVOHeading(QStringLiteral("Correct answer is"), reveal), 1);
+    m_revealHeading = new ULVOHeading(QStringLiteral("Correct answer is"), reveal);
+    revealHead->addWidget(m_revealHeading, 1);
     m_revealTime = questionLabel(QString(), timeCss(), reveal);
     revealHead->addWidget(m_revealTime);
     revealColumn->addLayout(revealHead);
@@ -130,6 +140,21 @@ LiveQuestionAnswer::LiveQuestionAnswer(PollDataPtr question, IncreasePollTimePtr
 
     connect(m_submit, &QPushButton::clicked, this, &LiveQuestionAnswer::sendAnswer);
     render();
+}
+
+QLabel* LiveQuestionAnswer::timeLabel() const
+{
+    return m_state.reveal ? m_revealTime : m_answerTime;
+}
+
+ULVOHeading* LiveQuestionAnswer::heading() const
+{
+    return m_state.reveal ? m_revealHeading : m_answerHeading;
+}
+
+QSize LiveQuestionAnswer::sizeHint() const
+{
+    return QSize(kSide, kSide);
 }
 
 void LiveQuestionAnswer::updateDropdownItems()
@@ -151,9 +176,14 @@ void LiveQuestionAnswer::showEvent(QShowEvent* event)
 void LiveQuestionAnswer::onFirstFrame()
 {
     m_started = true;
-    // The card ends at a deadline on the monotonic clock; an extension that came before this
-    // frame is kept on top of the full time.
-    m_countdown.start(addSeconds(m_question->time, kRevealSeconds));
+    // The card ends at a deadline on the monotonic clock, counted from the question's arrival
+    // (the server counts from its sending, whenever the card shows); an extension that came
+    // before this frame is kept on top of the full time.
+    const std::int64_t total = addSeconds(m_question->time, kRevealSeconds);
+    if (const auto arrived = questionArrivedAt(m_question))
+        m_countdown.start(total, *arrived);
+    else
+        m_countdown.start(total);
     m_countdown.extend(m_state.remaining);
     m_state.remaining = m_countdown.secondsLeft();
     render();
@@ -288,6 +318,7 @@ void LiveQuestionAnswer::render()
         m_answerTime->setText(time);
     m_submittedText->setVisible(m_state.submitted);
     m_answerInput->setVisible(!m_state.submitted);
+    m_submit->setVisible(!m_state.submitted);
 }
 
 } // namespace ulvo

@@ -21,11 +21,13 @@ class ULVOHeading;
 // A student's answer card for one question from the server: it counts the answering time down
 // from its first frame to a deadline on the monotonic clock, takes one answer and sends it,
 // shows the correct answers for the last 5 seconds and then takes the question out of the root
-// store. A box of 300 by 300.
+// store. A box of 300 by 300, smaller where the video leaves less room.
 class LiveQuestionAnswer : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRevealSeconds = 5;
+    static constexpr int kSide = 300;
+    static constexpr int kMinimumSide = 200;
 
     // The card's own state.
     struct State {
@@ -64,6 +66,10 @@ public:
     QString messageText() const;
     QuestionOption* optionControl() const { return m_options; }
     QPushButton* submitButton() const { return m_submit; }
+    QLabel* timeLabel() const;
+    ULVOHeading* heading() const;
+
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +97,7 @@ private:
     QWidget* m_answerInput = nullptr;
     QLabel* m_submittedText = nullptr;
     QLabel* m_revealTime = nullptr;
+    ULVOHeading* m_revealHeading = nullptr;
     QLabel* m_revealAnswers = nullptr;
 };
 

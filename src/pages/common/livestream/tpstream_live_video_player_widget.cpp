@@ -142,6 +142,9 @@ TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
     m_column = new QVBoxLayout(below);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
+    // Above the video, not over it: the page's own title stays in sight.
+    m_connectionLost = new ConnectionLostBar(below);
+    m_column->addWidget(m_connectionLost);
     m_player = new TPStreamVideoPlayer(below);
     m_column->addWidget(m_player, 1);
     layers->addWidget(below);
@@ -152,16 +155,6 @@ TPStreamLiveVideoPlayerWidget::TPStreamLiveVideoPlayerWidget(bool fullScreen,
     // Above the control bar, not over it: the full-screen button must stay in reach.
     setAnswerCard(new PollViewWidget, Qt::AlignRight | Qt::AlignBottom,
                   QMargins(0, 0, 10, 10 + kBottomBarHeight));
-
-    // Outside the layers: it only lies over the top of the video.
-    m_connectionLost = new ConnectionLostBar(this);
-}
-
-void TPStreamLiveVideoPlayerWidget::resizeEvent(QResizeEvent* event)
-{
-    StoreScreen<AppState>::resizeEvent(event);
-    // Within the video panel's frame.
-    m_connectionLost->setGeometry(8, 8, std::max(0, width() - 16), ConnectionLostBar::kHeight);
 }
 
 void TPStreamLiveVideoPlayerWidget::setAnswerCard(QWidget* card, Qt::Alignment alignment,

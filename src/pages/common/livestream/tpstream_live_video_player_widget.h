@@ -68,7 +68,7 @@ private:
 
 // The middle of the in-class screen: the video panel above the control bar (one card with
 // rounded corners, the bar holding the ActionButtonWidget), over the video the students' answer
-// card, and over its top the bar that says the connection is lost. It lives as long as the class
+// card, and above the video the bar that says the connection is lost. It lives as long as the class
 // screen: a switch of full screen keeps the playing page and the answer card as they are.
 class TPStreamLiveVideoPlayerWidget : public StoreScreen<AppState> {
     Q_OBJECT
@@ -98,7 +98,6 @@ public:
 
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The bar (full width, 50 pixels, light blue, rounded bottom corners) that holds the class

@@ -9,7 +9,7 @@ bool refuseWhileConnectionLost(const QWidget* context)
 {
     if (!liveConnectionLost())
         return false;
-    showToast(context, QStringLiteral("Not connected: not sent"), ToastKind::Error);
+    showToast(context, kNotConnectedNotSent, ToastKind::Error);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -60,6 +61,17 @@ QByteArray readWhole(const PlatformFile& file)
     return data;
 }
 
+// The share went out; a refusal or no answer is told where the panel was, or in the window.
+std::function<void(const QString&)> toldWhenNotShared(QPointer<QWidget> panel)
+{
+    QPointer<QWidget> window(panel ? panel->window() : nullptr);
+    return [window](const QString& failure) {
+        if (failure.isEmpty())
+            return;
+        showToast(window ? window.data() : navigatorKey(), failure, ToastKind::Error);
+    };
+}
+
 } // namespace
 
 Thunk<AppState> pickFilesforliveclass()
@@ -96,7 +108,12 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
                 files.push_back(std::move(entry));
             }
             upload["files"] = std::move(files);
-            sendFileHandler(store, std::move(upload));
+            // Not sent: the pick and the panel stay for another try.
+            if (!sendFileHandler(store, std::move(upload), toldWhenNotShared(panel))) {
+                showToast(panel ? panel.data() : navigatorKey(), kNotConnectedNotSent,
+                          ToastKind::Error);
+                return;
+            }
             store->dispatch(UpdateLiveClassPickedFiles{{}});
             store->dispatch(UpdateLiveClassPickedFilesName{QString()});
             if (panel)
