@@ -1,5 +1,6 @@
 #include "apiservices/network_service.h"
 
+#include "apiservices/backend_reach.h"
 #include "apiservices/reply_reader.h"
 #include "base/build_settings.h"
 #include "base/delete_later.h"
@@ -317,14 +318,19 @@ NetworkServiceImpl::send(std::shared_ptr<QNetworkAccessManager> client, QString 
             throw ApiError(
                 ApiError::Kind::TooLarge, 0, {},
                 QStringLiteral("the answer is larger than the limit of %1 bytes").arg(limit));
-        if (*timedOut)
+        if (*timedOut) {
+            BackendReach::instance().noAnswer(url);
             throw ApiError(ApiError::Kind::Connection, 0, {},
                            QStringLiteral("no complete answer from the server within %1 ms")
                                .arg(requestTimeout.count()));
+        }
 
         const QVariant statusAttribute = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!statusAttribute.isValid() || isTransportError(r->error()))
+        if (!statusAttribute.isValid() || isTransportError(r->error())) {
+            BackendReach::instance().noAnswer(url);
             throw ApiError(ApiError::Kind::Connection, 0, {}, networkErrorName(r->error()));
+        }
+        BackendReach::instance().answered(url);
         const int status = statusAttribute.toInt();
         QByteArray bodyBytes = std::move(*body);
         bodyBytes.squeeze();

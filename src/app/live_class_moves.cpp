@@ -1,13 +1,11 @@
 #include "app/live_class_moves.h"
 
-#include "app/main_scaffold.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/live_class_desktop_screen.h"
 #include "pages/common/livestream/live_class_preview_screen.h"
-#include "pages/home/home_screen.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
@@ -15,10 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-
-#include <algorithm>
-#include <iterator>
-#include <set>
 
 namespace ulvo {
 
@@ -52,21 +46,10 @@ void pushHomeLater(LeaveReason reason, const QString& given)
 }
 
 // A page of a live class: its preview, or the class screen above it.
-bool isClassPage(const Navigator::Route& route)
+bool isClassPage(const QWidget* page)
 {
-    if (route.kind != RouteKind::Page || !route.widget)
-        return false;
-    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
-    const QWidget* page = frame ? frame->page() : route.widget.data();
     return qobject_cast<const LiveClassPreviewScreen*>(page) ||
            qobject_cast<const LiveClassDesktopScreen*>(page);
-}
-
-// A home page in its frame (not the first screen, which stays the bottom of the stack).
-bool isHomePage(const Navigator::Route& route)
-{
-    auto* frame = qobject_cast<MainScaffold*>(route.widget.data());
-    return route.kind == RouteKind::Page && frame && qobject_cast<const HomeScreen*>(frame->page());
 }
 
 } // namespace
@@ -79,22 +62,8 @@ void initializeNavigation(const LoginResponseModelResult& profile)
             << "Navigator state still null during initialization. Unable to navigate.";
         return;
     }
-    // The class left goes with its pages (its preview, its screen and what lies above them):
-    // no back move reaches them again, and their views and web page are released. A home page
-    // the class was opened from gives way to the new one, so homes do not pile up class after
-    // class.
-    const auto& routes = nav->routes();
-    auto keptEnd = std::find_if(routes.begin(), routes.end(), isClassPage);
-    if (keptEnd != routes.end() && keptEnd != routes.begin() && isHomePage(*std::prev(keptEnd)))
-        --keptEnd;
-    std::set<Navigator::RouteId> below;
-    for (auto it = routes.begin(); it != keptEnd; ++it)
-        below.insert(it->id);
-    QWidget* home = homeFrame(profile);
-    if (!home)
-        return;
-    nav->pushAndRemoveUntil(home, Transition::Standard,
-                            [below](const Navigator::Route& r) { return below.count(r.id) > 0; });
+    // The class left goes with its pages: their views and web page are released.
+    goHomeLeaving(nav, profile, isClassPage, Transition::Standard);
 }
 
 void followLiveClassNotices()

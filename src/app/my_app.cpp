@@ -142,7 +142,8 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     setPageFrames({[](QWidget* page) -> QWidget* { return new MainScaffold(page); },
                    [](const LoginResponseModelResult& profile) -> QWidget* {
                        return new HomeScreen(profile);
-                   }});
+                   },
+                   [](const QWidget* page) { return qobject_cast<const HomeScreen*>(page); }});
     followLiveClassNotices();
     m_navigator = new Navigator(this);
     setNavigatorKey(m_navigator);

@@ -50,9 +50,13 @@ public:
     LoadTicket reload(const QObject* owner = nullptr);
 
     LoadState state() const { return m_state; }
+    // A request of this generation has been sent and not yet answered: also while an answer
+    // shown before stays on show.
+    bool awaiting() const { return m_awaiting; }
 
 signals:
     void stateChanged();
+    void awaitingChanged();
 
 private:
     friend class LoadTicket;
@@ -62,8 +66,16 @@ private:
     };
     LoadTicket issue(const QObject* owner);
     void setState(LoadState state);
+    void setAwaiting(bool awaiting)
+    {
+        if (m_awaiting == awaiting)
+            return;
+        m_awaiting = awaiting;
+        emit awaitingChanged();
+    }
     void settle(LoadState outcome)
     {
+        setAwaiting(false);
         if (outcome == LoadState::Failed && m_keepsAnswer && m_state == LoadState::Loaded)
             return;
         setState(outcome);
@@ -73,6 +85,7 @@ private:
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>(Shared{0, this});
     LoadState m_state;
     bool m_keepsAnswer;
+    bool m_awaiting = false;
 };
 
 // One load's right to land.
@@ -91,6 +104,12 @@ public:
         if (isCurrent())
             m_shared.lock()->generation->settle(outcome);
     }
+    // The latest load whose owner went away ended: nothing of its generation is awaited now.
+    void abandon() const
+    {
+        if (const auto shared = m_shared.lock(); shared && shared->latest == m_number)
+            shared->generation->setAwaiting(false);
+    }
 
 private:
     friend class LoadGeneration;
@@ -107,6 +126,7 @@ inline LoadTicket LoadGeneration::issue(const QObject* owner)
     ticket.m_number = ++m_shared->latest;
     ticket.m_owner = const_cast<QObject*>(owner); // only watched, never touched
     ticket.m_hasOwner = owner != nullptr;
+    setAwaiting(true);
     return ticket;
 }
 
@@ -150,6 +170,7 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
     }
     if (!ticket.isCurrent()) {
         qCInfo(lcStore).noquote() << "Dropped the answer to an outdated request";
+        ticket.abandon();
         co_return std::nullopt;
     }
     ticket.settle(error ? LoadState::Failed : LoadState::Loaded);

@@ -12,7 +12,11 @@
 #include "pages/student/library/library_subject.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/signed_in_window.h"
+#include "support/user_actions.h"
+#include "support/wait.h"
 #include "support/window_fixture.h"
+#include "widget/card/list_state_view.h"
 #include "widget/card/ulvo_card.h"
 
 #include <QAbstractButton>
@@ -29,8 +33,10 @@ namespace ulvo {
 namespace {
 
 using test::AppWindow;
+using test::CannedReply;
 using test::FakeBackend;
 using test::ScopedLayer;
+using test::waitUntil;
 
 LoginResponseModelResult profileOfType(int userType)
 {
@@ -298,6 +304,118 @@ TEST_F(HomeScreensTest, KeyboardOnlyEveryTabStopShowsItsFocusAndAMoveStartsAtThe
     ASSERT_TRUE(focused);
     EXPECT_TRUE(frame->page()->isAncestorOf(focused)) << describeStop(focused).toStdString();
     EXPECT_TRUE(focused->focusPolicy() & Qt::TabFocus) << describeStop(focused).toStdString();
+}
+
+// The teacher's home, reached as the sign-in and a leave reach it, while the API host is silent
+// (a request gets no answer before its transfer time-out); then the host answers again.
+class HomeAfterAnOutage : public ::testing::Test {
+protected:
+    explicit HomeAfterAnOutage(int width = 1280)
+        : win(width, test::signedInUser(1))
+    {
+    }
+    // Signed out, as a user leaves: the upcoming lists, shared by every window, start anew.
+    ~HomeAfterAnOutage() override { win.signOut(); }
+
+    static constexpr const char* kPanels[] = {
+        "/solo-lecture/latest-room", "/assignment/latest-assignment",
+        "/generic/latest-completed-live-classroom", "/schedule-live-class/get-all"};
+
+    void openHomeInTheOutage()
+    {
+        BuildSettings settings = BuildSettings::current();
+        m_timeout = settings.transferTimeout;
+        settings.transferTimeout = std::chrono::milliseconds(200);
+        BuildSettings::setCurrent(settings);
+        CannedReply silent;
+        silent.streamedBytes = 64;
+        silent.trickleBytes = 1;
+        silent.tricklePause = std::chrono::seconds(1);
+        for (const char* path : kPanels)
+            win.backend.on("GET", path, silent);
+        goHome(win.w.navigator(), test::signedInUser(1));
+        ASSERT_TRUE(waitUntil([this] { return failureLines() >= 3; }))
+            << failureLines() << " failure lines";
+    }
+    // The host answers again: a solo class, and nothing else to list.
+    void endTheOutage()
+    {
+        const nlohmann::ordered_json none = {{"message", "ok"},
+                                             {"data", nlohmann::ordered_json::array()}};
+        for (const char* path : kPanels)
+            win.backend.on("GET", path, CannedReply::json(none));
+        win.backend.on("GET", "/schedule-live-class/get-all",
+                       CannedReply::json({{"data",
+                                           {{"Ongoing", nlohmann::ordered_json::array()},
+                                            {"Today", nlohmann::ordered_json::array()},
+                                            {"Week", nlohmann::ordered_json::array()},
+                                            {"Completed", nlohmann::ordered_json::array()}}}}));
+        win.backend.on("GET", "/solo-lecture/latest-room",
+                       CannedReply::json({{"message", "ok"},
+                                          {"data",
+                                           {{{"id", 1},
+                                             {"topicId", "12"},
+                                             {"topic", "Solo topic 1"},
+                                             {"mentorName", "Meera Rao"},
+                                             {"agenda", ""},
+                                             {"description", "Notes"}}}}}));
+        BuildSettings settings = BuildSettings::current();
+        settings.transferTimeout = m_timeout;
+        BuildSettings::setCurrent(settings);
+    }
+    int failureLines()
+    {
+        return static_cast<int>(
+            test::shownWidgets(&win.w.window, ListStateView::kFailedText).size());
+    }
+    QWidget* window() { return &win.w.window; }
+
+    test::SignedInWindow win;
+
+private:
+    std::chrono::milliseconds m_timeout{};
+};
+
+// The next answer of any request to the host (here the scheduling form's lecture number, over
+// the home) says the host is back.
+TEST_F(HomeAfterAnOutage, ItsFailedListsLoadAgainWithTheNextAnswerOfTheHost)
+{
+    ASSERT_NO_FATAL_FAILURE(openHomeInTheOutage());
+    endTheOutage();
+    win.backend.on("POST", "/lecture/get-lecture-no",
+                   CannedReply::json({{"message", "ok"}, {"data", 4}}));
+    ASSERT_TRUE(test::clickOn(window(), QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(
+        test::choose(window(), QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
+    ASSERT_TRUE(test::choose(window(), QStringLiteral("Select class level..."),
+                             QStringLiteral("Level_Alpha")));
+    ASSERT_TRUE(test::choose(window(), QStringLiteral("Select course type..."),
+                             QStringLiteral("REGULARCLASS")));
+    ASSERT_TRUE(waitUntil([this] { return failureLines() == 0; }))
+        << failureLines() << " failure lines stay";
+    EXPECT_TRUE(test::waitForShown(window(), QStringLiteral("Solo topic 1")));
+}
+
+class NarrowHomeAfterAnOutage : public HomeAfterAnOutage {
+protected:
+    NarrowHomeAfterAnOutage()
+        : HomeAfterAnOutage(600)
+    {
+    }
+};
+
+// Back on the home from a page above it, its failed lists ask again.
+TEST_F(NarrowHomeAfterAnOutage, ItsFailedListsLoadAgainWhenTheHomeIsShownAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(openHomeInTheOutage());
+    ASSERT_TRUE(
+        test::clickOnNear(window(), QStringLiteral("See All"), QStringLiteral("Solo Classes")));
+    ASSERT_TRUE(test::waitForShown(window(), QStringLiteral("Solo record")));
+    endTheOutage();
+    ASSERT_TRUE(test::clickOn(window(), QStringLiteral("Back")));
+    ASSERT_TRUE(waitUntil([this] { return failureLines() == 0; }))
+        << failureLines() << " failure lines stay";
+    EXPECT_TRUE(test::waitForShown(window(), QStringLiteral("Solo topic 1")));
 }
 
 } // namespace

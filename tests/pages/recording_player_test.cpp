@@ -9,11 +9,15 @@
 #include "pages/common/recordingplayer/tpStream_recorded_player.h"
 #include "pages/common/recordingplayer/ui/recording_player_thunks.h"
 #include "pages/common/recordingplayer/webview_macos.h"
+#include "platform/ui/pdf_view.h"
 #include "socket/mainsocket.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_web_view.h"
+#include "support/layout_checks.h"
 #include "support/socket_peer.h"
+#include "support/test_pdf.h"
+#include "support/user_actions.h"
 #include "support/watermarks.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
@@ -21,12 +25,17 @@
 #include "widget/card/solo_recording_card.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
+#include "widget/popups/pdfviewer/pdf_file_dialog.h"
+#include "widget/popups/pdfviewer/pdfviewcontrol.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 #include "widget/style/elided_label.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -479,6 +488,77 @@ TEST_F(RecordingPages, AnEmptyIdLogsAndSendsNothing)
     EXPECT_EQ(backend.requestCount(), before);
     EXPECT_EQ(slice(), state);
     EXPECT_TRUE(toasts().isEmpty());
+}
+
+// Every text of the details and of the class's document can be read at every width: the
+// details beside the player or under it, the document fitted to its viewer, its watermark on
+// the page, its title whole or elided.
+TEST_F(RecordingPages, TheDetailsAndTheirDocumentReadWholeAtEveryWidth)
+{
+    test::ScopedLayer<PdfViewPlatform> pdfViews{PdfViewPlatform::createDefault()};
+    const std::string base = backend.baseUrl().toStdString();
+    Json record = liveRecord(recordings({"tp-1"}), "Speed\r\nVelocity");
+    record["data"]["LiveClassRoomDetail"]["topicName"] = "KINEMATICS";
+    record["data"]["LiveClassRoomDetail"]["description"] = "Uniform displacement along a line";
+    backend.on("GET", kLivePath, CannedReply::json(record));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
+    backend.on(
+        "GET", "/generic/open-file",
+        CannedReply::json({{"status", true}, {"data", {{"getUrl", base + "/files/n.pdf"}}}}));
+    backend.on("GET", "/files/n.pdf",
+               CannedReply{200, "application/pdf", test::makePdf(2).toStdString(), {}});
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return page->details()->files() != nullptr; }));
+
+    for (const int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        RecordingDetailWidget* details = page->details();
+        const QWidget* column = page->detailsView()->viewport();
+        std::vector<QWidget*> texts;
+        for (QLabel* label : details->findChildren<QLabel*>())
+            texts.push_back(label);
+        for (ElidedLabel* label : details->findChildren<ElidedLabel*>())
+            texts.push_back(label);
+        for (QWidget* text : texts) {
+            if (!text->isVisibleTo(window->app))
+                continue;
+            EXPECT_TRUE(test::liesWithin(text, column, Qt::Horizontal));
+            EXPECT_TRUE(test::textNotCut(text));
+        }
+        EXPECT_TRUE(test::liesWithin(page->detailsView(), &window->window));
+        EXPECT_TRUE(test::liesWithin(page->player(), &window->window));
+
+        // The class's notes, in the side panel.
+        ASSERT_TRUE(test::click(details->files()->chip(0)));
+        auto* viewer = qobject_cast<PdfFileDialog*>(window->navigator()->topContent());
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(waitUntil(
+            [&] { return viewer->documentView() && viewer->documentView()->pageCount() == 2; }));
+        settleEvents();
+        PdfViewerFromUrlPoint* document = viewer->documentView();
+        EXPECT_TRUE(test::liesWithin(viewer, &window->window));
+        const auto titles = test::shownWidgets(viewer, QStringLiteral("Document Viewer"));
+        ASSERT_EQ(titles.size(), 1u);
+        for (QWidget* part : std::initializer_list<QWidget*>{
+                 titles.front(), viewer->closeButton(), document, document->pageCounter(),
+                 document->zoomInButton(), document->zoomOutButton()})
+            EXPECT_TRUE(test::liesWithin(part, viewer->box()));
+        EXPECT_TRUE(test::textNotCut(titles.front()));
+        auto* pages = qobject_cast<QAbstractScrollArea*>(document->documentWidget());
+        ASSERT_TRUE(pages);
+        EXPECT_TRUE(test::liesWithin(pages, viewer->box()));
+        EXPECT_EQ(pages->horizontalScrollBar()->maximum(), 0) << "the page is wider than the view";
+        // The watermark lies whole across the page.
+        QLabel* watermark = document->watermark();
+        EXPECT_TRUE(test::liesWithin(watermark, pages));
+        EXPECT_LE(watermark->fontMetrics().horizontalAdvance(watermark->text()),
+                  pages->viewport()->width());
+        EXPECT_EQ(watermark->text(), QStringLiteral(" - asha@example.com"));
+        ASSERT_TRUE(test::click(viewer->closeButton()));
+        settleEvents();
+    }
 }
 
 TEST_F(RecordingPages, LeavingALiveRoomEmptiesAnOpenPage)

@@ -12,9 +12,11 @@
 #include "support/console_capture.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_web_view.h"
+#include "support/layout_checks.h"
 #include "support/qt_printers.h"
 #include "support/replies_read.h"
 #include "support/signed_in_window.h"
+#include "support/user_actions.h"
 #include "support/wait.h"
 #include "widget/button/progress_button.h"
 #include "widget/filebox/file_box_component.h"
@@ -341,6 +343,42 @@ TEST_F(SoloRoom, ThePlayerIsTheWindowLessOneHundredFiftyUpToSixHundred)
     EXPECT_EQ(requestsTo(kRoom + "17").size(), 1u);
 }
 
+// The stream's address and key are what the teacher copies into the encoder: whole in the
+// details column and the window at every width, with "End" and the player in reach.
+TEST_F(SoloRoom, TheCredentialsReadWholeAtEveryWidth)
+{
+    const char* const rtmp = "rtmp://127.0.0.1/live";
+    const char* const key = "sk-solo-207";
+    auto* page = openLoaded("207", room({{"tp-1", rtmp, key}}));
+    for (const int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        win->w.resize(width);
+        settleEvents();
+        const QWidget* column = page->description();
+        const std::pair<CopyableText*, const char*> values[] = {
+            {page->description()->rtmpText(), rtmp}, {page->description()->streamKeyText(), key}};
+        for (const auto& [label, value] : values) {
+            ASSERT_TRUE(test::reachable(label));
+            EXPECT_TRUE(test::liesWithin(label, column));
+            EXPECT_TRUE(test::liesWithin(label, page->window()));
+            EXPECT_TRUE(test::textNotCut(label));
+            EXPECT_EQ(label->displayedLines(), QStringList{QString::fromLatin1(value)});
+        }
+        EXPECT_TRUE(test::liesWithin(page->description()->credentialsTitle(), column));
+        EXPECT_TRUE(test::textNotCut(page->description()->credentialsTitle()));
+        EXPECT_TRUE(test::reachable(page->endButton()));
+        EXPECT_TRUE(test::liesWithin(page->endButton(), page->window()));
+        // The player across its column: beside the details in a wide window, under them else.
+        const QRect player = test::placeIn(page->liveRecording(), page);
+        EXPECT_GE(player.left(), 0);
+        EXPECT_LE(player.right(), page->width() - 1);
+        if (width > 600)
+            EXPECT_GT(player.left(), test::placeIn(column, page).right());
+        else
+            EXPECT_GT(player.top(), test::placeIn(column, page).bottom());
+    }
+}
+
 TEST_F(SoloRoom, DetailFailuresToastAndKeepWhatTheRoomShowed)
 {
     auto* page = openLoaded("17", room({{"tp-1", kRtmp, kKey}}));
@@ -484,9 +522,10 @@ TEST_F(SoloRoom, NoAndTheCloseIconLeaveTheRecordingRunning)
     EXPECT_TRUE(requestsTo(kStop + "tp-1").empty());
 }
 
-TEST_F(SoloRoom, YesStopsTheRecordingOnceAndOpensANewHomeOverTheRoom)
+TEST_F(SoloRoom, YesStopsTheRecordingOnceAndANewHomeTakesTheRoomsPlace)
 {
     auto* page = openLoaded("17", room({{"tp-1", kRtmp, kKey}}));
+    const QPointer<Soloclassroomscreen> room(page);
     auto held = win->backend.hold("GET", kStop + "tp-1");
     LeaveSoloClassPopup* question = askToEnd(page);
     ASSERT_TRUE(question);
@@ -505,15 +544,20 @@ TEST_F(SoloRoom, YesStopsTheRecordingOnceAndOpensANewHomeOverTheRoom)
     EXPECT_EQ(pageOnTop<HomeScreen>()->profile().id, QStringLiteral("7"));
     EXPECT_FALSE(nav()->contains(endRoute));
     EXPECT_EQ(win->toastsWithKind(), QStringList{QStringLiteral("success: Solo class ended")});
-    // The room stays beneath, its stream gone.
+    // The room leaves the stack, and the page it was opened from is beneath the new home; the
+    // slice keeps the room but not its stream.
+    settleEvents();
+    EXPECT_TRUE(room.isNull());
     const auto& routes = nav()->routes();
     ASSERT_GE(routes.size(), 2u);
     auto* beneath = qobject_cast<MainScaffold*>(routes[routes.size() - 2].widget.data());
     ASSERT_TRUE(beneath);
-    EXPECT_EQ(beneath->page(), page);
-    EXPECT_EQ(waitingTextOf(page), QStringLiteral("Waiting..."));
-    EXPECT_EQ(page->liveRecording()->player()->webView(), nullptr);
-    EXPECT_EQ(page->description()->rtmpText()->text(), QString::fromLatin1(kRtmp));
+    const auto* opener = qobject_cast<QLabel*>(beneath->page());
+    ASSERT_TRUE(opener) << "the room is still beneath the home";
+    EXPECT_EQ(opener->text(), QStringLiteral("topics page"));
+    EXPECT_TRUE(slice().videoResponse->playbackUrl.isEmpty());
+    EXPECT_EQ(slice().soloData->soloClassRoomRecordings.front().rtmpUrl,
+              QString::fromLatin1(kRtmp));
 }
 
 TEST_F(SoloRoom, AStopThatIsRefusedOrFailsClosesOnlyThePopupOrNothing)

@@ -7,6 +7,7 @@
 #include "support/signed_in_window.h"
 #include "support/wait.h"
 #include "utils/localstorage.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/circular_progress.h"
 
 #include <QCoroTask>
@@ -363,6 +364,34 @@ TEST_F(SuggestionPageTest, AFailedMoveGoesBackToTheStoredPage)
     test::settleEvents();
     EXPECT_TRUE(table()->nextButton()->isVisible());
     EXPECT_TRUE(table()->cellAt(1, 0)->isVisible());
+}
+
+// On a slow server the rows of the page before stay under the new page's number only with an
+// indicator over them, until the page's answer.
+TEST_F(SuggestionPageTest, APageAwaitedFromASlowServerShowsThatItLoads)
+{
+    auto held = win.backend.hold("POST", kPagePath);
+    ASSERT_NO_FATAL_FAILURE(open());
+    held->release(0, feedbackPage(1, 53, 10, 1));
+    ASSERT_TRUE(waitUntil([&] { return pageText() == QStringLiteral("Page 1 of 53"); }));
+    auto* page = topPage()->findChild<MainSuggestionPage*>();
+    ASSERT_TRUE(page);
+    QWidget* busy = page->loadState()->busyIndicator();
+    EXPECT_FALSE(busy->isVisible());
+
+    clickThroughWindow(table()->nextButton());
+    ASSERT_TRUE(held->waitForArrivals(2));
+    test::settleEvents();
+    EXPECT_EQ(pageText(), QStringLiteral("Page 2 of 53"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(busy->isVisible()) << "page 1's rows under page 2's number, with no indicator";
+    // Drawn on top, where the user looks: nothing covers it.
+    const QPoint middle = busy->mapTo(busy->window(), busy->rect().center());
+    EXPECT_EQ(busy->window()->childAt(middle), busy);
+
+    held->release(1, feedbackPage(2, 53, 10, 11));
+    ASSERT_TRUE(waitUntil([&] { return cell(1, 0) == QStringLiteral("11"); }));
+    EXPECT_FALSE(busy->isVisible());
 }
 
 TEST_F(SuggestionPageTest, AnOlderPageAnswerArrivingLastChangesNothing)

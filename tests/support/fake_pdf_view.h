@@ -21,7 +21,12 @@ public:
     void setDelegate(PdfViewDelegate d) override { delegate = std::move(d); }
     void loadDocument(QByteArray pdf) override { loads.push_back(std::move(pdf)); }
     qreal zoomLevel() const override { return zoom; }
-    void setZoomLevel(qreal level) override { zoom = level; }
+    void setZoomLevel(qreal level) override
+    {
+        zoom = level;
+        fitted = false;
+    }
+    void fitToWidth() override { fitted = true; }
     void setPanMode(bool on) override { panMode = on; }
     QWidget* widget() override;
 
@@ -33,6 +38,7 @@ public:
     std::vector<QByteArray> loads;
     qreal zoom = 1.0;
     bool panMode = false;
+    bool fitted = false;
 
 private:
     LiveList<FakePdfViewController>& m_live;

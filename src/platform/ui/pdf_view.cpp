@@ -18,6 +18,7 @@ public:
     void loadDocument(QByteArray) override {}
     qreal zoomLevel() const override { return m_zoom; }
     void setZoomLevel(qreal level) override { m_zoom = level; }
+    void fitToWidth() override {}
     void setPanMode(bool) override {}
     QWidget* widget() override
     {

@@ -29,6 +29,9 @@ public:
     virtual qreal zoomLevel() const = 0;
     // Levels outside what the view can draw are brought to its nearest one.
     virtual void setZoomLevel(qreal level) = 0;
+    // Each page as wide as the view, following its width, until a level is set; the zoom level
+    // meanwhile is the one the pages are drawn at.
+    virtual void fitToWidth() = 0;
     // Dragging with the mouse moves the page.
     virtual void setPanMode(bool on) = 0;
     // The view. The controller deletes it with itself, wherever it was put.

@@ -1,11 +1,14 @@
 #include "widget/card/list_state_view.h"
 
+#include "apiservices/backend_reach.h"
 #include "widget/style/circular_progress.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ulvo {
 
@@ -33,6 +36,7 @@ ListStateView::ListStateView(QWidget* parent)
     , m_contentPage(new QWidget(this))
     , m_indicator(new CircularProgress(nullptr, 32))
     , m_failed(new QLabel(kFailedText))
+    , m_busy(new CircularProgress(this, 24))
 {
     setObjectName(QStringLiteral("ListStateView"));
     auto* contentColumn = new QVBoxLayout(m_contentPage);
@@ -47,14 +51,61 @@ ListStateView::ListStateView(QWidget* parent)
     m_stack->addWidget(m_contentPage);
     m_stack->addWidget(centredPage(m_indicator, this));
     m_stack->addWidget(centredPage(m_failed, this, true));
+    m_busy->setObjectName(QStringLiteral("listReloading"));
+    m_busy->hide();
+    connect(&BackendReach::instance(), &BackendReach::back, this, [this] {
+        if (isVisible())
+            askAgainAfterAFailure();
+    });
 }
 
-void ListStateView::follow(const LoadGeneration& loads)
+void ListStateView::follow(const LoadGeneration& loads, std::function<void()> askAgain)
 {
     disconnect(m_following);
-    m_following = connect(&loads, &LoadGeneration::stateChanged, this,
-                          [this, generation = &loads] { setState(generation->state()); });
+    disconnect(m_followingAwaits);
+    m_askAgain = std::move(askAgain);
+    m_following = connect(&loads, &LoadGeneration::stateChanged, this, [this, generation = &loads] {
+        setState(generation->state());
+        showAwaiting(generation->awaiting());
+    });
+    m_followingAwaits =
+        connect(&loads, &LoadGeneration::awaitingChanged, this,
+                [this, generation = &loads] { showAwaiting(generation->awaiting()); });
     setState(loads.state());
+    showAwaiting(loads.awaiting());
+}
+
+void ListStateView::showAwaiting(bool awaiting)
+{
+    // Only over a list on show: the large indicator stands in for one that is not.
+    const bool shows = awaiting && m_state == LoadState::Loaded && m_content;
+    if (shows == m_busy->isVisibleTo(this))
+        return;
+    m_busy->setVisible(shows);
+    if (shows) {
+        m_busy->raise();
+        m_busy->move((width() - m_busy->width()) / 2, 8);
+    }
+}
+
+void ListStateView::askAgainAfterAFailure()
+{
+    if (m_state == LoadState::Failed && m_askAgain)
+        m_askAgain();
+}
+
+void ListStateView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first time, the screen makes its own first load.
+    if (std::exchange(m_shownBefore, true))
+        askAgainAfterAFailure();
+}
+
+void ListStateView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_busy->move((width() - m_busy->width()) / 2, 8);
 }
 
 void ListStateView::keepHeightWhileLoading(int height)
@@ -72,6 +123,8 @@ void ListStateView::setState(LoadState state)
         keepHeightWhileLoading(shown);
     else if (state != LoadState::Loading)
         setMinimumHeight(0);
+    if (state != LoadState::Loaded)
+        m_busy->hide();
     switch (state) {
     case LoadState::Loading:
         m_stack->setCurrentIndex(1);

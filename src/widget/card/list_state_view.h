@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QStackedLayout;
 
@@ -14,7 +16,10 @@ class CircularProgress;
 
 // Stands in place of a list and shows how its load went: the turning indicator while the
 // current request has no answer yet, one line when it failed, else the list itself (which says
-// "No items" on its own when the answer was empty). A view that follows no load shows the list.
+// "No items" on its own when the answer was empty). A list that stays on show while it is asked
+// for again (another page of it) has a small indicator over it until the answer. A view that
+// follows no load shows the list. A failed list that can be asked for again is, once the
+// backend answers again after an outage (BackendReach) or when the view is shown again.
 class ListStateView : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +29,8 @@ public:
     explicit ListStateView(QWidget* parent = nullptr);
 
     // Shows the state of `loads` from now on; the view stops following when either ends.
-    void follow(const LoadGeneration& loads);
+    // `askAgain` (optional) loads the list again after a failure.
+    void follow(const LoadGeneration& loads, std::function<void()> askAgain = {});
     void setState(LoadState state);
     // While loading, the view stands at least this high (the list it replaces), so that the page
     // around it neither jumps nor loses its scroll position; the answer ends it.
@@ -37,15 +43,28 @@ public:
 
     CircularProgress* indicator() const { return m_indicator; }
     QLabel* failedLine() const { return m_failed; }
+    // Over the list on show while it is asked for again; hidden otherwise.
+    CircularProgress* busyIndicator() const { return m_busy; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showAwaiting(bool awaiting);
+    void askAgainAfterAFailure();
+
     QStackedLayout* m_stack;
     QWidget* m_contentPage;
     CircularProgress* m_indicator;
     QLabel* m_failed;
     QPointer<QWidget> m_content;
+    CircularProgress* m_busy;
     QMetaObject::Connection m_following;
+    QMetaObject::Connection m_followingAwaits;
+    std::function<void()> m_askAgain;
     LoadState m_state = LoadState::Loaded;
+    bool m_shownBefore = false;
 };
 
 } // namespace ulvo

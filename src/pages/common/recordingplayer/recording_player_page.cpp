@@ -1,8 +1,10 @@
 #include "pages/common/recordingplayer/recording_player_page.h"
 
 #include "pages/common/recordingplayer/tpStream_recorded_player.h"
+#include "utils/ui/extensions.h"
+#include "widget/style/window_width.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -27,11 +29,36 @@ RecordingPlayerPage::RecordingPlayerPage(int inset, QWidget* parent)
     m_details->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 
     // The player takes the page's height; the details scroll within it.
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(inset, inset, inset, inset);
-    row->setSpacing(16);
-    row->addWidget(m_player, 7);
-    row->addWidget(m_details, 3);
+    m_row = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_row->setContentsMargins(inset, inset, inset, inset);
+    m_row->setSpacing(16);
+    m_row->addWidget(m_player, 7);
+    m_row->addWidget(m_details, 3);
+    new WindowWidthWatcher(this, [this] { arrange(); });
+    arrange();
+}
+
+void RecordingPlayerPage::arrange()
+{
+    // A narrow window leaves a tenth of itself to a column beside the player: too little for a
+    // word of the details. There the details go under a player of the video's proportions.
+    const bool wide = isWebOrLandScape(this);
+    m_row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_row->setStretch(0, wide ? 7 : 0);
+    m_row->setStretch(1, wide ? 3 : 1);
+    if (wide) {
+        m_player->setMinimumHeight(0);
+        m_player->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        const QMargins m = m_row->contentsMargins();
+        m_player->setFixedHeight((width() - m.left() - m.right()) * 9 / 16);
+    }
+}
+
+void RecordingPlayerPage::resizeEvent(QResizeEvent* event)
+{
+    StoreScreen<AppState>::resizeEvent(event);
+    arrange();
 }
 
 void RecordingPlayerPage::setDetails(QWidget* panel)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QScrollArea;
 
 namespace ulvo {
@@ -13,7 +14,8 @@ namespace ulvo {
 class TPStreamRecordedPlayer;
 
 // The frame of both recording pages on the root store: a white page with one row, the player
-// (7 parts) and, 16 apart, the details panel in a vertical scroll view (3 parts). The page loads
+// (7 parts) and, 16 apart, the details panel in a vertical scroll view (3 parts); in a narrow
+// window the details scroll under the player. The page loads
 // its class when it first stands under the root store and again on `onUpdate`; it shows the
 // shared recording slice's playback address and record.
 class RecordingPlayerPage : public StoreScreen<AppState> {
@@ -37,10 +39,14 @@ protected:
     virtual void connectDetails(const std::shared_ptr<AppStore>& store) = 0;
 
     void attach(const std::shared_ptr<AppStore>& store) override;
+    void resizeEvent(QResizeEvent* event) override;
     // The page's reload for the panel: runs only while the page lives.
     std::function<void()> reload();
 
 private:
+    void arrange();
+
+    QBoxLayout* m_row;
     TPStreamRecordedPlayer* m_player;
     QScrollArea* m_details;
 };

@@ -42,7 +42,7 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
     body->setAutoFillBackground(false); // the scroll area asks its widget to fill
     m_loadState = new ListStateView(this);
     m_loadState->setContent(m_scroll);
-    m_loadState->follow(upcomingLoads());
+    m_loadState->follow(upcomingLoads(), [this] { getUpcomingClass(); });
     m_column->addWidget(m_loadState, 1);
 }
 

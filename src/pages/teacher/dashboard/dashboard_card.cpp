@@ -80,9 +80,9 @@ bool DashboardCard::showsRows() const
     return m_loadState->state() == LoadState::Loaded && m_stack->currentWidget() == m_scroll;
 }
 
-void DashboardCard::followLoads(const LoadGeneration& loads)
+void DashboardCard::followLoads(const LoadGeneration& loads, std::function<void()> askAgain)
 {
-    m_loadState->follow(loads);
+    m_loadState->follow(loads, std::move(askAgain));
 }
 
 void DashboardCard::showRows(std::vector<QWidget*> rows)

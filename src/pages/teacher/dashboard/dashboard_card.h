@@ -51,7 +51,8 @@ protected:
     // Replaces the rows; the card takes them.
     void showRows(std::vector<QWidget*> rows);
     // The box shows how the rows' load goes (loading, failed) in place of the rows.
-    void followLoads(const LoadGeneration& loads);
+    // `askAgain` loads the rows again after a failure (see ListStateView).
+    void followLoads(const LoadGeneration& loads, std::function<void()> askAgain = {});
 
 private:
     QPushButton* m_button;

@@ -5,7 +5,9 @@
 #include "widget/card/list_state_view.h"
 
 #include <QScrollArea>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ulvo {
 
@@ -39,7 +41,12 @@ MainSuggestionPage::MainSuggestionPage()
     scroll->setWidget(m_table);
     m_loadState = new ListStateView(this);
     m_loadState->setContent(scroll);
-    m_loadState->follow(m_loads);
+    // A failed load asks again for the page shown last (the first before any answer).
+    m_loadState->follow(m_loads, [this] {
+        if (auto store = findStore<SuggestionAppState>(this))
+            store->dispatch(
+                suggestion::getAllFeedback(this, std::max(1, store->state().page - 1), nextLoad()));
+    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(32, 32, 32, 32);
     column->addWidget(m_loadState);

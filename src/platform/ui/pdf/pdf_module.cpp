@@ -1,10 +1,12 @@
 #include "platform/ui/pdf/pdf_module.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPointer>
+#include <QScreen>
 #include <QScroller>
 
 #include <algorithm>
@@ -65,12 +67,36 @@ public:
         m_document->load(m_buffer);
     }
 
-    qreal zoomLevel() const override { return m_view ? m_view->zoomFactor() : 1.0; }
+    qreal zoomLevel() const override
+    {
+        if (!m_view)
+            return 1.0;
+        if (m_view->zoomMode() != QPdfView::ZoomMode::FitToWidth)
+            return m_view->zoomFactor();
+        // The view draws a fitted page at its width without saying at which factor.
+        const int page = std::max(0, m_view->pageNavigator()->currentPage());
+        const QSizeF points = m_document->pagePointSize(page);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (points.width() <= 0 || !screen)
+            return m_view->zoomFactor();
+        const QMargins margins = m_view->documentMargins();
+        const qreal natural = points.width() * screen->logicalDotsPerInch() / 72.0;
+        const int width = m_view->viewport()->width() - margins.left() - margins.right();
+        return std::clamp(width / natural, kMinZoom, kMaxZoom);
+    }
 
     void setZoomLevel(qreal level) override
     {
+        if (!m_view)
+            return;
+        m_view->setZoomMode(QPdfView::ZoomMode::Custom);
+        m_view->setZoomFactor(std::clamp(level, kMinZoom, kMaxZoom));
+    }
+
+    void fitToWidth() override
+    {
         if (m_view)
-            m_view->setZoomFactor(std::clamp(level, kMinZoom, kMaxZoom));
+            m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     }
 
     void setPanMode(bool on) override

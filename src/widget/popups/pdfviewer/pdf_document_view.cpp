@@ -11,6 +11,7 @@
 #include "widget/style/ulvo_style.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -98,17 +99,19 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
         [this] { showFailure(); },
     });
     m_controller->setPanMode(pan);
-    m_controller->setZoomLevel(1.0);
+    // A page wider than the dialog would show a part of itself and need a sideways scroll.
+    m_controller->fitToWidth();
 
     // The user's own text: plain, and never in the way of the pointer.
     m_watermark->setTextFormat(Qt::PlainText);
     m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_watermark->setAlignment(Qt::AlignCenter);
+    // It lies across the document's width, whatever that is: the label never widens the view.
+    m_watermark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QColor ink = style::kAccentBlue;
     ink.setAlphaF(0.4);
-    m_watermark->setStyleSheet(QStringLiteral("background: transparent; font-size: 20px;"
-                                              " font-weight: 700; color: %1;")
-                                   .arg(ink.name(QColor::HexArgb)));
+    m_watermark->setStyleSheet(
+        QStringLiteral("background: transparent; color: %1;").arg(ink.name(QColor::HexArgb)));
 
     m_received->setObjectName(QStringLiteral("documentReceived"));
     m_received->setTextFormat(Qt::PlainText);
@@ -128,7 +131,7 @@ PdfDocumentView::PdfDocumentView(QString url, bool pan, QWidget* parent)
     auto* area = new QGridLayout;
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_controller->widget(), 0, 0);
-    area->addWidget(m_watermark, 0, 0, Qt::AlignCenter);
+    area->addWidget(m_watermark, 0, 0);
     area->addWidget(m_loading, 0, 0, Qt::AlignCenter);
     area->addWidget(m_failure, 0, 0, Qt::AlignCenter);
 
@@ -208,6 +211,31 @@ void PdfDocumentView::attach(const std::shared_ptr<AppStore>& store)
 {
     const LoginResponseModelResult user = getUserDataFromStore(store->state());
     m_watermark->setText(user.name + QStringLiteral(" - ") + user.email);
+    fitWatermark();
+}
+
+void PdfDocumentView::resizeEvent(QResizeEvent* event)
+{
+    StoreScreen<AppState>::resizeEvent(event);
+    fitWatermark();
+}
+
+void PdfDocumentView::fitWatermark()
+{
+    // 20 px bold where the page's width allows, smaller where it does not, so that the whole
+    // name and address lie across the page.
+    constexpr int kLargest = 20;
+    constexpr int kSmallest = 8;
+    // The document spans the view's width.
+    const int room = std::max(0, width() - 2 * kWatermarkMargin);
+    QFont font = m_watermark->font();
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(kLargest);
+    const int wide = QFontMetrics(font).horizontalAdvance(m_watermark->text());
+    if (wide > room)
+        font.setPixelSize(std::max(kSmallest, kLargest * room / wide));
+    if (m_watermark->font() != font)
+        m_watermark->setFont(font);
 }
 
 QWidget* PdfDocumentView::documentWidget() const

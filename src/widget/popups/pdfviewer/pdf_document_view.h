@@ -40,6 +40,8 @@ public:
     static constexpr qreal kZoomStep = 0.25;
     static constexpr qreal kMinZoom = 0.25;
     static constexpr qreal kMaxZoom = 4.0;
+    // The watermark keeps this far from the document's sides.
+    static constexpr int kWatermarkMargin = 12;
 
     QString url() const { return m_url; }
     int currentPage() const { return m_currentPage; } // counted from 1
@@ -65,11 +67,13 @@ protected:
     PdfDocumentView(QString url, bool pan, QWidget* parent);
 
     void attach(const std::shared_ptr<AppStore>& store) override;
+    void resizeEvent(QResizeEvent* event) override;
     QHBoxLayout* controlRow() const { return m_controls; }
 
 private:
     static QCoro::Task<> load(QPointer<PdfDocumentView> self, QString url);
     void setZoom(qreal level);
+    void fitWatermark();
     void showFailure();
     void renderCounter();
     void showReceived(qint64 received, qint64 total);

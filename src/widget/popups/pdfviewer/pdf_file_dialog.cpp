@@ -13,6 +13,8 @@
 #include "widget/popups/pdfviewer/pdfviewer.h"
 #include "widget/popups/pdfviewer/windowpadViewer.h"
 #include "widget/style/circular_progress.h"
+#include "widget/style/elided_label.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -42,8 +44,12 @@ PdfFileDialog::PdfFileDialog(QString docId, QString docType, Placement placement
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(dialog::title(QStringLiteral("Document Viewer"), m_box));
-    titleRow->addStretch(1);
+    // In a narrow dialog the title gives way, with an ellipsis, to the close icon.
+    m_title = new ElidedLabel(QStringLiteral("Document Viewer"), 24, style::kDarkGrey, 1, m_box);
+    QFont titleFont = m_title->font();
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
+    titleRow->addWidget(m_title, 1);
     titleRow->addWidget(m_close);
 
     m_body->setContentsMargins(0, 0, 0, 0);

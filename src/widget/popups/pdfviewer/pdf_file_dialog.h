@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace ulvo {
 
 class CircularProgress;
+class ElidedLabel;
 class PdfViewerFromUrlPoint;
 
 // The "Document Viewer" dialog that the file chips open: it asks the backend for the file's
@@ -47,6 +48,7 @@ public:
     void closeDialog();
 
     QWidget* box() const { return m_box; }
+    ElidedLabel* titleLabel() const { return m_title; }
     QToolButton* closeButton() const { return m_close; }
     CircularProgress* progress() const { return m_progress; } // null once the document shows
     // "Could not open the document": the address could not be had (null otherwise).
@@ -83,6 +85,7 @@ private:
     Navigator::RouteId m_routeId = 0;
     LoadGeneration m_loads;
     QWidget* m_box = nullptr;
+    ElidedLabel* m_title = nullptr;
     QToolButton* m_close = nullptr;
     QVBoxLayout* m_body = nullptr;
     CircularProgress* m_progress = nullptr;

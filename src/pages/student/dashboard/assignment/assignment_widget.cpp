@@ -77,7 +77,8 @@ AssignmentWidget::AssignmentWidget()
     auto* lists = new QWidget;
     lists->setLayout(m_stack);
     m_loadState->setContent(lists);
-    m_loadState->follow(m_loads);
+    m_loadState->follow(
+        m_loads, [this] { dispatch(this, showRecentAssignment(this, m_loads.reload(this))); });
     column->addWidget(m_loadState, 1);
 
     connect(m_seeAll, &QPushButton::clicked, this,

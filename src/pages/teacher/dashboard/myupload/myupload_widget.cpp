@@ -28,7 +28,7 @@ MyUpload::MyUpload()
                        .buttonRole = "highlightTextButton"})
 {
     setObjectName(QStringLiteral("MyUpload"));
-    followLoads(m_loads);
+    followLoads(m_loads, [this] { getAssignment(); });
     connect(headerButton(), &QPushButton::clicked, this, [this] { openAddAssignment(); });
 }
 

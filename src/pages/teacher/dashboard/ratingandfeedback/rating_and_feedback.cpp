@@ -36,7 +36,8 @@ RatingFeedback::RatingFeedback()
                        .rowGap = 0})
 {
     setObjectName(QStringLiteral("RatingFeedback"));
-    followLoads(m_loads);
+    followLoads(m_loads,
+                [this] { dispatch(this, getLatestCompletedClass(this, m_loads.reload(this))); });
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 

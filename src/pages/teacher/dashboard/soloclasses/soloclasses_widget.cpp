@@ -32,7 +32,7 @@ Soloclasses::Soloclasses()
                        .buttonRole = "linkButton"})
 {
     setObjectName(QStringLiteral("Soloclasses"));
-    followLoads(m_loads);
+    followLoads(m_loads, [this] { dispatch(this, getSoloClass(this, m_loads.reload(this))); });
     connect(headerButton(), &QPushButton::clicked, this, [this] { handleSeeAll(this); });
 }
 

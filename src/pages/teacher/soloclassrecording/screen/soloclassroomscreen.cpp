@@ -3,12 +3,16 @@
 #include "pages/teacher/soloclassrecording/widgets/leave_solo_class.h"
 #include "pages/teacher/soloclassrecording/widgets/soloclassdescription/soloclass_description.h"
 #include "pages/teacher/soloclassrecording/widgets/sololiverecording/soloclass_live_recording.h"
+#include "utils/ui/extensions.h"
 #include "widget/style/ulvo_style.h"
+#include "widget/style/window_width.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace ulvo {
@@ -46,24 +50,37 @@ protected:
 Soloclassroomscreen::Soloclassroomscreen(QString soloClassRoomId, QWidget* parent)
     : QWidget(parent)
     , m_roomId(std::move(soloClassRoomId))
-    , m_description(new SoloclassDescription(m_roomId, this))
-    , m_recording(new SoloclassLiveRecording(m_roomId, this))
-    , m_end(new QPushButton(QStringLiteral("End"), this))
+    , m_scroll(new QScrollArea(this))
+    , m_row(new QBoxLayout(QBoxLayout::LeftToRight))
+    , m_description(new SoloclassDescription(m_roomId))
+    , m_recording(new SoloclassLiveRecording(m_roomId))
+    , m_end(new QPushButton(QStringLiteral("End")))
 {
     setObjectName(QStringLiteral("Soloclassroomscreen"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#Soloclassroomscreen { background: white; }"));
+    setStyleSheet(QStringLiteral("#Soloclassroomscreen, #SoloclassroomContent "
+                                 "{ background: white; }"));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 20, 20, 20);
-    row->setSpacing(16);
-    row->addWidget(m_description, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("SoloclassroomContent"));
+    content->setAttribute(Qt::WA_StyledBackground, true);
+
+    content->setLayout(m_row);
+    m_row->setContentsMargins(20, 20, 20, 20);
+    m_row->setSpacing(16);
+    m_row->addWidget(m_description, 1);
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_recording);
-    auto* bar = new EndBar(this);
+    auto* bar = new EndBar(content);
     bar->setFixedHeight(50);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 0, 16, 0);
@@ -76,10 +93,23 @@ Soloclassroomscreen::Soloclassroomscreen(QString soloClassRoomId, QWidget* paren
     barRow->addStretch(1);
     column->addWidget(bar);
     column->addStretch(1);
-    row->addLayout(column, 4);
+    m_row->addLayout(column, 4);
+    m_scroll->setWidget(content);
+
+    new WindowWidthWatcher(this, [this] { arrange(); });
+    arrange();
 
     connect(m_end, &QPushButton::clicked, this,
             [this] { LeaveSoloClassPopup::open(this, m_roomId); });
+}
+
+void Soloclassroomscreen::arrange()
+{
+    const bool wide = isWebOrLandScape(this);
+    m_row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_row->setStretch(0, wide ? 1 : 0);
+    m_row->setStretch(1, wide ? 4 : 0);
+    m_description->setScrolls(wide);
 }
 
 } // namespace ulvo

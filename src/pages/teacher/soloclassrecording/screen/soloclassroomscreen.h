@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QPushButton;
+class QScrollArea;
 
 namespace ulvo {
 
@@ -12,7 +14,8 @@ class SoloclassLiveRecording;
 
 // The page of a solo class room, for the teacher streaming into it: the room's details and
 // credentials at the left (flex 1), its player over the bar with "End" at the right (flex 4).
-// "End" asks before the room's recording is stopped.
+// In a narrow window the details stand above the player, across the page, which scrolls: a
+// fifth of it would not show the credentials. "End" asks before the room's recording is stopped.
 class Soloclassroomscreen : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +25,14 @@ public:
     SoloclassDescription* description() const { return m_description; }
     SoloclassLiveRecording* liveRecording() const { return m_recording; }
     QPushButton* endButton() const { return m_end; }
+    QScrollArea* scrollArea() const { return m_scroll; }
 
 private:
+    void arrange();
+
     QString m_roomId;
+    QScrollArea* m_scroll;
+    QBoxLayout* m_row;
     SoloclassDescription* m_description;
     SoloclassLiveRecording* m_recording;
     QPushButton* m_end;

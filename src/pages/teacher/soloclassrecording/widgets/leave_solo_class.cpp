@@ -2,7 +2,7 @@
 
 #include "navigation/page_moves.h"
 #include "pages/common/recordingplayer/ui/recording_player_thunks.h"
-#include "pages/home/home_screen.h"
+#include "pages/teacher/soloclassrecording/screen/soloclassroomscreen.h"
 #include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -71,8 +71,12 @@ void LeaveSoloClassPopup::leaveOrEnd()
 void LeaveSoloClassPopup::navigateToHomeScreen(const QPointer<Navigator>& navigator,
                                                const LoginResponseModelResult& user)
 {
+    // The room ended goes, and the form that opened it: no back move starts it again.
     if (navigator)
-        pushWithoutAnimation(navigator, new HomeScreen(user));
+        goHomeLeaving(
+            navigator, user,
+            [](const QWidget* page) { return qobject_cast<const Soloclassroomscreen*>(page); },
+            Transition::None);
 }
 
 } // namespace ulvo

@@ -31,7 +31,8 @@ public:
     // "Yes": stops the room's recording and, once it is stopped, opens a new home page. A room
     // that the solo class slice no longer holds has no recording to stop here.
     void leaveOrEnd();
-    // Pushes a new home page for the user over the navigator's top route.
+    // Pushes a new home page for the user; the room pages and the form beneath them leave the
+    // stack.
     static void navigateToHomeScreen(const QPointer<Navigator>& navigator,
                                      const LoginResponseModelResult& user);
 

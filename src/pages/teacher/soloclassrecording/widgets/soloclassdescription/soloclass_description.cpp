@@ -81,6 +81,7 @@ SoloclassDescription::SoloclassDescription(QString soloClassRoomId, QWidget* par
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* holder = new QWidget;
+    m_content = holder;
     holder->setObjectName(QStringLiteral("SoloclassDescriptionContent"));
     holder->setStyleSheet(QStringLiteral("#SoloclassDescriptionContent { background: white; }"));
     auto* holderLayout = new QVBoxLayout(holder);
@@ -173,6 +174,23 @@ void SoloclassDescription::attach(const std::shared_ptr<AppStore>& store)
         [this](const std::optional<Rec<SoloClassDetail>>& room) {
             render(room ? static_cast<const SoloClassDetail&>(*room) : SoloClassDetail{});
         });
+}
+
+void SoloclassDescription::setScrolls(bool scrolls)
+{
+    if (scrolls == m_scrolls)
+        return;
+    m_scrolls = scrolls;
+    if (scrolls) {
+        layout()->removeWidget(m_content);
+        m_scroll->setWidget(m_content);
+        m_scroll->show();
+    } else {
+        m_scroll->takeWidget();
+        m_scroll->hide();
+        layout()->addWidget(m_content);
+        m_content->show();
+    }
 }
 
 void SoloclassDescription::refresh()

@@ -31,6 +31,10 @@ public:
     const QString& roomId() const { return m_roomId; }
     // The refresh icon: loads the room again.
     void refresh();
+    // Beside the player the panel scrolls in its own box; above it (a narrow window) it stands
+    // at its whole height in the page, which scrolls.
+    void setScrolls(bool scrolls);
+    bool scrolls() const { return m_scrolls; }
 
     QScrollArea* scrollArea() const { return m_scroll; }
     ULVOHeading* heading() const { return m_heading; }
@@ -54,6 +58,8 @@ private:
 
     QString m_roomId;
     QScrollArea* m_scroll;
+    QWidget* m_content;
+    bool m_scrolls = true;
     ULVOHeading* m_heading;
     QLabel* m_topic;
     QLabel* m_description;
