@@ -8,6 +8,7 @@
 #include "support/fake_file_chooser.h"
 #include "support/qt_printers.h"
 #include "support/socket_peer.h"
+#include "support/user_actions.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
@@ -784,6 +785,53 @@ TEST_F(ScheduleForm, ASecondPickReplacesTheFirstAndRemovingANameRemovesEveryFile
     ASSERT_EQ(state().pickedFiles.size(), 1u);
     EXPECT_EQ(state().pickedFiles[0].name, QStringLiteral("c.pdf"));
     EXPECT_EQ(form->pickedFiles()->rowCount(), 1);
+}
+
+// The day and the times a user picked show whole, as picked, at every width.
+TEST_F(ScheduleForm, PickedDayAndTimesShowWholeInANarrowAndAWideWindow)
+{
+    window.resize(420, 1000);
+    open();
+    // Picks through the field's own icon and the picker's OK, as a user does.
+    const auto pick = [this](TextFieldSuffix* field, const std::function<void(QWidget*)>& set) {
+        auto* icon = field->lineEdit()->findChild<QToolButton*>();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(test::click(icon));
+        auto* picker = qobject_cast<PickerDialog*>(nav->topContent());
+        ASSERT_TRUE(picker);
+        set(picker);
+        ASSERT_TRUE(test::click(picker->okButton()));
+        test::settleEvents(2);
+    };
+    pick(form->dateField(), [](QWidget* p) {
+        static_cast<DatePickerDialog*>(p)->calendar()->setSelectedDate(QDate(2025, 12, 18));
+    });
+    pick(form->startTimeField(),
+         [](QWidget* p) { static_cast<TimePickerDialog*>(p)->timeEdit()->setTime(QTime(9, 30)); });
+    pick(form->endTimeField(),
+         [](QWidget* p) { static_cast<TimePickerDialog*>(p)->timeEdit()->setTime(QTime(10, 45)); });
+
+    for (const int width : {420, 600, 1280}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 1000);
+        test::settleEvents();
+        const std::pair<TextFieldSuffix*, QString> shown[] = {
+            {form->dateField(), QStringLiteral("2025-12-18")},
+            {form->startTimeField(), QStringLiteral("09:30")},
+            {form->endTimeField(), QStringLiteral("10:45")},
+        };
+        for (const auto& [field, text] : shown) {
+            EXPECT_EQ(field->text(), text);
+            EXPECT_TRUE(test::textFits(field->lineEdit(), text));
+            EXPECT_TRUE(test::textFits(field->lineEdit(), field->lineEdit()->placeholderText()));
+            // Inside the form, and none over another.
+            EXPECT_TRUE(form->content()->viewport()->rect().contains(
+                QRect(field->mapTo(form->content()->viewport(), QPoint(0, 0)), field->size())));
+        }
+        for (std::size_t i = 0; i < std::size(shown); ++i)
+            for (std::size_t j = i + 1; j < std::size(shown); ++j)
+                EXPECT_FALSE(shown[i].first->geometry().intersects(shown[j].first->geometry()));
+    }
 }
 
 TEST_F(ScheduleForm, TheButtonIsAFifthOfAWideWindowAndHalfOfANarrowOne)

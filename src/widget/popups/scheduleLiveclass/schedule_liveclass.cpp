@@ -4,8 +4,8 @@
 #include "widget/popups/dialog_parts.h"
 #include "widget/popups/picker_dialogs.h"
 #include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
+#include "widget/style/wrap_row.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPointer>
 
@@ -59,8 +59,8 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
                        }});
     QWidget* form = body();
 
-    auto* times = new QHBoxLayout;
-    times->setSpacing(10);
+    // A narrow window puts the day on a line of its own, the times under it.
+    auto* times = new WrapRow(10);
     const QIcon calendar(QStringLiteral(":/icons/calendar.svg"));
     const QIcon clock(QStringLiteral(":/icons/clock.svg"));
     m_date = new TextFieldSuffix(
@@ -72,7 +72,7 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     m_endTime = new TextFieldSuffix(
         shownClassTime(initial.selectedEndTime), QString(), [this] { selectEndTime(); },
         QStringLiteral("--:--"), clock, form);
-    // The date's hint is twice as long as a time's: it gets the room to show it whole.
+    // The day is twice as long as a time: it gets the room to show it whole.
     times->addWidget(m_date, 2);
     times->addWidget(m_startTime, 1);
     times->addWidget(m_endTime, 1);
