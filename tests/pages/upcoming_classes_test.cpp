@@ -19,9 +19,9 @@
 #include "widget/card/ulvo_upcoming_class_mobilecard.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
-#include "widget/inputField/textfield_suffix.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
+#include "widget/schedule_form_widths.h"
 #include "widget/style/circular_progress.h"
 #include "widget/style/elided_label.h"
 
@@ -553,16 +553,8 @@ TEST_F(UpcomingPanels, ThePencilsFormShowsTheRecordsDayAndTimesWholeAndSendsThem
     for (const int width : {1280, 600, 420}) {
         SCOPED_TRACE(width);
         w.resize(width);
-        const std::pair<TextFieldSuffix*, QString> shown[] = {
-            {edit->dateField(), QStringLiteral("2025-12-18")},
-            {edit->startTimeField(), QStringLiteral("10:00")},
-            {edit->endTimeField(), QStringLiteral("11:30")},
-        };
-        for (const auto& [field, text] : shown) {
-            EXPECT_EQ(field->text(), text);
-            EXPECT_TRUE(test::textFits(field->lineEdit(), text));
-            EXPECT_TRUE(test::reachable(field->lineEdit()));
-        }
+        test::expectDayAndTimesShownWhole(edit, {"2025-12-18", "10:00", "11:30"});
+        EXPECT_TRUE(test::reachable(edit->endTimeField()->lineEdit()));
     }
 
     ASSERT_TRUE(test::click(edit->mainButton()));

@@ -815,22 +815,7 @@ TEST_F(ScheduleForm, PickedDayAndTimesShowWholeInANarrowAndAWideWindow)
         SCOPED_TRACE(width);
         window.resize(width, 1000);
         test::settleEvents();
-        const std::pair<TextFieldSuffix*, QString> shown[] = {
-            {form->dateField(), QStringLiteral("2025-12-18")},
-            {form->startTimeField(), QStringLiteral("09:30")},
-            {form->endTimeField(), QStringLiteral("10:45")},
-        };
-        for (const auto& [field, text] : shown) {
-            EXPECT_EQ(field->text(), text);
-            EXPECT_TRUE(test::textFits(field->lineEdit(), text));
-            EXPECT_TRUE(test::textFits(field->lineEdit(), field->lineEdit()->placeholderText()));
-            // Inside the form, and none over another.
-            EXPECT_TRUE(form->content()->viewport()->rect().contains(
-                QRect(field->mapTo(form->content()->viewport(), QPoint(0, 0)), field->size())));
-        }
-        for (std::size_t i = 0; i < std::size(shown); ++i)
-            for (std::size_t j = i + 1; j < std::size(shown); ++j)
-                EXPECT_FALSE(shown[i].first->geometry().intersects(shown[j].first->geometry()));
+        test::expectDayAndTimesShownWhole(form, {"2025-12-18", "09:30", "10:45"});
     }
 }
 

@@ -10,6 +10,9 @@
 
 #include <QCoroTask>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 // The thunks both class forms run the same way; `Form` (formstate's) names the form's actions.
@@ -39,7 +42,34 @@ template <typename Form, typename S> QCoro::Task<> pickFiles(ThunkScope<S> scope
     scope.store->dispatch(typename Form::PickedFilesName{formstate::namesOf(*files)});
 }
 
+// Ends the form's loading state; made here, outside any coroutine, as it holds the store.
+template <typename Form, typename S>
+std::function<void()> stopLoading(const std::shared_ptr<Store<S>>& store)
+{
+    return [store] { store->dispatch(typename Form::Loading{false}); };
+}
+
 } // namespace detail
+
+// Sends a form's request (`upload` or `error`, as its builder gave them) with the loading state
+// on: a failed check shows its message and nothing goes out; otherwise the upload goes with its
+// share reported. The answer, still loading; none when no answer came (loading ended, the reason
+// toasted) or nothing was sent.
+template <typename Form, typename S, typename Request>
+QCoro::Task<std::optional<UploadOutcome>> sendClassForm(ThunkScope<S> scope, Request request)
+{
+    const auto store = scope.store;
+    store->dispatch(typename Form::Loading{true});
+    if (request.error) {
+        store->dispatch(*request.error);
+        co_return std::nullopt;
+    }
+    MultipartUpload upload = std::move(*request.upload);
+    upload.authorization = scope.authorization();
+    reportUploadShare(upload, store);
+    const std::function<void()> stopLoading = detail::stopLoading<Form>(store);
+    co_return co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+}
 
 // The lecture number request that `request` builds from the state when the thunk runs: the
 // answer's number plus one, or "0" when the backend gives no readable 200 answer. Only the

@@ -74,21 +74,9 @@ QCoro::Task<> sendLiveClass(ThunkScope<LiveClassState> scope, LiveClassRequestKi
                             std::function<void()> onDone)
 {
     const auto store = scope.store;
-    store->dispatch(sl::UpdateIsClassLoading{true});
-    LiveClassRequest request = buildLiveClassRequest(store->state(), kind);
-    if (request.error) {
-        store->dispatch(*request.error);
-        co_return;
-    }
-    MultipartUpload upload = std::move(*request.upload);
-    upload.authorization = scope.authorization();
-    reportUploadShare(upload, store);
-
-    const std::function<void()> stopLoading = [store] {
-        store->dispatch(sl::UpdateIsClassLoading{false});
-    };
     const std::optional<UploadOutcome> sent =
-        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+        co_await classform::sendClassForm<LiveClassFormActions>(
+            scope, buildLiveClassRequest(store->state(), kind));
     if (!sent)
         co_return;
     const UploadOutcome& outcome = *sent;

@@ -75,22 +75,10 @@ QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
                          std::function<void(QString)> navigateToSolo)
 {
     const auto store = scope.store;
-    store->dispatch(ss::UpdateIsClassLoading{true});
-    SoloClassRequest request = buildSoloClassRequest(store->state());
-    if (request.error) {
-        store->dispatch(*request.error);
-        co_return;
-    }
-    MultipartUpload upload = std::move(*request.upload);
-    upload.authorization = scope.authorization();
-    reportUploadShare(upload, store);
     const Sender sender = senderOf(scope);
-
-    const std::function<void()> stopLoading = [store] {
-        store->dispatch(ss::UpdateIsClassLoading{false});
-    };
     const std::optional<UploadOutcome> sent =
-        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+        co_await classform::sendClassForm<SoloClassFormActions>(
+            scope, buildSoloClassRequest(store->state()));
     if (!sent)
         co_return;
     const UploadOutcome& outcome = *sent;
