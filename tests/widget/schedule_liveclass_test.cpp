@@ -819,6 +819,31 @@ TEST_F(ScheduleForm, PickedDayAndTimesShowWholeInANarrowAndAWideWindow)
     }
 }
 
+TEST(ClassFormTexts, TheDayAndTimesShowAsTheFormWritesAPick)
+{
+    const std::pair<const char*, const char*> days[] = {
+        {"2024-05-06", "2024-05-06"},
+        {"2025-12-18T00:00:00.000Z", "2025-12-18"},
+        {"2024-03-07T23:30:00-02:00", "2024-03-08"}, // the UTC date of a zoned one
+        {"2024-03-07T23:30:00", "2024-03-07"},
+        {"", ""},
+        {"tomorrow", "tomorrow"},
+    };
+    for (const auto& [held, shown] : days)
+        EXPECT_EQ(shownClassDay(QString::fromLatin1(held)), QString::fromLatin1(shown)) << held;
+    const std::pair<const char*, const char*> times[] = {
+        {"09:05", "09:05"},
+        {"9:05", "09:05"},
+        {"10:00:00", "10:00"},
+        {"14:05:00.000Z", "14:05"},
+        {"24:00", "24:00"},
+        {"noon", "noon"},
+        {"", ""},
+    };
+    for (const auto& [held, shown] : times)
+        EXPECT_EQ(shownClassTime(QString::fromLatin1(held)), QString::fromLatin1(shown)) << held;
+}
+
 TEST_F(ScheduleForm, TheButtonIsAFifthOfAWideWindowAndHalfOfANarrowOne)
 {
     open();

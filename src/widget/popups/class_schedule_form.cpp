@@ -15,8 +15,8 @@ QString shownClassDay(const QString& held)
 
 QString shownClassTime(const QString& held)
 {
-    static const QRegularExpression clock(
-        QStringLiteral(R"(^(\d{1,2}):(\d{2})(?::\d{2}(?:\.\d{1,9})?)?$)"));
+    static const QRegularExpression clock(QStringLiteral(
+        R"(^(\d{1,2}):(\d{2})(?::\d{2}(?:\.\d{1,9})?)?(?:Z|[+-]\d{2}(?::?\d{2})?)?$)"));
     const QRegularExpressionMatch m = clock.match(held);
     if (!m.hasMatch())
         return held;

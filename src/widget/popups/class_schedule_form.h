@@ -31,7 +31,8 @@ namespace ulvo {
 // read as a date is shown as it is.
 QString shownClassDay(const QString& held);
 // A class form's time as the form writes a picked one ("HH:mm"), from what it holds: a record's
-// "HH:mm:ss" shows its hour and minute. A text that does not read as a time is shown as it is.
+// "HH:mm:ss" shows its hour and minute as written (a zone after it changes nothing). A text that
+// does not read as a time is shown as it is.
 QString shownClassTime(const QString& held);
 
 // The dialog both class forms are (a live class's schedule, a solo class's room): the title with
