@@ -390,30 +390,9 @@ struct PlaceFact {
 // The placeholder of the field that shows `hint` fits in the room its field gives it.
 ::testing::AssertionResult hintFits(const QWidget* root, const QString& hint)
 {
-    for (QWidget* w : shownWidgets(root, hint)) {
-        auto* field = qobject_cast<QLineEdit*>(w);
-        if (!field)
-            continue;
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.rect = field->rect();
-        option.lineWidth =
-            field->hasFrame()
-                ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                : 0;
-        QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-        room = room.marginsRemoved(field->textMargins());
-        // The icons at its end take their own place.
-        for (QToolButton* icon : field->findChildren<QToolButton*>())
-            if (icon->isVisible() && icon->geometry().left() < room.right())
-                room.setRight(std::min(room.right(), icon->geometry().left() - 1));
-        const int needed = QFontMetrics(field->font()).horizontalAdvance(hint) + 4;
-        if (needed > room.width())
-            return ::testing::AssertionFailure()
-                   << "\"" << hint.toStdString() << "\" needs " << needed << " px, its field gives "
-                   << room.width();
-        return ::testing::AssertionSuccess();
-    }
+    for (QWidget* w : shownWidgets(root, hint))
+        if (auto* field = qobject_cast<QLineEdit*>(w))
+            return textFits(field, hint);
     return ::testing::AssertionFailure() << "no field \"" << hint.toStdString() << "\"";
 }
 

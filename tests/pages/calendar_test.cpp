@@ -11,7 +11,10 @@
 #include "widget/popups/viewTimetable/view_timetable.h"
 #include "widget/style/circular_progress.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -228,6 +231,68 @@ TEST_F(Calendar, TapsSelectAndListLongPressesOnlySelectAndMonthTurnsEmptyTheList
     EXPECT_TRUE(view->cell(kMay1)->isSelected());
     tap(calendar, kMay1);
     EXPECT_TRUE(calendar->showsNoClasses());
+}
+
+// By keyboard alone: Tab reaches the days (also after a month turn) and Space or Enter on one
+// lists its classes; the chevrons and the days have names for assistive technology.
+TEST_F(Calendar, TabReachesTheDaysAndSpaceOrEnterListsADaysClasses)
+{
+    const QDate today = QDate::currentDate();
+    const QDate other(today.year(), today.month(), today.day() == 9 ? 10 : 9);
+    win.backend.on("GET", kCalendarPath,
+                   CannedReply::json(answer(Json::array({event(1, "Other", on(other))}))));
+    QApplication::setActiveWindow(&win.w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w.window));
+    LiveclassCalendar* calendar = open();
+    ASSERT_TRUE(waitUntil([&] { return !state(calendar).datewiseData.empty(); }));
+    MonthCalendarView* view = calendar->calendarView();
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        settleEvents(2);
+        return QApplication::focusWidget();
+    };
+    // Tabs until the focus stands on `target`; false when it comes round without.
+    const auto tabTo = [&](QWidget* target) {
+        for (int tab = 0; tab < 80; ++tab)
+            if (press(Qt::Key_Tab) == target)
+                return true;
+        return false;
+    };
+
+    ASSERT_TRUE(tabTo(view->cell(other)));
+    press(Qt::Key_Space);
+    EXPECT_EQ(state(calendar).selectedDay, other);
+    EXPECT_EQ(cards(calendar), QStringList{"Other"});
+    EXPECT_EQ(QApplication::focusWidget(), view->cell(other));
+    // Enter on the day before: its (no) classes.
+    EXPECT_EQ(press(Qt::Key_Backtab), view->cell(other.addDays(-1)));
+    press(Qt::Key_Return);
+    EXPECT_EQ(state(calendar).selectedDay, other.addDays(-1));
+    EXPECT_TRUE(calendar->showsNoClasses());
+
+    // Space on the chevron turns the month; Tab goes on to the new month's first day.
+    ASSERT_TRUE(tabTo(view->nextButton()));
+    press(Qt::Key_Space);
+    const QDate next = QDate(today.year(), today.month(), 1).addMonths(1);
+    EXPECT_EQ(view->shownMonth(), next);
+    EXPECT_EQ(press(Qt::Key_Tab), view->cell(next.addDays(-(next.dayOfWeek() % 7))));
+
+    const auto name = [](QObject* o) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+        return a ? a->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(name(view->previousButton()), QStringLiteral("Previous month"));
+    EXPECT_EQ(name(view->nextButton()), QStringLiteral("Next month"));
+    QAccessibleInterface* day = QAccessible::queryAccessibleInterface(view->cell(next));
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->role(), QAccessible::Button);
+    EXPECT_EQ(day->text(QAccessible::Name),
+              QLocale(QLocale::English, QLocale::UnitedStates)
+                  .toString(next, QStringLiteral("dddd, d MMMM yyyy")));
+    ASSERT_TRUE(day->actionInterface());
+    day->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settleEvents();
+    EXPECT_EQ(state(calendar).selectedDay, next);
 }
 
 TEST_F(Calendar, ADayOfANeighbouringMonthListsItsOwnClassesAndTheViewKeepsItsMonth)

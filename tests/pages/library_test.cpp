@@ -15,6 +15,7 @@
 #include "pages/student/library/widget/library_lecture_widget.h"
 #include "support/replies_read.h"
 #include "support/signed_in_window.h"
+#include "support/user_actions.h"
 #include "support/wait.h"
 #include "widget/card/card_strip.h"
 #include "widget/card/lecture_recording_card.h"
@@ -29,6 +30,7 @@
 #include "widget/searchbox/search_header.h"
 #include "widget/style/elided_label.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -250,6 +252,38 @@ TEST_F(TopicListsTest, LecturesOfBothKindsAreListedInTheAnswersOrder)
     EXPECT_EQ(list->cards()[1]->card().name, QStringLiteral("Lecture 0"));
     EXPECT_EQ(win.backend.lastRequest(kLecturesPath).header("Authorization"), "Token tok-7");
     EXPECT_FALSE(list->emptyText()->isVisibleTo(list));
+}
+
+// By keyboard: Tab from the search goes through the cards' "View Details" in order, before the
+// bars, also after a search rebuilt the grid; Space opens the focused card's details.
+TEST_F(TopicListsTest, TabFromTheSearchReachesTheCardsAndSpaceOpensOne)
+{
+    win.backend.on("GET", kLecturesPath,
+                   topicLectures({topicLecture(2, "Kinematics"), topicLecture(0, "Vectors")}));
+    QApplication::setActiveWindow(&win.w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w.window));
+    LibraryLectureWidget* list = openLectures();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return list->cards().size() == 2; }));
+    test::settleEvents();
+    ASSERT_EQ(QApplication::focusWidget(), list->searchField());
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settleEvents(2);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(), list->cards()[0]->viewDetailsButton());
+    EXPECT_EQ(tab(), list->cards()[1]->viewDetailsButton());
+
+    // A search builds the grid anew: its card still follows the search.
+    list->searchField()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(test::typeText(QStringLiteral("vec")));
+    ASSERT_TRUE(test::pressKey(Qt::Key_Return));
+    ASSERT_TRUE(waitUntil([&] { return list->cards().size() == 1; }));
+    EXPECT_EQ(tab(), list->cards()[0]->viewDetailsButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    test::settleEvents();
+    EXPECT_TRUE(topPage<LibraryLectureDetailsScreen>(win));
 }
 
 TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoNoToast)

@@ -45,6 +45,7 @@
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGlyphRun>
 #include <QLabel>
@@ -2059,6 +2060,62 @@ TEST_F(ClassScreenTest, TheStatusThatAnswersTheJoinDoesNotLoadThePageAgain)
     ASSERT_TRUE(report("Stopped"));
     EXPECT_TRUE(waitUntil([&] { return web.last()->loads.size() == 2u; }));
     EXPECT_EQ(web.created(), 1);
+}
+
+// Assistive technology finds each row's three dots by the participant's name; pressing it
+// opens the menu, whose "Kick from class" asks to remove that student.
+TEST_F(ClassScreenTest, TheRowsMenuButtonsAndTheKickEntryAreInTheAccessibilityTree)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    ASSERT_TRUE(expandSidebar());
+    LivePeersFullListTeacherWidget* list = teacherList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitUntil([&] { return rowOf(list, QStringLiteral("Ravi")) >= 0; }));
+    // The child of the interface that bears the name, or none.
+    const auto childNamed = [](QAccessibleInterface* parent, const QString& name) {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (QAccessibleInterface* c = parent->child(i); c && c->text(QAccessible::Name) == name)
+                return c;
+        return static_cast<QAccessibleInterface*>(nullptr);
+    };
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(childNamed(tree, QStringLiteral("Search")));
+    QAccessibleInterface* dots = childNamed(tree, QStringLiteral("More for Ravi"));
+    ASSERT_TRUE(dots);
+    EXPECT_EQ(dots->role(), QAccessible::Button);
+    EXPECT_EQ(dots->parent(), tree);
+    EXPECT_EQ(tree->indexOfChild(dots), tree->childCount() - 1);
+    EXPECT_TRUE(dots->rect().intersects(QRect(list->mapToGlobal(QPoint(0, 0)), list->size())));
+    ASSERT_TRUE(dots->actionInterface());
+    dots->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    KickPeerWidget* kick = list->kickWidget(rowOf(list, QStringLiteral("Ravi")));
+    ASSERT_TRUE(kick && kick->menu());
+    ASSERT_TRUE(waitUntil([kick] { return kick->menu()->isVisible(); }));
+    QAccessibleInterface* entry =
+        childNamed(QAccessible::queryAccessibleInterface(kick->menu()), "Kick from class");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    ASSERT_TRUE(entry->actionInterface());
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    test::settleEvents(2);
+    EXPECT_EQ(routesNamed(QStringLiteral("KickPeerPopup")), 1);
+    auto* popup = topDialog<KickPeerPopup>();
+    ASSERT_TRUE(popup);
+    click(popup->noButton());
+    EXPECT_EQ(routesNamed(QStringLiteral("KickPeerPopup")), 0);
+
+    // A participant who leaves takes the button out of the tree.
+    const int before = tree->childCount();
+    ASSERT_TRUE(
+        peer.emitToAll(QStringLiteral("peer_leave"),
+                       Json::array({Json{{"peerLeaved", screenPeerObject("p2", "Ravi")}}})));
+    ASSERT_TRUE(waitUntil([&] { return rowOf(list, QStringLiteral("Ravi")) < 0; }));
+    test::settleEvents();
+    EXPECT_EQ(tree->childCount(), before - 1);
+    EXPECT_FALSE(childNamed(tree, QStringLiteral("More for Ravi")));
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "widget/style/circular_progress.h"
 #include "widget/style/elided_label.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QChart>
 #include <QEasingCurve>
 #include <QLabel>
@@ -295,6 +297,25 @@ TEST_F(Attendance, SideBySideAt600StackedAt599)
 
     w.resize(600);
     EXPECT_TRUE(panel->isSideBySide());
+}
+
+// Reached by Tab, the icon button says what it is to assistive technology.
+TEST_F(Attendance, TheMoreOptionsButtonIsATabStopWithAName)
+{
+    AttendanceWidget* panel = openAttendance(1000);
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    for (int tab = 0; tab < 40 && QApplication::focusWidget() != panel->moreOptionsButton();
+         ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settleEvents(1);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), panel->moreOptionsButton());
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("More options"));
 }
 
 TEST_F(Attendance, MoreOptionsChangesNothing)

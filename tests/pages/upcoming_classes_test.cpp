@@ -8,7 +8,9 @@
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
+#include "support/qt_printers.h"
 #include "support/socket_peer.h"
+#include "support/user_actions.h"
 #include "support/window_fixture.h"
 #include "widget/button/join_class_btn.h"
 #include "widget/button/progress_button.h"
@@ -19,6 +21,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
+#include "widget/schedule_form_widths.h"
 #include "widget/style/circular_progress.h"
 #include "widget/style/elided_label.h"
 
@@ -520,6 +523,52 @@ TEST_F(UpcomingPanels, ThePencilAndScheduleClassOpenTheFormAndItsCompletionLoads
         w.navigator()->pop();
         test::settleEvents();
     }
+}
+
+// The pencil's form shows the record's day and times whole, as the form writes a pick, and
+// sends them back as the record had them.
+TEST_F(UpcomingPanels, ThePencilsFormShowsTheRecordsDayAndTimesWholeAndSendsThemAsTheyCame)
+{
+    signIn(1);
+    w.resize(1280);
+    Json week = upcomingLecture(41, "KINEMATICS ");
+    week["scheduledDate"] = "2025-12-18T00:00:00.000Z";
+    week["scheduledStartTime"] = "10:00:00";
+    week["scheduledEndTime"] = "11:30:00";
+    week["classLevel"] = classLevel().front().label.toStdString();
+    week["classType"] = "REGULARCLASS";
+    week["LiveClassRoomDetail"]["chapterName"] = "MECHANICS";
+    backend.on("GET", kGetAll,
+               lists(Json::array(), Json::array(), Json::array({week}), Json::array()));
+    const std::string update = "/schedule-live-class/update-schedule-data";
+    backend.on("POST", update, CannedReply::json({}));
+    UpcomingPanel* panel = openPanel(Form::Wide);
+    ASSERT_TRUE(test::waitUntil([&] { return !panel->categoryLists()[2]->cards().isEmpty(); }));
+    QTest::mouseClick(panel->categoryLists()[2]->cards()[0]->editButton(), Qt::LeftButton);
+    test::settleEvents();
+    QPointer<ScheduleLiveClass> edit = w.navigator()->topContent()->findChild<ScheduleLiveClass*>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->titleLabel()->text(), QStringLiteral("Update Schedule Class"));
+
+    for (const int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        w.resize(width);
+        test::expectDayAndTimesShownWhole(edit, {"2025-12-18", "10:00", "11:30"});
+        EXPECT_TRUE(test::reachable(edit->endTimeField()->lineEdit()));
+    }
+
+    ASSERT_TRUE(test::click(edit->mainButton()));
+    ASSERT_TRUE(test::waitUntil([&] {
+        const auto requests = backend.requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const auto& r) { return r.rawPath == update; });
+    }));
+    std::map<std::string, std::string> sent;
+    for (const auto& part : backend.lastRequest(update).parts)
+        sent[part.name] = part.content;
+    EXPECT_EQ(sent["scheduledDate"], "2025-12-18T00:00:00.000Z");
+    EXPECT_EQ(sent["scheduledStartTime"], "10:00:00");
+    EXPECT_EQ(sent["scheduledEndTime"], "11:30:00");
 }
 
 TEST_F(UpcomingPanels, TheRowHasNoPanelAt600AndMakesOneAt601WithOneRequest)

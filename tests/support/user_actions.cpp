@@ -19,8 +19,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -221,6 +223,27 @@ bool isControl(const QWidget* w)
     QWidget* hit = nullptr;
     QPoint at;
     return reach(target, hit, at);
+}
+
+::testing::AssertionResult textFits(const QLineEdit* field, const QString& text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    room = room.marginsRemoved(field->textMargins());
+    // The icons at its end take their own place.
+    for (const QToolButton* icon : field->findChildren<QToolButton*>())
+        if (icon->isVisible() && icon->geometry().left() < room.right())
+            room.setRight(std::min(room.right(), icon->geometry().left() - 1));
+    const int needed = QFontMetrics(field->font()).horizontalAdvance(text) + 4;
+    if (needed > room.width())
+        return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" needs " << needed
+                                             << " px, its field gives " << room.width();
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult readable(QWidget* target)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAbstractScrollArea;
+class QLineEdit;
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ bool wheelTo(QAbstractScrollArea* area, bool toEnd);
 
 // Whether its text can be read: reachable, and at least one line of its font high on screen.
 ::testing::AssertionResult readable(QWidget* target);
+
+// Whether `text` fits whole in the room a one-line field gives it (its frame, padding and the
+// icons at its end left out), by the field's font.
+::testing::AssertionResult textFits(const QLineEdit* field, const QString& text);
 
 // Clicks the `which`-th widget under `root` that shows `name` and that a click can reach,
 // controls before other widgets.

@@ -1,10 +1,13 @@
 #include "support/signed_in_window.h"
 #include "support/socket_peer.h"
+#include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/textfield_withoutsuffix.h"
 #include "widget/popups/rating/rating.h"
 #include "widget/popups/rating/star_rating_bar.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +145,50 @@ TEST_F(RatingPopupTest, SendsWholeStarsTheTopicAndTheFeedbackAndCloses)
         EXPECT_EQ(request.header("Authorization"), "Token tok-7");
         EXPECT_EQ(win.toastsWithKind().back(), "success: Feedback created successfully");
     }
+}
+
+// By keyboard alone: Tab reaches the stars, the arrows and Home and End rate, Tab goes on to the
+// feedback and to "Send", and Space sends the rating given.
+TEST_F(RatingPopupTest, TheKeyboardRatesWritesAndSends)
+{
+    win.backend.on("POST", kRatingPath, CannedReply::json({{"status", true}, {"data", "ok"}}));
+    QApplication::setActiveWindow(&win.w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w.window));
+    open(31);
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        test::settleEvents(2);
+        return QApplication::focusWidget();
+    };
+    StarRatingBar* stars = popup()->stars();
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != stars; ++tab)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), stars);
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(stars);
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->role(), QAccessible::Slider);
+    EXPECT_EQ(slider->text(QAccessible::Name), QStringLiteral("Rating"));
+
+    press(Qt::Key_Right); // from none: one star, the least
+    EXPECT_EQ(state().rating, 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(state().rating, 5);
+    press(Qt::Key_Right); // never over five
+    press(Qt::Key_Left);
+    press(Qt::Key_Down);
+    EXPECT_EQ(state().rating, 4);
+    EXPECT_EQ(stars->shownRating(), 4);
+    EXPECT_EQ(slider->text(QAccessible::Value), QStringLiteral("4 of 5"));
+
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(popup()->feedbackField()->isAncestorOf(QApplication::focusWidget()));
+    ASSERT_TRUE(test::typeText(QStringLiteral("Clear")));
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != popup()->sendButton(); ++tab)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), popup()->sendButton());
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !isOpen(); }));
+    EXPECT_EQ(win.backend.lastRequest().body, R"({"rating":4,"topicId":31,"feedback":"Clear"})");
 }
 
 TEST_F(RatingPopupTest, AnUnexpectedSuccessNoAnswerOrAnErrorKeepTheDialogWithItsValues)

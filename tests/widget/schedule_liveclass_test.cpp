@@ -8,6 +8,7 @@
 #include "support/fake_file_chooser.h"
 #include "support/qt_printers.h"
 #include "support/socket_peer.h"
+#include "support/user_actions.h"
 #include "support/window_fixture.h"
 #include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
@@ -784,6 +785,63 @@ TEST_F(ScheduleForm, ASecondPickReplacesTheFirstAndRemovingANameRemovesEveryFile
     ASSERT_EQ(state().pickedFiles.size(), 1u);
     EXPECT_EQ(state().pickedFiles[0].name, QStringLiteral("c.pdf"));
     EXPECT_EQ(form->pickedFiles()->rowCount(), 1);
+}
+
+// The day and the times a user picked show whole, as picked, at every width.
+TEST_F(ScheduleForm, PickedDayAndTimesShowWholeInANarrowAndAWideWindow)
+{
+    window.resize(420, 1000);
+    open();
+    // Picks through the field's own icon and the picker's OK, as a user does.
+    const auto pick = [this](TextFieldSuffix* field, const std::function<void(QWidget*)>& set) {
+        auto* icon = field->lineEdit()->findChild<QToolButton*>();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(test::click(icon));
+        auto* picker = qobject_cast<PickerDialog*>(nav->topContent());
+        ASSERT_TRUE(picker);
+        set(picker);
+        ASSERT_TRUE(test::click(picker->okButton()));
+        test::settleEvents(2);
+    };
+    pick(form->dateField(), [](QWidget* p) {
+        static_cast<DatePickerDialog*>(p)->calendar()->setSelectedDate(QDate(2025, 12, 18));
+    });
+    pick(form->startTimeField(),
+         [](QWidget* p) { static_cast<TimePickerDialog*>(p)->timeEdit()->setTime(QTime(9, 30)); });
+    pick(form->endTimeField(),
+         [](QWidget* p) { static_cast<TimePickerDialog*>(p)->timeEdit()->setTime(QTime(10, 45)); });
+
+    for (const int width : {420, 600, 1280}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 1000);
+        test::settleEvents();
+        test::expectDayAndTimesShownWhole(form, {"2025-12-18", "09:30", "10:45"});
+    }
+}
+
+TEST(ClassFormTexts, TheDayAndTimesShowAsTheFormWritesAPick)
+{
+    const std::pair<const char*, const char*> days[] = {
+        {"2024-05-06", "2024-05-06"},
+        {"2025-12-18T00:00:00.000Z", "2025-12-18"},
+        {"2024-03-07T23:30:00-02:00", "2024-03-08"}, // the UTC date of a zoned one
+        {"2024-03-07T23:30:00", "2024-03-07"},
+        {"", ""},
+        {"tomorrow", "tomorrow"},
+    };
+    for (const auto& [held, shown] : days)
+        EXPECT_EQ(shownClassDay(QString::fromLatin1(held)), QString::fromLatin1(shown)) << held;
+    const std::pair<const char*, const char*> times[] = {
+        {"09:05", "09:05"},
+        {"9:05", "09:05"},
+        {"10:00:00", "10:00"},
+        {"14:05:00.000Z", "14:05"},
+        {"24:00", "24:00"},
+        {"noon", "noon"},
+        {"", ""},
+    };
+    for (const auto& [held, shown] : times)
+        EXPECT_EQ(shownClassTime(QString::fromLatin1(held)), QString::fromLatin1(shown)) << held;
 }
 
 TEST_F(ScheduleForm, TheButtonIsAFifthOfAWideWindowAndHalfOfANarrowOne)

@@ -3,8 +3,10 @@
 #include "platform/platform.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -44,6 +46,36 @@ QDate monthStart(const QDate& day)
     return QDate(day.year(), day.month(), 1);
 }
 
+// A day as assistive technology knows it: a button that taps the day.
+class DayCellAccessible : public QAccessibleWidget {
+public:
+    explicit DayCellAccessible(MonthDayCell* cell)
+        : QAccessibleWidget(cell, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selected = static_cast<const MonthDayCell*>(object())->isSelected();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<MonthDayCell*>(object())->press();
+    }
+};
+
+QAccessibleInterface* dayCellAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(MonthDayCell::staticMetaObject.className()))
+        return nullptr;
+    auto* cell = qobject_cast<MonthDayCell*>(object);
+    return cell ? new DayCellAccessible(cell) : nullptr;
+}
+
 } // namespace
 
 MonthDayCell::MonthDayCell(MonthCalendarView* view, const QDate& day, bool outside, bool inRange)
@@ -57,9 +89,50 @@ MonthDayCell::MonthDayCell(MonthCalendarView* view, const QDate& day, bool outsi
     setFixedHeight(MonthCalendarView::kRowHeight);
     setMinimumWidth(0);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    static const bool readable = [] {
+        QAccessible::installFactory(dayCellAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setEnabled(inRange);
-    if (inRange)
+    setAccessibleName(usLocale().toString(day, QStringLiteral("dddd, d MMMM yyyy")));
+    if (inRange) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void MonthDayCell::press()
+{
+    if (m_inRange)
+        m_view->cellTapped(m_day); // last: the owner may turn the view
+}
+
+void MonthDayCell::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MonthDayCell::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void MonthDayCell::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void MonthDayCell::setSelected(bool selected)
@@ -116,6 +189,12 @@ void MonthDayCell::paintEvent(QPaintEvent*)
         p.setBrush(kTodayFill);
         p.drawEllipse(circle);
     }
+    if (hasFocus()) {
+        // The keyboard's place: a ring around the day.
+        p.setPen(QPen(style::kFocusBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(circle.adjusted(-1, -1, 1, 1));
+    }
     QFont font = p.font();
     font.setPixelSize(14);
     p.setFont(font);
@@ -155,7 +234,7 @@ void MonthDayCell::mouseReleaseEvent(QMouseEvent* event)
     cancelPress();
     event->accept();
     if (tap)
-        m_view->cellTapped(m_day); // last: the owner may turn the view
+        press();
 }
 
 void MonthDayCell::cancelPress()
@@ -193,6 +272,9 @@ MonthCalendarView::MonthCalendarView(const QDate& firstDay, const QDate& lastDay
     m_next->setAutoRaise(true);
     m_previous->setToolTip(QStringLiteral("Previous month"));
     m_next->setToolTip(QStringLiteral("Next month"));
+    // An arrow alone says nothing to assistive technology.
+    m_previous->setAccessibleName(QStringLiteral("Previous month"));
+    m_next->setAccessibleName(QStringLiteral("Next month"));
     connect(m_previous, &QToolButton::clicked, this, [this] { turnPage(-1); });
     connect(m_next, &QToolButton::clicked, this, [this] { turnPage(1); });
 
@@ -327,6 +409,14 @@ void MonthCalendarView::rebuild()
             c->setMarker(m_markers(day));
         m_grid->addWidget(c, index / 7, index % 7);
         m_cells << c;
+    }
+    // New days join the focus chain at the window's end: they go after the chevrons.
+    QWidget* previous = m_next;
+    for (MonthDayCell* c : m_cells) {
+        if (c->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, c);
+        previous = c;
     }
 }
 

@@ -20,7 +20,8 @@ namespace ulvo {
 class MonthCalendarView;
 
 // One day of the month grid: its number, a highlight for today and for the selected day, and
-// the marker the view's builder made for it (if any) at its bottom.
+// the marker the view's builder made for it (if any) at its bottom. A day in the range is a Tab
+// stop: Space or Enter on it counts as a tap.
 class MonthDayCell : public QWidget {
     Q_OBJECT
 public:
@@ -36,9 +37,14 @@ public:
 
     void setSelected(bool selected);
     void setMarker(QWidget* marker);
+    // A tap as the keyboard or assistive technology makes it.
+    void press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

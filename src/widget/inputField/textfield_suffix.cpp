@@ -1,6 +1,10 @@
 #include "widget/inputField/textfield_suffix.h"
 
 #include <QAction>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace ulvo {
 
@@ -24,8 +28,38 @@ TextFieldSuffix::TextFieldSuffix(const QString& text, const QString& errorText,
 
 void TextFieldSuffix::setText(const QString& text)
 {
-    if (m_edit->text() != text)
-        m_edit->setText(text);
+    if (m_edit->text() == text)
+        return;
+    m_edit->setText(text);
+    updateGeometry();
+}
+
+QSize TextFieldSuffix::minimumSizeHint() const
+{
+    QSize size = FieldFrame::minimumSizeHint();
+    // What the edit keeps of its width for its frame, its padding and the icon at its end.
+    QStyleOptionFrame option;
+    option.initFrom(m_edit);
+    constexpr int kProbe = 1000;
+    option.rect = QRect(0, 0, kProbe, std::max(m_edit->height(), 1));
+    option.lineWidth =
+        m_edit->hasFrame()
+            ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit)
+            : 0;
+    const QRect room =
+        m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
+    const QMargins margins = m_edit->textMargins();
+    const int iconSize = m_edit->style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, m_edit);
+    const int iconMargin =
+        m_edit->style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, m_edit);
+    const int kept =
+        kProbe - room.width() + margins.left() + margins.right() + iconSize + 6 + iconMargin * 2;
+    // The edit's own inner margin of 2 at each side.
+    const QFontMetrics metrics(m_edit->font());
+    const int text = std::max(metrics.horizontalAdvance(m_edit->text()),
+                              metrics.horizontalAdvance(m_edit->placeholderText()));
+    size.setWidth(std::max(size.width(), text + 4 + kept));
+    return size;
 }
 
 } // namespace ulvo

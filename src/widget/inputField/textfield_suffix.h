@@ -13,7 +13,8 @@ namespace ulvo {
 
 // A one-line field with an icon button at its end. It always shows the text the form gives
 // it; its value comes only from the icon's action (a date or time picker), so it takes no
-// typing: a typed value would be shown without the form holding it.
+// typing: a typed value would be shown without the form holding it. It is never narrower than
+// its text and its hint need to show whole.
 class TextFieldSuffix : public FieldFrame {
     Q_OBJECT
 public:
@@ -24,9 +25,15 @@ public:
     // Called on every render of the form: the field shows exactly this text, focused or not.
     void setText(const QString& text);
     QString text() const { return m_edit->text(); }
-    void setHint(const QString& hint) { m_edit->setPlaceholderText(hint); }
+    void setHint(const QString& hint)
+    {
+        m_edit->setPlaceholderText(hint);
+        updateGeometry();
+    }
     QLineEdit* lineEdit() const { return m_edit; }
     QAction* iconAction() const { return m_action; }
+
+    QSize minimumSizeHint() const override;
 
 private:
     QLineEdit* m_edit;

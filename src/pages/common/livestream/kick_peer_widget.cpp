@@ -92,6 +92,9 @@ void KickPeerWidget::openMenu()
         line->addWidget(m_entryText);
         auto* action = new QWidgetAction(m_menu);
         action->setDefaultWidget(m_entry);
+        // The entry's name for assistive technology, which triggers the action to choose it.
+        action->setText(QStringLiteral("Kick from class"));
+        connect(action, &QAction::triggered, this, [this] { onEntryTapped(); });
         m_menu->addAction(action);
     }
     m_menu->popup(m_button->mapToGlobal(QPoint(0, m_button->height())));

@@ -5,6 +5,7 @@
 #include "pages/common/livestream/widget/peer_rows_view.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLayout>
@@ -26,6 +27,111 @@ PeerRowLook nameRows(QMargins margins, bool withMenu)
                        .showsMenu = withMenu,
                        .margins = margins,
                        .spacing = 10};
+}
+
+// A row's painted three-dot button: a button named after its participant that opens the menu.
+class PeerMenuAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PeerMenuAccessible(LivePeersFullListTeacherWidget* list, PeerPtr peer)
+        : m_list(list)
+        , m_peer(std::move(peer))
+    {
+    }
+
+    bool isValid() const override { return m_list && row() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_list ? QAccessible::queryAccessibleInterface(m_list.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("More for ") + m_peer->name;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_list)
+            return {};
+        const QRect local = m_list->menuRect(row());
+        return local.isValid() ? QRect(m_list->mapToGlobal(local.topLeft()), local.size())
+                               : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_list || !m_list->isVisible() || rect().isEmpty();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction() || !m_list)
+            return;
+        if (KickPeerWidget* kick = m_list->kickWidget(row()))
+            kick->openMenu();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int row() const { return m_list ? m_list->view()->peerModel()->rowOf(m_peer.get()) : -1; }
+
+    QPointer<LivePeersFullListTeacherWidget> m_list;
+    PeerPtr m_peer;
+};
+
+// The teacher's list: its own controls, then a menu button per listed row.
+class TeacherListAccessible : public QAccessibleWidget {
+public:
+    explicit TeacherListAccessible(LivePeersFullListTeacherWidget* list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + list()->rowCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        return QAccessible::accessibleInterface(list()->menuAccessibleId(index - own));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        for (int i = own; i < childCount(); ++i)
+            if (QAccessible::accessibleInterface(list()->menuAccessibleId(i - own)) == child)
+                return i;
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    LivePeersFullListTeacherWidget* list() const
+    {
+        return static_cast<LivePeersFullListTeacherWidget*>(object());
+    }
+};
+
+QAccessibleInterface* teacherListAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(LivePeersFullListTeacherWidget::staticMetaObject.className()))
+        return nullptr;
+    auto* list = qobject_cast<LivePeersFullListTeacherWidget*>(object);
+    return list ? new TeacherListAccessible(list) : nullptr;
 }
 
 } // namespace
@@ -124,6 +230,11 @@ LivePeersFullListWidget::LivePeersFullListWidget(QWidget* parent)
 LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(QWidget* parent)
     : PeerRowsList(nameRows(QMargins(0, 0, 0, 10), true), parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(teacherListAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setObjectName(QStringLiteral("LivePeersFullListTeacherWidget"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 0);
@@ -162,6 +273,27 @@ LivePeersFullListTeacherWidget::LivePeersFullListTeacherWidget(QWidget* parent)
     });
 }
 
+LivePeersFullListTeacherWidget::~LivePeersFullListTeacherWidget()
+{
+    // They have no object of their own: nothing else deletes them.
+    for (const auto& [peer, id] : m_menuIds)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessible::Id LivePeersFullListTeacherWidget::menuAccessibleId(int i)
+{
+    const PeerPtr peer = m_view->peerModel()->peerAt(i);
+    if (!peer)
+        return 0;
+    auto it = m_menuIds.find(peer.get());
+    if (it == m_menuIds.end())
+        it = m_menuIds
+                 .emplace(peer.get(), QAccessible::registerAccessibleInterface(
+                                          new PeerMenuAccessible(this, peer)))
+                 .first;
+    return it->second;
+}
+
 void LivePeersFullListTeacherWidget::onSearchChanged(const QString& text)
 {
     // Typing only keeps the keyword; an emptied field lists everyone at once.
@@ -198,6 +330,15 @@ QRect LivePeersFullListTeacherWidget::menuRect(int i) const
 
 void LivePeersFullListTeacherWidget::rowsChanged()
 {
+    // The buttons of participants no longer listed leave the tree with their rows.
+    for (auto it = m_menuIds.begin(); it != m_menuIds.end();) {
+        if (m_view->peerModel()->rowOf(it->first) >= 0) {
+            ++it;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(it->second);
+        it = m_menuIds.erase(it);
+    }
     // The menu of a participant who is no longer listed goes with the row.
     if (m_kickPeer && m_view->peerModel()->rowOf(m_kickPeer.get()) < 0) {
         if (m_kick)

@@ -3,10 +3,12 @@
 #include "base/ui/base.h"
 #include "redux/AppState.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <map>
 #include <vector>
 
 class QLineEdit;
@@ -80,6 +82,7 @@ class LivePeersFullListTeacherWidget : public PeerRowsList {
     Q_OBJECT
 public:
     explicit LivePeersFullListTeacherWidget(QWidget* parent = nullptr);
+    ~LivePeersFullListTeacherWidget() override;
 
     QLineEdit* searchField() const { return m_search; }
     QToolButton* searchButton() const { return m_searchButton; }
@@ -88,6 +91,9 @@ public:
     KickPeerWidget* kickWidget(int i);
     // Where the i-th row's menu button shows, in this list's coordinates.
     QRect menuRect(int i) const;
+    // The painted menu buttons as assistive technology knows them: one button per listed row,
+    // after the list's own controls (its id in QAccessible's registry).
+    QAccessible::Id menuAccessibleId(int i);
 
 protected:
     void rowsChanged() override;
@@ -96,6 +102,8 @@ private:
     void onSearchChanged(const QString& text);
     void search();
 
+    // The menu buttons' interfaces made so far, by participant.
+    std::map<const PeersDataModel*, QAccessible::Id> m_menuIds;
     // The one removal menu and whose it is.
     QPointer<KickPeerWidget> m_kick;
     PeerPtr m_kickPeer;

@@ -1,5 +1,9 @@
 #include "widget/popups/rating/star_rating_bar.h"
 
+#include "widget/style/ulvo_style.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,12 +39,43 @@ QPainterPath starPath(QPointF origin, qreal size)
     return path;
 }
 
+// The stars as assistive technology knows them: a slider whose value is the rating shown.
+class StarRatingAccessible : public QAccessibleWidget {
+public:
+    explicit StarRatingAccessible(StarRatingBar* bar)
+        : QAccessibleWidget(bar, QAccessible::Slider)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(static_cast<const StarRatingBar*>(object())->shownRating()) +
+                   QStringLiteral(" of ") + QString::number(StarRatingBar::kStarCount);
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* starRatingAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(StarRatingBar::staticMetaObject.className()))
+        return nullptr;
+    auto* bar = qobject_cast<StarRatingBar*>(object);
+    return bar ? new StarRatingAccessible(bar) : nullptr;
+}
+
 } // namespace
 
 StarRatingBar::StarRatingBar(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(starRatingAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setObjectName(QStringLiteral("StarRatingBar"));
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(QStringLiteral("Rating"));
@@ -83,6 +118,55 @@ void StarRatingBar::paintEvent(QPaintEvent*)
         p.fillPath(star, kAmber);
         p.restore();
     }
+    if (hasFocus()) {
+        // The keyboard's place: an outline around the stars.
+        p.setPen(QPen(style::kFocusBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+}
+
+void StarRatingBar::keyPressEvent(QKeyEvent* event)
+{
+    double value = m_shown;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        value += 0.5;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        value -= 0.5;
+        break;
+    case Qt::Key_Home:
+        value = 1;
+        break;
+    case Qt::Key_End:
+        value = kStarCount;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_touching)
+        return;
+    value = std::clamp(value, 1.0, double(kStarCount));
+    m_shown = value;
+    update();
+    emit ratingUpdate(value);
+}
+
+void StarRatingBar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void StarRatingBar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void StarRatingBar::mousePressEvent(QMouseEvent* event)

@@ -6,7 +6,9 @@ namespace ulvo {
 
 // Five amber stars in a row, each 40 logical pixels with 4 on each side. Half stars can be
 // chosen and the least a touch gives is one star. A tap or a drag shows the value under the
-// pointer and reports it when the button is released, never while dragging.
+// pointer and reports it when the button is released, never while dragging. It is a Tab stop:
+// Right and Up add half a star, Left and Down take one off (never under one), Home gives one
+// star and End five, each reported at once.
 class StarRatingBar : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     double m_rating = 0;

@@ -1,27 +1,13 @@
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
 
-#include "utils/byte_count_text.h"
-#include "widget/button/progress_button.h"
-#include "widget/inputField/dropdown.h"
-#include "widget/inputField/picked_file.h"
-#include "widget/inputField/previous_file_list.h"
-#include "widget/inputField/textfield.h"
 #include "widget/inputField/textfield_suffix.h"
-#include "widget/inputField/textfield_withoutsuffix.h"
-#include "widget/popups/class_form_fields.h"
 #include "widget/popups/dialog_parts.h"
-#include "widget/popups/form_dialog.h"
 #include "widget/popups/picker_dialogs.h"
 #include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
-#include "widget/style/ulvo_style.h"
+#include "widget/style/wrap_row.h"
 
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace ulvo {
 
@@ -55,63 +41,48 @@ QWidget* ScheduleLiveClass::getScreen(FormValues values, std::function<void()> o
 
 ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
                                      std::function<void()> onDone, QWidget* parent)
-    : StoreScreen<ScheduleLiveclassAppState>(parent)
+    : ClassScheduleForm<ScheduleLiveclassAppState>(initial, parent)
     , m_onDone(std::move(onDone))
     , m_isEditScreen(initial.isEditScreen)
     , m_openedOn(QDate::currentDate())
     , m_openedAt(QTime::currentTime())
-    , m_shownPrevious(initial.previousFiles)
 {
     setObjectName(QStringLiteral("ScheduleLiveClass"));
-    style::applySharedStyle(this);
+    buildTop(initial, {.title = m_isEditScreen ? QStringLiteral("Update Schedule Class")
+                                               : QStringLiteral("Schedule Class"),
+                       .spacing = 14,
+                       .subjects = subjectList(),
+                       .onSubject = [this](const QString& label) {
+                           dispatch(sl::UpdateLiveClassSelectedSubject{label});
+                           dispatch(sl::UpdateLiveClassSelectedClassLevel{QString()});
+                           dispatch(getLectureNumber(this));
+                       }});
+    QWidget* form = body();
 
-    QVBoxLayout* column = dialog::formColumn(this);
-    const dialog::FormTitle title = dialog::addFormTitle(
-        column,
-        m_isEditScreen ? QStringLiteral("Update Schedule Class") : QStringLiteral("Schedule Class"),
-        this);
-    m_title = title.title;
-    m_close = title.close;
-
-    const dialog::FormFields form = dialog::addFormFields(column, QSize(500, 700), 14, this);
-    m_scroll = form.scroll;
-    QWidget* body = form.body;
-    QVBoxLayout* fields = form.fields;
-
-    m_subject = new Dropdown(
-        dialog::labelEntries(subjectList()), initial.selectedSubject, QString(),
-        [this](const QString& label) {
-            dispatch(sl::UpdateLiveClassSelectedSubject{label});
-            dispatch(sl::UpdateLiveClassSelectedClassLevel{QString()});
-            dispatch(getLectureNumber(this));
-        },
-        QStringLiteral("Select Subject..."), body);
-    fields->addWidget(m_subject);
-
-    auto* times = new QHBoxLayout;
-    times->setSpacing(10);
+    // A narrow window puts the day on a line of its own, the times under it.
+    auto* times = new WrapRow(10);
     const QIcon calendar(QStringLiteral(":/icons/calendar.svg"));
     const QIcon clock(QStringLiteral(":/icons/clock.svg"));
     m_date = new TextFieldSuffix(
-        initial.selectedDate, QString(), [this] { selectDate(); }, QStringLiteral("dd/mm/yyyy"),
-        calendar, body);
+        shownClassDay(initial.selectedDate), QString(), [this] { selectDate(); },
+        QStringLiteral("dd/mm/yyyy"), calendar, form);
     m_startTime = new TextFieldSuffix(
-        initial.selectedStartTime, QString(), [this] { selectStartTime(); },
-        QStringLiteral("--:--"), clock, body);
+        shownClassTime(initial.selectedStartTime), QString(), [this] { selectStartTime(); },
+        QStringLiteral("--:--"), clock, form);
     m_endTime = new TextFieldSuffix(
-        initial.selectedEndTime, QString(), [this] { selectEndTime(); }, QStringLiteral("--:--"),
-        clock, body);
-    // The date's hint is twice as long as a time's: it gets the room to show it whole.
+        shownClassTime(initial.selectedEndTime), QString(), [this] { selectEndTime(); },
+        QStringLiteral("--:--"), clock, form);
+    // The day is twice as long as a time: it gets the room to show it whole.
     times->addWidget(m_date, 2);
     times->addWidget(m_startTime, 1);
     times->addWidget(m_endTime, 1);
-    fields->addLayout(times);
+    fields()->addLayout(times);
 
     m_classLevel = new Dropdown({}, std::nullopt, QString(), {},
-                                QStringLiteral("Select class level..."), body);
-    fields->addWidget(m_classLevel);
+                                QStringLiteral("Select class level..."), form);
+    fields()->addWidget(m_classLevel);
 
-    m_physics = new QWidget(body);
+    m_physics = new QWidget(form);
     auto* physics = new QVBoxLayout(m_physics);
     physics->setContentsMargins(0, 0, 0, 0);
     physics->setSpacing(14);
@@ -124,41 +95,17 @@ ScheduleLiveClass::ScheduleLiveClass(const ScheduleLiveclassAppState& initial,
     physics->addWidget(m_chapter);
     physics->addWidget(m_topic);
     physics->addWidget(m_courseType);
-    fields->addWidget(m_physics);
+    fields()->addWidget(m_physics);
 
-    m_form = addClassFormFields(
-        fields, body,
-        {initial.lectureNo, initial.agenda, initial.description, initial.pickedFilesName},
-        classFormFieldActions<LiveClassFormActions>(
-            [this](const Action& action) { dispatch(action); }, [this] { uploadFile(); }));
-
-    m_button = dialog::addFormButton(
-        column, m_isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"),
-        this);
-    connect(m_button, &QPushButton::clicked, this, [this] {
-        if (m_button->isLoading())
-            defaultLoaderFunction();
-        else if (m_isEditScreen)
-            updateAssignment();
-        else
-            createAssignment();
-    });
-
-    render(initial);
-    // render() redraws the existing files only when they change: the first rows are made here.
-    m_form.previous->setFiles(initial.previousFiles);
-}
-
-void ScheduleLiveClass::attach(const std::shared_ptr<ScheduleLiveclassStore>& store)
-{
-    connectStore(
-        store, this, [](const ScheduleLiveclassAppState& s) -> const auto& { return s; },
-        [this](const ScheduleLiveclassAppState& s) { render(s); });
-}
-
-void ScheduleLiveClass::dispatch(const Action& action)
-{
-    baseDispatch<ScheduleLiveclassAppState>(this, action);
+    buildBottom<LiveClassFormActions>(
+        initial, m_isEditScreen ? QStringLiteral("Update Class") : QStringLiteral("Schedule Class"),
+        [this] {
+            if (m_isEditScreen)
+                updateAssignment();
+            else
+                createAssignment();
+        },
+        [this] { uploadFile(); });
 }
 
 void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
@@ -166,14 +113,11 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
     const bool general = s.selectedSubject == kGeneralSubject;
     const bool physics = s.selectedSubject == kPhysicsSubject;
 
-    m_subject->setSelectedValue(s.selectedSubject);
-    m_subject->setErrorText(s.selectedSubjectError);
-
-    m_date->setText(s.selectedDate);
+    m_date->setText(shownClassDay(s.selectedDate));
     m_date->setErrorText(s.selectedDateError);
-    m_startTime->setText(s.selectedStartTime);
+    m_startTime->setText(shownClassTime(s.selectedStartTime));
     m_startTime->setErrorText(s.selectedStartTimeError);
-    m_endTime->setText(s.selectedEndTime);
+    m_endTime->setText(shownClassTime(s.selectedEndTime));
     m_endTime->setErrorText(s.selectedEndTimeError);
 
     m_classLevel->setEntries(dialog::labelEntries(general ? classLevelGeneral() : classLevel()));
@@ -212,20 +156,7 @@ void ScheduleLiveClass::render(const ScheduleLiveclassAppState& s)
         m_topic->setOnChange({});
         m_courseType->setOnChange({});
     }
-
-    // The field takes its text once: the number is set here on every render.
-    if (m_form.lecture->lineEdit()->text() != s.lectureNo)
-        m_form.lecture->lineEdit()->setText(s.lectureNo);
-
-    m_form.agenda->setErrorText(s.agendaError);
-    m_form.description->setErrorText(s.descriptionError);
-    m_form.picked->setPickedFileNames(s.pickedFilesName);
-    if (!(s.previousFiles == m_shownPrevious)) {
-        m_shownPrevious = s.previousFiles;
-        m_form.previous->setFiles(s.previousFiles);
-    }
-    m_button->setLoading(s.isClassLoading);
-    m_button->setShare(s.isClassLoading ? shareText(s.uploadProgress, 100) : QString());
+    renderShared(s);
 }
 
 void ScheduleLiveClass::selectDate()

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "base/load_latest.h"
-#include "base/ui/base.h"
-#include "widget/inputField/previous_file_list.h"
-#include "widget/popups/class_form_fields.h"
+#include "widget/popups/class_schedule_form.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass_redux.h"
 
 #include <QDate>
 #include <QTime>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QLabel;
-class QScrollArea;
-class QToolButton;
-
 namespace ulvo {
 
-class Dropdown;
-class PickedFile;
-class ProgressButton;
-class TextFieldDefault;
 class TextFieldSuffix;
-class TextFieldWithoutSuffix;
 
 using ScheduleLiveclassStore = Store<ScheduleLiveclassAppState>;
 
@@ -33,7 +20,7 @@ using ScheduleLiveclassStore = Store<ScheduleLiveclassAppState>;
 // Schedule Class"), under a local store of its own. The caller shows it as a dialog:
 //
 //   Navigator::of(this)->showDialog(ScheduleLiveClass::getScreen({}, [] { refreshUpcoming(); }));
-class ScheduleLiveClass : public StoreScreen<ScheduleLiveclassAppState> {
+class ScheduleLiveClass : public ClassScheduleForm<ScheduleLiveclassAppState> {
     Q_OBJECT
 public:
     // What the form opens with; the defaults are a new class.
@@ -71,20 +58,13 @@ public:
     void createAssignment();
     // Sends the changed class ("Update Schedule Class").
     void updateAssignment();
-    // The main button while a request runs: nothing.
-    void defaultLoaderFunction() {}
-
-    // The form's own loads: only the latest lecture number and chapter topics may land.
-    LoadGeneration& lectureNumberLoads() { return m_lectureNumberLoads; }
-    LoadGeneration& topicLoads() { return m_topicLoads; }
 
     QDate openedOn() const { return m_openedOn; }
     QTime openedAt() const { return m_openedAt; }
 
-    QLabel* titleLabel() const { return m_title; }
-    QToolButton* closeButton() const { return m_close; }
-    QScrollArea* content() const { return m_scroll; }
-    Dropdown* subjectField() const { return m_subject; }
+    // The day and the times show what the form holds as it writes a pick (a record's
+    // "2024-05-06T00:00:00.000Z" as "2024-05-06", its "10:00:00" as "10:00"); what is sent is
+    // what the form holds.
     TextFieldSuffix* dateField() const { return m_date; }
     TextFieldSuffix* startTimeField() const { return m_startTime; }
     TextFieldSuffix* endTimeField() const { return m_endTime; }
@@ -93,35 +73,16 @@ public:
     Dropdown* chapterField() const { return m_chapter; }
     Dropdown* topicField() const { return m_topic; }
     Dropdown* courseTypeField() const { return m_courseType; }
-    TextFieldDefault* lectureField() const { return m_form.lecture; }
-    TextFieldWithoutSuffix* agendaField() const { return m_form.agenda; }
-    TextFieldWithoutSuffix* descriptionField() const { return m_form.description; }
-    PickedFile* pickedFiles() const { return m_form.picked; }
-    // One row per kept existing file, in order.
-    int previousFileCount() const { return m_form.previous->rowCount(); }
-    QString previousFileName(int row) const { return m_form.previous->name(row); }
-    QToolButton* previousFileRemove(int row) const { return m_form.previous->removeButton(row); }
-    ProgressButton* mainButton() const { return m_button; }
-
-protected:
-    void attach(const std::shared_ptr<ScheduleLiveclassStore>& store) override;
+    ProgressButton* mainButton() const { return formButton(); }
 
 private:
-    void dispatch(const Action& action);
-    void render(const ScheduleLiveclassAppState& state);
+    void render(const ScheduleLiveclassAppState& state) override;
 
     std::function<void()> m_onDone;
     bool m_isEditScreen;
     QDate m_openedOn;
     QTime m_openedAt;
-    LoadGeneration m_lectureNumberLoads;
-    LoadGeneration m_topicLoads;
-    RecList<LiveClassRoomFile> m_shownPrevious;
 
-    QLabel* m_title = nullptr;
-    QToolButton* m_close = nullptr;
-    QScrollArea* m_scroll = nullptr;
-    Dropdown* m_subject = nullptr;
     TextFieldSuffix* m_date = nullptr;
     TextFieldSuffix* m_startTime = nullptr;
     TextFieldSuffix* m_endTime = nullptr;
@@ -130,8 +91,6 @@ private:
     Dropdown* m_chapter = nullptr;
     Dropdown* m_topic = nullptr;
     Dropdown* m_courseType = nullptr;
-    ClassFormFields m_form;
-    ProgressButton* m_button = nullptr;
 };
 
 } // namespace ulvo

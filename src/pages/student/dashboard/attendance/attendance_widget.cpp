@@ -67,6 +67,7 @@ AttendanceWidget::AttendanceWidget(QWidget* parent)
     m_more->setIconSize(QSize(24, 24));
     m_more->setAutoRaise(true);
     m_more->setToolTip(QStringLiteral("More options"));
+    m_more->setAccessibleName(QStringLiteral("More options")); // an icon alone says nothing
     header->addWidget(m_more); // does nothing yet: there are no options
     column->addLayout(header);
     column->addSpacing(17);

@@ -16,6 +16,35 @@
 
 namespace ulvo {
 
+namespace {
+
+// The Tab stops under `root`, in the window's focus chain.
+std::vector<QWidget*> tabStopsUnder(QWidget* root)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* w = root->nextInFocusChain(); w != root && root->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops.push_back(w);
+    return stops;
+}
+
+// A grid made after a load joins the focus chain at the window's end, behind the bars: its
+// cards go right after the header's last control, so that Tab from the search reaches them.
+void followHeaderInTabOrder(QWidget* header, QWidget* grid)
+{
+    const std::vector<QWidget*> before = tabStopsUnder(header);
+    if (before.empty())
+        return;
+    QWidget* previous = before.back();
+    for (QWidget* stop : tabStopsUnder(grid)) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+} // namespace
+
 LibraryLectureWidget::LibraryLectureWidget(QString title, std::vector<LectureCardModel> lectures,
                                            Kind kind, QWidget* parent)
     : QFrame(parent)
@@ -113,6 +142,7 @@ void LibraryLectureWidget::showList(std::vector<LectureCardModel> lectures)
         },
         m_shown.size(), m_list->parentWidget());
     m_list->addWidget(m_grid);
+    followHeaderInTabOrder(m_header, m_grid);
 }
 
 std::vector<ULVOLectureCard*> LibraryLectureWidget::cards() const

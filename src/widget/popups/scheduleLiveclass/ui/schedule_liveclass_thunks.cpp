@@ -1,7 +1,6 @@
 #include "widget/popups/scheduleLiveclass/ui/schedule_liveclass_thunks.h"
 
 #include "apiservices/models/library/all_topic_for_chapter_request_model.h"
-#include "apiservices/models/mycourses/get_lecture_no_request_model.h"
 #include "apiservices/multipart_upload.h"
 #include "apiservices/remote_data_source.h"
 #include "base/build_settings.h"
@@ -13,6 +12,7 @@
 #include "utils/ui/toaster.h"
 #include "widget/popups/form_state_redux.h"
 #include "widget/popups/scheduleLiveclass/schedule_liveclass.h"
+#include "widget/popups/ui/class_form_thunks.h"
 #include "widget/popups/ui/form_requests.h"
 
 #include <QDebug>
@@ -24,21 +24,14 @@ using LiveClassState = ScheduleLiveclassAppState;
 
 namespace {
 
-QCoro::Task<> askLiveLectureNumber(ThunkScope<LiveClassState> scope, LoadTicket ticket)
+GetLectureNoRequestModel liveLectureNumberRequest(const LiveClassState& s)
 {
-    const LiveClassState& s = scope.store->state();
     GetLectureNoRequestModel request;
     request.classLevel = s.selectedClassLevel;
     request.classType = s.selectedCourseType;
     request.subjectName = s.selectedSubject;
     request.isSoloClass = false;
-    RemoteDataSourceImpl api;
-    const auto reply = co_await loadLatest(
-        std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
-    if (!reply)
-        co_return;
-    scope.store->dispatch(sl::UpdateLiveClassLectureNo{
-        formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
+    return request;
 }
 
 QCoro::Task<> loadChapterTopics(ThunkScope<LiveClassState> scope, QString chapterLabel,
@@ -68,15 +61,6 @@ QCoro::Task<> loadChapterTopics(ThunkScope<LiveClassState> scope, QString chapte
     scope.store->dispatch(sl::UpdateAllTopics{std::move(topics)});
 }
 
-QCoro::Task<> pickLiveFiles(ThunkScope<LiveClassState> scope)
-{
-    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
-    if (!files)
-        co_return;
-    scope.store->dispatch(sl::UpdateLiveClassPickedFiles{*files});
-    scope.store->dispatch(sl::UpdateLiveClassPickedFilesName{formstate::namesOf(*files)});
-}
-
 // Closes the form's own route if it is still open; never another one.
 void closeForm(const QPointer<QWidget>& form)
 {
@@ -90,21 +74,9 @@ QCoro::Task<> sendLiveClass(ThunkScope<LiveClassState> scope, LiveClassRequestKi
                             std::function<void()> onDone)
 {
     const auto store = scope.store;
-    store->dispatch(sl::UpdateIsClassLoading{true});
-    LiveClassRequest request = buildLiveClassRequest(store->state(), kind);
-    if (request.error) {
-        store->dispatch(*request.error);
-        co_return;
-    }
-    MultipartUpload upload = std::move(*request.upload);
-    upload.authorization = scope.authorization();
-    reportUploadShare(upload, store);
-
-    const std::function<void()> stopLoading = [store] {
-        store->dispatch(sl::UpdateIsClassLoading{false});
-    };
     const std::optional<UploadOutcome> sent =
-        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+        co_await classform::sendClassForm<LiveClassFormActions>(
+            scope, buildLiveClassRequest(store->state(), kind));
     if (!sent)
         co_return;
     const UploadOutcome& outcome = *sent;
@@ -167,16 +139,7 @@ Thunk<LiveClassState> getLectureNumber(ScheduleLiveClass* form)
 
 Thunk<LiveClassState> getLectureNumberAPI(ScheduleLiveClass* form)
 {
-    if (!form)
-        return [](std::shared_ptr<Store<LiveClassState>>) {};
-    const LoadTicket ticket = form->lectureNumberLoads().next(form);
-    return asyncThunk<LiveClassState>(
-        form,
-        {.clearLoading = sl::UpdateLiveClassLectureNo{QStringLiteral("0")},
-         .what = QStringLiteral("Lecture number")},
-        [ticket](ThunkScope<LiveClassState> scope) {
-            return askLiveLectureNumber(std::move(scope), ticket);
-        });
+    return classform::lectureNumber<LiveClassFormActions>(form, &liveLectureNumberRequest);
 }
 
 Thunk<LiveClassState> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, QString chapterLabel)
@@ -193,9 +156,7 @@ Thunk<LiveClassState> showTopicsforLiveClassByChapter(ScheduleLiveClass* form, Q
 
 Thunk<LiveClassState> pickFilesforliveclass(QWidget* context)
 {
-    return asyncThunk<LiveClassState>(
-        context, {.what = QStringLiteral("Picking files")},
-        [](ThunkScope<LiveClassState> scope) { return pickLiveFiles(std::move(scope)); });
+    return classform::pickFiles<LiveClassFormActions, LiveClassState>(context);
 }
 
 Thunk<LiveClassState> handleCreateLiveClass(QWidget* context, std::function<void()> onDone)

@@ -1,7 +1,6 @@
 #include "pages/teacher/soloclasses/scheduleSoloclass/ui/schedule_soloclass_thunks.h"
 
 #include "apiservices/models/json_read.h"
-#include "apiservices/models/mycourses/get_lecture_no_request_model.h"
 #include "apiservices/models/mycourses/physics_course_topics_request_model.h"
 #include "apiservices/multipart_upload.h"
 #include "apiservices/remote_data_source.h"
@@ -15,6 +14,7 @@
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 #include "widget/popups/form_state_redux.h"
+#include "widget/popups/ui/class_form_thunks.h"
 #include "widget/popups/ui/form_requests.h"
 
 namespace ulvo {
@@ -24,17 +24,12 @@ using S = ScheduleSoloclassAppState;
 
 namespace {
 
-QCoro::Task<> askLectureNumber(ThunkScope<S> scope, LoadTicket ticket)
+// A solo class's number names no subject, level or course type.
+GetLectureNoRequestModel soloLectureNumberRequest(const S&)
 {
     GetLectureNoRequestModel request;
     request.isSoloClass = true;
-    RemoteDataSourceImpl api;
-    const auto reply = co_await loadLatest(
-        std::move(ticket), api.getLectureNumber(std::move(request), scope.authorization()));
-    if (!reply)
-        co_return;
-    scope.store->dispatch(ss::UpdateSoloClassLectureNo{
-        formstate::nextLectureNumber(reply->response.statusCode, reply->model.data)});
+    return request;
 }
 
 QCoro::Task<> loadSoloTopics(ThunkScope<S> scope, LoadTicket ticket)
@@ -51,15 +46,6 @@ QCoro::Task<> loadSoloTopics(ThunkScope<S> scope, LoadTicket ticket)
             topics.push_back({topic.id, topic.name});
     }
     scope.store->dispatch(ss::UpdateAllTopics{std::move(topics)});
-}
-
-QCoro::Task<> pickFiles(ThunkScope<S> scope)
-{
-    const std::optional<std::vector<PlatformFile>> files = co_await pickPdfFiles(PdfPick::Several);
-    if (!files)
-        co_return;
-    scope.store->dispatch(ss::UpdateSoloClassPickedFiles{*files});
-    scope.store->dispatch(ss::UpdateSoloClassPickedFilesName{formstate::namesOf(*files)});
 }
 
 // The new room's id in a 201 answer; throws when the answer has none that is a whole number.
@@ -89,22 +75,10 @@ QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
                          std::function<void(QString)> navigateToSolo)
 {
     const auto store = scope.store;
-    store->dispatch(ss::UpdateIsClassLoading{true});
-    SoloClassRequest request = buildSoloClassRequest(store->state());
-    if (request.error) {
-        store->dispatch(*request.error);
-        co_return;
-    }
-    MultipartUpload upload = std::move(*request.upload);
-    upload.authorization = scope.authorization();
-    reportUploadShare(upload, store);
     const Sender sender = senderOf(scope);
-
-    const std::function<void()> stopLoading = [store] {
-        store->dispatch(ss::UpdateIsClassLoading{false});
-    };
     const std::optional<UploadOutcome> sent =
-        co_await sendFormUpload(std::move(upload), scope.widget, stopLoading);
+        co_await classform::sendClassForm<SoloClassFormActions>(
+            scope, buildSoloClassRequest(store->state()));
     if (!sent)
         co_return;
     const UploadOutcome& outcome = *sent;
@@ -128,14 +102,7 @@ QCoro::Task<> createRoom(ThunkScope<S> scope, DialogRoute form,
 
 Thunk<S> getLectureNumberAPI(ScheduleSoloClass* form)
 {
-    if (!form)
-        return [](std::shared_ptr<Store<S>>) {};
-    const LoadTicket ticket = form->lectureNumberLoads().next(form);
-    return asyncThunk<S>(
-        form,
-        {.clearLoading = ss::UpdateSoloClassLectureNo{QStringLiteral("0")},
-         .what = QStringLiteral("Lecture number")},
-        [ticket](ThunkScope<S> scope) { return askLectureNumber(std::move(scope), ticket); });
+    return classform::lectureNumber<SoloClassFormActions>(form, &soloLectureNumberRequest);
 }
 
 Thunk<S> showAllTopics(ScheduleSoloClass* form)
@@ -150,8 +117,7 @@ Thunk<S> showAllTopics(ScheduleSoloClass* form)
 
 Thunk<S> pickFilesforSoloclass(QWidget* context)
 {
-    return asyncThunk<S>(context, {.what = QStringLiteral("Picking files")},
-                         [](ThunkScope<S> scope) { return pickFiles(std::move(scope)); });
+    return classform::pickFiles<SoloClassFormActions, S>(context);
 }
 
 Thunk<S> handleCreateSoloClass(QWidget* context, std::function<void(QString)> navigateToSolo)
