@@ -4,6 +4,7 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "pages/common/recordingplayer/liveclasses/recording_player_desktop_screen.h"
 #include "pages/common/upcomingclasses/content_with_upcoming_panel.h"
+#include "pages/common/upcomingclasses/ui/upcoming_class_thunks.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
 #include "pages/common/upcomingsession/upcoming_session.h"
 #include "support/console_capture.h"
@@ -104,6 +105,10 @@ enum class Form { Wide, Narrow };
 
 class UpcomingPanels : public ::testing::Test {
 protected:
+    // The lists' load state lasts for the run, as the root store does, but each test's window
+    // brings a store of its own: what an earlier test left loaded is not this store's answer.
+    UpcomingPanels() { upcomingLoads().next(); }
+
     void signIn(int userType)
     {
         LoginResponseModelResult user;
