@@ -8,7 +8,9 @@
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
 # Rows with a goal of their own: cards' "a 5,000-character chat message" (words, with emojis,
-# emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine.
+# emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine;
+# long_event's "50 x 8 MB messages in 1 s" is the memory a flood of long messages costs: at most
+# 64 MiB above idle at its peak, and at most 8 MiB 5 s after.
 #
 # The socket, long-event and class_memory benchmarks need node and tests/peers/node_modules
 # (npm ci); the class_memory one runs once whatever the repetitions (50 joins and 1,000 page

@@ -252,6 +252,27 @@ function run(command) {
     case "emit":
         io.emit(command.event, ...withBuffers(command.args || []));
         break;
+    case "flood": {
+        // `count` emits of the event, spread evenly over `withinMs`; with `bytes`, each carries
+        // {"data": that many "a"s} in place of `args`. Goes on after "done"; reports
+        // {"flooded": n} once the last one is handed to socket.io.
+        const args = command.bytes ? [{ data: "a".repeat(Number(command.bytes)) }] : withBuffers(command.args || []);
+        const count = Number(command.count);
+        const within = Math.max(1, Number(command.withinMs ?? 1000));
+        const started = Date.now();
+        let sent = 0;
+        const tick = () => {
+            const due = Math.min(count, Math.ceil((count * (Date.now() - started + 1)) / within));
+            for (; sent < due; sent += 1) io.emit(command.event, ...args);
+            if (sent < count) {
+                setTimeout(tick, 5);
+            } else {
+                report({ flooded: sent, id: command.id });
+            }
+        };
+        tick();
+        break;
+    }
     case "silence":
         // Stop pinging (and timing out) every client, as a server that hung would.
         for (const socket of io.sockets.sockets.values()) {
