@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -377,8 +378,12 @@ std::vector<double> typeFor(Server& s, Client& client, int ms, bool flood, doubl
     QElapsedTimer clock;
     clock.start();
     const double cpuBefore = threadCpuSeconds();
-    while (clock.elapsed() < ms || (flood && s.floods() == floods && clock.elapsed() < 2 * ms))
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    // An event loop as the client's own runs: it sleeps while nothing comes.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (flood)
+        waitUntil([&] { return s.floods() > floods; }, ms);
     busy = (threadCpuSeconds() - cpuBefore) / (static_cast<double>(clock.elapsed()) / 1000.0);
     std::vector<double> gaps = typist.gapsPerSecond();
     // The last second is cut short.

@@ -254,7 +254,8 @@ function run(command) {
         break;
     case "flood": {
         // `count` emits of the event, spread evenly over `withinMs`; with `bytes`, each carries
-        // {"data": that many "a"s} in place of `args`. Goes on after "done"; reports
+        // {"data": that many "a"s} in place of `args`; with `numbered` (a key of the first
+        // argument), that text of the i-th emit ends in " i". Goes on after "done"; reports
         // {"flooded": n} once the last one is handed to socket.io.
         const args = command.bytes ? [{ data: "a".repeat(Number(command.bytes)) }] : withBuffers(command.args || []);
         const count = Number(command.count);
@@ -263,7 +264,14 @@ function run(command) {
         let sent = 0;
         const tick = () => {
             const due = Math.min(count, Math.ceil((count * (Date.now() - started + 1)) / within));
-            for (; sent < due; sent += 1) io.emit(command.event, ...args);
+            for (; sent < due; sent += 1) {
+                if (command.numbered) {
+                    const first = { ...args[0], [command.numbered]: args[0][command.numbered] + " " + sent };
+                    io.emit(command.event, first, ...args.slice(1));
+                } else {
+                    io.emit(command.event, ...args);
+                }
+            }
             if (sent < count) {
                 setTimeout(tick, 5);
             } else {
