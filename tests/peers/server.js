@@ -69,6 +69,11 @@ const httpServer = http.createServer((req, res) => {
         return;
     }
     const answer = () => {
+        if (canned.text !== undefined) {
+            res.writeHead(canned.status, { "Content-Type": canned.type });
+            res.end(canned.text);
+            return;
+        }
         res.writeHead(canned.status, { "Content-Type": "application/json" });
         res.end(JSON.stringify(canned.body));
     };
@@ -301,9 +306,12 @@ function run(command) {
         });
         break;
     case "http":
+        // `text` (with its content `type`, "text/html" unless given) in place of a JSON `body`.
         httpReplies.set(command.method + " " + command.path, {
             status: command.status ?? 200,
             body: command.body ?? {},
+            text: command.text,
+            type: command.type ?? "text/html",
             held: command.held === true,
         });
         break;
