@@ -237,7 +237,7 @@ thread_local const char* t_readableEnd = nullptr;
 
 bool readableAfter(std::string_view text)
 {
-    return t_readableBegin && text.data() >= t_readableBegin &&
+    return t_readableBegin && text.data() >= t_readableBegin && text.data() <= t_readableEnd &&
            static_cast<std::size_t>(t_readableEnd - text.data()) >=
                text.size() + simdjson::SIMDJSON_PADDING;
 }

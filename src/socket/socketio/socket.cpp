@@ -306,6 +306,13 @@ void Socket::onText(const QString& frame)
             m_ws->sendTextMessage(QStringLiteral("3"));
         return;
     }
+    // A frame past the limit in UTF-16 units already (its UTF-8 is never shorter) is refused
+    // before it is converted.
+    const auto units = static_cast<std::size_t>(frame.size());
+    if (mustWait() && m_readingBytes + m_waitingBytes + units > incomingLimit()) {
+        wait(Arrived{Arrived::Kind::Text, {}, {}, 0}, units);
+        return;
+    }
     // Held once, in UTF-8: its UTF-16 form goes as soon as Qt lets it go.
     QByteArray text = frame.toUtf8();
     if (mustWait()) {
