@@ -1,7 +1,8 @@
 // Memory that a class leaves behind: in the client's window, against the test's live-class server
 // (tests/peers/server.js, a real socket.io 4 server, which also serves the class record and the
 // playback page), a student opens a class's preview from the home page, joins it, lets its
-// playback page load in the web view (where the web engine runs) and leaves it, 50 times. Then
+// playback page load in the web view (where the web engine runs; the page draws a picture and
+// says so once its first frame is on screen) and leaves it once it is drawn, 50 times. Then
 // the navigation bar moves between Calendar and Home 1,000 times. Measured: the main process's
 // resident memory after each leave and each move (deleted widgets gone, freed heap given back),
 // as growth per join after the fifth and per move (least-squares slopes). Anchors: the memory one
@@ -55,6 +56,23 @@ constexpr int kMoves = 1000;
 const std::string kRecordPath = "/schedule-live-class/get-details/room-1";
 const std::string kPlaybackPath = "/api/v1/ulvo/assets/tp-1/access_tokens/";
 const std::string kPagePath = "/play/1";
+const std::string kDrawnPath = "/play/drawn";
+// A playback page that draws, and asks for kDrawnPath once its first frame is on screen (the
+// second animation frame comes after the first was drawn).
+const char* const kPlaybackPage = R"(<!doctype html>
+<html><body style="margin:0;background:#12355b">
+<canvas id="c" width="640" height="360"></canvas>
+<script>
+const g = document.getElementById("c").getContext("2d");
+g.fillStyle = "#f2c14e";
+g.fillRect(40, 40, 560, 280);
+g.fillStyle = "#12355b";
+g.font = "48px sans-serif";
+g.fillText("Live class", 200, 200);
+requestAnimationFrame(() => requestAnimationFrame(() => fetch("/play/drawn", {cache: "no-store"})));
+</script>
+</body></html>
+)";
 
 template <typename F> bool waitUntil(F done, int capMs = 20000)
 {
@@ -159,6 +177,7 @@ public:
 
     int disconnects() const { return m_disconnects; }
     int pageLoads() const { return m_pageLoads; }
+    int pagesDrawn() const { return m_pagesDrawn; }
 
 private:
     void read()
@@ -183,6 +202,8 @@ private:
                 ++m_disconnects;
             if (l.value("path", "") == kPagePath)
                 ++m_pageLoads;
+            if (l.value("path", "") == kDrawnPath)
+                ++m_pagesDrawn;
         }
     }
 
@@ -193,6 +214,7 @@ private:
     int m_done = 0;
     int m_disconnects = 0;
     int m_pageLoads = 0;
+    int m_pagesDrawn = 0;
 };
 
 // A credential store in memory: the run leaves nothing on the host.
@@ -299,11 +321,12 @@ struct Client {
         return n;
     }
 
-    // A card's tap, "Join class", the playback page, "Leave" and "Yes": true once home is back.
+    // A card's tap, "Join class", the playback page drawn, "Leave" and "Yes": true once home is
+    // back.
     bool joinAndLeave(bool waitForPage)
     {
         const int updates = peerUpdates;
-        const int pages = server.pageLoads();
+        const int drawn = server.pagesDrawn();
         const int disconnects = server.disconnects();
         auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
         pushWithoutAnimation(navigator(), preview);
@@ -313,7 +336,7 @@ struct Client {
         if (!waitUntil([&] { return onTop<ActionButtonWidget>() != nullptr; }))
             return false;
         if (waitForPage)
-            waitUntil([&] { return server.pageLoads() > pages; });
+            waitUntil([&] { return server.pagesDrawn() > drawn; });
         settle(50);
         onTop<ActionButtonWidget>()->leaveOrEndButton()->click();
         settle(20);
@@ -363,7 +386,10 @@ Server* server()
             made->serve(
                 "POST", kPlaybackPath, 201,
                 Json{{"playback_url", made->url().toStdString() + kPagePath}, {"code", "c1"}}) &&
-            made->serve("GET", kPagePath, 200, Json::object()) &&
+            made->run(Json{{"cmd", "http"},
+                           {"method", "GET"},
+                           {"path", kPagePath},
+                           {"text", kPlaybackPage}}) &&
             // Rated already: no rating dialog over the home page.
             made->run(
                 Json{{"cmd", "reply"},
@@ -387,10 +413,12 @@ void BM_JoinAndLeave(benchmark::State& state)
         Client client(*s);
         std::vector<double> resident;
         std::vector<double> heap;
+        const int drawnBefore = s->pagesDrawn();
         const int pagesBefore = s->pageLoads();
         for (int i = 0; i < kJoins; ++i) {
             settle(50);
-            if (!client.joinAndLeave(i < 3 || s->pageLoads() > pagesBefore)) {
+            // Where the web engine draws nothing, only the first joins wait for it.
+            if (!client.joinAndLeave(i < 3 || s->pagesDrawn() > drawnBefore)) {
                 state.SkipWithError("a join or its leave did not complete");
                 return;
             }
@@ -404,6 +432,7 @@ void BM_JoinAndLeave(benchmark::State& state)
         state.counters["heap_KiB_per_join"] = slope(steadyHeap);
         state.counters["rss_growth_KiB"] = steady.back() - steady.front();
         state.counters["page_loads"] = s->pageLoads() - pagesBefore;
+        state.counters["pages_drawn"] = s->pagesDrawn() - drawnBefore;
         state.counters["routes_after"] = static_cast<double>(client.navigator()->routes().size());
     }
 }
@@ -432,13 +461,13 @@ void BM_OpenClass(benchmark::State& state)
         settle(200);
         const double before = residentKiB();
         const int updates = client.peerUpdates;
-        const int pages = s->pageLoads();
+        const int drawn = s->pagesDrawn();
         auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
         pushWithoutAnimation(client.navigator(), preview);
         waitUntil([&] { return client.peerUpdates > updates; });
         preview->detailColumn()->joinButton()->click();
         waitUntil([&] { return client.onTop<ActionButtonWidget>() != nullptr; });
-        waitUntil([&] { return s->pageLoads() > pages; });
+        waitUntil([&] { return s->pagesDrawn() > drawn; });
         settle(200);
         state.counters["rss_KiB_open"] = residentKiB() - before;
         leaveRoomHandler(client.store, LeaveReason::OwnLeave);

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -57,22 +59,24 @@ double statusMiB(const char* field)
     return 0;
 }
 
-// Starts counting the peak of resident memory afresh; what the process holds now.
+// Starts counting the peak of resident memory afresh; what the process holds now, once freed
+// heap has gone back.
 double resetPeak()
 {
+    ::malloc_trim(0);
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
     return statusMiB("VmRSS");
 }
 
-// The hostile server, once for the program, stopped by its pid at the end.
-class Hostile {
+// A server of tests/peers, once for the program, stopped by its pid at the end.
+class Peer {
 public:
-    bool start()
+    bool start(const char* script)
     {
         m_process.setProgram(QStringLiteral("node"));
-        m_process.setArguments({QStringLiteral(ULVO_PEERS_DIR "/hostile.js"),
+        m_process.setArguments({QStringLiteral(ULVO_PEERS_DIR "/") + QLatin1String(script),
                                 QStringLiteral("--max-payload"), QString::number(kLimit),
                                 QStringLiteral("--lifetime"), QStringLiteral("3600")});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -83,7 +87,7 @@ public:
         m_port = line ? line->value("port", 0) : 0;
         return m_port > 0;
     }
-    ~Hostile()
+    ~Peer()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
@@ -123,14 +127,28 @@ private:
     int m_port = 0;
 };
 
-Hostile* hostile()
+Peer* hostile()
 {
-    static std::unique_ptr<Hostile> server;
+    static std::unique_ptr<Peer> server;
     static bool tried = false;
     if (!tried) {
         tried = true;
-        auto made = std::make_unique<Hostile>();
-        if (made->start())
+        auto made = std::make_unique<Peer>();
+        if (made->start("hostile.js"))
+            server = std::move(made);
+    }
+    return server.get();
+}
+
+// The test's socket.io server (a real one), for the flood.
+Peer* socketIoServer()
+{
+    static std::unique_ptr<Peer> server;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto made = std::make_unique<Peer>();
+        if (made->start("server.js"))
             server = std::move(made);
     }
     return server.get();
@@ -173,7 +191,7 @@ std::string longPollFrame()
 
 void BM_LongEventFromTheServer(benchmark::State& state)
 {
-    Hostile* server = hostile();
+    Peer* server = hostile();
     if (!server) {
         state.SkipWithError("the hostile server did not start (node, tests/peers)");
         return;
@@ -255,6 +273,106 @@ BENCHMARK(BM_LongEventInline)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// 50 messages of 8 MB within one second from the test's socket.io server, each within the
+// message limit, read by a socket whose listener drops them: the transport's own cost. Measured:
+// the peak of resident memory above what the connected socket held before, and what it still
+// holds 5 s after the last message was read (or the connection closed).
+constexpr int kFloodMessages = 50;
+constexpr int kFloodBytes = 8 * 1000 * 1000;
+
+void BM_FloodOfLongMessages(benchmark::State& state)
+{
+    Peer* server = socketIoServer();
+    if (!server) {
+        state.SkipWithError("the test server did not start (node, tests/peers)");
+        return;
+    }
+    double peak = 0;
+    double after = 0;
+    int read = 0;
+    bool closed = false;
+    int floods = 0;
+    for (auto _ : state) {
+        SocketOptions options;
+        options.url = QUrl(server->url());
+        options.auth = Json{{"secret_token", "peer-token"}};
+        options.maxMessageBytes = static_cast<std::size_t>(kLimit);
+        auto socket = std::make_unique<Socket>(std::move(options));
+        read = 0;
+        closed = false;
+        socket->on(QStringLiteral("flood"), [&read](const Args&) { ++read; });
+        socket->on(QStringLiteral("disconnect"), [&closed](const Args&) { closed = true; });
+        socket->connect();
+        if (!waitUntil([&] { return socket->connected(); })) {
+            state.SkipWithError("no connection");
+            return;
+        }
+        QElapsedTimer settled;
+        settled.start();
+        waitUntil([&] { return settled.elapsed() > 200; });
+        const double before = resetPeak();
+        const int id = ++floods;
+        server->send(Json{{"cmd", "flood"},
+                          {"event", "flood"},
+                          {"count", kFloodMessages},
+                          {"bytes", kFloodBytes},
+                          {"withinMs", 1000},
+                          {"id", id}});
+        if (!server->nextLine([id](const json::Value& l) {
+                return l.contains("flooded") && l.value("id", 0) == id;
+            })) {
+            state.SkipWithError("the server did not send the flood");
+            return;
+        }
+        if (!waitUntil([&] { return read == kFloodMessages || closed; }, 60000)) {
+            state.SkipWithError("the flood was neither read nor refused");
+            return;
+        }
+        peak = std::max(peak, statusMiB("VmHWM") - before);
+        QElapsedTimer later;
+        later.start();
+        waitUntil([&] { return later.elapsed() > 5000; }, 6000);
+        after = std::max(after, statusMiB("VmRSS") - before);
+        socket.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["after_5s_MiB"] = after;
+    state.counters["read"] = read;
+    state.counters["closed"] = closed ? 1 : 0;
+}
+BENCHMARK(BM_FloodOfLongMessages)
+    ->Name("flood_50x8MB/client")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One such message decoded and read on the UI thread in one go, the plain way.
+void BM_OneFloodMessageInline(benchmark::State& state)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        const double before = resetPeak();
+        {
+            const QString frame = QStringLiteral("2[\"flood\",{\"data\":\"") +
+                                  QString(kFloodBytes, QLatin1Char('a')) + QStringLiteral("\"}]");
+            const std::string utf8 = frame.toStdString();
+            PacketDecoder decoder(static_cast<std::size_t>(kLimit));
+            auto decoded = decoder.addText(utf8);
+            if (!decoded.packet) {
+                state.SkipWithError("the frame did not decode");
+                return;
+            }
+            benchmark::DoNotOptimize(decoded.packet->data[1]["data"].text().size());
+        }
+        peak = std::max(peak, statusMiB("VmHWM") - before);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_OneFloodMessageInline)
+    ->Name("flood_50x8MB/one_message_decoded_inline")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 [[maybe_unused]] const bool kFigures =
     bench::figure({"11 MB poll event, longest stall",
                    {"long_poll_event/client", "stall_ms"},
@@ -267,7 +385,19 @@ BENCHMARK(BM_LongEventInline)
                    {"long_poll_event/decoded_on_the_ui_thread", "peak_MiB"},
                    "MiB",
                    "< 64 MiB above before",
-                   [](double client, double) { return client < 64; }});
+                   [](double client, double) { return client < 64; }}) &&
+    bench::figure({"50 x 8 MB messages in 1 s, peak memory",
+                   {"flood_50x8MB/client", "peak_MiB"},
+                   {"flood_50x8MB/one_message_decoded_inline", "peak_MiB"},
+                   "MiB",
+                   "<= 64 MiB above idle",
+                   [](double client, double) { return client <= 64; }}) &&
+    bench::figure({"50 x 8 MB messages in 1 s, memory 5 s after",
+                   {"flood_50x8MB/client", "after_5s_MiB"},
+                   {"flood_50x8MB/one_message_decoded_inline", "peak_MiB"},
+                   "MiB",
+                   "<= 8 MiB above idle",
+                   [](double client, double) { return client <= 8; }});
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The page moves a teacher makes most, as the user feels them: from the click to the first
-// paint of the next page that shows what its first answers brought. The whole client window,
+// paint of the next page that shows what its first answers brought, and to the last frame that
+// follows (the home's chart draws its ring in after its answer). The whole client window,
 // offscreen at 1280 x 800, over a backend on 127.0.0.1 that answers at once with sample data:
 // sign-in to the home, the home to "Courses", "Courses" back to the home, and a chapter of the
 // Physics course to its topics. Beside the same kind of move done the plain way: a button that
@@ -58,6 +59,8 @@ using Json = nlohmann::ordered_json;
 
 // No move waits longer than this; a move that does fails its benchmark.
 constexpr qint64 kMoveCapMs = 10000;
+// A window that has drawn nothing for this long has drawn the move's last frame.
+constexpr qint64 kQuietMs = 300;
 
 // ---- The backend ---------------------------------------------------------------------------
 
@@ -403,19 +406,33 @@ public:
         }
         while (m_doneNs < 0 && m_clock.elapsed() < kMoveCapMs)
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        // Then the frames that follow it (the home's chart draws its ring in), to the last one:
+        // the window has drawn nothing for kQuietMs.
+        m_lastFrameNs = m_doneNs;
+        while (m_doneNs >= 0 && m_clock.elapsed() < kMoveCapMs &&
+               m_clock.nsecsElapsed() - m_lastFrameNs < kQuietMs * 1000000)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         m_armed = false;
         const double seconds = static_cast<double>(m_doneNs) / 1e9;
         settle();
         return m_doneNs < 0 ? -1 : seconds;
     }
+    // The last move's time from its click to the end of its last frame, in seconds.
+    double lastFrameSeconds() const { return static_cast<double>(m_lastFrameNs) / 1e9; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The window's paint: the whole frame is drawn while it is handled.
-        if (!m_armed || m_doneNs >= 0 || event->type() != QEvent::UpdateRequest ||
-            watched != m_window || m_answersNeeded < 0 ||
-            m_finished - m_finishedAtClick < m_answersNeeded || !ready())
+        if (!m_armed || event->type() != QEvent::UpdateRequest || watched != m_window ||
+            m_answersNeeded < 0)
+            return false;
+        if (m_doneNs >= 0) {
+            static_cast<QObject*>(m_window)->event(event);
+            m_lastFrameNs = m_clock.nsecsElapsed();
+            return true;
+        }
+        if (m_finished - m_finishedAtClick < m_answersNeeded || !ready())
             return false;
         static_cast<QObject*>(m_window)->event(event);
         m_doneNs = m_clock.nsecsElapsed();
@@ -436,6 +453,7 @@ private:
     int m_finishedAtClick = 0;
     int m_answersNeeded = -1;
     qint64 m_doneNs = -1;
+    qint64 m_lastFrameNs = -1;
     bool m_armed = false;
 };
 
@@ -590,6 +608,7 @@ void measureMove(benchmark::State& state, const std::function<bool()>& prepare,
         state.SkipWithError("the move never reached its page");
         return;
     }
+    double lastFrames = 0;
     for (auto _ : state) {
         if (!prepare()) {
             state.SkipWithError("the window never reached the move's start");
@@ -601,8 +620,11 @@ void measureMove(benchmark::State& state, const std::function<bool()>& prepare,
             return;
         }
         state.SetIterationTime(seconds);
+        lastFrames += client.clock().lastFrameSeconds() * 1000.0;
     }
     state.counters["requests"] = answers;
+    state.counters["last_frame_ms"] =
+        benchmark::Counter(lastFrames, benchmark::Counter::kAvgIterations);
 }
 
 void BM_SignInToHome(benchmark::State& state)
@@ -717,6 +739,7 @@ void BM_PlainMove(benchmark::State& state)
         state.SkipWithError("the plain move never ended");
         return;
     }
+    double lastFrames = 0;
     for (auto _ : state) {
         prepare();
         const double seconds = clock.time([&] { clickOn(first); }, shown, answers);
@@ -725,7 +748,10 @@ void BM_PlainMove(benchmark::State& state)
             return;
         }
         state.SetIterationTime(seconds);
+        lastFrames += clock.lastFrameSeconds() * 1000.0;
     }
+    state.counters["last_frame_ms"] =
+        benchmark::Counter(lastFrames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlainMove)
     ->Name("move_plain/qt")
@@ -739,12 +765,20 @@ void addFigures()
 {
     const bool onX = qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
     const auto row = [onX](const char* move, const char* benchmark) {
-        bench::figure({std::string("move: ") + move + (onX ? " (X)" : " (offscreen)"),
+        const std::string where = onX ? " (X)" : " (offscreen)";
+        bench::figure({std::string("move: ") + move + ", answers painted" + where,
                        {benchmark, ""},
                        {"move_plain/qt", ""},
                        "ms",
                        onX ? "-" : "<= 100 ms",
                        onX ? nullptr : bench::atMost(100)});
+        // The home's chart draws its ring in over 150 ms after that.
+        bench::figure({std::string("move: ") + move + ", last frame" + where,
+                       {benchmark, "last_frame_ms"},
+                       {"move_plain/qt", "last_frame_ms"},
+                       "ms",
+                       "-",
+                       nullptr});
     };
     row("sign-in to home", "move_sign_in_to_home/client");
     row("home to Courses", "move_home_to_courses/client");

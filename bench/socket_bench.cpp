@@ -2,7 +2,8 @@
 // server): a small event with its acknowledgement, and the in-class upload (an event carrying a
 // 100 KB file) with its acknowledgement; beside node's socket.io client on the same server
 // (tests/peers/bench_client.js), batches of both interleaved. Figures are the medians over the
-// repetitions of each batch's p50 and p99.
+// repetitions of each batch's p50 and p99, over 1000 round trips a batch (so that the p99 is not
+// the slowest one).
 #include "bench_pairs.h"
 
 #include "socket/socketio/socket.h"
@@ -22,7 +23,7 @@ using namespace ulvo;
 using namespace ulvo::socketio;
 using json::Json;
 
-constexpr int kRounds = 50;
+constexpr int kRounds = 1000;
 constexpr int kUploadBytes = 100 * 1024;
 
 // Runs the event loop until `done` holds, at most `capMs`.

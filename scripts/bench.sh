@@ -8,11 +8,16 @@
 #   BENCH_REPETITIONS=9 bash scripts/bench.sh
 #
 # Rows with a goal of their own: cards' "a 5,000-character chat message" (words, with emojis,
-# emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine.
+# emojis alone) is the stall one long message causes in the chat list: <= 50 ms on a quiet machine;
+# long_event's "50 x 8 MB messages in 1 s" is the memory a flood of long messages costs: at most
+# 64 MiB above idle at its peak, and at most 8 MiB 5 s after; chat's "chat flood: typing's longest
+# gap" is how long a key typed into the chat waits while 100,000 messages come in a minute (keys
+# 25 ms apart): at most 50 ms.
 #
-# The socket, long-event and class_memory benchmarks need node and tests/peers/node_modules
-# (npm ci); the class_memory one runs once whatever the repetitions (50 joins and 1,000 page
-# moves are its sample) and loads the web view where QtWebEngine runs. The
+# The socket, long-event, chat and class_memory benchmarks need node and tests/peers/node_modules
+# (npm ci); the chat and class_memory ones run once whatever the repetitions (a minute of typing
+# in a flood; 50 joins and 1,000 page moves are their samples), and class_memory loads the web
+# view where QtWebEngine runs. The
 # start-up benchmark launches the client, a bare Qt window (without and with shared GL contexts)
 # and the sign-in form built from plain Qt widgets on the offscreen platform, then again on X
 # under xvfb-run (xvfb installed); the page moves run offscreen, then on X too. Full output:

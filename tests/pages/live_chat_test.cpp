@@ -250,16 +250,16 @@ TEST_F(LiveChatTest, AMessageIntoAFullWindowStillScrollsAndKeepsTheOtherRows)
     for (int i = 0; i < 51; ++i)
         full.push_back(ownChatMessage(QStringLiteral("message %1").arg(i)));
     store->dispatch(chat::UpdateChatMessages{full});
-    test::settleEvents();
+    // Drawn at the next frame.
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 51; }));
     const std::vector<LiveChatCard*> before = chat->messageList()->cards();
-    ASSERT_EQ(before.size(), 51u);
     ASSERT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
     bar(chat)->setValue(0);
 
     ASSERT_TRUE(peerSays("one more"));
-    ASSERT_TRUE(waitUntil([this] {
-        const auto& m = store->state().chatWidgetAppState.chatMessages;
-        return !m.empty() && m.back()->msg == QStringLiteral("one more");
+    ASSERT_TRUE(waitUntil([chat] {
+        const std::vector<LiveChatCard*> cards = chat->messageList()->cards();
+        return !cards.empty() && cards.back()->message() == QStringLiteral("one more");
     }));
     const std::vector<LiveChatCard*> after = chat->messageList()->cards();
     ASSERT_EQ(after.size(), 51u);
@@ -267,6 +267,28 @@ TEST_F(LiveChatTest, AMessageIntoAFullWindowStillScrollsAndKeepsTheOtherRows)
     EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin()));
     EXPECT_EQ(after.back()->message(), QStringLiteral("one more"));
     EXPECT_EQ(after.back()->name(), QStringLiteral("Ravi"));
+    EXPECT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
+}
+
+TEST_F(LiveChatTest, AFloodFromTheServerEndsWithItsLastMessagesListedInOrder)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    const Json message{{"msg", "m"}, {"peerDetails", {{"id", "p2"}, {"name", "Ravi"}}}};
+    ASSERT_TRUE(peer.run(Json{{"cmd", "flood"},
+                              {"event", "chat_msg_from_server"},
+                              {"args", Json::array({message})},
+                              {"numbered", "msg"},
+                              {"count", 300},
+                              {"withinMs", 200}}));
+    ASSERT_TRUE(waitUntil([chat] {
+        const std::vector<LiveChatCard*> cards = chat->messageList()->cards();
+        return !cards.empty() && cards.back()->message() == QStringLiteral("m 299");
+    }));
+    Listed expected;
+    for (int i = 249; i < 300; ++i)
+        expected.emplace_back(QStringLiteral("Ravi"), QStringLiteral("m %1").arg(i));
+    EXPECT_EQ(listed(chat), expected);
     EXPECT_TRUE(waitUntil([chat] { return atEnd(chat); }, 3000));
 }
 

@@ -69,6 +69,11 @@ const httpServer = http.createServer((req, res) => {
         return;
     }
     const answer = () => {
+        if (canned.text !== undefined) {
+            res.writeHead(canned.status, { "Content-Type": canned.type });
+            res.end(canned.text);
+            return;
+        }
         res.writeHead(canned.status, { "Content-Type": "application/json" });
         res.end(JSON.stringify(canned.body));
     };
@@ -261,6 +266,35 @@ function run(command) {
     case "emit":
         io.emit(command.event, ...withBuffers(command.args || []));
         break;
+    case "flood": {
+        // `count` emits of the event, spread evenly over `withinMs`; with `bytes`, each carries
+        // {"data": that many "a"s} in place of `args`; with `numbered` (a key of the first
+        // argument), that text of the i-th emit ends in " i". Goes on after "done"; reports
+        // {"flooded": n} once the last one is handed to socket.io.
+        const args = command.bytes ? [{ data: "a".repeat(Number(command.bytes)) }] : withBuffers(command.args || []);
+        const count = Number(command.count);
+        const within = Math.max(1, Number(command.withinMs ?? 1000));
+        const started = Date.now();
+        let sent = 0;
+        const tick = () => {
+            const due = Math.min(count, Math.ceil((count * (Date.now() - started + 1)) / within));
+            for (; sent < due; sent += 1) {
+                if (command.numbered) {
+                    const first = { ...args[0], [command.numbered]: args[0][command.numbered] + " " + sent };
+                    io.emit(command.event, first, ...args.slice(1));
+                } else {
+                    io.emit(command.event, ...args);
+                }
+            }
+            if (sent < count) {
+                setTimeout(tick, 5);
+            } else {
+                report({ flooded: sent, id: command.id });
+            }
+        };
+        tick();
+        break;
+    }
     case "silence":
         // Stop pinging (and timing out) every client, as a server that hung would.
         for (const socket of io.sockets.sockets.values()) {
@@ -292,9 +326,12 @@ function run(command) {
         break;
     }
     case "http":
+        // `text` (with its content `type`, "text/html" unless given) in place of a JSON `body`.
         httpReplies.set(command.method + " " + command.path, {
             status: command.status ?? 200,
             body: command.body ?? {},
+            text: command.text,
+            type: command.type ?? "text/html",
             held: command.held === true,
         });
         break;

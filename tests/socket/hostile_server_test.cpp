@@ -68,10 +68,11 @@ protected:
     }
 
     bool startPeer(const QString& handshake = QStringLiteral("full"),
-                   std::int64_t maxPayload = 1000000)
+                   std::int64_t maxPayload = 1000000,
+                   const QString& script = QStringLiteral("hostile.js"))
     {
         SocketPeer::Options options;
-        options.script = QStringLiteral("hostile.js");
+        options.script = script;
         options.maxPayload = maxPayload;
         options.extraArgs = {QStringLiteral("--handshake"), handshake};
         peer = std::make_unique<SocketPeer>(options);
@@ -82,12 +83,12 @@ protected:
     {
         SocketOptions options;
         options.url = peer->url();
-        options.auth = Json{{"secret_token", "t"}};
+        options.auth = Json{{"secret_token", peer->token().toStdString()}};
         options.connectTimeout = connectTimeout;
         socket = std::make_unique<Socket>(std::move(options));
         for (const char* name :
              {"connect", "disconnect", "connect_error", "after", "chat_msg_from_server",
-              "new_peer_joined", "question_sent_from_server"}) {
+              "new_peer_joined", "question_sent_from_server", "flood"}) {
             const QString event = QString::fromLatin1(name);
             socket->on(event, [this, event](const Args& args) { raised.push_back({event, args}); });
         }
@@ -256,7 +257,7 @@ TEST_F(HostileServer, MoreThanAMessageLimitArrivingWhileALongOneIsReadClosesTheC
     ASSERT_TRUE(startPeer(QStringLiteral("full"), 16 * 1024 * 1024));
     ASSERT_TRUE(connectSocket());
     HeldWorkers workers;
-    // Three of about 11 MB: the first is read, the second waits, the third is one too many.
+    // Three of about 11 MB: the first is read, and the second is more than the limit with it.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(
             command(Json{{"cmd", "longPoll"}, {"answers", 1000000}, {"answer", "answer A"}}));
@@ -273,6 +274,30 @@ TEST_F(HostileServer, MoreThanAMessageLimitArrivingWhileALongOneIsReadClosesTheC
         QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
     ASSERT_TRUE(waitUntil([&] { return marker; }));
     EXPECT_EQ(count("question_sent_from_server"), 0);
+}
+
+TEST_F(HostileServer, WhatWaitsBehindALongMessageCountsWithItAgainstTheLimit)
+{
+    // The real socket.io server floods three messages of 6 MB, each within the 16 MiB limit.
+    ASSERT_TRUE(startPeer(QStringLiteral("full"), 16 * 1024 * 1024, QStringLiteral("server.js")));
+    ASSERT_TRUE(connectSocket());
+    ASSERT_EQ(socket->incomingLimit(), 16u * 1024 * 1024);
+    HeldWorkers workers;
+    ASSERT_TRUE(command(Json{
+        {"cmd", "flood"}, {"event", "flood"}, {"count", 3}, {"bytes", 6000000}, {"withinMs", 1}}));
+    // The first is being read; the second waits; the third would hold 18 MB from the server.
+    ASSERT_TRUE(waitUntil([&] { return count("disconnect") == 1; }));
+    EXPECT_EQ(last("disconnect")->args.at(0), "parse error");
+    EXPECT_EQ(consoleLines("while a long message was read"), 1)
+        << capture.messages().join('\n').toStdString();
+
+    workers.release();
+    QThreadPool::globalInstance()->waitForDone();
+    bool marker = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(waitUntil([&marker] { return marker; }));
+    EXPECT_EQ(count("flood"), 0);
 }
 
 TEST_F(HostileServer, AHandshakeThatNeverCompletesFailsAfterTheTimeoutAndDropsHeldEmits)

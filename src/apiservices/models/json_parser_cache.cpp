@@ -1,5 +1,6 @@
 #include "apiservices/models/json_parser_cache.h"
 
+#include "base/heap_release.h"
 #include "platform/platform.h"
 #include "platform/timer_source.h"
 
@@ -63,6 +64,7 @@ void releaseIdleParsers()
         }
     }
     std::erase_if(all.parsers, [](const std::weak_ptr<ParserSlot>& s) { return s.expired(); });
+    releaseFreedHeapSoon();
 }
 
 void restartQuietSpell()
@@ -86,7 +88,7 @@ void startQuietSpell()
 } // namespace
 
 simdjson::error_code parseLargeText(dom::document& document, std::string_view text,
-                                    std::size_t maxDepth)
+                                    std::size_t maxDepth, bool inPlace)
 {
     simdjson::error_code error = simdjson::SUCCESS;
     {
@@ -100,7 +102,8 @@ simdjson::error_code parseLargeText(dom::document& document, std::string_view te
         }
         // It grows to a larger text by itself.
         if (!error)
-            error = slot.parser->parse_into_document(document, text.data(), text.size()).error();
+            error = slot.parser->parse_into_document(document, text.data(), text.size(), !inPlace)
+                        .error();
         if (error == simdjson::MEMALLOC)
             slot.parser.reset();
     }

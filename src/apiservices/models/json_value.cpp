@@ -231,12 +231,24 @@ bool containsBinary(const Json& value)
 
 constexpr std::size_t kSharedParserBytes = 4 * 1024 * 1024;
 
+// The readable region of this thread's ReadableUpTo, if one stands.
+thread_local const char* t_readableBegin = nullptr;
+thread_local const char* t_readableEnd = nullptr;
+
+bool readableAfter(std::string_view text)
+{
+    return t_readableBegin && text.data() >= t_readableBegin && text.data() <= t_readableEnd &&
+           static_cast<std::size_t>(t_readableEnd - text.data()) >=
+               text.size() + simdjson::SIMDJSON_PADDING;
+}
+
 // One parser per thread and depth for everyday texts; its buffers grow to the largest text it
 // read, so bigger texts go to a parser kept for them (json_parser_cache).
 simdjson::error_code parseInto(Document& doc, std::string_view text, std::size_t maxDepth)
 {
+    const bool inPlace = readableAfter(text);
     if (text.size() > kSharedParserBytes)
-        return parseLargeText(doc.dom, text, maxDepth);
+        return parseLargeText(doc.dom, text, maxDepth, inPlace);
     thread_local std::unique_ptr<dom::parser> parsers[2];
     std::unique_ptr<dom::parser>& shared = parsers[maxDepth > std::size_t(kMaxDepth) ? 1 : 0];
     if (!shared) {
@@ -246,7 +258,7 @@ simdjson::error_code parseInto(Document& doc, std::string_view text, std::size_t
             return error;
         }
     }
-    return shared->parse_into_document(doc.dom, text.data(), text.size()).error();
+    return shared->parse_into_document(doc.dom, text.data(), text.size(), !inPlace).error();
 }
 
 // The deepest nesting of lists and objects, counted as the limit counts it.
@@ -635,6 +647,20 @@ std::ostream& operator<<(std::ostream& out, const Value& value)
 void to_json(Json& out, const Value& value)
 {
     toTree(out, ValueAccess::doc(value), ValueAccess::element(value));
+}
+
+ReadableUpTo::ReadableUpTo(const char* begin, const char* end)
+    : m_previousBegin(t_readableBegin)
+    , m_previousEnd(t_readableEnd)
+{
+    t_readableBegin = begin;
+    t_readableEnd = end;
+}
+
+ReadableUpTo::~ReadableUpTo()
+{
+    t_readableBegin = m_previousBegin;
+    t_readableEnd = m_previousEnd;
 }
 
 std::optional<Value> tryParse(std::string_view text)

@@ -175,6 +175,21 @@ template <> std::uint64_t Value::get<std::uint64_t>() const;
 template <> double Value::get<double>() const;
 template <> std::string Value::get<std::string>() const;
 
+// While one stands on a thread, the texts read there that lie inside [begin, end) with room
+// for the parser's look-ahead before `end` are read where they lie instead of from a copy: a
+// long text is held once. The bytes up to `end` must be readable.
+class ReadableUpTo {
+public:
+    ReadableUpTo(const char* begin, const char* end);
+    ~ReadableUpTo();
+    ReadableUpTo(const ReadableUpTo&) = delete;
+    ReadableUpTo& operator=(const ReadableUpTo&) = delete;
+
+private:
+    const char* m_previousBegin;
+    const char* m_previousEnd;
+};
+
 // JSON text as a value, nested no deeper than kMaxDepth; nullopt for anything the fast parser
 // refuses, whether or not it is JSON. The one reading entry point (json_read.h) decides then.
 std::optional<Value> tryParse(std::string_view text);

@@ -1,5 +1,6 @@
 #include "socket/socketio/socket.h"
 
+#include "base/heap_release.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "base/worker_thread.h"
@@ -35,23 +36,27 @@ struct ReadAway {
 };
 
 // Made outside the coroutine that runs it: g++ 12 destroys a capturing lambda made within a
-// co_await's expression twice.
-std::function<void()> readingAwayJob(std::shared_ptr<ReadAway> out, QString frame, std::string utf8,
+// co_await's expression twice. `frame` is the whole text frame in UTF-8.
+std::function<void()> readingAwayJob(std::shared_ptr<ReadAway> out, QByteArray frame,
                                      std::size_t limit)
 {
-    return
-        [out = std::move(out), frame = std::move(frame), utf8 = std::move(utf8), limit]() mutable {
-            try {
-                std::string text = utf8.empty() ? frame.toStdString() : std::move(utf8);
-                frame = QString(); // its UTF-16 copy goes as soon as the UTF-8 is there
-                const std::string_view rest = std::string_view(text).substr(1);
-                out->bytes = rest.size();
-                out->packet = decodePacket(rest, &out->error, limit);
-            } catch (const std::exception&) {
-                out->packet.reset();
-                out->error = "the message could not be read";
-            }
-        };
+    return [out = std::move(out), frame = std::move(frame), limit]() mutable {
+        try {
+            // Read where it lies: the frame has room after its text (see readAway).
+            const json::ReadableUpTo inPlace(frame.constData(),
+                                             frame.constData() + frame.capacity());
+            const std::string_view rest =
+                std::string_view(frame.constData(), static_cast<std::size_t>(frame.size()))
+                    .substr(1);
+            out->bytes = rest.size();
+            out->packet = decodePacket(rest, &out->error, limit);
+        } catch (const std::exception&) {
+            out->packet.reset();
+            out->error = "the message could not be read";
+        }
+        // Its text goes here, with the thread that read it, not with the UI thread's next turn.
+        frame = QByteArray();
+    };
 }
 
 QCoro::Task<> readOnWorker(std::function<void()> job, std::function<void()> done)
@@ -63,6 +68,9 @@ QCoro::Task<> readOnWorker(std::function<void()> job, std::function<void()> done
     }
     done();
 }
+
+// What the JSON parser may read past the end of a text.
+constexpr qsizetype kParserLookAhead = 64;
 
 std::size_t clampLimit(std::int64_t advertised, std::size_t ceiling)
 {
@@ -90,6 +98,8 @@ Socket::Socket(SocketOptions options)
     : m_options(std::move(options))
     , m_nsp(m_options.nsp.isEmpty() ? std::string("/") : m_options.nsp.toStdString())
 {
+    // A server may send long messages in a row: what each took goes back when it is read.
+    mapLargeBlocksApart();
 }
 
 Socket::~Socket()
@@ -218,10 +228,12 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack, Sen
 void Socket::setIncomingLimit(std::size_t bytes)
 {
     m_decoder.setMaxMessageBytes(bytes);
-    // Qt refuses a longer frame or message before buffering it, and closes the connection.
+    // Qt refuses a longer frame or message before buffering it, and closes the connection; it
+    // reads no further ahead than one such message, so a flood waits in the network, not here.
     if (m_ws) {
         m_ws->setMaxAllowedIncomingFrameSize(bytes);
         m_ws->setMaxAllowedIncomingMessageSize(bytes);
+        m_ws->setReadBufferSize(static_cast<qint64>(bytes + kFrameHeadBytes));
     }
 }
 
@@ -294,11 +306,21 @@ void Socket::onText(const QString& frame)
             m_ws->sendTextMessage(QStringLiteral("3"));
         return;
     }
-    if (mustWait()) {
-        wait(Arrived{Arrived::Kind::Text, frame, {}, 0}, static_cast<std::size_t>(frame.size()));
+    // A frame past the limit in UTF-16 units already (its UTF-8 is never shorter) is refused
+    // before it is converted.
+    const auto units = static_cast<std::size_t>(frame.size());
+    if (mustWait() && m_readingBytes + m_waitingBytes + units > incomingLimit()) {
+        wait(Arrived{Arrived::Kind::Text, {}, {}, 0}, units);
         return;
     }
-    readText(frame);
+    // Held once, in UTF-8: its UTF-16 form goes as soon as Qt lets it go.
+    QByteArray text = frame.toUtf8();
+    if (mustWait()) {
+        const auto bytes = static_cast<std::size_t>(text.size());
+        wait(Arrived{Arrived::Kind::Text, std::move(text), {}, 0}, bytes);
+        return;
+    }
+    readText(std::move(text));
 }
 
 void Socket::onBinary(const QByteArray& frame)
@@ -322,8 +344,9 @@ void Socket::onTransportGone()
 
 void Socket::wait(Arrived arrived, std::size_t bytes)
 {
-    // Another message's worth at most: a server that sends more meanwhile is flooding.
-    if (m_waitingBytes + bytes > incomingLimit()) {
+    // Another message's worth at most, with the one being read: a server that sends more
+    // meanwhile is flooding.
+    if (m_readingBytes + m_waitingBytes + bytes > incomingLimit()) {
         qCWarning(lcLive).noquote()
             << "The server sent more than" << incomingLimit()
             << "bytes while a long message was read; the connection is closed";
@@ -339,7 +362,7 @@ void Socket::handle(Arrived arrived)
 {
     switch (arrived.kind) {
     case Arrived::Kind::Text:
-        readText(arrived.text);
+        readText(std::move(arrived.text));
         return;
     case Arrived::Kind::Binary:
         handleDecoded(m_decoder.addBinary(arrived.bytes));
@@ -365,9 +388,9 @@ void Socket::handleWaiting()
     }
 }
 
-void Socket::readText(const QString& frameText)
+void Socket::readText(QByteArray frame)
 {
-    const auto type = static_cast<EngineType>(frameText.front().toLatin1());
+    const auto type = static_cast<EngineType>(frame.front());
     switch (type) {
     case EngineType::Open:
     case EngineType::Message:
@@ -380,17 +403,11 @@ void Socket::readText(const QString& frameText)
     }
     if (type == EngineType::Message && m_decoder.pending())
         qCWarning(lcLive).noquote() << "Binary packet dropped, its attachments did not follow";
-    // Longer than a long message in any encoding: not even its UTF-8 is made here.
-    if (type == EngineType::Message &&
-        static_cast<std::size_t>(frameText.size()) > kOffThreadMessageBytes + 1) {
-        readAway(frameText, {});
-        return;
-    }
-    std::string frame = frameText.toStdString();
-    const std::string_view rest = std::string_view(frame).substr(1);
+    const std::string_view rest =
+        std::string_view(frame.constData(), static_cast<std::size_t>(frame.size())).substr(1);
     if (type == EngineType::Message) {
         if (rest.size() > kOffThreadMessageBytes)
-            readAway({}, std::move(frame));
+            readAway(std::move(frame));
         else
             handleDecoded(m_decoder.addText(rest));
         return;
@@ -414,14 +431,17 @@ void Socket::readText(const QString& frameText)
     send(hello);
 }
 
-void Socket::readAway(QString frame, std::string utf8)
+void Socket::readAway(QByteArray frame)
 {
     // A binary packet still waiting for its frames is dropped now, as the next text drops it.
     m_decoder.reset();
     m_readingAway = true;
+    m_readingBytes = static_cast<std::size_t>(frame.size());
+    // The parser looks a little past the text: room for that, so that it is read where it lies.
+    if (frame.capacity() - frame.size() < kParserLookAhead)
+        frame.reserve(frame.size() + kParserLookAhead);
     auto out = std::make_shared<ReadAway>();
-    std::function<void()> job =
-        readingAwayJob(out, std::move(frame), std::move(utf8), m_decoder.maxMessageBytes());
+    std::function<void()> job = readingAwayJob(out, std::move(frame), m_decoder.maxMessageBytes());
     const std::weak_ptr<char> alive = m_alive;
     const std::uint64_t transport = m_transport;
     std::function<void()> done = [this, alive, transport, out] {
@@ -438,6 +458,9 @@ void Socket::readAwayDone(std::uint64_t transport, std::optional<Packet> packet,
     if (transport != m_transport)
         return; // read for a connection that is gone
     m_readingAway = false;
+    m_readingBytes = 0;
+    // What the long message took is given back once the long ones stop coming.
+    releaseFreedHeapSoon();
     const std::weak_ptr<char> alive = m_alive;
     handleDecoded(m_decoder.addDecoded(std::move(packet), std::move(error), bytes));
     if (alive.expired() || transport != m_transport)
@@ -622,6 +645,7 @@ void Socket::closeTransport()
     m_written = 0;
     // What was read or waits for this connection goes with it.
     m_readingAway = false;
+    m_readingBytes = 0;
     m_waiting.clear();
     m_waitingBytes = 0;
     ++m_transport;

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ inline constexpr std::size_t kMaxHeldEmits = 100;
 // while what arrives after it waits (up to the message limit in all; more closes the
 // connection), so the UI thread goes on meanwhile and the events keep their order.
 inline constexpr std::size_t kOffThreadMessageBytes = 1024 * 1024;
+// What a frame's head may add to the message limit in what Qt reads ahead of the client.
+inline constexpr std::size_t kFrameHeadBytes = 64 * 1024;
 
 struct SocketOptions {
     // http(s) or ws(s), host and port; https and wss verify the server's certificate.
@@ -117,7 +120,7 @@ private:
     // being read on a worker thread.
     struct Arrived {
         enum class Kind { Text, Binary, Closed } kind;
-        QString text;
+        QByteArray text; // the whole text frame, in UTF-8
         QByteArray bytes;
         std::size_t waitingBytes; // what it counts while it waits
     };
@@ -127,10 +130,10 @@ private:
     bool mustWait() const { return m_readingAway || !m_waiting.empty(); }
     void wait(Arrived arrived, std::size_t bytes);
     void handle(Arrived arrived);
-    void readText(const QString& frame);
-    // Reads a long message on a worker thread; `frame` is the whole text frame, in UTF-16 or
-    // (when not empty) in UTF-8.
-    void readAway(QString frame, std::string utf8);
+    // `frame`: a whole text frame, in UTF-8.
+    void readText(QByteArray frame);
+    // Reads a long message on a worker thread.
+    void readAway(QByteArray frame);
     void readAwayDone(std::uint64_t transport, std::optional<Packet> packet, std::string error,
                       std::size_t bytes);
     // Handles what waited, in order, until it is all done or another long message is read.
@@ -174,8 +177,10 @@ private:
     std::map<std::int64_t, AckCallback> m_acks;
     std::int64_t m_nextAckId = 0;
     PacketDecoder m_decoder{kMinMessageLimit};
-    // A long message is being read on a worker thread; what arrived since waits here.
+    // A long message (of m_readingBytes) is being read on a worker thread; what arrived since
+    // waits here.
     bool m_readingAway = false;
+    std::size_t m_readingBytes = 0;
     std::deque<Arrived> m_waiting;
     std::size_t m_waitingBytes = 0;
     // Counts the transports opened and closed: a reading done for an earlier one is dropped.

@@ -16,6 +16,13 @@
 
 namespace ulvo {
 
+namespace {
+
+// One frame at 60 Hz.
+constexpr qint64 kFrameMs = 16;
+
+} // namespace
+
 LiveChat::LiveChat(QWidget* parent)
     : StoreScreen<AppState>(parent)
 {
@@ -42,19 +49,43 @@ LiveChat::LiveChat(QWidget* parent)
     connect(m_input, &QLineEdit::returnPressed, this, [this] { sendMessage(); });
     connect(m_sendButton, &QToolButton::clicked, this, [this] { sendMessage(); });
     connect(m_emojiButton, &QToolButton::clicked, this, [this] { openEmojiPicker(); });
+    m_nextFrame.setSingleShot(true);
+    connect(&m_nextFrame, &QTimer::timeout, this, [this] { renderPending(); });
 }
 
 void LiveChat::attach(const std::shared_ptr<AppStore>& store)
 {
     // Only a change of the chat messages reaches render: the rest of the root store (the
     // countdown ticks every second) leaves the panel as it is.
-    connectStore(store, this, [this](const AppState& s) {
-        const std::vector<ChatMessagePtr>& messages = s.chatWidgetAppState.chatMessages;
-        if (m_rendered && *m_rendered == messages)
-            return;
-        m_rendered = messages;
-        render(messages);
-    });
+    connectStore(store, this,
+                 [this](const AppState& s) { renderSoon(s.chatWidgetAppState.chatMessages); });
+}
+
+void LiveChat::renderSoon(const std::vector<ChatMessagePtr>& messages)
+{
+    if (!m_pending && m_rendered && *m_rendered == messages)
+        return;
+    m_pending = messages;
+    if (m_nextFrame.isActive())
+        return;
+    const qint64 since = m_sinceRender.isValid() ? m_sinceRender.elapsed() : kFrameMs;
+    if (since >= kFrameMs)
+        renderPending();
+    else
+        m_nextFrame.start(static_cast<int>(kFrameMs - since));
+}
+
+void LiveChat::renderPending()
+{
+    if (!m_pending)
+        return;
+    std::vector<ChatMessagePtr> messages = std::move(*m_pending);
+    m_pending.reset();
+    m_sinceRender.start();
+    if (m_rendered && *m_rendered == messages)
+        return;
+    m_rendered = messages;
+    render(messages);
 }
 
 void LiveChat::render(const std::vector<ChatMessagePtr>& messages)
@@ -76,6 +107,8 @@ void LiveChat::sendMessage()
     if (text.isEmpty())
         return;
     baseDispatch<AppState>(this, addUserChatMessage<AppState>(text));
+    // The user's own message is listed at once, whatever else is coming.
+    renderPending();
     sendChatMessage(text);
     m_input->clear();
     m_input->setFocus();
@@ -86,6 +119,7 @@ void LiveChat::addEmojiToText(const QString& emoji)
     if (refuseWhileConnectionLost(this))
         return;
     baseDispatch<AppState>(this, addUserChatMessage<AppState>(emoji));
+    renderPending();
     sendChatMessage(emoji);
 }
 

@@ -3,6 +3,8 @@
 #include "base/ui/base.h"
 #include "redux/AppState.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -38,6 +40,10 @@ public:
 
 private:
     void attach(const std::shared_ptr<AppStore>& store) override;
+    // Draws the latest messages now, or at the next frame when the last drawing was less than a
+    // frame ago: a flood is drawn once a frame, not once a message.
+    void renderSoon(const std::vector<ChatMessagePtr>& messages);
+    void renderPending();
     void render(const std::vector<ChatMessagePtr>& messages);
     void _scrollToBottom();
 
@@ -46,6 +52,9 @@ private:
     QToolButton* m_sendButton;
     LiveMessageList* m_list;
     std::optional<std::vector<ChatMessagePtr>> m_rendered;
+    std::optional<std::vector<ChatMessagePtr>> m_pending;
+    QTimer m_nextFrame;
+    QElapsedTimer m_sinceRender;
 };
 
 } // namespace ulvo

@@ -59,6 +59,12 @@ QPixmap accountIcon()
     return pixmap;
 }
 
+// A message of emojis alone (what the picker sends) shows them as large as the picker does.
+int messagePixels(const QString& message)
+{
+    return isOnlyEmoji(message) ? kEmojiOnlyPixels : 14;
+}
+
 } // namespace
 
 LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget* parent)
@@ -71,11 +77,23 @@ LiveChatCard::LiveChatCard(const QString& message, const QString& name, QWidget*
     // A sender's name never reorders itself into another's; a message's own direction controls
     // end with it.
     m_name = new ElidedLabel(withoutBidiControls(name), 14, style::kDarkGrey, 1, this);
-    // As many lines as the text needs. A message of emojis alone (what the picker sends) shows
-    // them as large as the picker does.
-    m_message = new ElidedLabel(withBidiControlsClosed(message),
-                                isOnlyEmoji(message) ? kEmojiOnlyPixels : 14, style::kDarkGrey,
-                                std::numeric_limits<int>::max(), this);
+    // As many lines as the text needs.
+    m_message = new ElidedLabel(withBidiControlsClosed(message), messagePixels(message),
+                                style::kDarkGrey, std::numeric_limits<int>::max(), this);
+}
+
+void LiveChatCard::setContent(const QString& message, const QString& name)
+{
+    m_name->setText(withoutBidiControls(name));
+    const int pixels = messagePixels(message);
+    if (m_message->font().pixelSize() != pixels) {
+        QFont f = m_message->font();
+        f.setPixelSize(pixels);
+        m_message->setFont(f);
+    }
+    m_message->setText(withBidiControlsClosed(message));
+    updateGeometry();
+    place();
 }
 
 // The icon and the name side by side, each centred in the row; the message beneath, across the
@@ -206,8 +224,11 @@ LiveMessageList::LiveMessageList(const QString& emptyText, QWidget* parent)
     // Rows whose height is known only once placed may still grow the list while it scrolls, or
     // while it opens at its end.
     QScrollBar* bar = m_scroll->verticalScrollBar();
+    m_animation = new QPropertyAnimation(bar, "value", this);
+    m_animation->setDuration(kScrollMs);
+    m_animation->setEasingCurve(easeInOut());
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        if (m_animation && m_animation->state() == QAbstractAnimation::Running)
+        if (m_animation->state() == QAbstractAnimation::Running)
             m_animation->setEndValue(max);
         else if (m_openAtEnd)
             bar->setValue(max);
@@ -225,14 +246,16 @@ bool LiveMessageList::setEntries(const std::vector<LiveMessageEntry>& entries)
     std::unordered_set<const void*> wanted;
     for (const LiveMessageEntry& e : entries)
         wanted.insert(e.record.get());
+    // The cards of entries that left serve the entries that came: a busy chat replaces its rows
+    // many times a second.
     std::vector<Row> kept;
+    std::vector<LiveChatCard*> spares;
     for (Row& row : m_rows) {
         if (wanted.count(row.record.get())) {
             kept.push_back(std::move(row));
         } else {
             m_rowsLayout->removeWidget(row.card);
-            row.card->hide();
-            row.card->deleteLater();
+            spares.push_back(row.card);
         }
     }
     m_rows = std::move(kept);
@@ -242,10 +265,15 @@ bool LiveMessageList::setEntries(const std::vector<LiveMessageEntry>& entries)
         inOrder = m_rows[i].record == entries[i].record;
     if (inOrder) {
         for (std::size_t i = m_rows.size(); i < entries.size(); ++i)
-            append(entries[i]);
+            append(entries[i], spares);
     } else {
+        for (LiveChatCard* card : spares)
+            discard(card);
+        spares.clear();
         rebuild(entries);
     }
+    for (LiveChatCard* card : spares)
+        discard(card);
 
     m_stack->setCurrentWidget(entries.empty() ? static_cast<QWidget*>(m_empty) : m_scroll);
     // A list made anew over messages (its tab shown again) opens at the newest, at once.
@@ -261,20 +289,33 @@ void LiveMessageList::rebuild(const std::vector<LiveMessageEntry>& entries)
 {
     for (Row& row : m_rows) {
         m_rowsLayout->removeWidget(row.card);
-        row.card->hide();
-        row.card->deleteLater();
+        discard(row.card);
     }
     m_rows.clear();
+    std::vector<LiveChatCard*> none;
     for (const LiveMessageEntry& e : entries)
-        append(e);
+        append(e, none);
 }
 
-void LiveMessageList::append(const LiveMessageEntry& entry)
+void LiveMessageList::append(const LiveMessageEntry& entry, std::vector<LiveChatCard*>& spares)
 {
-    auto* card = new LiveChatCard(entry.message, entry.name, m_content);
+    LiveChatCard* card = nullptr;
+    if (spares.empty()) {
+        card = new LiveChatCard(entry.message, entry.name, m_content);
+    } else {
+        card = spares.back();
+        spares.pop_back();
+        card->setContent(entry.message, entry.name);
+    }
     // Before the closing stretch.
     m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, card);
     m_rows.push_back(Row{entry.record, card});
+}
+
+void LiveMessageList::discard(LiveChatCard* card)
+{
+    card->hide();
+    card->deleteLater();
 }
 
 std::vector<LiveChatCard*> LiveMessageList::cards() const
@@ -306,17 +347,12 @@ void LiveMessageList::startScroll()
     if (!m_scroll->isVisible())
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (m_animation)
-        m_animation->stop();
+    m_animation->stop();
     m_openAtEnd = false;
     QScrollBar* bar = m_scroll->verticalScrollBar();
-    auto* animation = new QPropertyAnimation(bar, "value", this);
-    animation->setDuration(kScrollMs);
-    animation->setEasingCurve(easeInOut());
-    animation->setStartValue(bar->value());
-    animation->setEndValue(bar->maximum());
-    m_animation = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    m_animation->setStartValue(bar->value());
+    m_animation->setEndValue(bar->maximum());
+    m_animation->start();
 }
 
 } // namespace ulvo

@@ -28,6 +28,8 @@ public:
 
     QString message() const;
     QString name() const;
+    // Shows another entry: a list reuses the card of an entry that left for one that came.
+    void setContent(const QString& message, const QString& name);
     ElidedLabel* messageLabel() const { return m_message; }
     ElidedLabel* nameLabel() const { return m_name; }
 
@@ -100,7 +102,9 @@ private:
 
     void startScroll();
     void rebuild(const std::vector<LiveMessageEntry>& entries);
-    void append(const LiveMessageEntry& entry);
+    // Appends a card for the entry, a spare one when there is one.
+    void append(const LiveMessageEntry& entry, std::vector<LiveChatCard*>& spares);
+    void discard(LiveChatCard* card);
 
     QStackedLayout* m_stack;
     QLabel* m_empty;
@@ -111,7 +115,7 @@ private:
     bool m_shownOnce = false;
     bool m_openAtEnd = false; // follows its end while it is laid out, until the user scrolls
     bool m_scrollQueued = false;
-    QPointer<QPropertyAnimation> m_animation;
+    QPropertyAnimation* m_animation; // the one scroll, started again for each new entry
 };
 
 } // namespace ulvo
