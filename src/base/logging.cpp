@@ -1,6 +1,7 @@
 #include "base/logging.h"
 
 #include "base/build_settings.h"
+#include "base/write_all.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -226,20 +227,6 @@ int openLogIn(int folder, const QByteArray& name)
     return -1;
 }
 
-bool writeAll(int fd, const char* at, qsizetype left)
-{
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
 } // namespace
 
 bool LogFile::open()
@@ -289,7 +276,7 @@ void LogFile::dropOlderHalf()
     const qsizetype cut = all.indexOf('\n', all.size() / 2);
     const QByteArray kept = cut < 0 ? QByteArray() : all.mid(cut + 1);
     // Appending after the cut writes from the start again.
-    if (::ftruncate(m_fd, 0) != 0 || !writeAll(m_fd, kept.constData(), kept.size())) {
+    if (::ftruncate(m_fd, 0) != 0 || !writeAll(m_fd, kept)) {
         close();
         return;
     }
@@ -314,7 +301,7 @@ bool LogFile::append(const QString& line)
         dropOlderHalf();
     if (m_fd < 0)
         return false;
-    if (!writeAll(m_fd, bytes.constData(), bytes.size())) {
+    if (!writeAll(m_fd, bytes)) {
         close();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/settings_file.h"
 
+#include "base/write_all.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -348,22 +350,6 @@ struct SettingsFd {
     }
 };
 
-bool writeWholeFile(int fd, const QByteArray& bytes)
-{
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Opens the file for reading without following a link, nor waiting on a pipe.
 int openNoFollow(const QByteArray& path)
 {
@@ -491,7 +477,7 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
         ::unlink(temporary.constData());
         return errnoText(error);
     };
-    if (::flock(out.fd, LOCK_EX) != 0 || !writeWholeFile(out.fd, bytes) || ::fsync(out.fd) != 0)
+    if (::flock(out.fd, LOCK_EX) != 0 || !writeAll(out.fd, bytes) || ::fsync(out.fd) != 0)
         return discard(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return discard(errno);
