@@ -77,10 +77,12 @@ TEST_P(Journey, AnEndedSoloClassGoesOffTheStackWithTheFormThatOpenedIt)
     ASSERT_TRUE(waitForShown(QStringLiteral("Solo record")));
     ASSERT_TRUE(clickOn(QStringLiteral("Solo record")));
     ASSERT_TRUE(choose(QStringLiteral("Select Subject..."), QStringLiteral("PHYSICS")));
-    // The topics come with the catalogue's answer.
+    // The topics come with the catalogue's answer, which may come after the subject is chosen:
+    // until then the choice opens no list.
     ASSERT_TRUE(waitUntil([&] {
         for (QWidget* field : shownWidgets(screen(), QStringLiteral("Select topic...")))
-            if (qobject_cast<QComboBox*>(field) && field->isEnabled())
+            if (auto* box = qobject_cast<QComboBox*>(field);
+                box && box->isEnabled() && box->count())
                 return true;
         return false;
     }));
