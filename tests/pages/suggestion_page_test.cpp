@@ -340,6 +340,9 @@ TEST_F(SuggestionPageTest, AFailedDeleteWarnsOrErrsAndReloadsNothing)
         };
         QTest::mouseClick(qobject_cast<QToolButton*>(shown->cellAt(1, 4)), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return deletes() == 2; }));
+        // Its toast too (time stands still, so the first stays): else it would land in the
+        // next case's window.
+        ASSERT_TRUE(waitUntil([&] { return other.toasts().size() == 2; }));
         EXPECT_EQ(other.backend.requestCount(), 3u);
         EXPECT_EQ(shown->shownRowCount(), 2);
     }
