@@ -5,9 +5,9 @@
 // between two keys reaching the field (a stall of the UI thread delays the next one); the worst
 // second and the median second. Beside the same typing for 10 s with no messages coming.
 #include "bench_pairs.h"
+#include "live_class_client.h"
 
 #include "app/my_app.h"
-#include "base/build_settings.h"
 #include "base/ui/base.h"
 #include "navigation/navigator.h"
 #include "navigation/page_moves.h"
@@ -16,27 +16,19 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "platform/secret_store.h"
 #include "redux/AppState.h"
 #include "socket/mainsocket.h"
-#include "utils/localstorage.h"
-#include "widget/style/ulvo_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +39,8 @@
 namespace {
 
 using namespace ulvo;
+using bench::settle;
+using bench::waitUntil;
 using json::Json;
 
 constexpr int kFloodMessages = 100000;
@@ -55,203 +49,38 @@ constexpr int kIdleMs = 10000;
 constexpr int kKeyEveryMs = 25;
 const std::string kRecordPath = "/schedule-live-class/get-details/room-1";
 
-template <typename F> bool waitUntil(F done, int capMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > capMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int ms = 100)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
-
-// The live-class server and the institute's HTTP stand-in, stopped by its pid at the end. Its
-// lines are read as they come (the pipe must not fill) and counted where the run needs them.
-class Server {
+// The class's server, counting the floods it has sent in full.
+class Server : public bench::ClassServer {
 public:
-    bool start()
-    {
-        m_process.setProgram(QStringLiteral("node"));
-        m_process.setArguments({QStringLiteral(ULVO_PEERS_DIR "/server.js"),
-                                QStringLiteral("--lifetime"), QStringLiteral("3600")});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return false;
-        return waitUntil([this] { return m_port > 0; }, 15000);
-    }
-    ~Server()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.closeWriteChannel();
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
-    bool run(Json command)
-    {
-        command["id"] = ++m_commands;
-        const std::string line = command.dump() + "\n";
-        m_process.write(line.data(), static_cast<qint64>(line.size()));
-        const int id = m_commands;
-        return waitUntil([this, id] { return m_done >= id; }, 10000);
-    }
-    bool serve(const std::string& method, const std::string& path, int status, Json body)
-    {
-        return run(Json{{"cmd", "http"},
-                        {"method", method},
-                        {"path", path},
-                        {"status", status},
-                        {"body", std::move(body)}});
-    }
-
-    // Floods the server has sent in full.
     int floods() const { return m_floods; }
 
-private:
-    void read()
+protected:
+    void line(const Json& l) override
     {
-        m_buffer += m_process.readAllStandardOutput();
-        for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
-            const QByteArray line = m_buffer.left(end);
-            m_buffer.remove(0, end + 1);
-            Json l;
-            try {
-                l = json::parseOrdered(line.toStdString());
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (!l.is_object())
-                continue;
-            if (l.contains("port"))
-                m_port = l["port"].get<int>();
-            if (l.contains("done") && l.contains("id"))
-                m_done = l["id"].get<int>();
-            if (l.contains("flooded"))
-                ++m_floods;
-        }
+        if (l.contains("flooded"))
+            ++m_floods;
     }
 
-    QProcess m_process;
-    QByteArray m_buffer;
-    int m_port = 0;
-    int m_commands = 0;
-    int m_done = 0;
+private:
     int m_floods = 0;
 };
 
-// A credential store in memory: the run leaves nothing on the host.
-class MemorySecretStore : public SecretStore {
-public:
-    QCoro::Task<SecretResult> read(QString key) override
-    {
-        const auto it = m_entries.constFind(key);
-        if (it == m_entries.constEnd())
-            co_return SecretResult{SecretResult::Status::NotFound, {}, QStringLiteral("none")};
-        co_return SecretResult{SecretResult::Status::Ok, *it, {}};
-    }
-    QCoro::Task<SecretResult> write(QString key, QString secret) override
-    {
-        m_entries.insert(key, secret);
-        co_return SecretResult{};
-    }
-    QCoro::Task<SecretResult> remove(QString key) override
-    {
-        m_entries.remove(key);
-        co_return SecretResult{};
-    }
-
-private:
-    QHash<QString, QString> m_entries;
-};
-
-LoginResponseModelResult student()
-{
-    LoginResponseModelResult u;
-    u.id = QStringLiteral("7");
-    u.name = QStringLiteral("Asha");
-    u.mobile = QStringLiteral("9876543210");
-    u.email = QStringLiteral("asha@example.com");
-    u.token = QStringLiteral("peer-token"); // what the server accepts
-    u.status = QStringLiteral("1");
-    u.paid_status = 1;
-    u.user_type = 0;
-    return u;
-}
-
 // A class without a recording: the video view waits, and the web engine stays out of the run.
-Json classRecord()
-{
-    return Json{{"data",
-                 {{"id", 5},
-                  {"roomId", "room-1"},
-                  {"scheduledStartTime", "09:30:00"},
-                  {"scheduledEndTime", "14:45:00"},
-                  {"mentorName", "Dr. Rao"},
-                  {"classStatus", "ONGOING"},
-                  {"LiveClassRoomDetail",
-                   {{"topicName", "newton's laws"},
-                    {"description", "Forces and motion"},
-                    {"agenda", "Inertia\r\nForce\r\nAction\r\nReaction"}}}}}};
-}
-
 Server* server()
 {
-    static std::unique_ptr<Server> s;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        auto made = std::make_unique<Server>();
-        if (made->start() && made->serve("GET", kRecordPath, 200, classRecord()))
-            s = std::move(made);
-    }
-    return s.get();
+    return bench::startOnce<Server>(
+        [](Server& made) { return made.serve("GET", kRecordPath, 200, bench::classRecord()); });
 }
 
 // The student in the class screen of the client's window, with the keyboard in the chat's field.
-struct Client {
+struct Client : bench::StudentWindow {
     explicit Client(Server& server)
+        : StudentWindow(server.url())
     {
-        BuildSettings settings = BuildSettings::current();
-        settings.apiBaseUrl = settings.legacyBaseUrl = settings.videoBaseUrl = server.url();
-        settings.transferTimeout = std::chrono::seconds(20);
-        BuildSettings::setCurrent(settings);
-        const LoginResponseModelResult user = student();
-        platform<KeyValueStore>().setValue(QString::fromLatin1(kUserProfileKey),
-                                           QString::fromStdString(user.toJson().dump()));
-        AppStore::Middleware watch = [this](const std::shared_ptr<AppStore>&, const Action& action,
-                                            const AppStore::Next& next) {
-            if (action.type() == typeid(peers::UpdateAllPeers))
-                ++peerUpdates;
-            next(action);
-        };
-        store = AppStore::create(appStateReducer, AppState{},
-                                 {AppStore::thunkMiddleware(), std::move(watch)});
-        app = new MyApp(store);
-        window.setCentralWidget(new StoreProvider<AppState>(store, app));
-        window.resize(1280, 800);
-        window.show();
         QApplication::setActiveWindow(&window);
         if (!QTest::qWaitForWindowActive(&window))
             std::fprintf(stderr, "the window never became active\n");
-        store->dispatch(userdata::UpdateUserData{user});
-        settle(300);
+        signIn();
     }
     ~Client()
     {
@@ -262,10 +91,8 @@ struct Client {
     // The preview pushed as a card's tap pushes it, "Join class", a click into the chat's field.
     bool enterAndFocusTheChat()
     {
-        const int updates = peerUpdates;
-        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
-        pushWithoutAnimation(app->navigator(), preview);
-        if (!waitUntil([&] { return peerUpdates > updates; }))
+        LiveClassPreviewScreen* preview = openPreview();
+        if (!preview)
             return false;
         settle(300);
         preview->detailColumn()->joinButton()->click();
@@ -280,14 +107,9 @@ struct Client {
 
     LiveChat* chat() const
     {
-        QWidget* page = app->navigator()->currentPage();
+        QWidget* page = navigator()->currentPage();
         return page ? page->findChild<LiveChat*>() : nullptr;
     }
-
-    std::shared_ptr<AppStore> store;
-    QMainWindow window;
-    MyApp* app = nullptr;
-    int peerUpdates = 0;
 };
 
 // A key into the focused field every kKeyEveryMs, and for each second the longest time between
@@ -394,11 +216,9 @@ std::vector<double> typeFor(Server& s, Client& client, int ms, bool flood, doubl
 
 void measureTyping(benchmark::State& state, int ms, bool flood)
 {
-    Server* s = server();
-    if (!s) {
-        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+    Server* s = bench::serverFor(state, server());
+    if (!s)
         return;
-    }
     for (auto _ : state) {
         Client client(*s);
         if (!client.enterAndFocusTheChat()) {
@@ -459,43 +279,10 @@ BENCHMARK(BM_TypingIdle)
                    "-",
                    {}});
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform says so for every window: the figures are what the run prints.
-void quietRun(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    g_previousHandler = qInstallMessageHandler(quietRun);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Settings and caches stay in a folder of the run's own.
-    QTemporaryDir home;
-    for (const char* sub : {"config", "data", "cache", "runtime"})
-        QDir().mkpath(home.path() + QStringLiteral("/") + QString::fromLatin1(sub));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray base = home.path().toUtf8();
-    qputenv("HOME", base);
-    qputenv("XDG_CONFIG_HOME", base + "/config");
-    qputenv("XDG_DATA_HOME", base + "/data");
-    qputenv("XDG_CACHE_HOME", base + "/cache");
-    qputenv("XDG_RUNTIME_DIR", base + "/runtime");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    style::installApplicationStyle(app);
-    setPlatform<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
-    setPlatform<SecretStore>(std::make_unique<MemorySecretStore>());
     // A minute of typing in a flood: one repetition.
-    return ulvo::bench::runAll(argc, argv, 1);
+    return ulvo::bench::runInOwnHome(argc, argv, 1);
 }

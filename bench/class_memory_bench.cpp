@@ -8,6 +8,7 @@
 // as growth per join after the fifth and per move (least-squares slopes). Anchors: the memory one
 // open class holds, and a bare page pushed and popped on the same navigator.
 #include "bench_pairs.h"
+#include "live_class_client.h"
 
 #include "app/my_app.h"
 #include "app/navbar.h"
@@ -21,21 +22,14 @@
 #include "pages/common/livestream/live_class_preview_screen.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
-#include "platform/secret_store.h"
 #include "platform/wake_lock.h"
 #include "redux/AppState.h"
 #include "socket/mainsocket.h"
-#include "utils/localstorage.h"
-#include "widget/style/ulvo_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMainWindow>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -48,6 +42,8 @@
 namespace {
 
 using namespace ulvo;
+using bench::settle;
+using bench::waitUntil;
 using json::Json;
 
 constexpr int kJoins = 50;
@@ -73,29 +69,6 @@ requestAnimationFrame(() => requestAnimationFrame(() => fetch("/play/drawn", {ca
 </script>
 </body></html>
 )";
-
-template <typename F> bool waitUntil(F done, int capMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > capMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int ms = 100)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Resident memory of this process in KiB, once freed heap has gone back to the system.
 double residentKiB()
@@ -131,179 +104,51 @@ double slope(const std::vector<double>& ys)
     return (n * sxy - sx * sy) / (n * sxx - sx * sx);
 }
 
-// The live-class server and the institute's HTTP stand-in, stopped by its pid at the end. Its
-// lines are read as they come (the pipe must not fill) and counted where the run needs them.
-class Server {
+// The class's server, counting the leaves it sees and the loads of the playback page.
+class Server : public bench::ClassServer {
 public:
-    bool start()
-    {
-        m_process.setProgram(QStringLiteral("node"));
-        m_process.setArguments({QStringLiteral(ULVO_PEERS_DIR "/server.js"),
-                                QStringLiteral("--lifetime"), QStringLiteral("3600")});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { read(); });
-        m_process.start();
-        if (!m_process.waitForStarted(10000))
-            return false;
-        return waitUntil([this] { return m_port > 0; }, 15000);
-    }
-    ~Server()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.closeWriteChannel();
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
-    bool run(Json command)
-    {
-        command["id"] = ++m_commands;
-        const std::string line = command.dump() + "\n";
-        m_process.write(line.data(), static_cast<qint64>(line.size()));
-        const int id = m_commands;
-        return waitUntil([this, id] { return m_done >= id; }, 10000);
-    }
-    bool serve(const std::string& method, const std::string& path, int status, Json body)
-    {
-        return run(Json{{"cmd", "http"},
-                        {"method", method},
-                        {"path", path},
-                        {"status", status},
-                        {"body", std::move(body)}});
-    }
-
     int disconnects() const { return m_disconnects; }
     int pageLoads() const { return m_pageLoads; }
     int pagesDrawn() const { return m_pagesDrawn; }
 
-private:
-    void read()
+protected:
+    void line(const Json& l) override
     {
-        m_buffer += m_process.readAllStandardOutput();
-        for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
-            const QByteArray line = m_buffer.left(end);
-            m_buffer.remove(0, end + 1);
-            Json l;
-            try {
-                l = json::parseOrdered(line.toStdString());
-            } catch (const std::exception&) {
-                continue;
-            }
-            if (!l.is_object())
-                continue;
-            if (l.contains("port"))
-                m_port = l["port"].get<int>();
-            if (l.contains("done") && l.contains("id"))
-                m_done = l["id"].get<int>();
-            if (l.contains("disconnect"))
-                ++m_disconnects;
-            if (l.value("path", "") == kPagePath)
-                ++m_pageLoads;
-            if (l.value("path", "") == kDrawnPath)
-                ++m_pagesDrawn;
-        }
+        if (l.contains("disconnect"))
+            ++m_disconnects;
+        if (l.value("path", "") == kPagePath)
+            ++m_pageLoads;
+        if (l.value("path", "") == kDrawnPath)
+            ++m_pagesDrawn;
     }
 
-    QProcess m_process;
-    QByteArray m_buffer;
-    int m_port = 0;
-    int m_commands = 0;
-    int m_done = 0;
+private:
     int m_disconnects = 0;
     int m_pageLoads = 0;
     int m_pagesDrawn = 0;
 };
 
-// A credential store in memory: the run leaves nothing on the host.
-class MemorySecretStore : public SecretStore {
-public:
-    QCoro::Task<SecretResult> read(QString key) override
-    {
-        const auto it = m_entries.constFind(key);
-        if (it == m_entries.constEnd())
-            co_return SecretResult{SecretResult::Status::NotFound, {}, QStringLiteral("none")};
-        co_return SecretResult{SecretResult::Status::Ok, *it, {}};
-    }
-    QCoro::Task<SecretResult> write(QString key, QString secret) override
-    {
-        m_entries.insert(key, secret);
-        co_return SecretResult{};
-    }
-    QCoro::Task<SecretResult> remove(QString key) override
-    {
-        m_entries.remove(key);
-        co_return SecretResult{};
-    }
-
-private:
-    QHash<QString, QString> m_entries;
-};
-
-LoginResponseModelResult student()
-{
-    LoginResponseModelResult u;
-    u.id = QStringLiteral("7");
-    u.name = QStringLiteral("Asha");
-    u.mobile = QStringLiteral("9876543210");
-    u.email = QStringLiteral("asha@example.com");
-    u.token = QStringLiteral("peer-token"); // what the server accepts
-    u.status = QStringLiteral("1");
-    u.paid_status = 1;
-    u.user_type = 0;
-    return u;
-}
-
+// The class with its recording, which the class screen plays in the web view.
 Json classRecord()
 {
-    return Json{{"data",
-                 {{"id", 5},
-                  {"roomId", "room-1"},
-                  {"scheduledStartTime", "09:30:00"},
-                  {"scheduledEndTime", "14:45:00"},
-                  {"mentorName", "Dr. Rao"},
-                  {"classStatus", "ONGOING"},
-                  {"LiveClassRoomDetail",
-                   {{"topicName", "newton's laws"},
-                    {"description", "Forces and motion"},
-                    {"agenda", "Inertia\r\nForce\r\nAction\r\nReaction"}}},
-                  {"LiveClassRoomRecordings", {{{"tpStreamId", "tp-1"}}}}}}};
+    Json record = bench::classRecord();
+    record["data"]["LiveClassRoomRecordings"] = Json::array({Json{{"tpStreamId", "tp-1"}}});
+    return record;
 }
 
 // The signed-in student's window as the client shows it, with the live-class server and the
 // backend at the test server.
-struct Client {
+struct Client : bench::StudentWindow {
     explicit Client(Server& server)
-        : server(server)
+        : StudentWindow(server.url(),
+                        [](BuildSettings& settings) {
+                            settings.videoOrgCode = QStringLiteral("ulvo");
+                            settings.videoAccessToken = QString(64, QLatin1Char('a'));
+                        })
+        , server(server)
     {
-        BuildSettings settings = BuildSettings::current();
-        settings.apiBaseUrl = settings.legacyBaseUrl = settings.videoBaseUrl = server.url();
-        settings.videoOrgCode = QStringLiteral("ulvo");
-        settings.videoAccessToken = QString(64, QLatin1Char('a'));
-        settings.transferTimeout = std::chrono::seconds(20);
-        BuildSettings::setCurrent(settings);
-        const LoginResponseModelResult user = student();
-        platform<KeyValueStore>().setValue(QString::fromLatin1(kUserProfileKey),
-                                           QString::fromStdString(user.toJson().dump()));
-        AppStore::Middleware watch = [this](const std::shared_ptr<AppStore>&, const Action& action,
-                                            const AppStore::Next& next) {
-            if (action.type() == typeid(peers::UpdateAllPeers))
-                ++peerUpdates;
-            next(action);
-        };
-        store = AppStore::create(appStateReducer, AppState{},
-                                 {AppStore::thunkMiddleware(), std::move(watch)});
-        app = new MyApp(store);
-        window.setCentralWidget(new StoreProvider<AppState>(store, app));
-        window.resize(1280, 800);
-        window.show();
-        store->dispatch(userdata::UpdateUserData{user});
-        settle(300);
+        signIn();
     }
-
-    Navigator* navigator() const { return app->navigator(); }
 
     template <typename T> T* onTop() const
     {
@@ -325,12 +170,10 @@ struct Client {
     // back.
     bool joinAndLeave(bool waitForPage)
     {
-        const int updates = peerUpdates;
         const int drawn = server.pagesDrawn();
         const int disconnects = server.disconnects();
-        auto* preview = new LiveClassPreviewScreen(QStringLiteral("room-1"));
-        pushWithoutAnimation(navigator(), preview);
-        if (!waitUntil([&] { return peerUpdates > updates; }))
+        LiveClassPreviewScreen* preview = openPreview();
+        if (!preview)
             return false;
         preview->detailColumn()->joinButton()->click();
         if (!waitUntil([&] { return onTop<ActionButtonWidget>() != nullptr; }))
@@ -369,46 +212,34 @@ struct Client {
     }
 
     Server& server;
-    std::shared_ptr<AppStore> store;
-    QMainWindow window;
-    MyApp* app = nullptr;
-    int peerUpdates = 0;
 };
 
 Server* server()
 {
-    static std::unique_ptr<Server> s;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        auto made = std::make_unique<Server>();
-        if (made->start() && made->serve("GET", kRecordPath, 200, classRecord()) &&
-            made->serve(
-                "POST", kPlaybackPath, 201,
-                Json{{"playback_url", made->url().toStdString() + kPagePath}, {"code", "c1"}}) &&
-            made->run(Json{{"cmd", "http"},
-                           {"method", "GET"},
-                           {"path", kPagePath},
-                           {"text", kPlaybackPage}}) &&
-            // Rated already: no rating dialog over the home page.
-            made->run(
-                Json{{"cmd", "reply"},
-                     {"event", "leave_room"},
-                     {"answer",
-                      {{"feedBackStatus",
-                        {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}}}))
-            s = std::move(made);
-    }
-    return s.get();
+    return bench::startOnce<Server>([](Server& made) {
+        return made.serve("GET", kRecordPath, 200, classRecord()) &&
+               made.serve(
+                   "POST", kPlaybackPath, 201,
+                   Json{{"playback_url", made.url().toStdString() + kPagePath}, {"code", "c1"}}) &&
+               made.run(Json{{"cmd", "http"},
+                             {"method", "GET"},
+                             {"path", kPagePath},
+                             {"text", kPlaybackPage}}) &&
+               // Rated already: no rating dialog over the home page.
+               made.run(Json{
+                   {"cmd", "reply"},
+                   {"event", "leave_room"},
+                   {"answer",
+                    {{"feedBackStatus",
+                      {{"success", true}, {"isFeedback", true}, {"feedBackTopicId", "12"}}}}}});
+    });
 }
 
 void BM_JoinAndLeave(benchmark::State& state)
 {
-    Server* s = server();
-    if (!s) {
-        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+    Server* s = bench::serverFor(state, server());
+    if (!s)
         return;
-    }
     for (auto _ : state) {
         Client client(*s);
         std::vector<double> resident;
@@ -445,11 +276,9 @@ BENCHMARK(BM_JoinAndLeave)
 // What one open class holds: the class screen with its web view, over the preview.
 void BM_OpenClass(benchmark::State& state)
 {
-    Server* s = server();
-    if (!s) {
-        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+    Server* s = bench::serverFor(state, server());
+    if (!s)
         return;
-    }
     for (auto _ : state) {
         Client client(*s);
         // Warm, as the joins above are after their fifth.
@@ -482,11 +311,9 @@ BENCHMARK(BM_OpenClass)
 
 void BM_PageMoves(benchmark::State& state)
 {
-    Server* s = server();
-    if (!s) {
-        state.SkipWithError("the test server did not start (node, tests/peers/node_modules)");
+    Server* s = bench::serverFor(state, server());
+    if (!s)
         return;
-    }
     for (auto _ : state) {
         Client client(*s);
         std::vector<double> resident;
@@ -574,46 +401,12 @@ BENCHMARK(BM_BarePageMoves)
                    "-",
                    {}});
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform and the pages' failed loads (the stand-in serves the class only) say
-// so for every window and request: the figures are what the run prints.
-void quietRun(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    g_previousHandler = qInstallMessageHandler(quietRun);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The web engine refuses to start as root with its sandbox on (CI runs as root).
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Settings, caches and the web engine's files stay in a folder of the run's own.
-    QTemporaryDir home;
-    for (const char* sub : {"config", "data", "cache", "runtime"})
-        QDir().mkpath(home.path() + QStringLiteral("/") + QString::fromLatin1(sub));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray base = home.path().toUtf8();
-    qputenv("HOME", base);
-    qputenv("XDG_CONFIG_HOME", base + "/config");
-    qputenv("XDG_DATA_HOME", base + "/data");
-    qputenv("XDG_CACHE_HOME", base + "/cache");
-    qputenv("XDG_RUNTIME_DIR", base + "/runtime");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    style::installApplicationStyle(app);
-    setPlatform<KeyValueStore>(std::make_unique<MemoryKeyValueStore>());
-    setPlatform<SecretStore>(std::make_unique<MemorySecretStore>());
-    setPlatform<WakeLock>(std::make_unique<DesktopWakeLock>());
     // Each run is a minute of joins and moves: one repetition.
-    return ulvo::bench::runAll(argc, argv, 1);
+    return ulvo::bench::runInOwnHome(argc, argv, 1, [] {
+        ulvo::setPlatform<ulvo::WakeLock>(std::make_unique<ulvo::DesktopWakeLock>());
+    });
 }

@@ -7,67 +7,19 @@
 namespace ulvo {
 
 FlexRow::FlexRow(QWidget* parent)
-    : QLayout(parent)
+    : SlotRow(0, parent)
 {
-    setContentsMargins(0, 0, 0, 0);
-    setSpacing(0);
-}
-
-FlexRow::~FlexRow()
-{
-    for (auto& slot : m_slots)
-        delete slot.item;
 }
 
 void FlexRow::addWidget(QWidget* widget, int flex)
 {
-    addChildWidget(widget);
-    m_slots.push_back({new QWidgetItem(widget), std::max(flex, 0), 0});
-    invalidate();
+    addSlot(widget, std::max(flex, 0));
 }
 
 void FlexRow::addGap(int width)
 {
     m_slots.push_back({nullptr, 0, std::max(width, 0)});
     invalidate();
-}
-
-void FlexRow::addItem(QLayoutItem* item)
-{
-    m_slots.push_back({item, 1, 0});
-    invalidate();
-}
-
-int FlexRow::count() const
-{
-    return static_cast<int>(
-        std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.item; }));
-}
-
-QLayoutItem* FlexRow::itemAt(int index) const
-{
-    for (const auto& slot : m_slots) {
-        if (!slot.item)
-            continue;
-        if (index-- == 0)
-            return slot.item;
-    }
-    return nullptr;
-}
-
-QLayoutItem* FlexRow::takeAt(int index)
-{
-    for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-        if (!it->item)
-            continue;
-        if (index-- == 0) {
-            QLayoutItem* item = it->item;
-            m_slots.erase(it);
-            invalidate();
-            return item;
-        }
-    }
-    return nullptr;
 }
 
 int FlexRow::fixedWidth() const
@@ -82,7 +34,7 @@ std::vector<int> FlexRow::shares(int width) const
 {
     int totalFlex = 0;
     for (const auto& slot : m_slots)
-        totalFlex += slot.item ? slot.flex : 0;
+        totalFlex += slot.item ? slot.factor : 0;
     const int rest = std::max(0, width - fixedWidth());
     std::vector<int> out;
     int flexSoFar = 0;
@@ -92,7 +44,7 @@ std::vector<int> FlexRow::shares(int width) const
             out.push_back(slot.gap);
             continue;
         }
-        flexSoFar += slot.flex;
+        flexSoFar += slot.factor;
         // From the running total, so that rounding never loses or adds a pixel overall.
         const int upTo =
             totalFlex > 0 ? static_cast<int>(static_cast<long long>(rest) * flexSoFar / totalFlex)
@@ -101,16 +53,6 @@ std::vector<int> FlexRow::shares(int width) const
         given = upTo;
     }
     return out;
-}
-
-int FlexRow::heightAt(QLayoutItem* item, int width)
-{
-    if (item->isEmpty())
-        return 0;
-    int h = item->hasHeightForWidth() ? item->heightForWidth(width) : -1;
-    if (h < 0)
-        h = item->sizeHint().height();
-    return std::clamp(h, item->minimumSize().height(), item->maximumSize().height());
 }
 
 int FlexRow::heightForWidth(int width) const

@@ -9,14 +9,6 @@ namespace ulvo {
 
 namespace {
 
-int heightAt(QLayoutItem* item, int width)
-{
-    int h = item->hasHeightForWidth() ? item->heightForWidth(width) : -1;
-    if (h < 0)
-        h = item->sizeHint().height();
-    return std::clamp(h, item->minimumSize().height(), item->maximumSize().height());
-}
-
 // The widths of one line's children in `width`: shares by stretch, a child whose share is under
 // its minimum held at its minimum and the rest shared again among the others.
 std::vector<int> lineWidths(const std::vector<QLayoutItem*>& items, const std::vector<int>& stretch,
@@ -59,49 +51,13 @@ std::vector<int> lineWidths(const std::vector<QLayoutItem*>& items, const std::v
 } // namespace
 
 WrapRow::WrapRow(int spacing, QWidget* parent)
-    : QLayout(parent)
+    : SlotRow(spacing, parent)
 {
-    setContentsMargins(0, 0, 0, 0);
-    setSpacing(spacing);
-}
-
-WrapRow::~WrapRow()
-{
-    for (const Slot& slot : m_slots)
-        delete slot.item;
 }
 
 void WrapRow::addWidget(QWidget* widget, int stretch)
 {
-    addChildWidget(widget);
-    m_slots.push_back({new QWidgetItem(widget), stretch});
-    invalidate();
-}
-
-void WrapRow::addItem(QLayoutItem* item)
-{
-    m_slots.push_back({item, 1});
-    invalidate();
-}
-
-int WrapRow::count() const
-{
-    return static_cast<int>(m_slots.size());
-}
-
-QLayoutItem* WrapRow::itemAt(int index) const
-{
-    return index >= 0 && index < count() ? m_slots[static_cast<std::size_t>(index)].item : nullptr;
-}
-
-QLayoutItem* WrapRow::takeAt(int index)
-{
-    if (index < 0 || index >= count())
-        return nullptr;
-    QLayoutItem* item = m_slots[static_cast<std::size_t>(index)].item;
-    m_slots.erase(m_slots.begin() + index);
-    invalidate();
-    return item;
+    addSlot(widget, stretch);
 }
 
 QSize WrapRow::sizeHint() const
@@ -148,7 +104,7 @@ int WrapRow::arrange(const QRect& rect, bool place) const
         if (slot.item->isEmpty())
             continue;
         visible.push_back(slot.item);
-        stretch.push_back(slot.stretch);
+        stretch.push_back(slot.factor);
     }
     const auto minimumOf = [&](std::size_t from, std::size_t to) {
         int sum = 0;
