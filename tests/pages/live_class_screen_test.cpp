@@ -260,6 +260,20 @@ protected:
     LiveLeftPart* tabs() const { return screen()->leftColumn()->leftPart(); }
     LiveClassDetail* detail() const { return screen()->leftColumn()->detail(); }
     PeerListWidget* sidebar() const { return screen()->sidebar(); }
+    // Opens the poll composer from the bar and sends a 30-second MCQ whose answer is `option`:
+    // the composer, or null when it did not open.
+    QuestionGenerate* sendPoll(const QString& option)
+    {
+        click(bar()->pollButton());
+        auto* composer = topDialog<QuestionGenerate>();
+        if (!composer)
+            return nullptr;
+        test::chooseType(composer, QStringLiteral("MCQ"));
+        test::retype(composer->timeField(), QStringLiteral("30"));
+        test::clickRow(composer->optionControl(), option);
+        test::pressSend(composer);
+        return composer;
+    }
     LivePeersFullListTeacherWidget* teacherList() const
     {
         return qobject_cast<LivePeersFullListTeacherWidget*>(sidebar()->content());
@@ -676,13 +690,8 @@ TEST_F(ClassScreenTest, ThePollsControlSendsTheQuestionAndThePollsTabCountsItDow
     ASSERT_TRUE(middle);
     EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
 
-    click(bar()->pollButton());
-    auto* composer = topDialog<QuestionGenerate>();
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
     ASSERT_TRUE(composer);
-    test::chooseType(composer, QStringLiteral("MCQ"));
-    test::retype(composer->timeField(), QStringLiteral("30"));
-    test::clickRow(composer->optionControl(), QStringLiteral("B"));
-    test::pressSend(composer);
 
     const auto sent = peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; });
@@ -714,13 +723,8 @@ TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries
 {
     ASSERT_TRUE(peer.setReply(QStringLiteral("question_sent_to_server"), nullptr));
     ASSERT_TRUE(enter(true));
-    click(bar()->pollButton());
-    auto* composer = topDialog<QuestionGenerate>();
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
     ASSERT_TRUE(composer);
-    test::chooseType(composer, QStringLiteral("MCQ"));
-    test::retype(composer->timeField(), QStringLiteral("30"));
-    test::clickRow(composer->optionControl(), QStringLiteral("B"));
-    test::pressSend(composer);
     ASSERT_TRUE(peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
     ASSERT_EQ(topDialog<QuestionGenerate>(), composer) << "the composer waits for the answer";
@@ -756,13 +760,8 @@ TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
     click(tabs()->tabButton(LiveLeftPart::kPolls));
     auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
     ASSERT_TRUE(middle);
-    click(bar()->pollButton());
-    auto* composer = topDialog<QuestionGenerate>();
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
     ASSERT_TRUE(composer);
-    test::chooseType(composer, QStringLiteral("MCQ"));
-    test::retype(composer->timeField(), QStringLiteral("30"));
-    test::clickRow(composer->optionControl(), QStringLiteral("B"));
-    test::pressSend(composer);
     ASSERT_TRUE(peer.waitForLine(
         [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
     time().advance(BuildSettings::current().socketConnectTimeout);
@@ -882,13 +881,8 @@ TEST_F(ClassScreenTest, ARunningPollShowsAtMostTenCorrectAnswers)
     click(tabs()->tabButton(LiveLeftPart::kPolls));
     auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
     ASSERT_TRUE(middle);
-    click(bar()->pollButton());
-    auto* composer = topDialog<QuestionGenerate>();
+    QuestionGenerate* composer = sendPoll(QStringLiteral("C"));
     ASSERT_TRUE(composer);
-    test::chooseType(composer, QStringLiteral("MCQ"));
-    test::retype(composer->timeField(), QStringLiteral("30"));
-    test::clickRow(composer->optionControl(), QStringLiteral("C"));
-    test::pressSend(composer);
 
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
     auto* timer = middle->findChild<PollTimer*>();
@@ -1606,13 +1600,8 @@ TEST_F(ClassScreenTest, TheTeachersPollCardFitsItsTextsInTheColumnAtEveryWidth)
 {
     ASSERT_TRUE(enter(true));
     click(tabs()->tabButton(LiveLeftPart::kPolls));
-    click(bar()->pollButton());
-    auto* composer = topDialog<QuestionGenerate>();
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
     ASSERT_TRUE(composer);
-    test::chooseType(composer, QStringLiteral("MCQ"));
-    test::retype(composer->timeField(), QStringLiteral("30"));
-    test::clickRow(composer->optionControl(), QStringLiteral("B"));
-    test::pressSend(composer);
     auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
     ASSERT_TRUE(middle);
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
