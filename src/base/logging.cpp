@@ -162,6 +162,16 @@ void forgetInLogs(const QString& secret)
                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
 }
 
+// The line as the file takes it: one line, cut to its bound, with its newline. Even a long line
+// leaves room for the newer half of what was there.
+QByteArray LogFile::fileLine(const QString& line) const
+{
+    QByteArray bytes = oneLine(line).left(kLongestLine).toUtf8();
+    bytes.truncate(static_cast<qsizetype>(m_limit / 2) - 1);
+    bytes += '\n';
+    return bytes;
+}
+
 LogFile::LogFile(QString path, std::int64_t limit)
     : m_path(std::move(path))
     , m_limit(std::max<std::int64_t>(limit, 256))
@@ -293,10 +303,7 @@ bool LogFile::append(const QString& line)
         m_size = info.st_size;
     if (m_fd < 0 && !open())
         return false;
-    QByteArray bytes = oneLine(line).left(kLongestLine).toUtf8();
-    // Even a long line leaves room for the newer half of what was there.
-    bytes.truncate(static_cast<qsizetype>(m_limit / 2) - 1);
-    bytes += '\n';
+    const QByteArray bytes = fileLine(line);
     if (m_size + bytes.size() > m_limit)
         dropOlderHalf();
     if (m_fd < 0)
@@ -351,9 +358,7 @@ bool LogFile::append(const QString& line)
 {
     if ((m_size < 0 || QFileInfo(m_path).isSymLink()) && !open())
         return false;
-    QByteArray bytes = oneLine(line).left(kLongestLine).toUtf8();
-    bytes.truncate(static_cast<qsizetype>(m_limit / 2) - 1);
-    bytes += '\n';
+    const QByteArray bytes = fileLine(line);
     if (m_size + bytes.size() > m_limit)
         dropOlderHalf();
     QFile file(m_path);

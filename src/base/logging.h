@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
@@ -57,6 +58,7 @@ private:
     bool open();
     void close();
     void dropOlderHalf();
+    QByteArray fileLine(const QString& line) const;
 
     QString m_path;
     std::int64_t m_limit;
