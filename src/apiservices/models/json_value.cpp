@@ -231,6 +231,8 @@ bool containsBinary(const Json& value)
 
 constexpr std::size_t kSharedParserBytes = 4 * 1024 * 1024;
 
+static_assert(kParserLookAhead == simdjson::SIMDJSON_PADDING);
+
 // The readable region of this thread's ReadableUpTo, if one stands.
 thread_local const char* t_readableBegin = nullptr;
 thread_local const char* t_readableEnd = nullptr;
@@ -238,8 +240,7 @@ thread_local const char* t_readableEnd = nullptr;
 bool readableAfter(std::string_view text)
 {
     return t_readableBegin && text.data() >= t_readableBegin && text.data() <= t_readableEnd &&
-           static_cast<std::size_t>(t_readableEnd - text.data()) >=
-               text.size() + simdjson::SIMDJSON_PADDING;
+           static_cast<std::size_t>(t_readableEnd - text.data()) >= text.size() + kParserLookAhead;
 }
 
 // One parser per thread and depth for everyday texts; its buffers grow to the largest text it

@@ -175,6 +175,9 @@ template <> std::uint64_t Value::get<std::uint64_t>() const;
 template <> double Value::get<double>() const;
 template <> std::string Value::get<std::string>() const;
 
+// How far past a text's end the parser reads.
+inline constexpr std::size_t kParserLookAhead = 64;
+
 // While one stands on a thread, the texts read there that lie inside [begin, end) with room
 // for the parser's look-ahead before `end` are read where they lie instead of from a copy: a
 // long text is held once. The bytes up to `end` must be readable.

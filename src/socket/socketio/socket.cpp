@@ -69,9 +69,6 @@ QCoro::Task<> readOnWorker(std::function<void()> job, std::function<void()> done
     done();
 }
 
-// What the JSON parser may read past the end of a text.
-constexpr qsizetype kParserLookAhead = 64;
-
 std::size_t clampLimit(std::int64_t advertised, std::size_t ceiling)
 {
     if (advertised <= 0)
@@ -438,8 +435,9 @@ void Socket::readAway(QByteArray frame)
     m_readingAway = true;
     m_readingBytes = static_cast<std::size_t>(frame.size());
     // The parser looks a little past the text: room for that, so that it is read where it lies.
-    if (frame.capacity() - frame.size() < kParserLookAhead)
-        frame.reserve(frame.size() + kParserLookAhead);
+    constexpr auto lookAhead = static_cast<qsizetype>(json::kParserLookAhead);
+    if (frame.capacity() - frame.size() < lookAhead)
+        frame.reserve(frame.size() + lookAhead);
     auto out = std::make_shared<ReadAway>();
     std::function<void()> job = readingAwayJob(out, std::move(frame), m_decoder.maxMessageBytes());
     const std::weak_ptr<char> alive = m_alive;
