@@ -123,18 +123,6 @@ void MonthDayCell::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void MonthDayCell::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void MonthDayCell::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void MonthDayCell::setSelected(bool selected)
 {
     if (m_selected == selected)

@@ -157,18 +157,6 @@ void StarRatingBar::keyPressEvent(QKeyEvent* event)
     emit ratingUpdate(value);
 }
 
-void StarRatingBar::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void StarRatingBar::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
 void StarRatingBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
