@@ -23,16 +23,10 @@ QString playbackRefusal(const QUrl& url)
         return QStringLiteral("Playback page refused: %1 on host %2 is not allowed")
             .arg(page.scheme, page.host);
 
-    bool knownHost = page.host == video.host;
-    if (page == video)
+    if (page == video || onListedHost(page, video, settings.playbackHosts))
         return {};
-    for (const QString& entry : settings.playbackHosts) {
-        if (isListedHost(page, entry))
-            return {};
-        knownHost = knownHost || page.host == listedHostOf(entry);
-    }
     // Another port (or scheme) of a playback host is another site.
-    if (knownHost)
+    if (onKnownHost(page, video, settings.playbackHosts))
         return QStringLiteral("Playback page refused: host %1 on port %2 over %3 is not a playback"
                               " host")
             .arg(page.host, QString::number(page.port), page.scheme);

@@ -1,5 +1,7 @@
 #include "utils/web_origin.h"
 
+#include <algorithm>
+
 namespace ulvo {
 
 int defaultPortOf(const QString& scheme)
@@ -19,17 +21,24 @@ QString normalHostOf(const QUrl& url)
     return host;
 }
 
-bool isListedHost(const WebOrigin& page, const QString& entry)
+bool onListedHost(const WebOrigin& page, const WebOrigin& base, const QStringList& hosts)
 {
-    const QUrl listed(QStringLiteral("https://") + entry, QUrl::StrictMode);
-    const QString host = normalHostOf(listed);
-    return !host.isEmpty() && page.host == host &&
-           page.port == listed.port(defaultPortOf(page.scheme));
+    if (page.scheme != u"https" && !(base.scheme == u"http" && page.scheme == u"http"))
+        return false;
+    return std::any_of(hosts.begin(), hosts.end(), [&page](const QString& entry) {
+        const QUrl listed(QStringLiteral("https://") + entry, QUrl::StrictMode);
+        const QString host = normalHostOf(listed);
+        return !host.isEmpty() && page.host == host &&
+               page.port == listed.port(defaultPortOf(page.scheme));
+    });
 }
 
-QString listedHostOf(const QString& entry)
+bool onKnownHost(const WebOrigin& page, const WebOrigin& base, const QStringList& hosts)
 {
-    return normalHostOf(QUrl(QStringLiteral("https://") + entry));
+    return page.host == base.host ||
+           std::any_of(hosts.begin(), hosts.end(), [&page](const QString& entry) {
+               return normalHostOf(QUrl(QStringLiteral("https://") + entry)) == page.host;
+           });
 }
 
 WebOrigin webOriginOf(const QUrl& url)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace ulvo {
@@ -24,10 +25,11 @@ int defaultPortOf(const QString& scheme);
 // The host as origins compare it (see WebOrigin), for console lines too.
 QString normalHostOf(const QUrl& url);
 
-// Whether a page is on a host of a build setting's list: `entry` is "host" (the page's scheme's
-// own port) or "host:port".
-bool isListedHost(const WebOrigin& page, const QString& entry);
-// The host an entry of such a list names, as origins compare it.
-QString listedHostOf(const QString& entry);
+// Whether a page stands on a host of a build setting's list (each entry "host", on the page's
+// scheme's own port, or "host:port"), over https, or also over http when the site's own address
+// `base` is itself http.
+bool onListedHost(const WebOrigin& page, const WebOrigin& base, const QStringList& hosts);
+// Whether a page's host is the site's own or a listed one, whatever its port or scheme.
+bool onKnownHost(const WebOrigin& page, const WebOrigin& base, const QStringList& hosts);
 
 } // namespace ulvo

@@ -5,8 +5,6 @@
 
 #include <QUrl>
 
-#include <algorithm>
-
 namespace ulvo {
 
 QString ExamPortalAppState::toString() const
@@ -53,18 +51,11 @@ QString examPortalRefusal(const QUrl& url, const QString& baseUrl, const QString
         if (page ==
             WebOrigin{QStringLiteral("https"), portal.host, defaultPortOf(QStringLiteral("https"))})
             return {};
-        const bool schemeAllowed =
-            page.scheme == u"https" || (portal.scheme == u"http" && page.scheme == u"http");
-        for (const QString& entry : hosts)
-            if (schemeAllowed && isListedHost(page, entry))
-                return {};
+        if (onListedHost(page, portal, hosts))
+            return {};
     }
     const QString host = page.host.isEmpty() ? QStringLiteral("(none)") : page.host;
-    const bool knownHost =
-        page.host == portal.host || std::any_of(hosts.begin(), hosts.end(), [&](const QString& e) {
-            return listedHostOf(e) == page.host;
-        });
-    if (knownHost)
+    if (onKnownHost(page, portal, hosts))
         return QStringLiteral("Exam portal navigation refused: host %1 on port %2 over %3 is not"
                               " the portal")
             .arg(host, QString::number(page.port), page.scheme);
