@@ -127,6 +127,24 @@ protected:
 
     bool command(Json c) { return peer->run(std::move(c)); }
 
+    // The connection closed for what came while a long message was read, and that reading, held
+    // back by `workers` until now, raises no `event` once it ends.
+    void expectClosedForAFloodAndNothingRaised(HeldWorkers& workers, const QString& event)
+    {
+        ASSERT_TRUE(waitUntil([&] { return count("disconnect") == 1; }));
+        EXPECT_EQ(last("disconnect")->args.at(0), "parse error");
+        EXPECT_EQ(consoleLines("while a long message was read"), 1)
+            << capture.messages().join('\n').toStdString();
+
+        workers.release();
+        QThreadPool::globalInstance()->waitForDone();
+        bool marker = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(waitUntil([&marker] { return marker; }));
+        EXPECT_EQ(count(event), 0);
+    }
+
     bool waitForClientGone()
     {
         return peer->waitForLine([](const Json& l) { return l.contains("closed"); }).has_value();
@@ -261,19 +279,8 @@ TEST_F(HostileServer, MoreThanAMessageLimitArrivingWhileALongOneIsReadClosesTheC
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(
             command(Json{{"cmd", "longPoll"}, {"answers", 1000000}, {"answer", "answer A"}}));
-    ASSERT_TRUE(waitUntil([&] { return count("disconnect") == 1; }));
-    EXPECT_EQ(last("disconnect")->args.at(0), "parse error");
-    EXPECT_EQ(consoleLines("while a long message was read"), 1)
-        << capture.messages().join('\n').toStdString();
-
     // The reading held back ends after the connection: nothing of it is raised.
-    workers.release();
-    QThreadPool::globalInstance()->waitForDone();
-    bool marker = false;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(waitUntil([&] { return marker; }));
-    EXPECT_EQ(count("question_sent_from_server"), 0);
+    expectClosedForAFloodAndNothingRaised(workers, QStringLiteral("question_sent_from_server"));
 }
 
 TEST_F(HostileServer, WhatWaitsBehindALongMessageCountsWithItAgainstTheLimit)
@@ -286,18 +293,7 @@ TEST_F(HostileServer, WhatWaitsBehindALongMessageCountsWithItAgainstTheLimit)
     ASSERT_TRUE(command(Json{
         {"cmd", "flood"}, {"event", "flood"}, {"count", 3}, {"bytes", 6000000}, {"withinMs", 1}}));
     // The first is being read; the second waits; the third would hold 18 MB from the server.
-    ASSERT_TRUE(waitUntil([&] { return count("disconnect") == 1; }));
-    EXPECT_EQ(last("disconnect")->args.at(0), "parse error");
-    EXPECT_EQ(consoleLines("while a long message was read"), 1)
-        << capture.messages().join('\n').toStdString();
-
-    workers.release();
-    QThreadPool::globalInstance()->waitForDone();
-    bool marker = false;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&marker] { marker = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(waitUntil([&marker] { return marker; }));
-    EXPECT_EQ(count("flood"), 0);
+    expectClosedForAFloodAndNothingRaised(workers, QStringLiteral("flood"));
 }
 
 TEST_F(HostileServer, AHandshakeThatNeverCompletesFailsAfterTheTimeoutAndDropsHeldEmits)
