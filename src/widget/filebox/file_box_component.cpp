@@ -160,14 +160,16 @@ FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString
     m_grid = new BuildGridView(this, build, m_files.size(), gridShape(m_layout), this);
     column->addWidget(m_grid);
 
-    // A box made again in its place for a list that grew at its end (an upload) shows the new
-    // files once shown: in a short scrolling panel they would stand cut at its bottom edge.
+    // A box made again in its place, while shown, for a list that grew at its end (an upload)
+    // shows the new files: in a short scrolling panel they would stand cut at its bottom edge.
+    // A box shown for the first time leaves its page where it is, at its top.
     if (parent) {
         QStringList keys;
         for (const LiveClassRoomFile& f : m_files)
             keys << QString::number(f.id) + u'/' + f.key;
         const QStringList before = parent->property(kShownFilesProperty).toStringList();
-        if (before.size() < keys.size() && keys.mid(0, before.size()) == before)
+        if (parent->isVisible() && !before.isEmpty() && before.size() < keys.size() &&
+            keys.mid(0, before.size()) == before)
             m_revealFrom = static_cast<int>(before.size());
         parent->setProperty(kShownFilesProperty, keys);
     }
