@@ -202,6 +202,20 @@ public:
                     Json::array({{{"tpStreamId", "tp-rec"}}, {{"tpStreamId", "tp-rec2"}}})}}}}));
     }
 
+    // The page's player once it plays (its address has come).
+    ::testing::AssertionResult waitForPlayer() const
+    {
+        if (waitUntil([&] {
+                for (const QWidget* w :
+                     screen()->findChildren<QWidget*>(QStringLiteral("fakeWebView")))
+                    if (w->isVisible())
+                        return true;
+                return false;
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the player never showed";
+    }
+
     // The top route: the frame of the page, or the dialog over it.
     QWidget* top() const { return window->navigator()->routes().back().widget.data(); }
     MainScaffold* frame() const { return qobject_cast<MainScaffold*>(top()); }
@@ -485,7 +499,8 @@ const std::vector<WalkPage>& walkPages()
                       return t.clickOnNear(QStringLiteral("View Recording"),
                                            QStringLiteral("Pulleys"));
                   },
-                  [&] { return t.waitForScreen(QStringLiteral("RecordingPlayerDesktopScreen")); }});
+                  [&] { return t.waitForScreen(QStringLiteral("RecordingPlayerDesktopScreen")); },
+                  [&] { return t.waitForPlayer(); }});
          },
          "Recording-1"},
         {"solo details", 0,
