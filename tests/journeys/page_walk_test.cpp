@@ -89,6 +89,7 @@ public:
     using Journey::clickOn;
     using Journey::clickOnNear;
     using Journey::requestsTo;
+    using Journey::screen;
     using Journey::waitForRequest;
     using Journey::waitForScreen;
     using Journey::waitForShown;
@@ -579,6 +580,12 @@ TEST_P(PageWalk, EveryPageOpensAtItsTopWithItsTextsWholeAndItsControlsWithinTabs
         return reached;
     if (auto focused = walkInView(QApplication::focusWidget()); !focused)
         return focused;
+    // For a person to look at: the focused chip in its page.
+    QDir().mkpath(QString::fromLatin1(kPictures));
+    drawnImage(t.screen())
+        .save(QStringLiteral("%1/focused-%2-%3.png")
+                  .arg(QString::fromLatin1(kPictures), file)
+                  .arg(t.screen()->width()));
     const std::size_t before = t.requestsTo("/generic/open-file").size();
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Space);
