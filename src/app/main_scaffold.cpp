@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ulvo {
 
 MainScaffold::MainScaffold(QWidget* page, QWidget* parent)
@@ -90,6 +92,46 @@ void MainScaffold::onBackPressed()
     platform<WakeLock>().setEnabled(false);
     if (nav)
         nav->popPage();
+}
+
+std::vector<QWidget*> MainScaffold::tabStops() const
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* part : {m_top.data(), m_page.data(), m_bottom.data()}) {
+        if (!part || !part->isVisible())
+            continue;
+        // Each part's controls in the window's tab order.
+        QWidget* w = part;
+        do {
+            if ((w == part || part->isAncestorOf(w)) && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                stops.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w && w != part);
+    }
+    return stops;
+}
+
+bool MainScaffold::focusNextPrevChild(bool next)
+{
+    const auto stops = tabStops();
+    QWidget* current = window()->focusWidget();
+    if (stops.empty() || !current || (current != this && !isAncestorOf(current)))
+        return QWidget::focusNextPrevChild(next);
+    auto at = std::find(stops.begin(), stops.end(), current);
+    if (at == stops.end()) {
+        // The frame or a page that holds the focus itself: its first control, else the first.
+        const auto inside = std::find_if(
+            stops.begin(), stops.end(), [current](QWidget* w) { return current->isAncestorOf(w); });
+        QWidget* to = inside != stops.end() ? *inside : (next ? stops.front() : stops.back());
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const std::size_t i = static_cast<std::size_t>(at - stops.begin());
+    const std::size_t n = stops.size();
+    stops[next ? (i + 1) % n : (i + n - 1) % n]->setFocus(next ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+    return true;
 }
 
 void MainScaffold::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QVBoxLayout;
 
 namespace ulvo {
@@ -29,9 +31,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab goes through the top bar, the page, then the bottom bar, whenever each made its
+    // controls (a list that loads later comes before the bottom bar).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void arrange();
+    std::vector<QWidget*> tabStops() const;
 
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_top;

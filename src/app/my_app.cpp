@@ -1,5 +1,6 @@
 #include "app/my_app.h"
 
+#include "app/focus_in_view.h"
 #include "app/live_class_moves.h"
 #include "app/main_scaffold.h"
 #include "base/logging.h"
@@ -145,6 +146,7 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
                    },
                    [](const QWidget* page) { return qobject_cast<const HomeScreen*>(page); }});
     followLiveClassNotices();
+    FocusInView::install();
     m_navigator = new Navigator(this);
     setNavigatorKey(m_navigator);
     layout->addWidget(m_navigator);

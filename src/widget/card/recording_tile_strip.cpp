@@ -5,14 +5,15 @@
 #include "base/task.h"
 #include "utils/fetch_document.h"
 #include "widget/style/tinted_icon.h"
+#include "widget/style/ulvo_style.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -103,12 +104,15 @@ void requestPlaceholder(RecordingTile* tile)
 } // namespace
 
 RecordingTile::RecordingTile(int number, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_label(new QLabel(QStringLiteral("Recording-%1").arg(number), this))
 {
     setObjectName(QStringLiteral("recordingTile"));
     setFixedWidth(kWidth);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(m_label->text());
+    connect(this, &QAbstractButton::clicked, this, &RecordingTile::tapped);
 
     m_label->setTextFormat(Qt::PlainText);
     m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -169,22 +173,11 @@ void RecordingTile::paintEvent(QPaintEvent*)
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(r), 8, 8);
     p.fillPath(rounded, shade);
-}
-
-void RecordingTile::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void RecordingTile::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool tap = m_pressed && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tap)
-        emit tapped();
+    if (hasFocus()) {
+        p.setPen(QPen(style::kFocusBlue, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
+    }
 }
 
 RecordingTileStrip::RecordingTileStrip(int count, std::function<void(int index)> onTap,

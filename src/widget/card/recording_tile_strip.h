@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -13,8 +14,9 @@ namespace ulvo {
 
 // One recording tile, 160 logical pixels wide: the placeholder picture (the build setting
 // recordingPlaceholderUrl; a plain fill without it or until it has loaded), "Recording-<n>",
-// a darkening gradient and a play icon. A tap emits `tapped`.
-class RecordingTile : public QWidget {
+// a darkening gradient and a play icon. A tap, or Space while it has the focus, emits `tapped`.
+// A Tab stop named by its label, framed in blue while focused.
+class RecordingTile : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int kWidth = 160;
@@ -30,13 +32,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* m_label;
     QImage m_thumbnail;
-    bool m_pressed = false;
 };
 
 // A strip of recording tiles, 100 logical pixels high with a margin of 16 at the right: one

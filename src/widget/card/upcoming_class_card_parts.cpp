@@ -143,6 +143,7 @@ UpcomingClassCardBase::UpcomingClassCardBase(const QString& key, UpcomingClass d
         m_edit->setAutoRaise(true);
         m_edit->setCursor(Qt::PointingHandCursor);
         m_edit->setToolTip(QStringLiteral("Edit class"));
+        m_edit->setAccessibleName(QStringLiteral("Edit class"));
         top->addWidget(m_edit, 0, Qt::AlignTop);
         connect(m_edit, &QToolButton::clicked, this,
                 [this] { openScheduleLiveClassToEdit(this, m_data, m_getUpcomingClass); });

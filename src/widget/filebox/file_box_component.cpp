@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
@@ -61,30 +60,30 @@ QCoro::Task<> requestAndDownload(TaskScope scope, QPointer<QWidget> window, QStr
 } // namespace
 
 FileChip::FileChip(LiveClassRoomFile file, QString name, bool download, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_file(std::move(file))
     , m_name(std::move(name))
 {
     setObjectName(QStringLiteral("fileChip"));
     setCursor(Qt::PointingHandCursor);
-
-    auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("fileChipBox"));
-    box->setAttribute(Qt::WA_StyledBackground, true);
-    box->setStyleSheet(QStringLiteral("#fileChipBox { background: white; border: 1px solid %1;"
-                                      " border-radius: 4px; }")
-                           .arg(style::cssColor(kChipBorder)));
-
+    setFocusPolicy(Qt::StrongFocus);
     const QString shown = withoutBidiControls(m_name);
-    m_label = new ElidedLabel(shown, 12, style::kDarkGrey, 1, box);
+    setAccessibleName(shown);
+
+    m_box = new QWidget(this);
+    m_box->setObjectName(QStringLiteral("fileChipBox"));
+    m_box->setAttribute(Qt::WA_StyledBackground, true);
+    frame(false);
+
+    m_label = new ElidedLabel(shown, 12, style::kDarkGrey, 1, m_box);
     m_label->setToolTip(style::plainToolTip(shown)); // a key may hold markup
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* row = new QHBoxLayout(box);
+    auto* row = new QHBoxLayout(m_box);
     row->setContentsMargins(8, 12, 8, 12);
     row->setSpacing(0);
     if (download) {
-        m_download = new QToolButton(box);
+        m_download = new QToolButton(m_box);
         m_download->setIcon(QIcon(QStringLiteral(":/icons/download.svg")));
         m_download->setIconSize(QSize(20, 20));
         m_download->setAutoRaise(true);
@@ -104,23 +103,33 @@ FileChip::FileChip(LiveClassRoomFile file, QString name, bool download, QWidget*
     // The chip fills its cell's width, with 8 logical pixels of space under it.
     auto* cell = new QVBoxLayout(this);
     cell->setContentsMargins(0, 0, 0, 8);
-    cell->addWidget(box);
+    cell->addWidget(m_box);
+    connect(this, &QAbstractButton::clicked, this, &FileChip::openRequested);
 }
 
-void FileChip::mousePressEvent(QMouseEvent* event)
+void FileChip::paintEvent(QPaintEvent*)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    // The box draws the chip.
 }
 
-void FileChip::mouseReleaseEvent(QMouseEvent* event)
+void FileChip::focusInEvent(QFocusEvent* event)
 {
-    const bool tapped = m_pressed && event->button() == Qt::LeftButton &&
-                        rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (tapped)
-        emit openRequested();
+    QAbstractButton::focusInEvent(event);
+    frame(true);
+}
+
+void FileChip::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    frame(false);
+}
+
+void FileChip::frame(bool focused)
+{
+    m_box->setStyleSheet(QStringLiteral("#fileChipBox { background: white; border: %1px solid %2;"
+                                        " border-radius: 4px; }")
+                             .arg(focused ? 2 : 1)
+                             .arg(style::cssColor(focused ? style::kFocusBlue : kChipBorder)));
 }
 
 FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString docType,
@@ -160,14 +169,16 @@ FileBoxComponent::FileBoxComponent(std::vector<LiveClassRoomFile> files, QString
     m_grid = new BuildGridView(this, build, m_files.size(), gridShape(m_layout), this);
     column->addWidget(m_grid);
 
-    // A box made again in its place for a list that grew at its end (an upload) shows the new
-    // files once shown: in a short scrolling panel they would stand cut at its bottom edge.
+    // A box made again in its place, while shown, for a list that grew at its end (an upload)
+    // shows the new files: in a short scrolling panel they would stand cut at its bottom edge.
+    // A box shown for the first time leaves its page where it is, at its top.
     if (parent) {
         QStringList keys;
         for (const LiveClassRoomFile& f : m_files)
             keys << QString::number(f.id) + u'/' + f.key;
         const QStringList before = parent->property(kShownFilesProperty).toStringList();
-        if (before.size() < keys.size() && keys.mid(0, before.size()) == before)
+        if (parent->isVisible() && !before.isEmpty() && before.size() < keys.size() &&
+            keys.mid(0, before.size()) == before)
             m_revealFrom = static_cast<int>(before.size());
         parent->setProperty(kShownFilesProperty, keys);
     }

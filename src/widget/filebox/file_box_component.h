@@ -2,6 +2,7 @@
 
 #include "apiservices/models/mycourses/live_class_room_file.h"
 
+#include <QAbstractButton>
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
@@ -17,8 +18,9 @@ class BuildGridView;
 class ElidedLabel;
 
 // One file of a FileBoxComponent: its name, and with `download` its download icon. A tap on the
-// chip (not on the icon) opens the file's viewer; the icon downloads it.
-class FileChip : public QWidget {
+// chip (not on the icon), or Space while it has the focus, opens the file's viewer; the icon
+// downloads it. A Tab stop named by its file, framed in blue while focused.
+class FileChip : public QAbstractButton {
     Q_OBJECT
 public:
     FileChip(LiveClassRoomFile file, QString name, bool download, QWidget* parent = nullptr);
@@ -33,15 +35,18 @@ signals:
     void downloadRequested();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void frame(bool focused);
+
     LiveClassRoomFile m_file;
     QString m_name;
+    QWidget* m_box = nullptr;
     ElidedLabel* m_label = nullptr;
     QToolButton* m_download = nullptr;
-    bool m_pressed = false;
 };
 
 // The documents of a live class, a solo class or an assignment as a grid of chips, one per file

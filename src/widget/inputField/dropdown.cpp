@@ -123,6 +123,8 @@ void Dropdown::setOnChange(TextCallback onChange)
 
 void Dropdown::setHint(const QString& hint)
 {
+    if (m_box->accessibleName() == m_box->placeholderText())
+        m_box->setAccessibleName(hint);
     m_box->setPlaceholderText(hint);
     m_box->update();
 }

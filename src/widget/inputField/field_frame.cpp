@@ -2,7 +2,26 @@
 
 #include "widget/style/ulvo_style.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+
 namespace ulvo {
+
+namespace {
+
+QString hintOf(const QWidget* editor)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+        return line->placeholderText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(editor))
+        return text->placeholderText();
+    if (const auto* box = qobject_cast<const QComboBox*>(editor))
+        return box->placeholderText();
+    return {};
+}
+
+} // namespace
 
 FieldFrame::FieldFrame(QWidget* parent)
     : QWidget(parent)
@@ -23,6 +42,9 @@ FieldFrame::FieldFrame(QWidget* parent)
 void FieldFrame::setEditor(QWidget* editor, const char* kind)
 {
     m_editor = editor;
+    // A field without a label of its own is named by its hint, for screen readers.
+    if (editor->accessibleName().isEmpty())
+        editor->setAccessibleName(hintOf(editor));
     editor->setProperty("ulvoField", kind);
     editor->setProperty("ulvoError", false);
     m_layout->insertWidget(0, editor);

@@ -20,6 +20,7 @@ SearchBox::SearchBox(QWidget* context, std::function<void(const QString&)> onCha
     setProperty("ulvoField", "search");
     style::applySharedStyle(this);
     setPlaceholderText(QStringLiteral("Search..."));
+    setAccessibleName(QStringLiteral("Search"));
     addAction(style::sharedIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::LeadingPosition);
     QPalette pal = palette();
     pal.setColor(QPalette::PlaceholderText, style::kOutlineGrey);

@@ -74,6 +74,8 @@ StudentSuggestion::StudentSuggestion()
     contentColumn->addWidget(m_submit, 0, Qt::AlignHCenter);
     column->addWidget(content);
     m_scroll->setWidget(m_body);
+    // The dialog opens with the focus in its field: the close icon comes last.
+    QWidget::setTabOrder(m_submit, m_close);
     // The scroll area keeps the body's new size wishes to itself: pass them on, so that the
     // dialog grows with the field.
     m_body->installEventFilter(this);
