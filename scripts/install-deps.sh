@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git clang-format ccache mold
+    build-essential cmake ninja-build pkg-config git clang-format ccache mold python3
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-websockets-dev qt6-webengine-dev qt6-pdf-dev qt6-charts-dev qt6-svg-dev
     qt6-l10n-tools

@@ -71,102 +71,6 @@
 
 namespace ulvo {
 
-// The backend's REST interface: one operation per endpoint. Each completes with the reply read
-// into its model, or throws ApiError. `authorization` is the header's value as the caller hands
-// it in; null sends no header, an empty text sends an empty one.
-class NetworkService {
-public:
-    virtual ~NetworkService() = default;
-
-    virtual QCoro::Task<ServiceReply<GenericOpenFileResponseModel>>
-    getDocumentUrl(QString docId, QString docType, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<LiveClassPreviewResponseModel>>
-    getRoomPreviewData(QString roomId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<VideoResponseModel>>
-    getVideoPlayUrl(QString assetId, VideoRequestModel request,
-                    std::optional<QString> authorization) = 0;
-    // The legacy web services: no Authorization; the caller puts the service key in the body.
-    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
-    deviceLogin(DeviceLoginRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
-    doesTokenValid(LoginRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<LoginResponseModel>>
-    forgotPassword(ForgotPasswordRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
-    getAllSubjects(AllSubjectsRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopics(PhysicsCourseTopicsRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopicsByChapter(AllTopicsForChapterRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
-    getAllTopicsForSubject(AllTopicsForSubjectRequestModel request) = 0;
-    // The API host; the version check alone goes without Authorization.
-    virtual QCoro::Task<ServiceReply<VersionControlResponseModel>>
-    checkIsNewVersionAvailable(VersionControlRequestModel request) = 0;
-    virtual QCoro::Task<ServiceReply<RatingTopicResponseModel>>
-    postTopicRating(RatingTopicRequestModel request, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
-    getAllTimeTable(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<ExamPortalResponseModel>>
-    getExamPortalToken(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
-    getLatestCompletedClasses(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
-    getTopicFeedbackRatingDetail(QString topicId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
-    getAllUpcomingClasses(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
-    getAllCalendarData(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
-    getAllLecturesForCourse(QString classType, QString classLevel,
-                            std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
-    getAllLectureByTopic(QString topic, QString lectureKind,
-                         std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
-    getLecturesDetailByRoomId(QString lectureId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
-    getLectureNumber(GetLectureNoRequestModel request, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
-    getRecordingData(QString id, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
-    getSoloRecordingData(QString id, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
-    getAllSoloClasses(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
-    getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
-    getSoloClassDetail(QString roomId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
-    getLatestSoloClasses(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
-    getSoloClassTopicWiseDetails(QString topicId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<RatingTopicResponseModel>>
-    stopSoloClassRecording(QString streamId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getAssigmentByTopicId(QString topicId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getRecentAssignment(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
-    getLatestAssignment(std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteAssignment(std::int64_t assignmentId, std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
-    getAllStudentFeedback(AllStudentFeedbackRequestModel request,
-                          std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
-    createStudentFeedback(CreateStudentFeedbackRequestModel request,
-                          std::optional<QString> authorization) = 0;
-    virtual QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteStudentFeedback(std::int64_t feedbackId, std::optional<QString> authorization) = 0;
-};
-
 enum class HttpMethod { Get, Post, Delete };
 
 // Where a call goes: each kind has its own base address among the build settings.
@@ -213,7 +117,10 @@ inline constexpr qint64 kReplyReadBuffer = 1024 * 1024;
 // the UI goes on meanwhile; smaller ones are read at once.
 inline constexpr qsizetype kUiThreadReadLimit = 1024 * 1024;
 
-class NetworkServiceImpl : public NetworkService {
+// The backend's REST interface: one operation per endpoint. Each completes with the reply read
+// into its model, or throws ApiError. `authorization` is the header's value as the caller hands
+// it in; null sends no header, an empty text sends an empty one.
+class NetworkServiceImpl {
 public:
     static constexpr int maxRedirects = 5;
 
@@ -223,91 +130,89 @@ public:
                        std::optional<QString> baseUrl);
 
     QCoro::Task<ServiceReply<GenericOpenFileResponseModel>>
-    getDocumentUrl(QString docId, QString docType, std::optional<QString> authorization) override;
+    getDocumentUrl(QString docId, QString docType, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization) override;
+    deleteTimeTable(std::int64_t timeTableId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<LiveClassPreviewResponseModel>>
-    getRoomPreviewData(QString roomId, std::optional<QString> authorization) override;
+    getRoomPreviewData(QString roomId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<VideoResponseModel>>
     getVideoPlayUrl(QString assetId, VideoRequestModel request,
-                    std::optional<QString> authorization) override;
+                    std::optional<QString> authorization);
+    // The legacy web services: no Authorization; the caller puts the service key in the body.
+    QCoro::Task<ServiceReply<LoginResponseModel>> deviceLogin(DeviceLoginRequestModel request);
+    QCoro::Task<ServiceReply<LoginResponseModel>> doesTokenValid(LoginRequestModel request);
     QCoro::Task<ServiceReply<LoginResponseModel>>
-    deviceLogin(DeviceLoginRequestModel request) override;
-    QCoro::Task<ServiceReply<LoginResponseModel>>
-    doesTokenValid(LoginRequestModel request) override;
-    QCoro::Task<ServiceReply<LoginResponseModel>>
-    forgotPassword(ForgotPasswordRequestModel request) override;
+    forgotPassword(ForgotPasswordRequestModel request);
     QCoro::Task<ServiceReply<AllSubjectsResponseModel>>
-    getAllSubjects(AllSubjectsRequestModel request) override;
+    getAllSubjects(AllSubjectsRequestModel request);
     QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request) override;
+    getAllTopicsForMyCourse(PhysicsCourseTopicsRequestModel request);
     QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopics(PhysicsCourseTopicsRequestModel request) override;
+    getAllTopics(PhysicsCourseTopicsRequestModel request);
     QCoro::Task<ServiceReply<PhysicsCourseTopicsResponseModel>>
-    getAllTopicsByChapter(AllTopicsForChapterRequestModel request) override;
+    getAllTopicsByChapter(AllTopicsForChapterRequestModel request);
     QCoro::Task<ServiceReply<AllTopicsForSubjectResponseModel>>
-    getAllTopicsForSubject(AllTopicsForSubjectRequestModel request) override;
+    getAllTopicsForSubject(AllTopicsForSubjectRequestModel request);
+    // The API host; the version check alone goes without Authorization.
     QCoro::Task<ServiceReply<VersionControlResponseModel>>
-    checkIsNewVersionAvailable(VersionControlRequestModel request) override;
+    checkIsNewVersionAvailable(VersionControlRequestModel request);
     QCoro::Task<ServiceReply<RatingTopicResponseModel>>
-    postTopicRating(RatingTopicRequestModel request, std::optional<QString> authorization) override;
+    postTopicRating(RatingTopicRequestModel request, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<TimeTableResponseDataModel>>
-    getAllTimeTable(std::optional<QString> authorization) override;
+    getAllTimeTable(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<ExamPortalResponseModel>>
-    getExamPortalToken(std::optional<QString> authorization) override;
+    getExamPortalToken(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<LatestCompletedClassesResponseModel>>
-    getLatestCompletedClasses(std::optional<QString> authorization) override;
+    getLatestCompletedClasses(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<RatingFeedbackRatingDetailResponseModel>>
-    getTopicFeedbackRatingDetail(QString topicId, std::optional<QString> authorization) override;
+    getTopicFeedbackRatingDetail(QString topicId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllLecturesForUpcomingResponseModel>>
-    getAllUpcomingClasses(std::optional<QString> authorization) override;
+    getAllUpcomingClasses(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllCalendarScheduledDataModel>>
-    getAllCalendarData(std::optional<QString> authorization) override;
+    getAllCalendarData(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllLecturesForCourseResponseModel>>
     getAllLecturesForCourse(QString classType, QString classLevel,
-                            std::optional<QString> authorization) override;
+                            std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllLecturesForTopicResponseModel>>
-    getAllLectureByTopic(QString topic, QString lectureKind,
-                         std::optional<QString> authorization) override;
+    getAllLectureByTopic(QString topic, QString lectureKind, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<LectureDetailByRoomIdResponseModel>>
-    getLecturesDetailByRoomId(QString lectureId, std::optional<QString> authorization) override;
+    getLecturesDetailByRoomId(QString lectureId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<GetLectureNoResponseModel>>
-    getLectureNumber(GetLectureNoRequestModel request,
-                     std::optional<QString> authorization) override;
+    getLectureNumber(GetLectureNoRequestModel request, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<ViewRecordingResponseModel>>
-    getRecordingData(QString id, std::optional<QString> authorization) override;
+    getRecordingData(QString id, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<ViewSoloRecordingResponseModel>>
-    getSoloRecordingData(QString id, std::optional<QString> authorization) override;
+    getSoloRecordingData(QString id, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
-    getAllSoloClasses(std::optional<QString> authorization) override;
+    getAllSoloClasses(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllSoloClassesResponseModel>>
-    getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization) override;
+    getAllSoloClassForTopic(QString topicId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<SoloClassDetailResponseModel>>
-    getSoloClassDetail(QString roomId, std::optional<QString> authorization) override;
+    getSoloClassDetail(QString roomId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<LatestSoloClassesResponseModel>>
-    getLatestSoloClasses(std::optional<QString> authorization) override;
+    getLatestSoloClasses(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<SoloclassTopicwiseDetailsResponseModel>>
-    getSoloClassTopicWiseDetails(QString topicId, std::optional<QString> authorization) override;
+    getSoloClassTopicWiseDetails(QString topicId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<RatingTopicResponseModel>>
-    stopSoloClassRecording(QString streamId, std::optional<QString> authorization) override;
+    stopSoloClassRecording(QString streamId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization) override;
+    getAllAssignmentForTopic(QString topicId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getAssigmentByTopicId(QString topicId, std::optional<QString> authorization) override;
+    getAssigmentByTopicId(QString topicId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllAssignmentResponseModel>>
-    getRecentAssignment(std::optional<QString> authorization) override;
+    getRecentAssignment(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<LatestUploadedAssignmentResponseModel>>
-    getLatestAssignment(std::optional<QString> authorization) override;
+    getLatestAssignment(std::optional<QString> authorization);
     QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteAssignment(std::int64_t assignmentId, std::optional<QString> authorization) override;
+    deleteAssignment(std::int64_t assignmentId, std::optional<QString> authorization);
     QCoro::Task<ServiceReply<AllStudentFeedbackResponseModel>>
     getAllStudentFeedback(AllStudentFeedbackRequestModel request,
-                          std::optional<QString> authorization) override;
+                          std::optional<QString> authorization);
     QCoro::Task<ServiceReply<CreateStudentFeedbackResponseModel>>
     createStudentFeedback(CreateStudentFeedbackRequestModel request,
-                          std::optional<QString> authorization) override;
+                          std::optional<QString> authorization);
     QCoro::Task<ServiceReply<DeleteAssignmentResponseModel>>
-    deleteStudentFeedback(std::int64_t feedbackId, std::optional<QString> authorization) override;
+    deleteStudentFeedback(std::int64_t feedbackId, std::optional<QString> authorization);
 
     // The request template: sends the request, checks the answer and reads Model from it.
     // Holds the client while in flight, so the service may go away before the answer comes.

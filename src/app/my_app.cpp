@@ -3,6 +3,7 @@
 #include "app/focus_in_view.h"
 #include "app/live_class_moves.h"
 #include "app/main_scaffold.h"
+#include "app/thunk_support.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "navigation/page_moves.h"
@@ -138,8 +139,9 @@ MyApp::MyApp(std::shared_ptr<AppStore> store, QWidget* parent)
     // application under Qt's style sheet style, which costs each one many times a plain widget.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // What the page moves push and where the live class's notices lead are wired here, before
-    // the first page is made.
+    // What the page moves push, what the thunks reach above the base and where the live class's
+    // notices lead are wired here, before the first page is made.
+    installThunkSupport();
     setPageFrames({[](QWidget* page) -> QWidget* { return new MainScaffold(page); },
                    [](const LoginResponseModelResult& profile) -> QWidget* {
                        return new HomeScreen(profile);

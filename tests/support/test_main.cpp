@@ -1,3 +1,4 @@
+#include "app/thunk_support.h"
 #include "base/build_settings.h"
 #include "platform/key_value_store.h"
 #include "platform/platform.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ulvo-desktop-tests"));
     // The client's look, as main sets it.
     ulvo::style::installApplicationStyle(app);
+    // The thunks find the user's token and the toast host as the client's do.
+    ulvo::installThunkSupport();
     // No test reaches the real settings file or credential store unless it installs them.
     ulvo::setPlatform<ulvo::KeyValueStore>(std::make_unique<ulvo::MemoryKeyValueStore>());
     ulvo::setPlatform<ulvo::SecretStore>(std::make_unique<ulvo::test::FakeSecretStore>());

@@ -1,14 +1,28 @@
 #include "base/ui/async_thunk.h"
 
 #include "base/logging.h"
-#include "redux/AppState.h"
-#include "utils/userDetail/getUserDetail.h"
 
 namespace ulvo {
 
+namespace {
+
+ThunkSupport& thunkSupport()
+{
+    static ThunkSupport support;
+    return support;
+}
+
+} // namespace
+
+void setThunkSupport(ThunkSupport support)
+{
+    thunkSupport() = std::move(support);
+}
+
 QString TaskScope::authorization() const
 {
-    return root ? getUserToken(root->state()) : QString();
+    const ThunkSupport& support = thunkSupport();
+    return support.authorization ? support.authorization(root) : QString();
 }
 
 namespace detail {
@@ -33,8 +47,9 @@ void finishFailure(const ThunkFailure& failure, QWidget* widget)
 {
     if (failure.undo)
         failure.undo();
-    if (!failure.toast.isEmpty())
-        showToast(widget, failure.toast, failure.kind);
+    const ThunkSupport& support = thunkSupport();
+    if (!failure.toast.isEmpty() && support.toast)
+        support.toast(widget, failure.toast, failure.kind);
 }
 
 } // namespace detail

@@ -3,7 +3,7 @@
 #include "base/store.h"
 #include "base/task.h"
 #include "base/ui/base.h"
-#include "utils/ui/toaster.h"
+#include "base/ui/toast_kind.h"
 
 #include <QCoroTask>
 #include <QDebug>
@@ -23,6 +23,17 @@ namespace ulvo {
 // Only the name: a thunk file includes the slices it reads itself.
 struct AppState;
 using AppStore = Store<AppState>;
+
+// What the thunks need that stands above the base: the signed-in user's `Authorization` value
+// from the root store (empty without a store or a user) and the toast. The composition root
+// hands them over at start, as it hands the page moves their frame; until then a request goes
+// without the value and no toast shows. The store goes by its pointer: here the root state is
+// only a name.
+struct ThunkSupport {
+    std::function<QString(const std::shared_ptr<AppStore>& root)> authorization;
+    std::function<void(const QWidget* context, const QString& text, ToastKind kind)> toast;
+};
+void setThunkSupport(ThunkSupport support);
 
 // What an asynchronous thunk or task does when any step fails (a lost connection, an error
 // status, an unreadable answer): the console line, its loading flag cleared, `undo`, the toast.

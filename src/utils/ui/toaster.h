@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ui/toast_kind.h"
 #include "platform/timer_source.h"
 
 #include <QPointer>
@@ -16,8 +17,6 @@ class QLabel;
 class QVBoxLayout;
 
 namespace ulvo {
-
-enum class ToastKind { Success, Warning, Error };
 
 // The application-wide host of transient notices: a column at the window's top right, above
 // every screen. Each notice closes by itself 3 seconds after its own appearance.

@@ -1,5 +1,6 @@
 #include "widget/card/ulvo_card.h"
 
+#include "widget/card/card_column.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
@@ -31,15 +32,7 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     , m_description(new ElidedLabel(card.description, 11, style::kMutedGrey, 3, this))
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
-    style::makeCard(this);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-
-    // Filled before it is set: a layout made on the card would post a layout request while the
-    // card's polish request is still queued, and each such post scans the whole event queue,
-    // so a grid of n cards cost n squared. Set once filled, it is laid out when first shown.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
+    QVBoxLayout* column = beginCardColumn(this);
     column->addWidget(m_name);
     column->addWidget(m_status);
     column->addSpacing(16);
@@ -50,24 +43,8 @@ ULVOCard::ULVOCard(QWidget* context, const ULVOCardModel& card, OnTap onTap, QWi
     m_heading = new QSpacerItem(0, QFontMetrics(headingFont).lineSpacing(), QSizePolicy::Ignored,
                                 QSizePolicy::Fixed);
     column->addItem(m_heading);
-    column->addWidget(m_description);
-    column->addSpacing(16);
-    // A card taller than its texts (beside one with a longer description) keeps "View
-    // Details" at its foot, level with its neighbours'.
-    column->addStretch(1);
-    m_viewDetails->setProperty("ulvoRole", "textButton");
-    m_viewDetails->setFlat(true);
-    m_viewDetails->setCursor(Qt::PointingHandCursor);
-    column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
-    setLayout(column);
-
-    connect(m_viewDetails, &QPushButton::clicked, this, [this] {
-        // Copies: the callback may navigate away and delete this card while it runs.
-        const OnTap onTap = m_onTap;
-        const ULVOCardModel card = m_card;
-        if (onTap)
-            onTap(m_context ? m_context.data() : this, card);
-    });
+    endCardColumn(this, column, m_description, m_viewDetails,
+                  [this] { tapCard(this, m_context.data(), m_onTap, m_card); });
     m_width.watch();
 }
 

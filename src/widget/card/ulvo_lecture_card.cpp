@@ -1,5 +1,6 @@
 #include "widget/card/ulvo_lecture_card.h"
 
+#include "widget/card/card_column.h"
 #include "widget/style/elided_label.h"
 #include "widget/style/ulvo_style.h"
 
@@ -24,13 +25,7 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     , m_viewDetails(new QPushButton(QStringLiteral("View Details"), this))
 {
     setObjectName(QStringLiteral("ULVOLectureCard"));
-    style::makeCard(this);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-
-    // Filled before it is set, as ULVOCard's: no layout request per card while it is built.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
+    QVBoxLayout* column = beginCardColumn(this);
     // The date keeps its whole width; the name takes what is left and is cut. (An elided
     // label gives up its width to any neighbour that stretches.)
     m_date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -44,24 +39,8 @@ ULVOLectureCard::ULVOLectureCard(QWidget* context, const LectureCardModel& card,
     column->addSpacing(16);
     column->addWidget(
         new ElidedLabel(QStringLiteral("Description"), 12, style::kDarkGrey, 1, this));
-    column->addWidget(m_description);
-    column->addSpacing(16);
-    // A card taller than its texts (beside one with a longer description) keeps "View
-    // Details" at its foot, level with its neighbours'.
-    column->addStretch(1);
-    m_viewDetails->setProperty("ulvoRole", "textButton");
-    m_viewDetails->setFlat(true);
-    m_viewDetails->setCursor(Qt::PointingHandCursor);
-    column->addWidget(m_viewDetails, 0, Qt::AlignHCenter);
-    setLayout(column);
-
-    connect(m_viewDetails, &QPushButton::clicked, this, [this] {
-        // Copies: the callback may navigate away and delete this card while it runs.
-        const OnTap onTap = m_onTap;
-        const LectureCardModel card = m_card;
-        if (onTap)
-            onTap(m_context ? m_context.data() : this, card);
-    });
+    endCardColumn(this, column, m_description, m_viewDetails,
+                  [this] { tapCard(this, m_context.data(), m_onTap, m_card); });
     m_width.watch();
 }
 

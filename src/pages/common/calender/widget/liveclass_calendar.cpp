@@ -7,6 +7,7 @@
 #include "widget/card/list_state_view.h"
 #include "widget/popups/timetableUpload/timetable_upload.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -25,18 +26,6 @@ namespace {
 
 const QColor kGrey{0x75, 0x75, 0x75};
 
-QLabel* calendarLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(text);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                             .arg(style::cssColor(colour))
-                             .arg(pixelSize));
-    return label;
-}
-
 QWidget* eventCard(const calendar::Event& event, QWidget* parent)
 {
     auto* card = new QFrame(parent);
@@ -51,7 +40,7 @@ QWidget* eventCard(const calendar::Event& event, QWidget* parent)
         {"classLevel", event.classLevel, 12, kGrey},
     };
     for (const auto& [name, text, size, colour] : lines) {
-        QLabel* label = calendarLabel(text, size, colour, card);
+        QLabel* label = panelText(card, size, colour, text);
         label->setObjectName(QString::fromLatin1(name));
         column->addWidget(label);
     }
@@ -109,7 +98,7 @@ LiveclassCalendar::LiveclassCalendar()
     : m_column(new QVBoxLayout(this))
     , m_buttons(new QWidget(this))
     , m_view(new MonthCalendarView(kFirstDay, kLastDay, QDate::currentDate(), this))
-    , m_empty(calendarLabel(QStringLiteral("No classes scheduled !!"), 14, style::kDarkGrey, this))
+    , m_empty(panelText(this, 14, style::kDarkGrey, QStringLiteral("No classes scheduled !!")))
     , m_list(new QScrollArea(this))
     , m_cards(new QWidget)
     , m_cardColumn(new QVBoxLayout(m_cards))
@@ -120,7 +109,7 @@ LiveclassCalendar::LiveclassCalendar()
     m_column->addWidget(m_buttons);
     m_column->addWidget(m_view);
 
-    QLabel* heading = calendarLabel(QStringLiteral("Scheduled Event"), 18, style::kDarkGrey, this);
+    QLabel* heading = panelText(this, 18, style::kDarkGrey, QStringLiteral("Scheduled Event"));
     heading->setAlignment(Qt::AlignCenter);
     m_column->addWidget(heading);
 

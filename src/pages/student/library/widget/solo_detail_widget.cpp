@@ -6,6 +6,7 @@
 #include "widget/card/solo_recording_card.h"
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 
 #include <QLabel>
@@ -17,18 +18,6 @@ namespace {
 
 const QColor kDetailGrey{0x75, 0x75, 0x75};
 
-QLabel* soloDetailLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(text);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                             .arg(style::cssColor(colour))
-                             .arg(pixelSize));
-    return label;
-}
-
 } // namespace
 
 SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* parent)
@@ -36,7 +25,7 @@ SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* paren
     , m_heading(new ULVOHeading(QStringLiteral("Details : ( ") + detail.soloClassroomDetails.topic +
                                     QStringLiteral(" )"),
                                 this))
-    , m_description(soloDetailLabel(detail.soloClassroomDetails.description, 12, kDetailGrey, this))
+    , m_description(panelText(this, 12, kDetailGrey, detail.soloClassroomDetails.description))
     , m_agenda(new AgendaList(this))
     , m_recordings(
           new SoloRecordingCardWidget(detail.soloClassRoomRecordings, openSoloRecording, this))
@@ -54,19 +43,19 @@ SoloDetailWidget::SoloDetailWidget(const SoloClassDetail& detail, QWidget* paren
     column->setSpacing(0);
     column->addWidget(m_heading);
     column->addSpacing(40);
-    column->addWidget(soloDetailLabel(QStringLiteral("Description"), 14, style::kDarkGrey, this));
+    column->addWidget(panelText(this, 14, style::kDarkGrey, QStringLiteral("Description")));
     column->addSpacing(4);
     column->addWidget(m_description);
     column->addSpacing(40);
-    column->addWidget(soloDetailLabel(QStringLiteral("Agenda"), 14, style::kDarkGrey, this));
+    column->addWidget(panelText(this, 14, style::kDarkGrey, QStringLiteral("Agenda")));
     column->addSpacing(2);
     column->addWidget(m_agenda);
     column->addSpacing(40);
-    column->addWidget(soloDetailLabel(QStringLiteral("Recordings"), 14, style::kDarkGrey, this));
+    column->addWidget(panelText(this, 14, style::kDarkGrey, QStringLiteral("Recordings")));
     column->addSpacing(10);
     column->addWidget(m_recordings);
     column->addSpacing(40);
-    column->addWidget(soloDetailLabel(QStringLiteral("Files/Notes"), 14, style::kDarkGrey, this));
+    column->addWidget(panelText(this, 14, style::kDarkGrey, QStringLiteral("Files/Notes")));
     column->addSpacing(10);
     column->addWidget(m_files);
 }

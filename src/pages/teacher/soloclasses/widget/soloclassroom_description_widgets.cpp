@@ -8,6 +8,7 @@
 #include "widget/filebox/file_box_component.h"
 #include "widget/heading/ulvo_heading.h"
 #include "widget/style/flex_row.h"
+#include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
@@ -18,21 +19,9 @@ namespace ulvo {
 
 namespace {
 
-QLabel* roomLabel(const QString& text, int pixelSize, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(text);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                             .arg(style::cssColor(colour))
-                             .arg(pixelSize));
-    return label;
-}
-
 QLabel* roomSectionTitle(const QString& text, QWidget* parent)
 {
-    return roomLabel(text, 16, style::kInk, parent);
+    return panelText(parent, 16, style::kInk, text);
 }
 
 // The table's text for the card's id; none while no topic is chosen, for an id that is no whole
@@ -90,7 +79,7 @@ SoloclassroomDescriptionWidgets::SoloclassroomDescriptionWidgets(
     QVBoxLayout* description = sectionColumn(m_descriptionSection);
     description->addWidget(roomSectionTitle(QStringLiteral("Description"), m_descriptionSection));
     if (const QString text = descriptionOf(card); !text.isEmpty()) {
-        m_description = roomLabel(text, 12, style::kInkMuted, m_descriptionSection);
+        m_description = panelText(m_descriptionSection, 12, style::kInkMuted, text);
         m_description->setObjectName(QStringLiteral("descriptionText"));
         description->addSpacing(20);
         description->addWidget(m_description);

@@ -4,6 +4,7 @@
 #include "base/ui/async_thunk.h"
 #include "base/ui/issue_toast.h"
 #include "pages/teacher/suggestion/main_suggestion_page.h"
+#include "utils/ui/toaster.h"
 
 #include <algorithm>
 

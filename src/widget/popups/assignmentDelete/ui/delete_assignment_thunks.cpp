@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/ui/async_thunk.h"
 #include "base/ui/issue_toast.h"
+#include "utils/ui/toaster.h"
 #include "widget/popups/dialog_route.h"
 
 #include <QDebug>

@@ -6,6 +6,7 @@
 #include "base/ui/async_thunk.h"
 #include "base/ui/issue_toast.h"
 #include "redux/AppState.h"
+#include "utils/ui/toaster.h"
 #include "utils/userDetail/getUserDetail.h"
 #include "widget/popups/dialog_route.h"
 

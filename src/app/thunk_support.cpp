@@ -1,0 +1,20 @@
+#include "app/thunk_support.h"
+
+#include "base/ui/async_thunk.h"
+#include "redux/AppState.h"
+#include "utils/ui/toaster.h"
+#include "utils/userDetail/getUserDetail.h"
+
+namespace ulvo {
+
+void installThunkSupport()
+{
+    setThunkSupport({[](const std::shared_ptr<AppStore>& root) {
+                         return root ? getUserToken(root->state()) : QString();
+                     },
+                     [](const QWidget* context, const QString& text, ToastKind kind) {
+                         showToast(context, text, kind);
+                     }});
+}
+
+} // namespace ulvo
