@@ -344,19 +344,15 @@ void BM_FloodOfLongMessages(benchmark::State& state)
     state.counters["after_5s_MiB"] = after;
     state.counters["read"] = read;
     state.counters["closed"] = closed ? 1 : 0;
-    const std::string outcome = "read " + std::to_string(read) + " of " +
-                                std::to_string(kFloodMessages) +
-                                (closed ? ", then the client closed the connection"
-                                        : ", the connection open");
+    const std::string outcome =
+        "read " + std::to_string(read) + " of " + std::to_string(kFloodMessages) +
+        (closed ? ", then the client closed the connection" : ", the connection open");
     state.SetLabel(outcome);
     for (bench::Figure& f : bench::figures())
         if (f.client.benchmark == kFloodRow)
             f.name = f.name.substr(0, f.name.find(" (read ")) + " (" + outcome + ")";
 }
-BENCHMARK(BM_FloodOfLongMessages)
-    ->Name(kFloodRow)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodOfLongMessages)->Name(kFloodRow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One such message decoded and read on the UI thread in one go, the plain way.
 void BM_OneFloodMessageInline(benchmark::State& state)

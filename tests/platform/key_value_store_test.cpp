@@ -619,10 +619,9 @@ TEST_F(DamagedSettingsFile, WhatInterruptedWritesLeftIsRemovedAtTheNextStart)
         EXPECT_TRUE(bytesOf(dir.filePath(name)).contains("Ravi")) << name.toStdString();
     EXPECT_EQ(bytesOf(path()), saved);
     // Beside them, the user's own copies, and one new file a writer still holds.
-    const QStringList mine = {QStringLiteral("ulvo-store.ini.backup"),
-                              QStringLiteral("ulvo-store.ini.bak"),
-                              QStringLiteral("ulvo-store.ini.partial-backup"),
-                              QStringLiteral("notes.txt")};
+    const QStringList mine = {
+        QStringLiteral("ulvo-store.ini.backup"), QStringLiteral("ulvo-store.ini.bak"),
+        QStringLiteral("ulvo-store.ini.partial-backup"), QStringLiteral("notes.txt")};
     for (const QString& name : mine)
         writeBytes(dir.filePath(name), saved);
     QFile held(dir.filePath(leftovers.front()));
