@@ -1,12 +1,15 @@
 // 1000 cards in the catalogue grid, and the lists that can hold hundreds of rows (chat, peers)
 // at 1000 rows: built, laid out and painted in a window of the client's size, with the client's
 // application style; beside a QListView of the same 1000 texts. Memory is the heap the page
-// holds once painted. And one long message arriving in the chat list.
+// holds once painted. And one long message arriving in the chat list, as typed or from a peer's
+// socket event, and a page of cards with texts of 200,000 characters.
 #include "bench_pairs.h"
 #include "quiet_offscreen.h"
 
+#include "apiservices/models/json_read.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "pages/common/livestream/widget/joined_peer_widget.h"
+#include "socket/redux/chat_widget_redux.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/card/ulvo_card.h"
 #include "widget/card/ulvo_lecture_card.h"
@@ -291,6 +294,105 @@ BENCHMARK(BM_ChatLongEmojiOnlyMessage)
     ->Name("chat_long_emoji_only_message/client")
     ->Unit(benchmark::kMillisecond);
 
+// One message of 64 KB, 256 KB or 1 MB without a blank (a pasted blob) from a peer, read from
+// its socket event and arriving into the same full chat column: what the UI thread stalls for,
+// from the event's payload to the painted list. Beside a short message taking the same way.
+constexpr std::size_t kSocketLimit = 16 * 1024 * 1024;
+
+std::string chatPayload(const std::string& msg)
+{
+    return json::Json{{"msg", msg}, {"peerDetails", {{"id", "p2"}, {"name", "Ravi"}}}}.dump();
+}
+
+void messageFromPeerRow(benchmark::State& state, const std::string& msg)
+{
+    const std::string payload = chatPayload(msg);
+    std::vector<LiveMessageEntry> entries;
+    for (int i = 0; i < 50; ++i)
+        entries.push_back({std::make_shared<const int>(i), QStringLiteral("Message %1").arg(i),
+                           QStringLiteral("Student %1").arg(i)});
+    auto* list = new LiveMessageList(QStringLiteral("No item"));
+    std::unique_ptr<QWidget> window(chatColumnWindow(list));
+    list->setEntries(entries);
+    QApplication::processEvents();
+    int next = 50;
+    for (auto _ : state) {
+        const ChatMessagePtr read = readServerChatMessage(json::parse(payload, kSocketLimit));
+        entries.erase(entries.begin());
+        entries.push_back({std::make_shared<const int>(next++), read->msg, read->peerDetails.name});
+        list->setEntries(entries);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        entries.pop_back();
+        entries.push_back({std::make_shared<const int>(next++), QStringLiteral("short"),
+                           QStringLiteral("Student %1").arg(next)});
+        list->setEntries(entries);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+void BM_UnbrokenMessage(benchmark::State& state)
+{
+    messageFromPeerRow(state, std::string(static_cast<std::size_t>(state.range(0)) * 1024, 'x'));
+}
+BENCHMARK(BM_UnbrokenMessage)
+    ->Name("chat_unbroken_message_KB/client")
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond);
+void BM_ShortMessageFromPeer(benchmark::State& state)
+{
+    messageFromPeerRow(state, "Good morning, Sir. A question about problem 7");
+}
+BENCHMARK(BM_ShortMessageFromPeer)
+    ->Name("chat_short_message/client")
+    ->Unit(benchmark::kMillisecond);
+
+// A page of 50 course cards whose names and descriptions are 200,000 characters of words, as a
+// hostile or broken backend may send, beside the same page of short texts.
+constexpr int kLongTextChars = 200000;
+
+QString longWords(int chars)
+{
+    QString text;
+    text.reserve(chars + 16);
+    for (int word = 0; text.size() < chars; ++word)
+        text += QStringLiteral("word%1 ").arg(word % 97);
+    text.truncate(chars);
+    return text;
+}
+
+void textCardPage(benchmark::State& state, const QString& name, const QString& description)
+{
+    measurePage(state, [&name, &description] {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        const auto cell = [&name, &description](QWidget* ctx, int i) -> QWidget* {
+            return new ULVOCard(
+                ctx, {QString::number(i), name, QStringLiteral("In Progress"), description}, {});
+        };
+        column->addWidget(new BuildGridView(page, cell, 50));
+        column->addStretch(1);
+        return scrolling(page);
+    });
+}
+void BM_LongTextCards(benchmark::State& state)
+{
+    const QString text = longWords(kLongTextChars);
+    textCardPage(state, text, text);
+}
+BENCHMARK(BM_LongTextCards)->Name("cards_50_texts_of_200000/client")->Unit(benchmark::kMillisecond);
+void BM_ShortTextCards(benchmark::State& state)
+{
+    textCardPage(state, card(1).name, card(1).description);
+}
+BENCHMARK(BM_ShortTextCards)->Name("cards_50_short_texts/client")->Unit(benchmark::kMillisecond);
+
 void BM_LongMessageLabel(benchmark::State& state)
 {
     const QString text = longMessage(false);
@@ -391,6 +493,30 @@ BENCHMARK(BM_PeerStrip)->Name("peer_strip_1000/client")->Unit(benchmark::kMicros
                                                       "ms",
                                                       "<= 50 ms",
                                                       bench::atMost(50)}) &&
+                                       bench::figure({"a 64 KB chat message without a blank",
+                                                      {"chat_unbroken_message_KB/client/64", ""},
+                                                      {"chat_short_message/client", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
+                                       bench::figure({"a 256 KB chat message without a blank",
+                                                      {"chat_unbroken_message_KB/client/256", ""},
+                                                      {"chat_short_message/client", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
+                                       bench::figure({"a 1 MB chat message without a blank",
+                                                      {"chat_unbroken_message_KB/client/1024", ""},
+                                                      {"chat_short_message/client", ""},
+                                                      "ms",
+                                                      "<= 50 ms",
+                                                      bench::atMost(50)}) &&
+                                       bench::figure({"50 cards of 200,000-character texts",
+                                                      {"cards_50_texts_of_200000/client", ""},
+                                                      {"cards_50_short_texts/client", ""},
+                                                      "ms",
+                                                      "<= 100 ms",
+                                                      bench::atMost(100)}) &&
                                        bench::figure({"chat list of 1000 rows, memory",
                                                       {"chat_list_1000/client", "heap_MiB"},
                                                       {"cards_1000/qlistview", "heap_MiB"},

@@ -274,11 +274,15 @@ BENCHMARK(BM_LongEventInline)
     ->Unit(benchmark::kMillisecond);
 
 // 50 messages of 8 MB within one second from the test's socket.io server, each within the
-// message limit, read by a socket whose listener drops them: the transport's own cost. Measured:
+// message limit, read by a socket whose listener drops them: the transport's own cost, until it
+// has read them all or closed the connection (a flood past what it takes is refused so). Measured:
 // the peak of resident memory above what the connected socket held before, and what it still
-// holds 5 s after the last message was read (or the connection closed).
+// holds 5 s after the last message was read or the connection closed; the row's output and its
+// figures say how many messages were read and whether the connection was closed, since the
+// memory of a refused flood is not that of one read whole.
 constexpr int kFloodMessages = 50;
 constexpr int kFloodBytes = 8 * 1000 * 1000;
+constexpr const char* kFloodRow = "flood_50x8MB/client_until_read_or_closed";
 
 void BM_FloodOfLongMessages(benchmark::State& state)
 {
@@ -340,11 +344,15 @@ void BM_FloodOfLongMessages(benchmark::State& state)
     state.counters["after_5s_MiB"] = after;
     state.counters["read"] = read;
     state.counters["closed"] = closed ? 1 : 0;
+    const std::string outcome =
+        "read " + std::to_string(read) + " of " + std::to_string(kFloodMessages) +
+        (closed ? ", then the client closed the connection" : ", the connection open");
+    state.SetLabel(outcome);
+    for (bench::Figure& f : bench::figures())
+        if (f.client.benchmark == kFloodRow)
+            f.name = f.name.substr(0, f.name.find(" (read ")) + " (" + outcome + ")";
 }
-BENCHMARK(BM_FloodOfLongMessages)
-    ->Name("flood_50x8MB/client")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodOfLongMessages)->Name(kFloodRow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One such message decoded and read on the UI thread in one go, the plain way.
 void BM_OneFloodMessageInline(benchmark::State& state)
@@ -387,13 +395,13 @@ BENCHMARK(BM_OneFloodMessageInline)
                    "< 64 MiB above before",
                    [](double client, double) { return client < 64; }}) &&
     bench::figure({"50 x 8 MB messages in 1 s, peak memory",
-                   {"flood_50x8MB/client", "peak_MiB"},
+                   {kFloodRow, "peak_MiB"},
                    {"flood_50x8MB/one_message_decoded_inline", "peak_MiB"},
                    "MiB",
                    "<= 64 MiB above idle",
                    [](double client, double) { return client <= 64; }}) &&
     bench::figure({"50 x 8 MB messages in 1 s, memory 5 s after",
-                   {"flood_50x8MB/client", "after_5s_MiB"},
+                   {kFloodRow, "after_5s_MiB"},
                    {"flood_50x8MB/one_message_decoded_inline", "peak_MiB"},
                    "MiB",
                    "<= 8 MiB above idle",

@@ -41,6 +41,11 @@ foreach(name HTTP_REPLY_LIMIT SOCKET_MESSAGE_LIMIT SOCKET_CONNECT_TIMEOUT_MS)
     endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/HostLists.cmake)
+foreach(name PLAYBACK_HOSTS EXAM_PORTAL_HOSTS)
+    ulvo_check_host_list(${name})
+endforeach()
+
 set(ULVO_SETTINGS_HEADER_DIR "${CMAKE_BINARY_DIR}/generated")
 # Escape for a C++ string literal.
 function(ulvo_cxx_literal out value)

@@ -37,17 +37,27 @@ work=$(mktemp -d)
 unpacked=$work/root
 we_installed=0
 packages_before=""
+packages_ours="" # what the package's own install brought in besides it
 leave() {
     local rc=$?
     set +e
     if [ "$we_installed" -eq 1 ]; then
         apt-get purge -y -q ulvo-desktop >/dev/null 2>&1 || dpkg --purge ulvo-desktop >/dev/null 2>&1
-        # What apt brought in for it goes too.
-        local added
-        added=$(comm -13 <(echo "$packages_before") <(installed_packages))
-        if [ -n "$added" ]; then
+        # What its own install brought in goes too, unless something installed since needs it:
+        # a purge that would take any other package is not made.
+        if [ -n "$packages_ours" ]; then
+            local would extra
             # shellcheck disable=SC2086 # one package name a line
-            apt-get purge -y -q $added >/dev/null 2>&1
+            would=$(apt-get -s purge $packages_ours 2>/dev/null | awk '$1 == "Purg" {print $2}' |
+                sed "s/:$arch\$//" | sort)
+            extra=$(comm -23 <(echo "$would") <(sed "s/:$arch\$//" <<<"$packages_ours" | sort))
+            if [ -z "$extra" ]; then
+                # shellcheck disable=SC2086
+                apt-get purge -y -q $packages_ours >/dev/null 2>&1
+            else
+                echo "package $(basename "$deb"): kept what its install brought in, since" \
+                    "purging it would also remove: $(echo $extra)" >&2
+            fi
         fi
         if dpkg-query -W -f='${db:Status-Status}' ulvo-desktop 2>/dev/null |
             grep -qv '^not-installed$'; then
@@ -176,6 +186,9 @@ if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${db:Status-Status}' ulvo-desktop
     we_installed=1
     apt-get install -y -q "$deb" >"$work/apt.log" 2>&1 ||
         { cat "$work/apt.log" >&2; fail "apt-get install failed"; }
+    # Nothing else installs while apt holds the lock: what is new now came with the package.
+    packages_ours=$(comm -13 <(echo "$packages_before") <(installed_packages) |
+        grep -vx 'ulvo-desktop\(:.*\)\?' || true)
     [ "$(command -v ulvo-desktop)" = /usr/bin/ulvo-desktop ] ||
         fail "ulvo-desktop is not on the path after apt-get install"
     if [ -n "$probe" ]; then

@@ -1,5 +1,7 @@
 #include "apiservices/api_error.h"
 
+#include "apiservices/models/json_error.h"
+
 namespace ulvo {
 
 ApiError::ApiError(Kind kind, int status, QByteArray body, const QString& reason)
@@ -8,6 +10,38 @@ ApiError::ApiError(Kind kind, int status, QByteArray body, const QString& reason
     , m_status(status)
     , m_body(std::move(body))
 {
+}
+
+bool ApiError::answerUnreadable() const
+{
+    switch (m_kind) {
+    case Kind::NotJson:
+    case Kind::TooLarge:
+    case Kind::NotObject:
+    case Kind::Read:
+        return true;
+    case Kind::Refused:
+    case Kind::Connection:
+    case Kind::Status:
+    case Kind::Redirect:
+        return false;
+    }
+    return false;
+}
+
+bool isUnreadableAnswer(const std::exception_ptr& error)
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiError& e) {
+        return e.answerUnreadable();
+    } catch (const json::ReadError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace ulvo

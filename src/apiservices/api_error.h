@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <stdexcept>
 
 namespace ulvo {
@@ -30,11 +31,18 @@ public:
     // The answer's body as received; empty when it was refused for its size or depth.
     const QByteArray& body() const { return m_body; }
     QString reason() const { return QString::fromUtf8(what()); }
+    // The backend answered, but its answer could not be read (not JSON, cut short, too large or
+    // deep, or holding a value of the wrong type): no fault of the connection.
+    bool answerUnreadable() const;
 
 private:
     Kind m_kind;
     int m_status;
     QByteArray m_body;
 };
+
+// Whether a failed load's error is of an answer that could not be read (an ApiError saying so, or
+// a model's read error), as opposed to one that never came.
+bool isUnreadableAnswer(const std::exception_ptr& error);
 
 } // namespace ulvo

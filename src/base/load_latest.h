@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apiservices/api_error.h"
 #include "base/logging.h"
 
 #include <QCoroTask>
@@ -50,6 +51,8 @@ public:
     LoadTicket reload(const QObject* owner = nullptr);
 
     LoadState state() const { return m_state; }
+    // The latest failure was of an answer that could not be read, not of the connection.
+    bool answerUnreadable() const { return m_unreadable; }
     // A request of this generation has been sent and not yet answered: also while an answer
     // shown before stays on show.
     bool awaiting() const { return m_awaiting; }
@@ -73,12 +76,16 @@ private:
         m_awaiting = awaiting;
         emit awaitingChanged();
     }
-    void settle(LoadState outcome)
+    void settle(LoadState outcome, bool unreadable)
     {
         setAwaiting(false);
         if (outcome == LoadState::Failed && m_keepsAnswer && m_state == LoadState::Loaded)
             return;
+        const bool told = m_unreadable != unreadable && m_state == outcome;
+        m_unreadable = outcome == LoadState::Failed && unreadable;
         setState(outcome);
+        if (told)
+            emit stateChanged(); // failed again, for the other reason
     }
 
     // Shared with the tickets, which see through a weak reference when the generation ends.
@@ -86,6 +93,7 @@ private:
     LoadState m_state;
     bool m_keepsAnswer;
     bool m_awaiting = false;
+    bool m_unreadable = false;
 };
 
 // One load's right to land.
@@ -99,10 +107,11 @@ public:
     }
     // Records how the load ended in its generation's state, while it is current. loadLatest does
     // this; a load that ends without a request (nothing to ask for) calls it itself.
-    void settle(LoadState outcome) const
+    // `unreadable`: a failure of an answer that could not be read.
+    void settle(LoadState outcome, bool unreadable = false) const
     {
         if (isCurrent())
-            m_shared.lock()->generation->settle(outcome);
+            m_shared.lock()->generation->settle(outcome, unreadable);
     }
     // The latest load whose owner went away ended: nothing of its generation is awaited now.
     void abandon() const
@@ -173,7 +182,7 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         ticket.abandon();
         co_return std::nullopt;
     }
-    ticket.settle(error ? LoadState::Failed : LoadState::Loaded);
+    ticket.settle(error ? LoadState::Failed : LoadState::Loaded, isUnreadableAnswer(error));
     if (error)
         std::rethrow_exception(error);
     co_return reply;

@@ -53,8 +53,10 @@ void SettingsKeyValueStore::complain(bool reading, const QString& line) const
 
 std::optional<QString> SettingsKeyValueStore::value(const QString& key) const
 {
-    if (const auto unsaved = m_unsaved.find(key); unsaved != m_unsaved.end())
-        return unsaved->second;
+    // What this run read or wrote stays as it was, whatever happens to the file meanwhile: a
+    // file made unreadable after sign-in does not sign the user out.
+    if (const auto known = m_known.find(key); known != m_known.end())
+        return known->second;
     const settingsfile::ReadResult file = settingsfile::readFile(m_path);
     if (file.status == settingsfile::ReadResult::Status::Failed) {
         complain(true, QStringLiteral("The settings file %1 could not be read (%2): the client"
@@ -62,24 +64,28 @@ std::optional<QString> SettingsKeyValueStore::value(const QString& key) const
                            .arg(m_path, file.problem));
         return std::nullopt;
     }
-    return settingsfile::Entries::parse(file.bytes).text(key);
+    std::optional<QString> text = settingsfile::Entries::parse(file.bytes).text(key);
+    m_known[key] = text;
+    return text;
 }
 
 void SettingsKeyValueStore::setValue(const QString& key, const QString& text)
 {
+    m_known[key] = text;
     m_unsaved[key] = text;
     save();
 }
 
 void SettingsKeyValueStore::remove(const QString& key)
 {
+    m_known[key] = std::nullopt;
     m_unsaved[key] = std::nullopt;
     save();
 }
 
 // Writes what is unsaved into the file. What cannot be read is replaced only when it holds
-// nothing of the user's (a link, a pipe, damage past the size limit); what cannot be written
-// stays unsaved, so the run goes on with it.
+// nothing of the user's (a link, a pipe); what cannot be written stays unsaved and lasts in
+// memory for the run.
 void SettingsKeyValueStore::save()
 {
     const settingsfile::ReadResult file = settingsfile::readFile(m_path);

@@ -27,10 +27,11 @@ public:
 // settingsfile::kMaxBytes, never through a link, and written by replacing it with a new file
 // (mode 0600, in a 0700 folder), never through a link either; an existing file (unless read-only)
 // and its folder lose the group's and others' permissions when the store is made (at start), and
-// the new files of writes a crash interrupted are removed. A file that cannot be read leaves the
-// store without what it holds; a write that cannot be made (a folder, a read-only file or one
-// that cannot be read in its place) leaves the file as it is and lasts in memory for the run. The
-// store says each once on the console and tells the trouble handler, and the client goes on.
+// the new files of writes a crash interrupted are removed. What the run has read or written lasts
+// in memory for the run, whatever happens to the file meanwhile. A file that cannot be read leaves
+// the store without what it holds; a write that cannot be made (a folder, a read-only file, one
+// that cannot be read or one too large in its place) leaves the file as it is. The store says
+// each once on the console and tells the trouble handler, and the client goes on.
 class SettingsKeyValueStore : public KeyValueStore {
 public:
     explicit SettingsKeyValueStore(QString filePath);
@@ -44,6 +45,8 @@ private:
     void save();
     void complain(bool reading, const QString& line) const;
     QString m_path;
+    // What the run has read or written, by key: the text, or nothing for an absent key.
+    mutable std::map<QString, std::optional<QString>> m_known;
     // What could not be written yet, by key: the text, or nothing for a removed key.
     std::map<QString, std::optional<QString>> m_unsaved;
     mutable bool m_toldRead = false;

@@ -333,8 +333,11 @@ QString tooLargeProblem(qint64 maxBytes)
 
 #ifdef Q_OS_UNIX
 
-// What follows a file's name in the names of its new files (then six characters of mkstemp).
+// A new file's name: the file's, this mark, six characters of mkstemp and the ending. Only names
+// of this form are taken for leftovers (a user's "ulvo-store.ini.partial-backup" is not one).
 constexpr const char* kLeftoverMark = ".partial-";
+constexpr const char* kLeftoverEnd = ".new";
+constexpr int kLeftoverEndSize = 4;
 
 QString errnoText(int error)
 {
@@ -469,15 +472,18 @@ QString replaceFile(const QString& path, const QByteArray& bytes, qint64 maxByte
     }
     // A new file of its own (mkstemp makes it 0600 and never opens what already exists), locked
     // until it has its name, so that a start meanwhile does not take it for a leftover.
-    QByteArray temporary = target + kLeftoverMark + "XXXXXX";
-    SettingsFd out{::mkostemp(temporary.data(), O_CLOEXEC)};
+    QByteArray temporary = target + kLeftoverMark + "XXXXXX" + kLeftoverEnd;
+    SettingsFd out{::mkostemps(temporary.data(), kLeftoverEndSize, O_CLOEXEC)};
     if (out.fd < 0)
         return errnoText(errno);
     const auto discard = [&temporary](int error) {
         ::unlink(temporary.constData());
         return errnoText(error);
     };
-    if (::flock(out.fd, LOCK_EX) != 0 || !writeAll(out.fd, bytes) || ::fsync(out.fd) != 0)
+    // The lock only keeps the clean-up of leftovers away: where locks fail (some network
+    // folders), the write goes on without it.
+    ::flock(out.fd, LOCK_EX);
+    if (!writeAll(out.fd, bytes) || ::fsync(out.fd) != 0)
         return discard(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
         return discard(errno);
@@ -531,8 +537,10 @@ void removeLeftovers(const QString& path)
     };
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix) ||
-            !std::all_of(name.begin() + prefix.size(), name.end(), isMkstempChar))
+        if (name.size() != prefix.size() + 6 + kLeftoverEndSize || !name.startsWith(prefix) ||
+            !name.endsWith(kLeftoverEnd) ||
+            !std::all_of(name.begin() + prefix.size(), name.end() - kLeftoverEndSize,
+                         isMkstempChar))
             continue;
         const SettingsFd leftover{
             ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};

@@ -33,9 +33,9 @@ private:
 
 struct ReadResult {
     enum class Status { Absent, Read, Failed };
-    // What stood in the file's place when it failed. A link, a pipe or a file too large holds
-    // nothing of the user's settings and may be replaced; a folder, or a file that could not be
-    // read (permission, I/O), may hold them and is left as it is.
+    // What stood in the file's place when it failed. A link or a pipe holds nothing of the
+    // user's settings and may be replaced; a folder, a file too large or one that could not be
+    // read (permission, I/O) may hold them and is left as it is.
     enum class Failure { None, Link, Folder, TooLarge, NotRegular, Unreadable };
     Status status = Status::Absent;
     Failure failure = Failure::None;
@@ -45,7 +45,7 @@ struct ReadResult {
     bool replaceable() const
     {
         return status != Status::Failed || failure == Failure::Link ||
-               failure == Failure::TooLarge || failure == Failure::NotRegular;
+               failure == Failure::NotRegular;
     }
 };
 

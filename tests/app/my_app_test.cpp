@@ -341,7 +341,8 @@ TEST_F(FirstScreenWithADamagedSettingsFile, SaysSoOnceLetsTheUserSignInAndGoesOn
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              ASSERT_TRUE(f.resize(100 * 1024 * 1024));
          },
-         true, true, [] {}},
+         // Kept whole: a file over the limit may hold the user's settings.
+         true, false, [p] { EXPECT_EQ(QFileInfo(p).size(), 100 * 1024 * 1024); }},
         {"a folder in its place", [p] { ASSERT_TRUE(QDir().mkpath(p + QStringLiteral("/x"))); },
          true, false,
          [p] {

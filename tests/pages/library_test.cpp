@@ -227,12 +227,15 @@ protected:
         return list->cards().empty() && list->emptyText()->isVisibleTo(list) &&
                list->emptyText()->text() == QStringLiteral("No lectures for this topic.");
     }
-    // The one line of a failed load, in place of the list.
-    static bool showsFailure(const LibraryLectureWidget* list)
+    // The one line of a failed load, in place of the list: the connection's, or that the
+    // answer could not be read.
+    static bool showsFailure(const LibraryLectureWidget* list, bool unreadable = false)
     {
         const QLabel* line = list->loadState()->failedLine();
         return line->isVisibleTo(list) && !list->emptyText()->isVisibleTo(list) &&
-               line->text() == QStringLiteral("Could not load. Check your connection.");
+               line->text() == (unreadable
+                                    ? QStringLiteral("Could not read the institute's answer.")
+                                    : QStringLiteral("Could not load. Check your connection."));
     }
 
     test::SignedInWindow win;
@@ -292,6 +295,7 @@ TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoN
         const char* what;
         CannedReply reply;
         bool fails;
+        bool unreadable = false;
     };
     const std::vector<Case> cases = {
         {"no lectures", topicLectures({}), false},
@@ -299,7 +303,7 @@ TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoN
         {"an error status", CannedReply::json({{"error", "down"}}, 500), true},
         {"one bad date",
          topicLectures({topicLecture(1, "Kinematics"), topicLecture(2, "Kinematics", "soon")}),
-         true},
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,7 +313,7 @@ TEST_F(TopicListsTest, AnEmptyOrOtherSuccessAnswerShowsNoLecturesAFailureSaysSoN
         LibraryLectureWidget* list = openLectures();
         ASSERT_TRUE(read.waitFor(kLecturesPath, 1));
         EXPECT_EQ(requestsTo(win, kLecturesPath), before + 1);
-        EXPECT_TRUE(c.fails ? showsFailure(list) : showsNoLectures(list));
+        EXPECT_TRUE(c.fails ? showsFailure(list, c.unreadable) : showsNoLectures(list));
         EXPECT_TRUE(list->cards().empty());
         EXPECT_TRUE(win.toasts().isEmpty());
         win.w.navigator()->pop();

@@ -283,6 +283,36 @@ TEST_F(ListLoadStateTest, AListSaysWhileItLoadsWhenItFailedAndOnlyThenThatItIsEm
     }
 }
 
+// An answer that came but cannot be read (cut short, or holding a value of the wrong type) is
+// not told as a lost connection.
+TEST_F(ListLoadStateTest, ADamagedAnswerSaysTheInstitutesAnswerCouldNotBeRead)
+{
+    const QString unreadable = QStringLiteral("Could not read the institute's answer.");
+    for (const ListCase& c : listCases()) {
+        CannedReply cutShort;
+        cutShort.body = c.empty.body.substr(0, 9);
+        // The list's own answer with its one list turned into a number.
+        std::string wrongType = c.empty.body;
+        if (const std::size_t list = wrongType.find("[]"); list != std::string::npos)
+            wrongType.replace(list, 2, "42");
+        CannedReply mistyped = c.empty;
+        mistyped.body = wrongType;
+        for (const auto& [what, reply] :
+             {std::pair{"cut short", cutShort}, std::pair{"a list of the wrong type", mistyped}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + what);
+            Client win;
+            win.backend.on(c.method, c.path, reply);
+            ASSERT_TRUE(reach(win, c));
+            const auto list = [&] { return c.list(page(win)); };
+            ASSERT_TRUE(waitUntil([&] { return list() != nullptr; }));
+            EXPECT_TRUE(waitUntil([&] { return shownTexts(list()).contains(unreadable); }))
+                << shownTexts(list()).join(" | ").toStdString();
+            EXPECT_FALSE(shownTexts(list()).contains(kFailed));
+            EXPECT_FALSE(showsIndicator(list()));
+        }
+    }
+}
+
 // The failure line stands whole where the list would: not one of its lines cut at the top or
 // the bottom, at the widths a user gives the window.
 TEST_F(ListLoadStateTest, AFailureLineIsReadableWholeInPlaceOfItsList)

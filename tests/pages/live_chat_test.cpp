@@ -2,6 +2,7 @@
 #include "pages/common/livestream/live_chat.h"
 #include "pages/common/livestream/live_chat_card.h"
 #include "socket/mainsocket_fixture.h"
+#include "support/console_capture.h"
 #include "support/pixels.h"
 #include "support/user_actions.h"
 #include "widget/popups/emoji_container.h"
@@ -109,6 +110,43 @@ TEST_F(LiveChatTest, APeersMessageIsListedWithItsSenderAsTyped)
     // Drawn line by line as the characters they are.
     EXPECT_EQ(chat->messageList()->cards().front()->messageLabel()->displayedLines().join(' '),
               QString::fromStdString(markup));
+}
+
+// One message of a megabyte without a blank (a pasted blob, a long link) and a sender's name of
+// thousands of characters: both shown cut, with an ellipsis, and the class goes on.
+TEST_F(LiveChatTest, AMegabyteMessageWithoutABlankIsShownCutAndTheChatGoesOn)
+{
+    ASSERT_TRUE(connectTo());
+    LiveChat* chat = openChat();
+    test::ConsoleCapture console;
+    ASSERT_TRUE(peerSays(std::string(1024 * 1024, 'x'), std::string(5000, 'R')));
+    ASSERT_TRUE(peerSays("after it"));
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 2; }));
+    const LiveChatCard* card = chat->messageList()->cards().front();
+    const QString ellipsis(QChar(0x2026));
+    EXPECT_EQ(card->message(), QString(json::kMaxMessageChars - 1, u'x') + ellipsis);
+    EXPECT_EQ(card->name(), QString(json::kMaxNameChars - 1, u'R') + ellipsis);
+    EXPECT_TRUE(console.contains(QStringLiteral("shown cut to")));
+    EXPECT_EQ(listed(chat).back(), (std::pair<QString, QString>("Ravi", "after it")));
+    test::settleEvents();
+    // Its lines fill the panel's width, the last one ends the message.
+    const QStringList lines = card->messageLabel()->displayedLines();
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_TRUE(lines.back().endsWith(ellipsis));
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(card->messageLabel()->font()).horizontalAdvance(line),
+                  card->messageLabel()->width());
+
+    // The user writes on in the field, and the server has it.
+    QTest::mouseClick(chat->input(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), chat->input());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("still here"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(peer.waitForLine([](const Json& l) {
+                        return l.value("got", "") == "chat_msg_to_server" &&
+                               l["args"] == Json::array({Json{{"msg", "still here"}}});
+                    })
+                    .has_value());
 }
 
 // The texts a screen reader finds under the widget: the names of its shown parts, depth first.

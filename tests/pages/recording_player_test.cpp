@@ -321,6 +321,32 @@ TEST_F(RecordingPages, TheDetailsShowTheClassAndAtMostFourAgendaLines)
     EXPECT_FALSE(details->uploadButton()->isVisible());
 }
 
+// Texts of 200,000 characters from the backend are shown cut, with an ellipsis, not laid out
+// whole.
+TEST_F(RecordingPages, TheDetailsShowTextsOfAnyLengthCutWithAnEllipsis)
+{
+    std::string words;
+    while (words.size() < 200000)
+        words += "vectors and projectiles ";
+    Json record = liveRecord(recordings({"tp-1"}));
+    record["data"]["mentorName"] = words;
+    record["data"]["LiveClassRoomDetail"]["topicName"] = words;
+    record["data"]["LiveClassRoomDetail"]["description"] = words;
+    backend.on("GET", kLivePath, CannedReply::json(record));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
+    auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+    ASSERT_TRUE(waitUntil([&] { return !slice().accestId.isEmpty(); }));
+    settleEvents();
+    RecordingDetailWidget* details = page->details();
+    for (const QLabel* label :
+         {details->topicLabel(), details->mentorLabel(), details->descriptionLabel()}) {
+        EXPECT_LE(label->text().size(), 10000);
+        EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(QString::fromStdString(words).startsWith(label->text().chopped(1)));
+    }
+}
+
 TEST_F(RecordingPages, AFileKeyWithMarkupShowsItsMarkupAsTextInTheChipsToolTip)
 {
     const QString markup = QStringLiteral("<font color=red size=7>X<img src=x.png>");
@@ -461,6 +487,37 @@ TEST_F(RecordingPages, OnlyA200ChangesTheSliceAndFailuresShowTheToast)
     }
     for (const auto& r : backend.requests())
         EXPECT_EQ(r.rawPath.find("/access_tokens/"), std::string::npos);
+}
+
+// A record whose answer cannot be read says so in the player, not "waiting..." for ever; one that
+// did not come says that.
+TEST_F(RecordingPages, APlayerWhoseRecordFailedSaysWhyInPlaceOfWaiting)
+{
+    struct Case {
+        const char* what;
+        CannedReply reply;
+        QString said;
+    };
+    const QString unreadable = QStringLiteral("Could not read the institute's answer.");
+    CannedReply cutShort;
+    cutShort.body = R"({"data":{"id":5,"liveCl)";
+    const std::vector<Case> cases = {
+        {"cut short", cutShort, unreadable},
+        {"a record of the wrong type", CannedReply::json({{"data", "not a record"}}), unreadable},
+        {"a server error", CannedReply::json(liveRecord(recordings({"tp-1"})), 500),
+         QStringLiteral("Could not load. Check your connection.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.on("GET", kLivePath, c.reply);
+        auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+        ASSERT_TRUE(waitUntil([&] { return !toasts().isEmpty(); }));
+        ASSERT_NE(page->player()->placeholder(), nullptr);
+        EXPECT_EQ(page->player()->placeholder()->text(), c.said);
+        window->navigator()->pop();
+        clock.as<ManualTimerSource>().advance(ToastHost::kLifetime);
+        settleEvents();
+    }
 }
 
 TEST_F(RecordingPages, AFailedPlaybackRequestShowsTheToastAndKeepsTheSlice)

@@ -178,7 +178,7 @@ TEST_F(StartupChecksTest, TheAllEmptyProfileSendsAnEmptyTokenAndTheAnswerDecides
               (QStringList{QStringLiteral("HomeScreen"), QStringLiteral("TokenExpired")}));
 }
 
-TEST_F(StartupChecksTest, OnlyAVersionStatusOfTrueLetsTheClientOn)
+TEST_F(StartupChecksTest, OnlyAVersionStatusOfFalseStopsTheClientAMissingOneDoesNot)
 {
     struct Case {
         const char* name;
@@ -190,8 +190,8 @@ TEST_F(StartupChecksTest, OnlyAVersionStatusOfTrueLetsTheClientOn)
          {{"status", true}, {"downloadLink", "https://example.invalid/new.dmg"}},
          false},
         {"false", {{"status", false}, {"downloadLink", "https://example.invalid/new.dmg"}}, true},
-        {"null", {{"status", nullptr}}, true},
-        {"empty object", nlohmann::ordered_json::object(), true},
+        {"null", {{"status", nullptr}}, false},
+        {"empty object", nlohmann::ordered_json::object(), false},
     };
     answerToken(true);
     for (const auto& c : cases) {

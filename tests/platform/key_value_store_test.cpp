@@ -25,8 +25,14 @@
 #include <unistd.h>
 #include <vector>
 #ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/fsuid.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #endif
+#include <cstddef>
+#include <iterator>
 
 namespace ulvo {
 namespace {
@@ -281,14 +287,14 @@ TEST_F(DamagedSettingsFile, AFileTooLargeAFolderOrAPipeIsRefusedAtOnceSaidOnceAn
              f.write("[General]\nulvo_user_profile=\"{}\"\n");
              ASSERT_TRUE(f.resize(100 * 1024 * 1024));
          },
-         true, "larger than"},
+         false, "larger than"},
         {"one byte over the limit",
          [p] {
              QByteArray bytes = "[General]\nulvo_user_profile=\"{}\"\n";
              bytes += QByteArray(settingsfile::kMaxBytes + 1 - bytes.size(), 'x');
              writeBytes(p, bytes);
          },
-         true, "larger than"},
+         false, "larger than"},
         {"a folder", [p] { ASSERT_TRUE(QDir().mkpath(p + QStringLiteral("/inside"))); }, false,
          "a folder"},
         {"a pipe", [p] { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, true,
@@ -319,9 +325,14 @@ TEST_F(DamagedSettingsFile, AFileTooLargeAFolderOrAPipeIsRefusedAtOnceSaidOnceAn
             EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")),
                       QStringLiteral("{\"id\":\"42\"}"));
         } else {
-            EXPECT_TRUE(QFileInfo(path()).isDir());
-            EXPECT_EQ(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                      QStringList{QStringLiteral("inside")});
+            // Kept as it was: a folder with what it holds, a large file whole.
+            if (QFileInfo(path()).isDir()) {
+                EXPECT_EQ(QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                          QStringList{QStringLiteral("inside")});
+            } else {
+                EXPECT_GT(QFileInfo(path()).size(), settingsfile::kMaxBytes);
+                EXPECT_TRUE(bytesOf(path()).startsWith("[General]\nulvo_user_profile=\"{}\"\n"));
+            }
             // What could not be written lasts for the run.
             EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")),
                       QStringLiteral("{\"id\":\"42\"}"));
@@ -440,6 +451,125 @@ TEST_F(DamagedSettingsFile, AFileThatCannotBeReadIsKeptWholeAndItsWritesLastForT
 }
 #endif
 
+#ifdef __linux__
+// A settings file the user keeps beside the client's and that grew past the limit (a long list of
+// recent emojis, say) still holds the profile: it is kept whole.
+TEST_F(DamagedSettingsFile, AValidFileOverTheLimitKeepsItsKeysAndItsWritesLastForTheRun)
+{
+    QByteArray older = "[General]\nulvo_user_profile=\"{\\\"id\\\":\\\"7\\\"}\"\n"
+                       "emojis=\"[]\"\n\n[window]\nsize=800 x 600\nnotes=\"";
+    older += QByteArray(settingsfile::kMaxBytes, 'n') + "\"\n";
+    writeBytes(path(), older);
+
+    SettingsKeyValueStore store(path());
+    store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+    store.setValue(QStringLiteral("emojis"), QStringLiteral("[\"x\"]"));
+    EXPECT_EQ(store.value(QStringLiteral("ulvo_user_profile")), QStringLiteral("{\"id\":\"42\"}"));
+    EXPECT_EQ(store.value(QStringLiteral("emojis")), QStringLiteral("[\"x\"]"));
+    EXPECT_EQ(bytesOf(path()), older);
+    EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+    EXPECT_EQ(troubles, Told{KeyValueTrouble::Write});
+}
+
+// What the run read or wrote stays with it when the file changes under it, and nothing of what
+// the file then holds (another user's profile) comes back after a sign-out.
+TEST_F(DamagedSettingsFile, WhatTheRunReadOrWroteLastsWhateverHappensToTheFileMeanwhile)
+{
+    const QString profile = QStringLiteral("{\"id\":\"42\",\"token\":\"t42\"}");
+    const QString key = QStringLiteral("ulvo_user_profile");
+    struct Case {
+        const char* what;
+        bool signedInThisRun; // else an earlier run wrote the profile and this run read it
+        bool folder;          // a folder takes the file's place; else the user may not read it
+    };
+    const Case cases[] = {
+        {"signed in, then a folder in the file's place", true, true},
+        {"signed in earlier, read, then a folder in the file's place", false, true},
+        {"signed in, then the file unreadable", true, false},
+        {"signed in earlier, read, then the file unreadable", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        if (!c.signedInThisRun)
+            SettingsKeyValueStore(path()).setValue(key, profile);
+        SettingsKeyValueStore store(path());
+        if (c.signedInThisRun)
+            store.setValue(key, profile);
+        else
+            ASSERT_EQ(store.value(key), profile);
+        store.setValue(QStringLiteral("emojis"), QStringLiteral("[]"));
+
+        if (c.folder) {
+            ASSERT_TRUE(QFile::remove(path()));
+            ASSERT_TRUE(QDir().mkpath(path() + QStringLiteral("/inside")));
+            EXPECT_EQ(store.value(key), profile);
+            EXPECT_EQ(store.value(QStringLiteral("emojis")), QStringLiteral("[]"));
+        } else {
+            const AsAnotherUser other(folder(), path());
+            if (!other.ready(folder(), path()))
+                GTEST_SKIP() << "this process cannot read files as another user";
+            EXPECT_EQ(store.value(key), profile);
+            EXPECT_EQ(store.value(QStringLiteral("emojis")), QStringLiteral("[]"));
+        }
+
+        // Signed out while the file is damaged; then another user's profile takes its place.
+        store.remove(key);
+        EXPECT_EQ(store.value(key), std::nullopt);
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        SettingsKeyValueStore(path()).setValue(key, QStringLiteral("{\"id\":\"7\"}"));
+        EXPECT_EQ(store.value(key), std::nullopt);
+    }
+}
+
+// Run by the next test in a child process: a write where every lock fails, as on some network
+// folders (a filter makes the kernel refuse flock).
+TEST(SettingsWriteWithoutLocksChild, DISABLED_WritesAndReadsBack)
+{
+    const QString path = qEnvironmentVariable("ULVO_TEST_SETTINGS_FILE");
+    ASSERT_FALSE(path.isEmpty());
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOLCK & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    ASSERT_EQ(::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+    ASSERT_NE(::flock(STDIN_FILENO, LOCK_SH), 0);
+
+    test::ConsoleCapture console;
+    SettingsKeyValueStore store(path);
+    store.setValue(QStringLiteral("ulvo_user_profile"), QStringLiteral("{\"id\":\"42\"}"));
+    EXPECT_TRUE(console.messages().filter(QStringLiteral("could not be saved")).isEmpty())
+        << console.messages().join(u'\n').toStdString();
+}
+
+TEST_F(DamagedSettingsFile, AWriteGoesOnWhereLocksFail)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ULVO_TEST_SETTINGS_FILE"), path());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SettingsWriteWithoutLocksChild.*"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    if (!child.waitForFinished(60000)) {
+        test::stopChild(child);
+        FAIL() << "the child did not finish";
+    }
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().constData();
+    EXPECT_EQ(SettingsKeyValueStore(path()).value(QStringLiteral("ulvo_user_profile")),
+              QStringLiteral("{\"id\":\"42\"}"));
+    EXPECT_TRUE(strays().isEmpty()) << strays().join(u' ').toStdString();
+}
+#endif
+
 // Run by the next test in a child process: a running client's write that a crash ends halfway (the
 // file size limit kills the process in its middle, as a kill or a power cut would).
 TEST(InterruptedSettingsWriteChild, DISABLED_DiesWhileWriting)
@@ -489,8 +619,9 @@ TEST_F(DamagedSettingsFile, WhatInterruptedWritesLeftIsRemovedAtTheNextStart)
         EXPECT_TRUE(bytesOf(dir.filePath(name)).contains("Ravi")) << name.toStdString();
     EXPECT_EQ(bytesOf(path()), saved);
     // Beside them, the user's own copies, and one new file a writer still holds.
-    const QStringList mine = {QStringLiteral("ulvo-store.ini.backup"),
-                              QStringLiteral("ulvo-store.ini.bak"), QStringLiteral("notes.txt")};
+    const QStringList mine = {
+        QStringLiteral("ulvo-store.ini.backup"), QStringLiteral("ulvo-store.ini.bak"),
+        QStringLiteral("ulvo-store.ini.partial-backup"), QStringLiteral("notes.txt")};
     for (const QString& name : mine)
         writeBytes(dir.filePath(name), saved);
     QFile held(dir.filePath(leftovers.front()));

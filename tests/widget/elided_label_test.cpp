@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace ulvo {
@@ -125,6 +126,56 @@ TEST(PlainTextLines, AtTheTextsOwnWidthAndAPixelLessAreTheToolkits)
                 << raw << " at " << width;
         }
     }
+}
+
+// A title or description of 200,000 characters (a broken or hostile backend's) shows as a short
+// one does: the lines the toolkit gives its start, the last cut with an ellipsis; a reader still
+// gets the whole text.
+TEST(LongPlainText, ShowsTheToolkitsLinesOfItsStartAndEndsInAnEllipsis)
+{
+    QString text;
+    for (int word = 0; text.size() < 200000; ++word)
+        text += QStringLiteral("word%1 ").arg(word % 97);
+    for (const int maxLines : {1, 3}) {
+        for (const int width : {120, 400}) {
+            SCOPED_TRACE(std::to_string(maxLines) + " lines at " + std::to_string(width));
+            ElidedLabel label(text, 14, Qt::black, maxLines);
+            const QStringList lines = label.displayedLines(width);
+            ASSERT_EQ(lines.size(), maxLines);
+            EXPECT_EQ(
+                lines.mid(0, maxLines - 1),
+                wrappedByTheToolkit(text.left(2000), label.font(), width).mid(0, maxLines - 1));
+            EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.back().toStdString();
+            for (const QString& line : lines)
+                EXPECT_LE(drawnWidth(line, label.font()), width + 1) << line.toStdString();
+            EXPECT_EQ(label.text(), text);
+        }
+    }
+}
+
+// A run without a blank (a pasted blob, a long link) is cut where the toolkit's own wrapping
+// cuts it, in a left-to-right text; a right-to-left one is cut into lines that fit and hold it
+// all. A message cut at its bound ends in an ellipsis on its last line.
+TEST(UnbrokenRun, IsCutIntoLinesThatFitAndHoldItAll)
+{
+    const QString latin(3000, u'x');
+    const QString hebrew(3000, QChar(0x05D0));
+    for (const int width : {100, 300}) {
+        SCOPED_TRACE(width);
+        ElidedLabel label(latin, 14, Qt::black, std::numeric_limits<int>::max());
+        EXPECT_EQ(label.displayedLines(width), wrappedByTheToolkit(latin, label.font(), width));
+        ElidedLabel rtl(hebrew, 14, Qt::black, std::numeric_limits<int>::max());
+        const QStringList lines = rtl.displayedLines(width);
+        EXPECT_GT(lines.size(), 10);
+        EXPECT_EQ(lines.join(QString()), hebrew);
+        for (const QString& line : lines)
+            EXPECT_LE(drawnWidth(line, rtl.font()), width + 1);
+    }
+    ElidedLabel huge(QString(1024 * 1024, u'x'), 14, Qt::black, std::numeric_limits<int>::max());
+    const QStringList lines = huge.displayedLines(300);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
+    EXPECT_LT(lines.join(QString()).size(), 20000);
 }
 
 // A message of 5,000 characters, words with an emoji every few: its lines are those the

@@ -251,7 +251,7 @@ TEST_F(UploadFilePopupTest, UploadWithNothingPickedSendsAnEmptyListAndCloses)
     EXPECT_EQ(slice(), UploadLiveclassFileAppState{});
 }
 
-TEST_F(UploadFilePopupTest, AFileGoneSincePickingSendsNothingAndKeepsThePickAndThePanel)
+TEST_F(UploadFilePopupTest, AFileGoneSincePickingIsToldSendsNothingAndKeepsThePickAndPanel)
 {
     ASSERT_TRUE(connectTo());
     UploadFilePopup* popup = openPopup();
@@ -265,6 +265,7 @@ TEST_F(UploadFilePopupTest, AFileGoneSincePickingSendsNothingAndKeepsThePickAndT
     test::ConsoleCapture console;
     QTest::mouseClick(panel->uploadButton(), Qt::LeftButton);
     EXPECT_TRUE(console.contains(QStringLiteral("Error picking file: ")));
+    EXPECT_EQ(toasts(), QStringList{QStringLiteral("Could not read the file gone.pdf")});
     EXPECT_EQ(slice(), picked);
     EXPECT_EQ(popup->panel(), panel);
     EXPECT_TRUE(panel->isVisible());

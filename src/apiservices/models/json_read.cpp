@@ -2,6 +2,7 @@
 
 #include "apiservices/models/json_document.h"
 #include "base/logging.h"
+#include "utils/text_bound.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -42,6 +43,28 @@ QString readText(dom::element v, const char* key)
         detail::wrongType(key, "a text");
     const std::string_view text = v.get_string().value_unsafe();
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// At most `maxChars` characters of the text, whole clusters, an ellipsis after a cut: only the
+// start of a longer text is decoded. A cut is told on the console.
+QString readTextUpTo(dom::element v, const char* key, qsizetype maxChars)
+{
+    if (!isType(v, dom::element_type::STRING))
+        detail::wrongType(key, "a text");
+    std::string_view text = v.get_string().value_unsafe();
+    // A character takes at most four bytes.
+    const std::size_t most = static_cast<std::size_t>(maxChars + 1) * 4;
+    const std::size_t whole = text.size();
+    if (whole > most)
+        text = text.substr(0, most);
+    QString read = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (whole <= most && read.size() <= maxChars)
+        return read;
+    qCWarning(lcLive).noquote() << "The text" << key << "of" << whole << "bytes is shown cut to"
+                                << maxChars << "characters";
+    // Past `most` bytes, at least maxChars + 1 characters were decoded (a character cut at the
+    // end lies beyond them): the cut below takes it away.
+    return cutWithEllipsis(read, maxChars);
 }
 
 bool readFlag(dom::element v, const char* key)
@@ -169,6 +192,17 @@ QStringList optTextListUpTo(const Value& object, const char* key, std::size_t ma
 QString reqText(const Value& object, const char* key)
 {
     return readText(requireMember(object, key), key);
+}
+
+QString optTextUpTo(const Value& object, const char* key, qsizetype maxChars)
+{
+    const auto v = member(object, key);
+    return v ? readTextUpTo(*v, key, maxChars) : QString();
+}
+
+QString reqTextUpTo(const Value& object, const char* key, qsizetype maxChars)
+{
+    return readTextUpTo(requireMember(object, key), key, maxChars);
 }
 
 std::int64_t reqInt(const Value& object, const char* key)

@@ -43,6 +43,13 @@ QStringList optTextList(const Value& object, const char* key);
 // The same, reading no more than the first `maxItems` texts.
 QStringList optTextListUpTo(const Value& object, const char* key, std::size_t maxItems);
 
+// Texts shown to the user from a peer of the live class: at most `maxChars` characters (whole
+// clusters, an ellipsis after a cut, told on the console), however long the text sent.
+inline constexpr qsizetype kMaxMessageChars = 4096;
+inline constexpr qsizetype kMaxNameChars = 256;
+QString optTextUpTo(const Value& object, const char* key, qsizetype maxChars);
+QString reqTextUpTo(const Value& object, const char* key, qsizetype maxChars);
+
 // Required fields: a missing key or null fails as well.
 QString reqText(const Value& object, const char* key);
 std::int64_t reqInt(const Value& object, const char* key);

@@ -18,7 +18,8 @@ QCoro::Task<bool> isClientVersionAccepted()
     request.deviceName = BuildSettings::current().deviceName;
     RemoteDataSourceImpl api;
     const auto reply = co_await api.checkIsNewVersionAvailable(request);
-    co_return reply.model.status;
+    // An answer without a status refuses nothing: only false stops the client.
+    co_return reply.model.status || !reply.model.statusGiven;
 }
 
 QCoro::Task<bool> isStoredTokenAccepted(QString token)

@@ -7,7 +7,7 @@ PeerDetail PeerDetail::fromJson(const json::Value& json)
     json::requireObject(json, "PeerDetail");
     PeerDetail m;
     m.id = json::optText(json, "id");
-    m.name = json::optText(json, "name");
+    m.name = json::optTextUpTo(json, "name", json::kMaxNameChars);
     return m;
 }
 
@@ -23,7 +23,7 @@ ChatMessageModel ChatMessageModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "ChatMessageModel");
     ChatMessageModel m;
-    m.msg = json::optText(json, "msg");
+    m.msg = json::optTextUpTo(json, "msg", json::kMaxMessageChars);
     m.peerDetails = json::optRecord<PeerDetail>(json, "peerDetails", PeerDetail::fromJson);
     return m;
 }
@@ -40,7 +40,7 @@ QuestionMessageModel QuestionMessageModel::fromJson(const json::Value& json)
 {
     json::requireObject(json, "QuestionMessageModel");
     QuestionMessageModel m;
-    m.questionMsg = json::optText(json, "questionMsg");
+    m.questionMsg = json::optTextUpTo(json, "questionMsg", json::kMaxMessageChars);
     m.peerDetails = json::optRecord<PeerDetail>(json, "peerDetails", PeerDetail::fromJson);
     return m;
 }

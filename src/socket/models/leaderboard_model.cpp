@@ -7,7 +7,7 @@ PeerDetailLeaderboard PeerDetailLeaderboard::fromJson(const json::Value& json)
     json::requireObject(json, "PeerDetailLeaderboard");
     PeerDetailLeaderboard m;
     m.id = json::optText(json, "id");
-    m.name = json::optText(json, "name");
+    m.name = json::optTextUpTo(json, "name", json::kMaxNameChars);
     m.email = json::optText(json, "email");
     return m;
 }

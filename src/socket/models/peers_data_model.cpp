@@ -8,7 +8,7 @@ PeersDataModel PeersDataModel::fromJson(const json::Value& json)
     PeersDataModel m;
     m.id = json::optText(json, "id");
     m.email = json::optText(json, "email");
-    m.name = json::optText(json, "name");
+    m.name = json::optTextUpTo(json, "name", json::kMaxNameChars);
     m.socketId = json::optText(json, "socketId");
     m.isAudioBlocked = json::optFlag(json, "isAudioBlocked");
     m.isAudioEnabled = json::optFlag(json, "isAudioEnabled");

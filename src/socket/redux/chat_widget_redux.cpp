@@ -112,14 +112,16 @@ PeerDetail readSender(const json::Value& payload)
 ChatMessagePtr readServerChatMessage(const json::Value& payload)
 {
     json::requireObject(payload, "chat message");
-    ChatMessageModel m{json::reqText(payload, "msg"), readSender(payload)};
+    ChatMessageModel m{json::reqTextUpTo(payload, "msg", json::kMaxMessageChars),
+                       readSender(payload)};
     return std::make_shared<const ChatMessageModel>(std::move(m));
 }
 
 QuestionMessagePtr readServerQuestionMessage(const json::Value& payload)
 {
     json::requireObject(payload, "question message");
-    QuestionMessageModel m{json::reqText(payload, "questionMsg"), readSender(payload)};
+    QuestionMessageModel m{json::reqTextUpTo(payload, "questionMsg", json::kMaxMessageChars),
+                           readSender(payload)};
     return std::make_shared<const QuestionMessageModel>(std::move(m));
 }
 

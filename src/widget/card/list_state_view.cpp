@@ -65,12 +65,14 @@ void ListStateView::follow(const LoadGeneration& loads, std::function<void()> as
     disconnect(m_followingAwaits);
     m_askAgain = std::move(askAgain);
     m_following = connect(&loads, &LoadGeneration::stateChanged, this, [this, generation = &loads] {
+        m_failed->setText(failureText(*generation));
         setState(generation->state());
         showAwaiting(generation->awaiting());
     });
     m_followingAwaits =
         connect(&loads, &LoadGeneration::awaitingChanged, this,
                 [this, generation = &loads] { showAwaiting(generation->awaiting()); });
+    m_failed->setText(failureText(loads));
     setState(loads.state());
     showAwaiting(loads.awaiting());
 }

@@ -25,6 +25,14 @@ class ListStateView : public QWidget {
 public:
     static inline const QString kFailedText =
         QStringLiteral("Could not load. Check your connection.");
+    // The line when the backend answered with something that could not be read.
+    static inline const QString kUnreadableText =
+        QStringLiteral("Could not read the institute's answer.");
+    // The line for the latest failure of `loads`.
+    static const QString& failureText(const LoadGeneration& loads)
+    {
+        return loads.answerUnreadable() ? kUnreadableText : kFailedText;
+    }
 
     explicit ListStateView(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "widget/style/elided_label.h"
 
+#include "utils/text_bound.h"
 #include "widget/style/emoji_text.h"
 
 #include <QAccessible>
@@ -102,6 +103,57 @@ QTextLine layOutUnwrapped(QTextLayout& layout, const QString& text, const QFont&
         line.setLineWidth(1e6);
     layout.endLayout();
     return line;
+}
+
+// More characters than any line shows (2,560 pixels of the narrowest letters of a small font).
+constexpr qint64 kCharsPerLine = 1000;
+// A run without a break longer than this is cut by the label itself, not by a wrapping layout.
+constexpr int kLongRun = 100;
+// What breaks a long run in a right-to-left text for the wrapping layout, every few clusters.
+constexpr QChar kInsertedBreak(u'\u200B');
+constexpr int kInsertedBreakEvery = 8;
+
+bool holdsLongUnbrokenRun(const QString& text)
+{
+    if (text.size() <= kLongRun)
+        return false;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype last = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        if (at - last > kLongRun)
+            return true;
+        last = at;
+    }
+    return false;
+}
+
+QString withBreaksInLongRuns(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / kInsertedBreakEvery + 1);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        if (at - from <= kLongRun) {
+            out += QStringView(text).mid(from, at - from);
+        } else {
+            clusters.setPosition(from);
+            int inRun = 0;
+            qsizetype last = from;
+            for (qsizetype c = clusters.toNextBoundary(); c > 0 && c <= at;
+                 c = clusters.toNextBoundary()) {
+                out += QStringView(text).mid(last, c - last);
+                last = c;
+                if (++inRun % kInsertedBreakEvery == 0 && c < at)
+                    out += kInsertedBreak;
+            }
+            out += QStringView(text).mid(last, at - last);
+        }
+        from = at;
+    }
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 // Where a line of the given width starts in an area with room to spare.
@@ -244,8 +296,24 @@ void ElidedLabel::setAlignment(Qt::Alignment horizontal)
     update();
 }
 
+// A text longer than the label can show is laid out only as far as it can: shaping all of a
+// 200,000-character title to show a line of it took seconds. Cut, it ends in an ellipsis.
+const QString& ElidedLabel::shownText() const
+{
+    if (!m_shownKnown) {
+        m_shownKnown = true;
+        const qsizetype most =
+            std::min<qint64>(qint64(m_maxLines) * kCharsPerLine, kMostShownChars);
+        const qsizetype cut = clusterCut(m_text, most);
+        m_shown = cut < m_text.size() ? m_text.left(cut) + ellipsisFor(font()) : m_text;
+    }
+    return m_shown;
+}
+
 void ElidedLabel::forgetLayout()
 {
+    m_shown.clear();
+    m_shownKnown = false;
     for (Lines& lines : m_recent)
         lines = {};
     m_textWidth = -1;
@@ -265,24 +333,25 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     if (m_shapedKnown)
         return m_shaped.get();
     m_shapedKnown = true;
-    const auto runs = emojiRuns(m_text);
+    const auto runs = emojiRuns(shownText());
     // Right-to-left text does not stand in one line from left to right: laid out the plain way.
-    if (runs.isEmpty() || holdsRightToLeft(m_text))
+    // A long unbroken run is cut here too: a wrapping layout scans it again for each line.
+    if ((runs.isEmpty() && !holdsLongUnbrokenRun(shownText())) || holdsRightToLeft(shownText()))
         return nullptr;
 
     auto shaped = std::make_unique<Shaped>();
-    const int n = static_cast<int>(m_text.size());
+    const int n = static_cast<int>(shownText().size());
     shaped->x.assign(static_cast<std::size_t>(n) + 1, 0);
     const auto setX = [&](int at, qreal value) { shaped->x[static_cast<std::size_t>(at)] = value; };
     const auto xAt = [&](int at) { return shaped->x[static_cast<std::size_t>(at)]; };
-    QTextBoundaryFinder wholeClusters(QTextBoundaryFinder::Grapheme, m_text);
+    QTextBoundaryFinder wholeClusters(QTextBoundaryFinder::Grapheme, shownText());
     // Where a piece of a long stretch ends: after its last blank, or else at a cluster's end.
     const auto pieceEnd = [&](int from, int to) {
         if (to - from <= kPlainPiece)
             return to;
         int cut = from + kPlainPiece;
         for (int blank = cut; blank > from + 1; --blank) {
-            if (m_text.at(blank - 1).isSpace())
+            if (shownText().at(blank - 1).isSpace())
                 return blank;
         }
         wholeClusters.setPosition(cut);
@@ -293,7 +362,7 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     // A piece of text without emojis, in the text font: a cluster's positions stand where it
     // starts.
     const auto measurePiece = [&](int from, int to) {
-        const QString stretch = m_text.mid(from, to - from);
+        const QString stretch = shownText().mid(from, to - from);
         QTextLayout layout;
         const QTextLine line = layOutUnwrapped(layout, stretch, font(), {});
         QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, stretch);
@@ -316,7 +385,7 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     int plainFrom = 0;
     for (const auto& run : runs) {
         measurePlain(plainFrom, run.start);
-        const QString emojis = m_text.mid(run.start, run.length);
+        const QString emojis = shownText().mid(run.start, run.length);
         int last = 0;
         for (const int end : graphemeEnds(emojis)) {
             const int from = run.start + last;
@@ -332,9 +401,9 @@ const ElidedLabel::Shaped* ElidedLabel::shaped() const
     }
     measurePlain(plainFrom, n);
 
-    shaped->clusters = graphemeEnds(m_text);
+    shaped->clusters = graphemeEnds(shownText());
     // A line never ends inside a cluster (between a flag's two halves, say).
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_text);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shownText());
     for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
         if (std::binary_search(shaped->clusters.begin(), shaped->clusters.end(),
                                static_cast<int>(at)))
@@ -368,30 +437,41 @@ ElidedLabel::Lines ElidedLabel::layoutLines(int width) const
 {
     Lines out;
     out.width = width;
-    if (m_text.isEmpty() || width <= 0)
+    if (shownText().isEmpty() || width <= 0)
         return out;
     if (const Shaped* text = shaped())
         return layoutShaped(*text, width);
     // A text narrower than the line is shown whole: eliding or wrapping it would shape it once
     // more only to find that out.
-    if (wholeWidth() <= width && laysOutAsOneRun(m_text)) {
-        out.lines << (m_maxLines == 1 ? m_text : m_text.trimmed());
+    if (wholeWidth() <= width && laysOutAsOneRun(shownText())) {
+        out.lines << (m_maxLines == 1 ? shownText() : shownText().trimmed());
         return out;
     }
+    // No line shows more characters than it has pixels: what lies past that is not laid out.
+    QString text = shownText();
+    if (const qint64 most = qint64(m_maxLines) * width + 1; text.size() > most)
+        text = text.left(clusterCut(text, static_cast<qsizetype>(most))) + ellipsisFor(font());
     const QFontMetrics fm(font());
     QStringList& lines = out.lines;
     if (m_maxLines == 1) {
-        QString single = m_text;
+        QString single = text;
         single.replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << fm.elidedText(single, Qt::ElideRight, width);
         return out;
     }
-    QTextLayout layout(m_text, font());
+    // Right-to-left text with a long unbroken run: invisible breaks in it, taken out again of
+    // the lines.
+    const QString laidOut = holdsLongUnbrokenRun(text) ? withBreaksInLongRuns(text) : text;
+    const auto shownPart = [](QString part) {
+        part.remove(kInsertedBreak);
+        return part;
+    };
+    QTextLayout layout(laidOut, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     // Emojis take the widths they are drawn with.
-    if (const auto runs = emojiRuns(m_text); !runs.isEmpty())
+    if (const auto runs = emojiRuns(laidOut); !runs.isEmpty())
         layout.setFormats(runs);
     layout.beginLayout();
     for (;;) {
@@ -401,12 +481,12 @@ ElidedLabel::Lines ElidedLabel::layoutLines(int width) const
         line.setLineWidth(width);
         if (lines.size() == m_maxLines - 1) {
             // The last allowed line takes the rest of the text, cut to fit.
-            QString rest = m_text.mid(line.textStart());
+            QString rest = shownPart(laidOut.mid(line.textStart()));
             rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
             lines << fm.elidedText(rest, Qt::ElideRight, width);
             break;
         }
-        lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << shownPart(laidOut.mid(line.textStart(), line.textLength())).trimmed();
     }
     layout.endLayout();
     return out;
@@ -418,15 +498,15 @@ ElidedLabel::Lines ElidedLabel::layoutShaped(const Shaped& text, int width) cons
 {
     Lines out;
     out.width = width;
-    const int n = static_cast<int>(m_text.size());
-    const auto isSpace = [this](int i) { return m_text.at(i).isSpace(); };
+    const int n = static_cast<int>(shownText().size());
+    const auto isSpace = [this](int i) { return shownText().at(i).isSpace(); };
     const auto trimmedEnd = [&](int from, int to) {
         while (to > from && isSpace(to - 1))
             --to;
         return to;
     };
     const auto add = [&](int from, int to, bool elided) {
-        QString shown = m_text.mid(from, to - from);
+        QString shown = shownText().mid(from, to - from);
         shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (elided)
             shown += text.ellipsis;
@@ -486,8 +566,8 @@ int ElidedLabel::wholeWidth() const
 {
     if (m_textWidth < 0) {
         const Shaped* text = shaped();
-        const qreal whole = text ? text->width(0, static_cast<int>(m_text.size()))
-                                 : QFontMetricsF(font()).horizontalAdvance(m_text);
+        const qreal whole = text ? text->width(0, static_cast<int>(shownText().size()))
+                                 : QFontMetricsF(font()).horizontalAdvance(shownText());
         m_textWidth = static_cast<int>(std::ceil(whole));
     }
     return m_textWidth;
@@ -542,7 +622,7 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
         const auto drawPlain = [&](int from, int to) {
             if (to <= from)
                 return;
-            QString part = m_text.mid(from, to - from);
+            QString part = shownText().mid(from, to - from);
             part.replace(QLatin1Char('\n'), QLatin1Char(' '));
             painter.drawText(QPointF(left + text->x[static_cast<std::size_t>(from)], baseline),
                              part);

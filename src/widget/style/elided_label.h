@@ -9,7 +9,9 @@
 namespace ulvo {
 
 // A plain-text label of at most a given number of lines; the last line that fits ends in an
-// ellipsis when the text is longer. Server texts never pass through a rich-text engine here.
+// ellipsis when the text is longer. Server texts never pass through a rich-text engine here. Of
+// a text longer than the label can show, only what it can show is laid out (a thousand
+// characters a line, ten thousand in all), so a text of any length costs a short one's time.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
@@ -55,10 +57,14 @@ private:
     Lines layoutLines(int width) const;
     Lines layoutShaped(const Shaped& shaped, int width) const;
     const Shaped* shaped() const;
+    // The text as far as the label lays it out.
+    const QString& shownText() const;
     int wholeWidth() const;
     void forgetLayout();
 
     QString m_text;
+    mutable QString m_shown;
+    mutable bool m_shownKnown = false;
     QColor m_colour;
     int m_maxLines;
     Qt::Alignment m_alignment = Qt::AlignLeft;

@@ -1,5 +1,6 @@
 #include "widget/style/panel_parts.h"
 
+#include "utils/text_bound.h"
 #include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 
@@ -10,7 +11,7 @@ namespace ulvo {
 QLabel* panelText(QWidget* parent, int pixelSize, const QColor& colour, const QString& value,
                   bool wrap)
 {
-    auto* label = new QLabel(value, parent);
+    auto* label = new QLabel(cutWithEllipsis(value, kMostShownChars), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
     QFont font = label->font();
@@ -79,8 +80,9 @@ QWidget* iconRow(const QString& icon, const QString& name, QWidget* value,
 
 void setTextIfChanged(QLabel* label, const QString& text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    const QString shown = cutWithEllipsis(text, kMostShownChars);
+    if (label->text() != shown)
+        label->setText(shown);
 }
 
 } // namespace ulvo

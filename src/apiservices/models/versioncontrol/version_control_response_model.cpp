@@ -7,6 +7,7 @@ VersionControlResponseModel VersionControlResponseModel::fromJson(const json::Va
     json::requireObject(json, "VersionControlResponseModel");
     VersionControlResponseModel m;
     m.status = json::optFlag(json, "status");
+    m.statusGiven = !json::detail::find(json, "status").is_null();
     m.message = json::optText(json, "message");
     m.version = json::optText(json, "version");
     m.description = json::optText(json, "description");

@@ -9,6 +9,9 @@ namespace ulvo {
 // The version check's reply; callers test only status.
 struct VersionControlResponseModel {
     bool status = false;
+    // Whether the answer held a status at all (not missing, not null): only a status of false
+    // refuses this version.
+    bool statusGiven = false;
     QString message;
     QString version;
     QString description;

@@ -1,7 +1,10 @@
 #include "pages/common/recordingplayer/recording_player_page.h"
 
+#include "base/load_latest.h"
 #include "pages/common/recordingplayer/tpStream_recorded_player.h"
+#include "pages/common/recordingplayer/ui/recording_player_thunks.h"
 #include "utils/ui/extensions.h"
+#include "widget/card/list_state_view.h"
 #include "widget/style/window_width.h"
 
 #include <QBoxLayout>
@@ -88,8 +91,22 @@ std::function<void()> RecordingPlayerPage::reload()
     };
 }
 
+// A load that failed is told in the player, in place of a wait that would never end.
+void RecordingPlayerPage::showFailure()
+{
+    const LoadGeneration& record = recordLoads();
+    const LoadGeneration& playback = recordingPlaybackLoads();
+    const LoadGeneration* failed = record.state() == LoadState::Failed     ? &record
+                                   : playback.state() == LoadState::Failed ? &playback
+                                                                           : nullptr;
+    m_player->setFailure(failed ? ListStateView::failureText(*failed) : QString());
+}
+
 void RecordingPlayerPage::attach(const std::shared_ptr<AppStore>& store)
 {
+    const LoadGeneration* watched[] = {&recordLoads(), &recordingPlaybackLoads()};
+    for (const LoadGeneration* loads : watched)
+        connect(loads, &LoadGeneration::stateChanged, this, [this] { showFailure(); });
     store->dispatch(load());
     connectStore(
         store, this,

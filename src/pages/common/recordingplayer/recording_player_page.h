@@ -11,6 +11,7 @@ class QScrollArea;
 
 namespace ulvo {
 
+class LoadGeneration;
 class TPStreamRecordedPlayer;
 
 // The frame of both recording pages on the root store: a white page with one row, the player
@@ -35,6 +36,8 @@ protected:
     void setDetails(QWidget* panel);
     // The page's loading thunk, with the page as its context.
     virtual Thunk<AppState> load() = 0;
+    // The loads of the page's kind of record, whose failure the player tells.
+    virtual const LoadGeneration& recordLoads() const = 0;
     // Binds the details panel to the page's record in the slice.
     virtual void connectDetails(const std::shared_ptr<AppStore>& store) = 0;
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     void arrange();
+    void showFailure();
 
     QBoxLayout* m_row;
     TPStreamRecordedPlayer* m_player;

@@ -48,7 +48,9 @@ void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
             m_placeholder = new PreviewVideo(QString(), this);
             m_layout->addWidget(m_placeholder);
         }
-        m_placeholder->setText(refusal.isEmpty() ? m_waitingText : refusal);
+        m_placeholder->setText(!refusal.isEmpty()     ? refusal
+                               : !m_failure.isEmpty() ? m_failure
+                                                      : m_waitingText);
         return;
     }
     if (m_webView) {
@@ -59,6 +61,15 @@ void TPStreamRecordedPlayer::setPlaybackUrl(QString playbackUrl)
     m_placeholder = nullptr;
     m_webView = new WebviewMacOs(m_playbackUrl, QString(), this, &playbackRefusal);
     m_layout->addWidget(m_webView);
+}
+
+void TPStreamRecordedPlayer::setFailure(QString text)
+{
+    if (text == m_failure)
+        return;
+    m_failure = std::move(text);
+    if (m_placeholder)
+        setPlaybackUrl(m_playbackUrl);
 }
 
 void TPStreamRecordedPlayer::paintEvent(QPaintEvent*)

@@ -27,6 +27,9 @@ public:
     // The page was built again with this address.
     void setPlaybackUrl(QString playbackUrl);
     const QString& playbackUrl() const { return m_playbackUrl; }
+    // Said in place of the waiting text while there is no address: the load that would give
+    // one failed. Empty: waiting again.
+    void setFailure(QString text);
 
     PreviewVideo* placeholder() const { return m_placeholder; } // null while the view shows
     WebviewMacOs* webView() const { return m_webView; }         // null while waiting
@@ -36,6 +39,7 @@ protected:
 
 private:
     QString m_waitingText;
+    QString m_failure;
     QString m_playbackUrl;
     QString m_refusedUrl; // the last address refused, said once on the console
     QVBoxLayout* m_layout;

@@ -290,11 +290,13 @@ TEST_F(RatingFeedbackDetailTest, AnotherSuccessShowsNoRatingsAFailureSaysSoWitho
     const struct {
         const char* what;
         CannedReply reply;
-        bool fails;
+        const char* said; // the failure line, or nothing
     } cases[] = {
-        {"HTTP 201", ratingsReply(kThree, 201), false},
-        {"an error status", CannedReply::json({{"error", "down"}}, 500), true},
-        {"an answer that does not read", CannedReply{200, "application/json", "[1,", {}}, true},
+        {"HTTP 201", ratingsReply(kThree, 201), nullptr},
+        {"an error status", CannedReply::json({{"error", "down"}}, 500),
+         "Could not load. Check your connection."},
+        {"an answer that does not read", CannedReply{200, "application/json", "[1,", {}},
+         "Could not read the institute's answer."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,10 +305,10 @@ TEST_F(RatingFeedbackDetailTest, AnotherSuccessShowsNoRatingsAFailureSaysSoWitho
         tapTopic(1);
         EXPECT_TRUE(waitUntil([&] { return panel()->feedbackCards().empty(); }));
         const QLabel* failed = m_page->ratingsState()->failedLine();
-        if (c.fails) {
+        if (c.said) {
             // One line in place of the ratings, not a page of zeros.
             EXPECT_TRUE(waitUntil([&] { return failed->isVisible(); }));
-            EXPECT_EQ(failed->text(), QStringLiteral("Could not load. Check your connection."));
+            EXPECT_EQ(failed->text(), QString::fromUtf8(c.said));
             EXPECT_FALSE(panel()->isVisible());
         } else {
             EXPECT_TRUE(waitUntil([&] { return bool(showsNoRatings()); }));

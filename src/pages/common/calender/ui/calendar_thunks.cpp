@@ -1,5 +1,6 @@
 #include "pages/common/calender/ui/calendar_thunks.h"
 
+#include "apiservices/api_error.h"
 #include "apiservices/remote_data_source.h"
 #include "base/ui/async_thunk.h"
 #include "pages/common/calender/widget/liveclass_calendar.h"
@@ -21,7 +22,8 @@ QCoro::Task<std::vector<calendar::Event>> fetchEvents(QString authorization)
     for (const CalendarModel& model : reply.model.data) {
         std::optional<calendar::Event> event = calendar::Event::fromCalendarModel(model);
         if (!event)
-            throw std::runtime_error("a class with an unreadable start or end");
+            throw ApiError(ApiError::Kind::Read, reply.response.statusCode, {},
+                           QStringLiteral("a class with an unreadable start or end"));
         events.push_back(std::move(*event));
     }
     co_return events;

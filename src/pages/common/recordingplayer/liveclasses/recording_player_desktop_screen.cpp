@@ -20,6 +20,11 @@ Thunk<AppState> RecordingPlayerDesktopScreen::load()
     return getLiveRecordedVideoData(this, m_classId);
 }
 
+const LoadGeneration& RecordingPlayerDesktopScreen::recordLoads() const
+{
+    return liveRecordingLoads();
+}
+
 void RecordingPlayerDesktopScreen::connectDetails(const std::shared_ptr<AppStore>& store)
 {
     connectStore(

@@ -20,6 +20,7 @@ public:
 
 protected:
     Thunk<AppState> load() override;
+    const LoadGeneration& recordLoads() const override;
     void connectDetails(const std::shared_ptr<AppStore>& store) override;
 
 private:

@@ -21,6 +21,11 @@ Thunk<AppState> SoloRecordingDesktopPlayerScreen::load()
     return getSoloRecordedVideoData(this, m_soloClassId);
 }
 
+const LoadGeneration& SoloRecordingDesktopPlayerScreen::recordLoads() const
+{
+    return soloRecordingLoads();
+}
+
 void SoloRecordingDesktopPlayerScreen::connectDetails(const std::shared_ptr<AppStore>& store)
 {
     connectStore(

@@ -19,17 +19,15 @@ namespace ulvo {
 
 namespace rp = recordingplayer;
 
-namespace {
-
 // The recording slice is shared by every recording page on the stack: of each kind of load the
 // latest request wins, and none lands after the page that asked is gone.
-LoadGeneration& liveLoads()
+LoadGeneration& liveRecordingLoads()
 {
     static LoadGeneration generation;
     return generation;
 }
 
-LoadGeneration& soloLoads()
+LoadGeneration& soloRecordingLoads()
 {
     static LoadGeneration generation;
     return generation;
@@ -40,6 +38,8 @@ LoadGeneration& recordingPlaybackLoads()
     static LoadGeneration generation;
     return generation;
 }
+
+namespace {
 
 // A page always plays the first recording of its class.
 template <typename Recording>
@@ -146,7 +146,7 @@ Thunk<AppState> getLiveRecordedVideoData(QWidget* context, QString classId)
 {
     if (classId.isEmpty())
         return logEmptyId();
-    const LoadTicket ticket = liveLoads().next(context);
+    const LoadTicket ticket = liveRecordingLoads().next(context);
     return asyncThunk<AppState>(context,
                                 {.toast = kTryAgain, .what = QStringLiteral("Live recording")},
                                 [classId, ticket](ThunkScope<AppState> scope) {
@@ -158,7 +158,7 @@ Thunk<AppState> getSoloRecordedVideoData(QWidget* context, QString soloClassId)
 {
     if (soloClassId.isEmpty())
         return logEmptyId();
-    const LoadTicket ticket = soloLoads().next(context);
+    const LoadTicket ticket = soloRecordingLoads().next(context);
     return asyncThunk<AppState>(context,
                                 {.toast = kTryAgain, .what = QStringLiteral("Solo recording")},
                                 [soloClassId, ticket](ThunkScope<AppState> scope) {

@@ -10,6 +10,14 @@ class QWidget;
 
 namespace ulvo {
 
+class LoadGeneration;
+
+// The loads the recording pages wait for: a live class's record, a solo class's, and the playback
+// address of a recording. Pages watch them to say when one failed.
+LoadGeneration& liveRecordingLoads();
+LoadGeneration& soloRecordingLoads();
+LoadGeneration& recordingPlaybackLoads();
+
 // Loads a finished live class's record (its `id` as decimal text) into the recording slice and
 // then asks for the playback address of its first recording. An empty id writes
 // "tpstream url null" and does nothing else. Only the latest load lands, and none once the

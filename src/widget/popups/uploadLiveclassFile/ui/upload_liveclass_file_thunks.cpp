@@ -1,5 +1,6 @@
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 
+#include "apiservices/multipart_upload.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
@@ -48,16 +49,24 @@ QCoro::Task<> pickFile(std::shared_ptr<AppStore> store)
     qCWarning(lcUi).noquote() << "Error picking file: " + error;
 }
 
+// A picked file that cannot be read at Send: its name, and why for the console.
+struct PickedFileUnreadable : std::runtime_error {
+    PickedFileUnreadable(QString fileName, const QString& why)
+        : std::runtime_error((fileName + QStringLiteral(": ") + why).toStdString())
+        , name(std::move(fileName))
+    {
+    }
+    QString name;
+};
+
 QByteArray readWhole(const PlatformFile& file)
 {
     QFile in(file.path);
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            (file.name + QStringLiteral(": ") + in.errorString()).toStdString());
+        throw PickedFileUnreadable(file.name, in.errorString());
     QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            (file.name + QStringLiteral(": ") + in.errorString()).toStdString());
+        throw PickedFileUnreadable(file.name, in.errorString());
     return data;
 }
 
@@ -119,6 +128,11 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
             if (panel)
                 if (Navigator* nav = Navigator::of(panel))
                     nav->removeRouteOf(panel);
+        } catch (const PickedFileUnreadable& e) {
+            // Told as the assignment form tells it; the pick and the panel stay for another try.
+            qCWarning(lcUi).noquote() << "Error picking file: " + QString::fromStdString(e.what());
+            showToast(panel ? panel.data() : navigatorKey(), UnreadableFileError(e.name).message(),
+                      ToastKind::Error);
         } catch (const std::exception& e) {
             qCWarning(lcUi).noquote() << "Error picking file: " + QString::fromStdString(e.what());
         }
