@@ -1,6 +1,5 @@
 #pragma once
 
-#include "apiservices/api_error.h"
 #include "base/logging.h"
 
 #include <QCoroTask>
@@ -162,6 +161,16 @@ inline void LoadGeneration::setState(LoadState state)
     emit stateChanged();
 }
 
+// Whether a failed load's error is of an answer that could not be read rather than of the
+// connection. The backend client's error kinds stand above base/, so the composition root hands
+// the test in at start; without one every failure counts as the connection's.
+using UnreadableAnswerTest = bool (*)(const std::exception_ptr&);
+inline UnreadableAnswerTest& unreadableAnswerTest()
+{
+    static UnreadableAnswerTest test = nullptr;
+    return test;
+}
+
 // Awaits a load's request and lets its outcome through only while the ticket is current. A
 // reply or an error that arrives for a stale ticket is dropped: the result is empty and the
 // caller returns without touching the state or showing a toast. The error of a current load
@@ -182,7 +191,9 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         ticket.abandon();
         co_return std::nullopt;
     }
-    ticket.settle(error ? LoadState::Failed : LoadState::Loaded, isUnreadableAnswer(error));
+    const UnreadableAnswerTest unreadable = unreadableAnswerTest();
+    ticket.settle(error ? LoadState::Failed : LoadState::Loaded,
+                  error && unreadable && unreadable(error));
     if (error)
         std::rethrow_exception(error);
     co_return reply;

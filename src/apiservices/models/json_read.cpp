@@ -2,7 +2,7 @@
 
 #include "apiservices/models/json_document.h"
 #include "base/logging.h"
-#include "utils/text_bound.h"
+#include "base/text_bound.h"
 
 #include <QByteArray>
 #include <QDebug>

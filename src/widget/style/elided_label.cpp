@@ -1,6 +1,6 @@
 #include "widget/style/elided_label.h"
 
-#include "utils/text_bound.h"
+#include "base/text_bound.h"
 #include "widget/style/emoji_text.h"
 
 #include <QAccessible>

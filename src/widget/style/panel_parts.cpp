@@ -1,6 +1,6 @@
 #include "widget/style/panel_parts.h"
 
-#include "utils/text_bound.h"
+#include "base/text_bound.h"
 #include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 

@@ -32,7 +32,7 @@ QWidget* iconRow(const QString& icon, const QString& name, QWidget* value,
                  Qt::Alignment iconAlignment, QWidget* parent);
 
 // Sets the text only when it differs, so an unchanged state neither repaints nor re-lays out; a
-// text longer than any panel shows is cut, with an ellipsis (utils/text_bound.h).
+// text longer than any panel shows is cut, with an ellipsis (base/text_bound.h).
 void setTextIfChanged(QLabel* label, const QString& text);
 
 } // namespace ulvo

@@ -1,4 +1,4 @@
-#include "utils/text_bound.h"
+#include "base/text_bound.h"
 
 #include <QTextBoundaryFinder>
 
