@@ -752,7 +752,8 @@ TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries
 }
 
 // The teacher was told the poll was not sent, but the server took it and answers later: the
-// poll runs on the teacher's screen as the students' cards do, and the composer closes.
+// poll runs on the teacher's screen as the students' cards do, ending when the server's poll
+// ends (counted from the send), and the composer closes.
 TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
 {
     ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
@@ -770,16 +771,63 @@ TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
     ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
     EXPECT_FALSE(middle->showsPollTimer());
 
+    // The answer comes 28 s after the send, 2 s before the server's 30 s poll ends.
+    time().advance(28s - BuildSettings::current().socketConnectTimeout);
     ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
     auto* timer = middle->findChild<PollTimer*>();
     ASSERT_TRUE(timer);
     ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
-    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("2"));
     EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-1"));
     EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }))
         << "sent after all: not to be sent again";
     EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 1u);
+
+    // With the server's poll: 0 at 30 s, the leaderboard again at 31 s.
+    time().advance(2s);
+    test::settleEvents();
+    ASSERT_TRUE(middle->showsPollTimer());
+    EXPECT_EQ(timer->timerText(), QStringLiteral("0"));
+    time().advance(1s);
+    test::settleEvents();
+    EXPECT_FALSE(middle->showsPollTimer());
+    EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+// A poll sent again after the first went unanswered: when the server answers both late, the
+// newer one runs, counted from its own send.
+TEST_F(ClassScreenTest, OfTwoPollsAnsweredLateTheNewerRuns)
+{
+    ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    ASSERT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+
+    time().advance(5s);
+    test::pressSend(composer);
+    ASSERT_TRUE(waitUntil(
+        [this] { return peer.received(QStringLiteral("question_sent_to_server")).size() == 2; }));
+    time().advance(5s);
+    ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return store->state().chatWidgetAppState.pollData->questionId == "question-2"; }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("25"));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-2"));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("25"));
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "redux/AppState.h"
+
 #include <QLabel>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -10,8 +15,8 @@ namespace ulvo {
 // ("Not connected: not sent") and returns true, so the caller neither lists nor sends it.
 bool refuseWhileConnectionLost(const QWidget* context);
 
-// The bar over the live video while the class's connection is lost ("Connection lost,
-// reconnecting..."); it follows the connection by itself and lets the mouse through.
+// The bar that says the class's connection is lost ("Connection lost, reconnecting..."); it lets
+// the mouse through. It shows once it follows the root store's stream slice.
 class ConnectionLostBar : public QLabel {
     Q_OBJECT
 public:
@@ -19,8 +24,17 @@ public:
 
     explicit ConnectionLostBar(QWidget* parent = nullptr);
 
+    // Shows while the store says the connection is lost (and `shownWhen`, if given, holds).
+    void follow(const std::shared_ptr<AppStore>& store);
+    void setShownWhen(std::function<bool()> shownWhen);
+    // Looks again at `shownWhen`.
+    void refresh();
+    // The connection is lost, shown or not.
+    bool lost() const { return m_lost; }
+
 private:
-    void follow();
+    bool m_lost = false;
+    std::function<bool()> m_shownWhen;
 };
 
 } // namespace ulvo
