@@ -33,6 +33,7 @@
 #include "support/pixels.h"
 #include "support/qt_printers.h"
 #include "support/replies_read.h"
+#include "support/layout_checks.h"
 #include "support/user_actions.h"
 #include "widget/buildgridview/build_grid_view.h"
 #include "widget/button/progress_button.h"
@@ -1826,6 +1827,50 @@ TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
             }
         }
     }
+}
+
+// A lost connection is told wherever the class page is scrolled: a student reading the chat at
+// the page's bottom sees it as one at its top does, and only one bar shows at a time.
+TEST_F(ClassScreenTest, ALostConnectionStaysInSightWhereverThePageIsScrolled)
+{
+    ASSERT_TRUE(enter());
+    peer.stop();
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    for (int width : {1280, 600, 420}) {
+        for (bool bottom : {true, false}) {
+            SCOPED_TRACE(std::to_string(width) + (bottom ? " at the bottom" : " at the top"));
+            window->resize(width);
+            test::settleEvents();
+            QScrollBar* scroll = screen()->scrollArea()->verticalScrollBar();
+            if (width <= 600) {
+                EXPECT_GT(scroll->maximum(), 0) << "the stacked page scrolls";
+            }
+            scroll->setValue(bottom ? scroll->maximum() : 0);
+            test::settleEvents();
+            const QWidget* view = screen()->scrollArea()->viewport();
+            int inSight = 0;
+            for (ConnectionLostBar* bar : screen()->findChildren<ConnectionLostBar*>()) {
+                if (!bar->isVisible())
+                    continue;
+                EXPECT_TRUE(test::liesWithin(bar, view));
+                EXPECT_TRUE(test::textNotCut(bar));
+                EXPECT_EQ(bar->text(), QStringLiteral("Connection lost, reconnecting..."));
+                ++inSight;
+            }
+            EXPECT_EQ(inSight, 1);
+            if (!qEnvironmentVariableIsEmpty("ULVO_SHOTS"))
+                window->window.grab().save(QStringLiteral("/tmp/live-lost-%1-%2.png")
+                                               .arg(width)
+                                               .arg(bottom ? "bottom" : "top"));
+        }
+    }
+    // Back again: no bar anywhere.
+    ASSERT_TRUE(peer.restart());
+    time().advance(1500ms);
+    ASSERT_TRUE(waitUntil([] { return !liveConnectionLost(); }));
+    test::settleEvents();
+    for (ConnectionLostBar* bar : screen()->findChildren<ConnectionLostBar*>())
+        EXPECT_FALSE(bar->isVisible());
 }
 
 // A student's answer card at each width: inside the video and the window, its countdown whole,
