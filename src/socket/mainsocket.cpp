@@ -707,13 +707,6 @@ void sendQuestionMsg(const QString& questionMsg)
 
 namespace {
 
-void setPollSending(const std::shared_ptr<AppStore>& store, std::uint64_t poll, bool sending)
-{
-    const PollTimerAppState& timer = store->state().pollTimerAppState;
-    if (timer.latestPoll == poll && timer.pollSending != sending)
-        store->dispatch(polltimer::UpdatePollSending{poll, sending});
-}
-
 // The teacher's poll `number`: told not sent once the connection's time-out passes, it still runs
 // should the server take it later, while the server's poll would still be running; a newer poll
 // sent meanwhile wins.
@@ -734,7 +727,6 @@ QCoro::Task<> awaitPoll(std::shared_ptr<AppStore> store, PollDataModel poll, std
     bool late = false;
     if (!ack && asked->state() == Request::State::TimedOut) {
         qCWarning(lcLive).noquote() << "The poll got no answer in time";
-        setPollSending(store, number, false);
         tell(false);
         late = true;
         const std::chrono::milliseconds runs = sentAt + std::chrono::seconds(poll.time) - now();
@@ -743,7 +735,6 @@ QCoro::Task<> awaitPoll(std::shared_ptr<AppStore> store, PollDataModel poll, std
     }
     asked->cancel();
     if (!ack) {
-        setPollSending(store, number, false);
         if (!late)
             tell(false);
         co_return;
@@ -760,7 +751,6 @@ QCoro::Task<> awaitPoll(std::shared_ptr<AppStore> store, PollDataModel poll, std
         kept = PollDataModel::fromJson(*ack);
     } catch (const std::exception& e) {
         qCWarning(lcLive).noquote() << "Poll acknowledgement dropped:" << e.what();
-        setPollSending(store, number, false);
         if (!late)
             tell(false);
         co_return;
@@ -771,7 +761,6 @@ QCoro::Task<> awaitPoll(std::shared_ptr<AppStore> store, PollDataModel poll, std
     const std::int64_t time = kept->time;
     store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>(std::move(*kept))});
     store->dispatch(setTimerValue(time, sentAt));
-    setPollSending(store, number, false);
     tell(true);
 }
 
@@ -789,7 +778,7 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
         return;
     }
     const std::uint64_t number = store->state().pollTimerAppState.latestPoll + 1;
-    store->dispatch(polltimer::UpdatePollSending{number, true});
+    store->dispatch(polltimer::UpdateLatestPoll{number});
     fireAndForget(awaitPoll(store, poll, number, std::move(answered)));
 }
 

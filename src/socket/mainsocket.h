@@ -144,7 +144,6 @@ void sendQuestionMsg(const QString& questionMsg);
 // connection, when the connection drops first, or when no answer comes within the connection's
 // time-out; an answer after that, while the poll would still run, still runs it (to the end the
 // server's poll has) and tells `answered` true, unless a newer poll went out.
-// pollTimerAppState.pollSending shows the latest poll's wait.
 void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
                          std::function<void(bool answered)> answered = {});
 void sendAnswerHandler(const json::Json& answer);

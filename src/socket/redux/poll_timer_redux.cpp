@@ -14,8 +14,7 @@ QString PollTimerAppState::toString() const
     return text::form("PollTimerAppState",
                       {{"timer", text::of(timer)},
                        {"isTimerInitialized", text::of(isTimerInitialized)},
-                       {"latestPoll", text::of(static_cast<std::int64_t>(latestPoll))},
-                       {"pollSending", text::of(pollSending)}});
+                       {"latestPoll", text::of(static_cast<std::int64_t>(latestPoll))}});
 }
 
 void polltimerStateReducer(PollTimerAppState& state, const Action& action)
@@ -24,10 +23,8 @@ void polltimerStateReducer(PollTimerAppState& state, const Action& action)
         state.timer = a->value;
     else if (const auto* a = action.action_cast<polltimer::UpdateIsTimerIntialised>())
         state.isTimerInitialized = a->value;
-    else if (const auto* a = action.action_cast<polltimer::UpdatePollSending>()) {
-        state.latestPoll = a->poll;
-        state.pollSending = a->sending;
-    }
+    else if (const auto* a = action.action_cast<polltimer::UpdateLatestPoll>())
+        state.latestPoll = a->value;
 }
 
 namespace {

@@ -14,10 +14,8 @@ namespace ulvo {
 struct PollTimerAppState {
     std::int64_t timer = 0;
     bool isTimerInitialized = false;
-    // The teacher's latest poll sent (counted from 1): its answer alone runs the countdown. And
-    // whether it still waits for that answer (for the connection's time-out at most).
+    // The teacher's latest poll sent (counted from 1): its answer alone runs the countdown.
     std::uint64_t latestPoll = 0;
-    bool pollSending = false;
 
     bool operator==(const PollTimerAppState&) const = default;
     QString toString() const;
@@ -30,9 +28,8 @@ struct UpdateTimer {
 struct UpdateIsTimerIntialised {
     bool value;
 };
-struct UpdatePollSending {
-    std::uint64_t poll;
-    bool sending;
+struct UpdateLatestPoll {
+    std::uint64_t value;
 };
 } // namespace polltimer
 

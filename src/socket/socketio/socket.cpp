@@ -264,19 +264,14 @@ std::shared_ptr<Request> Socket::send(const QString& event, EmitArgs args, SendP
 void Socket::sendRequest(OutgoingPacket packet, SendProgress progress,
                          const std::shared_ptr<Request>& request)
 {
+    // Those let go of without an answer go now.
+    std::erase_if(m_requests, [](const auto& entry) { return entry.second.expired(); });
     packet.id = m_nextAckId++;
     m_requests.emplace(*packet.id, request);
     if (m_state == State::Connected)
         send(packet, std::move(progress));
     else
         m_held.push_back({std::move(packet), std::move(progress)});
-}
-
-QCoro::Task<std::optional<json::Value>> Socket::request(QString event, EmitArgs args,
-                                                        std::chrono::milliseconds wait)
-{
-    const std::shared_ptr<Request> sent = send(event, std::move(args));
-    co_return co_await sent->answer(wait);
 }
 
 std::vector<std::shared_ptr<Request>> Socket::takeRequests(bool all)

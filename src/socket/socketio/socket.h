@@ -6,7 +6,6 @@
 #include "socket/socketio/request.h"
 
 #include <QByteArray>
-#include <QCoroTask>
 #include <QString>
 #include <QUrl>
 
@@ -105,17 +104,13 @@ public:
     // written (it ends there, and with the connection).
     void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {},
                    SendProgress progress = {});
-    // Sends `event` as emitEvent does, and follows its acknowledgement in the request returned:
-    // answered, dropped with the connection it went out on (or at once when the socket is
-    // closed for good), cancelled by cancelRequests() or disconnect(). One made while the
-    // connection is being made again waits for it, and goes out once it is back, after the
-    // "connect" listeners ran.
+    // Sends `event` as emitEvent does, and follows its acknowledgement in the request returned,
+    // which a coroutine awaits within a time (`co_await request->answer(wait)`): answered,
+    // dropped with the connection it went out on (or at once when the socket is closed for good),
+    // cancelled by cancelRequests() or disconnect(). One made while the connection is being made
+    // again waits for it, and goes out once it is back, after the "connect" listeners ran.
     std::shared_ptr<Request> send(const QString& event, EmitArgs args = {},
                                   SendProgress progress = {});
-    // Sends `event` and waits up to `wait` for its acknowledgement: its first argument, or none
-    // on a time-out, a drop or a cancel.
-    QCoro::Task<std::optional<json::Value>> request(QString event, EmitArgs args,
-                                                    std::chrono::milliseconds wait);
     // Every request still waiting ends, cancelled.
     void cancelRequests();
 
