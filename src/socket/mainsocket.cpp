@@ -232,13 +232,12 @@ QCoro::Task<> offerRating(json::Value ack)
     }
 }
 
-// The connection's state as the class's screens show it; told whenever it may have changed.
+// The connection's state as the class's screens show it, set whenever it may have changed.
 void tellConnectionChanged(const std::shared_ptr<AppStore>& store)
 {
     const bool lost = liveConnectionLost();
     if (store && store->state().tpStreamAppState.connectionLost != lost)
         store->dispatch(tpstream::UpdateConnectionLost{lost});
-    emit LiveClassNotices::instance().connectionChanged();
 }
 
 // Back in the class after the connection came back: the server has this user among the peers

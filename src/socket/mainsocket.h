@@ -50,9 +50,6 @@ signals:
     // leave of the room's own making (not CallerMoves) goes home, with `notice` (the server's
     // word, when it has one) as an error toast there.
     void roomLeft(ulvo::LeaveReason reason, const QString& notice = QString());
-    // The room's connection dropped or came back (see liveConnectionLost; tpStreamAppState's
-    // connectionLost follows it).
-    void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
     void joined(QObject* asker);
     // The server refused a join, or gave it no answer in time: the text for the user, shown above
