@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/timer_source.h"
 #include "platform/wake_lock.h"
+#include "socket/redux/live_connection_redux.h"
 #include "socket/socketio/socket.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -233,11 +234,12 @@ QCoro::Task<> offerRating(json::Value ack)
 }
 
 // The connection's state as the class's screens show it, set whenever it may have changed.
-void tellConnectionChanged(const std::shared_ptr<AppStore>& store)
+void tellConnectionChanged()
 {
     const bool lost = liveConnectionLost();
-    if (store && store->state().tpStreamAppState.connectionLost != lost)
-        store->dispatch(tpstream::UpdateConnectionLost{lost});
+    const std::shared_ptr<Store<LiveConnectionAppState>>& shown = liveConnectionStore();
+    if (shown->state().connectionLost != lost)
+        shown->dispatch(liveconnection::UpdateConnectionLost{lost});
 }
 
 // Back in the class after the connection came back: the server has this user among the peers
@@ -263,7 +265,7 @@ QCoro::Task<> rejoinClass(std::shared_ptr<AppStore> store, QString roomId, std::
         }
         co_return;
     }
-    tellConnectionChanged(store);
+    tellConnectionChanged();
     runGuarded(
         "Join acknowledgement",
         [store](const json::Value& answer) {
@@ -318,7 +320,7 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
         // it was down goes out by itself.
         if (room().join == JoinState::Joined || room().join == JoinState::Rejoining)
             fireAndForget(rejoinClass(store, room().joinedRoomId, gen));
-        tellConnectionChanged(store);
+        tellConnectionChanged();
     });
     listenTo(s, "new_peer_joined", gen,
              [store](const json::Value& p) { socketNewPeerJoinedHandler(store, p); });
@@ -346,10 +348,9 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     listenTo(s, "tpstream_streaming_status_from_server", gen,
              [store](const json::Value& p) { tpStreamLivestreamStatus(store, p); });
     // What a drop means for each wait, its own coroutine decides.
-    listenTo(s, "disconnect", gen, [store](const json::Value&) { tellConnectionChanged(store); });
+    listenTo(s, "disconnect", gen, [](const json::Value&) { tellConnectionChanged(); });
     // A reconnection the server refused: the connection stays down.
-    listenTo(s, "connect_error", gen,
-             [store](const json::Value&) { tellConnectionChanged(store); });
+    listenTo(s, "connect_error", gen, [](const json::Value&) { tellConnectionChanged(); });
 }
 
 void disconnectPreviousSocket(const std::shared_ptr<AppStore>& store)
@@ -368,7 +369,7 @@ void disconnectPreviousSocket(const std::shared_ptr<AppStore>& store)
     setJoinState(store, JoinState::None);
     r.roomId.clear();
     r.joinedRoomId.clear();
-    tellConnectionChanged(store);
+    tellConnectionChanged();
 }
 
 } // namespace
@@ -946,6 +947,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         }
         // At once: the next class must not show this one's chat, polls and peers.
         resetLiveClass(store, ownMove);
+        tellConnectionChanged();
         emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
@@ -959,6 +961,7 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         if (r.join == JoinState::Pending)
             setJoinState(store, JoinState::None);
         resetLiveClass(store, ownMove);
+        tellConnectionChanged();
         emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }

@@ -70,7 +70,7 @@ private:
 // True while the current room's connection is down after a drop (being made again, or refused
 // for good), or back but with the class not yet joined again: what the class sends then goes
 // nowhere. False without a room, while its first connection is being made, and once it is being
-// left. Screens show it from tpStreamAppState.connectionLost, which follows it.
+// left. Screens show it from liveConnectionStore(), which follows it.
 bool liveConnectionLost();
 
 // True while the user is in the class of the current room (joined, and not leaving it); a

@@ -12,7 +12,6 @@ QString TPStreamAppState::toString() const
 {
     return text::form("TPStreamAppState", {{"streamStatusChangeTo", streamStatusChangeTo},
                                            {"statusReported", text::of(statusReported)},
-                                           {"connectionLost", text::of(connectionLost)},
                                            {"accestId", accestId},
                                            {"videoResponse", text::record("VideoResponseModel")}});
 }
@@ -24,9 +23,6 @@ void tpStreamStateReducer(TPStreamAppState& state, const Action& action)
         state.statusReported = true;
     } else if (action.is<tpstream::ForgetStatusReport>()) {
         state.statusReported = false;
-        state.connectionLost = false;
-    } else if (const auto* a = action.action_cast<tpstream::UpdateConnectionLost>()) {
-        state.connectionLost = a->value;
     } else if (const auto* a = action.action_cast<tpstream::UpdateAccestId>()) {
         state.accestId = a->value;
     } else if (const auto* a = action.action_cast<tpstream::UpdateVideoResponse>()) {

@@ -16,9 +16,6 @@ struct TPStreamAppState {
     // The server has reported the status since the last class was left: until then the status
     // above is the default or the last class's, not this class's.
     bool statusReported = false;
-    // The class's connection is lost (being made again, or back with the class not yet joined
-    // again): what is sent now goes nowhere. Forgotten when the class is left.
-    bool connectionLost = false;
     QString accestId;
     Rec<VideoResponseModel> videoResponse;
 
@@ -30,12 +27,8 @@ namespace tpstream {
 struct UpdateStreamStatusChangeTo {
     QString value;
 };
-// The class was left: the next class's status is not known until the server reports it, and
-// its connection is nothing to show.
+// The class was left: the next class's status is not known until the server reports it.
 struct ForgetStatusReport {};
-struct UpdateConnectionLost {
-    bool value;
-};
 struct UpdateAccestId {
     QString value;
 };

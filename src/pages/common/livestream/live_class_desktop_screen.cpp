@@ -1,12 +1,10 @@
 #include "pages/common/livestream/live_class_desktop_screen.h"
 
-#include "base/ui/base.h"
 #include "pages/common/livestream/leave_or_end_class_popup.h"
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/peer_list_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
 #include "pages/common/livestream/ui/connection_notice.h"
-#include "redux/AppState.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/extensions.h"
 
@@ -53,17 +51,6 @@ LiveClassDesktopScreen::LiveClassDesktopScreen(QWidget* parent)
     m_pinnedLost->setShownWhen([this] { return videoBarOutOfSight(); });
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_pinnedLost,
             &ConnectionLostBar::refresh);
-}
-
-void LiveClassDesktopScreen::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_pinnedFollows)
-        return;
-    if (const std::shared_ptr<AppStore> store = findStore<AppState>(this)) {
-        m_pinnedFollows = true;
-        m_pinnedLost->follow(store);
-    }
 }
 
 bool LiveClassDesktopScreen::videoBarOutOfSight() const

@@ -51,7 +51,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -70,7 +69,6 @@ private:
     QPointer<TPStreamLiveVideoPlayerWidget> m_video;
     QPointer<PeerListWidget> m_sidebar;
     ConnectionLostBar* m_pinnedLost = nullptr;
-    bool m_pinnedFollows = false;
 };
 
 } // namespace ulvo

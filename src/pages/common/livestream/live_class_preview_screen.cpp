@@ -170,7 +170,6 @@ void LiveClassPreviowWidget::attach(const std::shared_ptr<AppStore>& store)
     connect(&previewLoads(), &LoadGeneration::stateChanged, this,
             &LiveClassPreviowWidget::showLoad);
     showLoad();
-    m_connectionLost->follow(store);
     // The indicator while the server has the join to answer (for its time-out at most).
     connectStore(
         store, m_join,

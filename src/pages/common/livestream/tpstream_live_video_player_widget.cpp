@@ -167,7 +167,6 @@ void TPStreamLiveVideoPlayerWidget::attach(const std::shared_ptr<AppStore>& stor
 {
     m_bottomBar = _buildBottomBar(isTeacherLogin(store->state()));
     m_column->addWidget(m_bottomBar);
-    m_connectionLost->follow(store);
 }
 
 QWidget* TPStreamLiveVideoPlayerWidget::_buildBottomBar(bool isTeacher)

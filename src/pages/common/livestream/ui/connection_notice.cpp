@@ -2,6 +2,7 @@
 
 #include "base/ui/base.h"
 #include "socket/mainsocket.h"
+#include "socket/redux/live_connection_redux.h"
 #include "utils/ui/toaster.h"
 
 #include <utility>
@@ -28,13 +29,9 @@ ConnectionLostBar::ConnectionLostBar(QWidget* parent)
     setStyleSheet(QStringLiteral("#ConnectionLostBar { background: #F63F4A; color: white; "
                                  "font-size: 14px; font-weight: 500; }"));
     hide();
-}
-
-void ConnectionLostBar::follow(const std::shared_ptr<AppStore>& store)
-{
     connectStore(
-        store, this,
-        [](const AppState& s) -> const bool& { return s.tpStreamAppState.connectionLost; },
+        liveConnectionStore(), this,
+        [](const LiveConnectionAppState& s) -> const bool& { return s.connectionLost; },
         [this](bool lost) {
             m_lost = lost;
             refresh();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "redux/AppState.h"
-
 #include <QLabel>
 
 #include <functional>
-#include <memory>
 
 class QWidget;
 
@@ -15,8 +12,8 @@ namespace ulvo {
 // ("Not connected: not sent") and returns true, so the caller neither lists nor sends it.
 bool refuseWhileConnectionLost(const QWidget* context);
 
-// The bar that says the class's connection is lost ("Connection lost, reconnecting..."); it lets
-// the mouse through. It shows once it follows the root store's stream slice.
+// The bar that says the class's connection is lost ("Connection lost, reconnecting..."), bound to
+// the live connection's store; it lets the mouse through.
 class ConnectionLostBar : public QLabel {
     Q_OBJECT
 public:
@@ -24,8 +21,7 @@ public:
 
     explicit ConnectionLostBar(QWidget* parent = nullptr);
 
-    // Shows while the store says the connection is lost (and `shownWhen`, if given, holds).
-    void follow(const std::shared_ptr<AppStore>& store);
+    // Shown only while `shownWhen` holds too.
     void setShownWhen(std::function<bool()> shownWhen);
     // Looks again at `shownWhen`.
     void refresh();
