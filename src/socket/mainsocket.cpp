@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/timer_source.h"
 #include "platform/wake_lock.h"
+#include "socket/redux/live_connection_redux.h"
 #include "socket/socketio/socket.h"
 #include "utils/userDetail/getUserDetail.h"
 
@@ -27,8 +28,11 @@ namespace ulvo {
 namespace {
 
 using socketio::Args;
+using socketio::Request;
 
-enum class JoinState { None, Pending, Joined };
+// Joined or not, and joining again after the connection came back: not a wait of its own, which
+// each join's coroutine keeps.
+enum class JoinState { None, Pending, Joined, Rejoining };
 
 struct LiveRoom {
     std::unique_ptr<socketio::Socket> socket;
@@ -41,31 +45,6 @@ struct LiveRoom {
     // under (its record's), which a connection made again joins once more.
     QString roomId;
     QString joinedRoomId;
-    std::unique_ptr<TimerSource::Handle> disconnectTimer;
-    // The teacher's end-of-class confirmation while its acknowledgement is awaited.
-    std::optional<DialogRouteId> endDialog;
-    // A join waiting for its answer: the screen that asked, and the time it is given.
-    std::uint64_t joinAttempt = 0;
-    QPointer<QObject> joinAsker;
-    std::unique_ptr<TimerSource::Handle> joinTimer;
-    // A join pressed while the connection is being made again: sent once it is back.
-    std::function<void()> deferredJoin;
-    // The class joined again after the connection came back, while its answer is awaited.
-    std::uint64_t rejoinAttempt = 0;
-    std::unique_ptr<TimerSource::Handle> rejoinTimer;
-    // The teacher's poll while its answer is awaited.
-    std::uint64_t pollAttempt = 0;
-    bool pollWaiting = false;
-    std::function<void(bool)> pollAnswered;
-    // Told it was not sent in time, the sender still learns of an answer that comes later.
-    std::function<void(bool)> pollLate;
-    std::unique_ptr<TimerSource::Handle> pollTimer;
-    // The latest upload while it goes out and awaits its answer, its share sent, and who
-    // learns how it went.
-    std::uint64_t uploadAttempt = 0;
-    std::optional<int> uploadShare;
-    std::unique_ptr<TimerSource::Handle> uploadTimer;
-    std::function<void(const QString&)> uploadDone;
     // When the latest question from the server arrived: its card counts from then.
     std::weak_ptr<const PollDataModel> question;
     std::chrono::milliseconds questionArrival{0};
@@ -85,78 +64,28 @@ std::chrono::milliseconds answerWait()
     return configured.count() > 0 ? configured : std::chrono::milliseconds(20000);
 }
 
-void setJoinState(JoinState state)
+std::chrono::milliseconds now()
 {
-    LiveRoom& r = room();
-    const bool waited = r.join == JoinState::Pending;
-    r.join = state;
-    if (state != JoinState::Pending) {
-        r.joinTimer.reset();
-        r.joinAsker.clear();
-        r.deferredJoin = nullptr;
-    }
-    if (waited != (state == JoinState::Pending))
-        emit LiveClassNotices::instance().joinWaitChanged();
+    return platform<TimerSource>().now();
 }
 
-// The poll waits no more; whoever sent it learns how it went, once (and, if it was not
-// answered, again should the answer come after all).
-void settlePoll(bool answered)
+void setJoinState(const std::shared_ptr<AppStore>& store, JoinState state)
 {
-    LiveRoom& r = room();
-    if (!r.pollWaiting)
-        return;
-    r.pollWaiting = false;
-    r.pollTimer.reset();
-    std::function<void(bool)> tell = std::move(r.pollAnswered);
-    r.pollAnswered = nullptr;
-    r.pollLate = answered ? nullptr : tell;
-    if (tell)
-        tell(answered);
+    room().join = state;
+    const bool pending = state == JoinState::Pending;
+    if (store && store->state().previewDataAppState.joinPending != pending)
+        store->dispatch(previewdata::UpdateJoinPending{pending});
 }
 
-void setUploadShare(std::optional<int> share)
+// The share of upload `upload` (none: it waits no more), when it is the latest one.
+void setUploadShare(const std::shared_ptr<AppStore>& store, std::uint64_t upload,
+                    std::optional<int> share)
 {
-    LiveRoom& r = room();
-    if (!share)
-        r.uploadTimer.reset();
-    if (r.uploadShare == share)
+    const PreviewDataAppState& preview = store->state().previewDataAppState;
+    if (preview.latestUpload != upload || preview.uploadShare == share)
         return;
-    r.uploadShare = share;
+    store->dispatch(previewdata::UpdateUploadShare{upload, share});
     emit LiveClassNotices::instance().uploadShareChanged();
-}
-
-// The latest upload waits no more: its share goes, and its sender learns why (empty: shared).
-void settleUpload(const QString& failure)
-{
-    LiveRoom& r = room();
-    setUploadShare(std::nullopt);
-    std::function<void(const QString&)> tell = std::move(r.uploadDone);
-    r.uploadDone = nullptr;
-    if (tell)
-        tell(failure);
-}
-
-// The upload is given up on once the connection's time-out passes without news of it.
-void armUploadWait(std::uint64_t attempt)
-{
-    room().uploadTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
-        if (room().uploadAttempt != attempt)
-            return;
-        qCWarning(lcLive).noquote() << "The upload got no answer in time";
-        settleUpload(kUploadNotShared);
-    });
-}
-
-// Nothing more will answer the room's waits (it is left, dropped or replaced).
-void abandonWaits()
-{
-    if (room().join == JoinState::Pending)
-        setJoinState(JoinState::None);
-    room().rejoinTimer.reset();
-    settlePoll(false);
-    if (room().uploadShare)
-        settleUpload(kUploadNotShared);
 }
 
 bool isLive(std::uint64_t generation)
@@ -238,20 +167,6 @@ QUrl socketAddress()
     return url;
 }
 
-// The end request no longer gets its acknowledgement: the spinner stops, and when the room is
-// left its dialog goes too, rather than waiting under the home page.
-void abandonEnd(const std::shared_ptr<AppStore>& store, bool closeDialog)
-{
-    LiveRoom& r = room();
-    if (!r.endDialog)
-        return;
-    const DialogRouteId dialog = *r.endDialog;
-    r.endDialog.reset();
-    store->dispatch(chat::UpdateIsClassEnded{false});
-    if (closeDialog)
-        emit LiveClassNotices::instance().endDialogDone(dialog);
-}
-
 void resetLiveClass(const std::shared_ptr<AppStore>& store, bool withNavigation)
 {
     store->dispatch(setPeerInitialData<AppState>());
@@ -276,70 +191,11 @@ json::Json joinArgument(const std::shared_ptr<AppStore>& store, const QString& r
     return arg;
 }
 
-void tellConnectionChanged()
-{
-    emit LiveClassNotices::instance().connectionChanged();
-}
-
-// Back in the class after the connection came back: the server has this user among the peers
-// again; the class screen stays as it is.
-void rejoinClass(const std::shared_ptr<AppStore>& store, const QString& roomId)
-{
-    socketio::Socket* socket = liveSocket();
-    if (!socket)
-        return;
-    LiveRoom& r = room();
-    const std::uint64_t attempt = ++r.rejoinAttempt;
-    // No answer in time: the class screen would reach nobody, so the class is left.
-    r.rejoinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [store, attempt] {
-        LiveRoom& live = room();
-        if (live.rejoinAttempt != attempt || !live.rejoinTimer)
-            return;
-        qCWarning(lcLive).noquote() << "Joining the class again got no answer in time";
-        // Kept apart: resetting the timer may free this callback and what it holds.
-        const std::shared_ptr<AppStore> held = store;
-        live.rejoinTimer.reset();
-        kickOutResponseHandler(held, LeaveReason::ClassEnded, kJoinNotAnswered);
-    });
-    socket->emitEvent(QStringLiteral("join_room"), {joinArgument(store, roomId)},
-                      ackFor("Join acknowledgement", [store, attempt](const json::Value& ack) {
-                          LiveRoom& live = room();
-                          // Given up on already, or the connection dropped meanwhile.
-                          if (live.rejoinAttempt != attempt || !live.rejoinTimer) {
-                              qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
-                              return;
-                          }
-                          live.rejoinTimer.reset();
-                          tellConnectionChanged();
-                          json::requireObject(ack, "join acknowledgement");
-                          if (!json::reqFlag(ack, "success")) {
-                              // Refused while the user was away (the class ended meanwhile):
-                              // the class screen would stay dead, so the class is left as its
-                              // end leaves it, with the server's word.
-                              qCInfo(lcLive).noquote() << "Joining the class again was refused";
-                              kickOutResponseHandler(store, LeaveReason::ClassEnded,
-                                                     json::optText(ack, "errMsg"));
-                              return;
-                          }
-                          if (!ack.contains("selfDetails") || ack["selfDetails"].is_null())
-                              return;
-                          auto self = std::make_shared<const PeersDataModel>(
-                              PeersDataModel::fromJson(ack["selfDetails"]));
-                          const PeerRoster& listed = store->state().peersWidgetAppState.allPeers;
-                          if (listed.containsId(self->id))
-                              return;
-                          const PeerRoster all = listed.appended(self);
-                          store->dispatch(peers::UpdateAllPeers{all});
-                          store->dispatch(peers::UpdateFilteredPeers{all});
-                      }));
-}
-
 void disconnectLeftRoom(std::uint64_t generation)
 {
     LiveRoom& r = room();
     if (!r.socket || r.generation != generation)
         return;
-    r.disconnectTimer.reset();
     r.socket->disconnect();
 }
 
@@ -377,12 +233,76 @@ QCoro::Task<> offerRating(json::Value ack)
     }
 }
 
-void onLeaveAcknowledged(std::uint64_t generation, const json::Value& ack)
+// The connection's state as the class's screens show it, set whenever it may have changed.
+void tellConnectionChanged()
 {
+    const bool lost = liveConnectionLost();
+    const std::shared_ptr<Store<LiveConnectionAppState>>& shown = liveConnectionStore();
+    if (shown->state().connectionLost != lost)
+        shown->dispatch(liveconnection::UpdateConnectionLost{lost});
+}
+
+// Back in the class after the connection came back: the server has this user among the peers
+// again; the class screen stays as it is. No answer in time leaves the class (the class screen
+// would reach nobody); a drop leaves it to the next connection to join again.
+QCoro::Task<> rejoinClass(std::shared_ptr<AppStore> store, QString roomId, std::uint64_t generation)
+{
+    socketio::Socket* socket = liveSocket();
+    if (!socket)
+        co_return;
+    room().join = JoinState::Rejoining;
+    const std::shared_ptr<Request> asked =
+        socket->send(QStringLiteral("join_room"), {joinArgument(store, roomId)});
+    const std::optional<json::Value> ack = co_await asked->answer(answerWait());
+    LiveRoom& live = room();
+    if (!isLive(generation) || live.join != JoinState::Rejoining)
+        co_return;
+    live.join = JoinState::Joined;
+    if (!ack) {
+        if (asked->state() == Request::State::TimedOut) {
+            qCWarning(lcLive).noquote() << "Joining the class again got no answer in time";
+            kickOutResponseHandler(store, LeaveReason::ClassEnded, kJoinNotAnswered);
+        }
+        co_return;
+    }
+    tellConnectionChanged();
+    runGuarded(
+        "Join acknowledgement",
+        [store](const json::Value& answer) {
+            json::requireObject(answer, "join acknowledgement");
+            if (!json::reqFlag(answer, "success")) {
+                // Refused while the user was away (the class ended meanwhile): the class screen
+                // would stay dead, so the class is left as its end leaves it, with the server's
+                // word.
+                qCInfo(lcLive).noquote() << "Joining the class again was refused";
+                kickOutResponseHandler(store, LeaveReason::ClassEnded,
+                                       json::optText(answer, "errMsg"));
+                return;
+            }
+            if (!answer.contains("selfDetails") || answer["selfDetails"].is_null())
+                return;
+            auto self = std::make_shared<const PeersDataModel>(
+                PeersDataModel::fromJson(answer["selfDetails"]));
+            const PeerRoster& listed = store->state().peersWidgetAppState.allPeers;
+            if (listed.containsId(self->id))
+                return;
+            const PeerRoster all = listed.appended(self);
+            store->dispatch(peers::UpdateAllPeers{all});
+            store->dispatch(peers::UpdateFilteredPeers{all});
+        },
+        *ack);
+}
+
+// The leave waits for its acknowledgement at most kLeaveAckWait, then disconnects; the answer
+// decides only whether a student is offered the rating.
+QCoro::Task<> finishLeave(std::shared_ptr<Request> asked, std::uint64_t generation)
+{
+    const std::optional<json::Value> ack = co_await asked->answer(kLeaveAckWait);
     if (!room().socket || room().generation != generation)
-        return;
+        co_return;
     disconnectLeftRoom(generation);
-    fireAndForget(offerRating(ack));
+    if (ack)
+        co_await offerRating(*ack);
 }
 
 void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& roomId)
@@ -394,14 +314,12 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
          [](const Args&) { qCInfo(lcLive).noquote() << "Connected to socket"; });
     s.on(QStringLiteral("disconnect"),
          [](const Args&) { qCInfo(lcLive).noquote() << "Disconnected from socket"; });
-    listenTo(s, "connect", gen, [store, roomId](const json::Value&) {
+    listenTo(s, "connect", gen, [store, roomId, gen](const json::Value&) {
         socketConnectionHandler(store, roomId);
-        // A connection made again: back into the class the user was in, or into the one the
-        // user asked for while it was down.
-        if (room().join == JoinState::Joined)
-            rejoinClass(store, room().joinedRoomId);
-        else if (room().join == JoinState::Pending && room().deferredJoin)
-            std::exchange(room().deferredJoin, nullptr)();
+        // A connection made again: back into the class the user was in. A join asked for while
+        // it was down goes out by itself.
+        if (room().join == JoinState::Joined || room().join == JoinState::Rejoining)
+            fireAndForget(rejoinClass(store, room().joinedRoomId, gen));
         tellConnectionChanged();
     });
     listenTo(s, "new_peer_joined", gen,
@@ -429,22 +347,17 @@ void setupEventListeners(const std::shared_ptr<AppStore>& store, const QString& 
     });
     listenTo(s, "tpstream_streaming_status_from_server", gen,
              [store](const json::Value& p) { tpStreamLivestreamStatus(store, p); });
-    // A dropped connection never acknowledges a pending end of the class, nor a pending join
-    // (which may be asked again once the connection is back).
-    listenTo(s, "disconnect", gen, [store](const json::Value&) {
-        abandonEnd(store, false);
-        abandonWaits();
-        tellConnectionChanged();
-    });
+    // What a drop means for each wait, its own coroutine decides.
+    listenTo(s, "disconnect", gen, [](const json::Value&) { tellConnectionChanged(); });
     // A reconnection the server refused: the connection stays down.
     listenTo(s, "connect_error", gen, [](const json::Value&) { tellConnectionChanged(); });
 }
 
-void disconnectPreviousSocket()
+void disconnectPreviousSocket(const std::shared_ptr<AppStore>& store)
 {
     LiveRoom& r = room();
-    r.disconnectTimer.reset();
     if (r.socket) {
+        // What waits on it ends now, cancelled.
         r.socket->disconnect();
         // Deleted on the next turn of the loop, in case this runs inside one of its callbacks.
         std::shared_ptr<socketio::Socket> old(std::move(r.socket));
@@ -453,11 +366,10 @@ void disconnectPreviousSocket()
     }
     r.socket.reset();
     r.leaving = false;
-    abandonWaits();
-    r.join = JoinState::None;
+    setJoinState(store, JoinState::None);
     r.roomId.clear();
     r.joinedRoomId.clear();
-    r.endDialog.reset();
+    tellConnectionChanged();
 }
 
 } // namespace
@@ -470,7 +382,7 @@ bool liveConnectionLost()
     const auto state = r.socket->state();
     // Connected again but not yet back in the class: nothing reaches it so far.
     return state == socketio::Socket::State::Reconnecting ||
-           state == socketio::Socket::State::Disconnected || r.rejoinTimer != nullptr;
+           state == socketio::Socket::State::Disconnected || r.join == JoinState::Rejoining;
 }
 
 std::optional<std::chrono::milliseconds> questionArrivedAt(const PollDataPtr& question)
@@ -481,21 +393,11 @@ std::optional<std::chrono::milliseconds> questionArrivedAt(const PollDataPtr& qu
     return r.questionArrival;
 }
 
-std::optional<int> liveUploadShare()
-{
-    return room().uploadShare;
-}
-
-bool liveJoinPending()
-{
-    const LiveRoom& r = room();
-    return r.socket && !r.leaving && r.join == JoinState::Pending;
-}
-
 bool liveClassJoined()
 {
     const LiveRoom& r = room();
-    return r.socket && !r.leaving && r.join == JoinState::Joined;
+    return r.socket && !r.leaving &&
+           (r.join == JoinState::Joined || r.join == JoinState::Rejoining);
 }
 
 LiveClassNotices& LiveClassNotices::instance()
@@ -508,7 +410,7 @@ LiveClassNotices& LiveClassNotices::instance()
 void initializeSocketConnections(const std::shared_ptr<AppStore>& store, const QString& roomId,
                                  const QString& token)
 {
-    disconnectPreviousSocket();
+    disconnectPreviousSocket(store);
     if (token.isEmpty())
         return;
     LiveRoom& r = room();
@@ -648,58 +550,37 @@ void leaveUnansweredJoin(const std::shared_ptr<AppStore>& store)
     socketConnectionHandler(store, room().roomId);
 }
 
-void emitJoin(const std::shared_ptr<AppStore>& store, const QString& classRoom,
-              QPointer<QObject> context, std::uint64_t attempt)
-{
-    socketio::Socket* socket = liveSocket();
-    if (!socket)
-        return;
-    socket->emitEvent(
-        QStringLiteral("join_room"), {joinArgument(store, classRoom)},
-        ackFor("Join acknowledgement", [store, ctx = context, attempt](const json::Value& ack) {
-            LiveRoom& live = room();
-            // Given up on already: the user was told and may have asked again.
-            if (live.joinAttempt != attempt || live.join != JoinState::Pending) {
-                qCInfo(lcLive).noquote() << "A join answered after its wait: dropped";
-                return;
-            }
-            setJoinState(JoinState::None);
-            json::requireObject(ack, "join acknowledgement");
-            if (json::reqFlag(ack, "success")) {
-                setJoinState(JoinState::Joined);
-                store->dispatch(joinRoomResponseData(ctx, ack));
-            } else {
-                emit LiveClassNotices::instance().joinRefused(ctx.data(),
-                                                              json::reqText(ack, "errMsg"));
-            }
-        }));
-}
+// How a join's wait ended: its answer, or why there is none.
+struct JoinAnswer {
+    std::optional<json::Value> ack;
+    Request::State end = Request::State::Cancelled;
+};
 
-// No answer in time: the user is told, and "Join class" asks again.
-void armJoinWait(const std::shared_ptr<AppStore>& store, std::uint64_t attempt)
+// The join's answer, its bound passed, or the connection gone for good: asked again on every
+// connection made meanwhile, so a drop keeps the wait and its bound.
+QCoro::Task<JoinAnswer> awaitJoin(std::shared_ptr<AppStore> store, QString classRoom,
+                                  std::uint64_t generation)
 {
-    room().joinTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [store, attempt] {
-        LiveRoom& live = room();
-        if (live.joinAttempt != attempt || live.join != JoinState::Pending)
-            return;
-        qCWarning(lcLive).noquote() << "The join got no answer in time";
-        const QPointer<QObject> asker = live.joinAsker;
-        const bool sent = !live.deferredJoin;
-        // Kept apart: resetting the timer frees this callback and what it holds.
-        const std::shared_ptr<AppStore> held = store;
-        setJoinState(JoinState::None);
-        if (sent)
-            leaveUnansweredJoin(held);
-        emit LiveClassNotices::instance().joinRefused(asker.data(), kJoinNotAnswered);
-    });
-}
-
-void deferJoin(const std::shared_ptr<AppStore>& store, const QString& classRoom,
-               QPointer<QObject> context, std::uint64_t attempt)
-{
-    room().deferredJoin = [store, classRoom, context, attempt] {
-        emitJoin(store, classRoom, context, attempt);
-    };
+    const std::chrono::milliseconds deadline = now() + answerWait();
+    for (;;) {
+        socketio::Socket* socket = liveSocket();
+        if (!socket || !isLive(generation))
+            co_return JoinAnswer{};
+        const std::shared_ptr<Request> asked =
+            socket->send(QStringLiteral("join_room"), {joinArgument(store, classRoom)});
+        JoinAnswer answer;
+        answer.ack =
+            co_await asked->answer(std::max(deadline - now(), std::chrono::milliseconds(0)));
+        answer.end = asked->state();
+        const bool again = answer.end == Request::State::Dropped && isLive(generation) &&
+                           room().socket->state() == socketio::Socket::State::Reconnecting &&
+                           now() < deadline;
+        if (!again) {
+            // Given up on: an answer after this opens nothing.
+            asked->cancel();
+            co_return answer;
+        }
+    }
 }
 
 } // namespace
@@ -721,22 +602,40 @@ QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target
             store, target.connectionRoom,
             getUserDataFromStore(store->state().userDataAppState.userData).token);
     }
-    socketio::Socket* socket = liveSocket();
     // One join per connection: a second press while waiting, or after joining, sends nothing.
-    if (!socket || r.join != JoinState::None)
+    if (!liveSocket() || r.join != JoinState::None)
         co_return;
     r.joinedRoomId = target.classRoom;
-    const std::uint64_t attempt = ++r.joinAttempt;
-    r.joinAsker = context;
-    armJoinWait(store, attempt);
-    setJoinState(JoinState::Pending);
-    // While the connection is being made again the join would be dropped: it waits, within
-    // the same time, for the connection to come back.
-    if (socket->state() == socketio::Socket::State::Reconnecting) {
-        deferJoin(store, target.classRoom, context, attempt);
+    const std::uint64_t generation = r.generation;
+    setJoinState(store, JoinState::Pending);
+    const JoinAnswer answered = co_await awaitJoin(store, target.classRoom, generation);
+    // Left or replaced meanwhile: that move has set the join where it belongs.
+    if (!isLive(generation) || room().join != JoinState::Pending)
+        co_return;
+    setJoinState(store, JoinState::None);
+    const std::optional<json::Value>& ack = answered.ack;
+    if (!ack) {
+        if (answered.end == Request::State::Cancelled)
+            co_return;
+        // No answer in time: the user is told, and "Join class" asks again.
+        qCWarning(lcLive).noquote() << "The join got no answer in time";
+        leaveUnansweredJoin(store);
+        emit LiveClassNotices::instance().joinRefused(context.data(), kJoinNotAnswered);
         co_return;
     }
-    emitJoin(store, target.classRoom, context, attempt);
+    runGuarded(
+        "Join acknowledgement",
+        [store, context](const json::Value& answer) {
+            json::requireObject(answer, "join acknowledgement");
+            if (json::reqFlag(answer, "success")) {
+                setJoinState(store, JoinState::Joined);
+                store->dispatch(joinRoomResponseData(context, answer));
+            } else {
+                emit LiveClassNotices::instance().joinRefused(context.data(),
+                                                              json::reqText(answer, "errMsg"));
+            }
+        },
+        *ack);
 }
 
 Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target)
@@ -806,6 +705,67 @@ void sendQuestionMsg(const QString& questionMsg)
     }
 }
 
+namespace {
+
+// The teacher's poll `number`: told not sent once the connection's time-out passes, it still runs
+// should the server take it later, while the server's poll would still be running; a newer poll
+// sent meanwhile wins.
+QCoro::Task<> awaitPoll(std::shared_ptr<AppStore> store, PollDataModel poll, std::uint64_t number,
+                        std::function<void(bool)> answered)
+{
+    const auto tell = [answered](bool taken) {
+        if (answered)
+            answered(taken);
+    };
+    const auto latest = [store, number] {
+        return store->state().pollTimerAppState.latestPoll == number;
+    };
+    const std::chrono::milliseconds sentAt = now();
+    const std::shared_ptr<Request> asked =
+        liveSocket()->send(QStringLiteral("question_sent_to_server"), {poll.toJson()});
+    std::optional<json::Value> ack = co_await asked->answer(answerWait());
+    bool late = false;
+    if (!ack && asked->state() == Request::State::TimedOut) {
+        qCWarning(lcLive).noquote() << "The poll got no answer in time";
+        tell(false);
+        late = true;
+        const std::chrono::milliseconds runs = sentAt + std::chrono::seconds(poll.time) - now();
+        if (runs.count() > 0)
+            ack = co_await asked->answer(runs);
+    }
+    asked->cancel();
+    if (!ack) {
+        if (!late)
+            tell(false);
+        co_return;
+    }
+    // A newer poll went out since: that one is the teacher's.
+    if (!latest()) {
+        qCInfo(lcLive).noquote() << "An earlier poll answered: dropped";
+        if (!late)
+            tell(false);
+        co_return;
+    }
+    std::optional<PollDataModel> kept;
+    try {
+        kept = PollDataModel::fromJson(*ack);
+    } catch (const std::exception& e) {
+        qCWarning(lcLive).noquote() << "Poll acknowledgement dropped:" << e.what();
+        if (!late)
+            tell(false);
+        co_return;
+    }
+    if (late)
+        qCInfo(lcLive).noquote() << "A poll answered after its wait: running";
+    // The server's poll began when it was sent: answered late, it ends when the server's does.
+    const std::int64_t time = kept->time;
+    store->dispatch(chat::UpdatePollData{std::make_shared<const PollDataModel>(std::move(*kept))});
+    store->dispatch(setTimerValue(time, sentAt));
+    tell(true);
+}
+
+} // namespace
+
 void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
                          std::function<void(bool answered)> answered)
 {
@@ -817,48 +777,9 @@ void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataM
             answered(false);
         return;
     }
-    LiveRoom& r = room();
-    settlePoll(false);
-    r.pollLate = nullptr;
-    const std::uint64_t attempt = ++r.pollAttempt;
-    r.pollWaiting = true;
-    r.pollAnswered = std::move(answered);
-    r.pollTimer = platform<TimerSource>().singleShot(answerWait(), nullptr, [attempt] {
-        if (room().pollAttempt != attempt)
-            return;
-        qCWarning(lcLive).noquote() << "The poll got no answer in time";
-        settlePoll(false);
-    });
-    socket->emitEvent(QStringLiteral("question_sent_to_server"), {poll.toJson()},
-                      ackFor("Poll acknowledgement", [store, attempt](const json::Value& ack) {
-                          LiveRoom& live = room();
-                          // A newer poll went out since: that one is the teacher's.
-                          if (live.pollAttempt != attempt) {
-                              qCInfo(lcLive).noquote() << "An earlier poll answered: dropped";
-                              return;
-                          }
-                          std::optional<PollDataModel> kept;
-                          try {
-                              kept = PollDataModel::fromJson(ack);
-                          } catch (const std::exception&) {
-                              settlePoll(false);
-                              throw;
-                          }
-                          // Answered after its wait, the poll runs on the server all the same:
-                          // the teacher's screen runs it too.
-                          const bool late = !live.pollWaiting;
-                          const std::int64_t time = kept->time;
-                          store->dispatch(chat::UpdatePollData{
-                              std::make_shared<const PollDataModel>(std::move(*kept))});
-                          store->dispatch(setTimerValue(time));
-                          if (!late) {
-                              settlePoll(true);
-                              return;
-                          }
-                          qCInfo(lcLive).noquote() << "A poll answered after its wait: running";
-                          if (std::function<void(bool)> tell = std::exchange(live.pollLate, {}))
-                              tell(true);
-                      }));
+    const std::uint64_t number = store->state().pollTimerAppState.latestPoll + 1;
+    store->dispatch(polltimer::UpdateLatestPoll{number});
+    fireAndForget(awaitPoll(store, poll, number, std::move(answered)));
 }
 
 void sendAnswerHandler(const json::Json& answer)
@@ -887,54 +808,83 @@ void kickOutFromClass(const QString& peerSocketId, const QString& peerId)
     }
 }
 
-bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
-                     std::function<void(const QString& failure)> done)
+namespace {
+
+// Upload `number`: given up on once the connection's time-out passes without news of it (its
+// frames going out, or its answer).
+QCoro::Task<> awaitUpload(std::shared_ptr<AppStore> store, json::Json upload, std::uint64_t number,
+                          std::function<void(const QString&)> done)
 {
-    socketio::Socket* socket = liveSocket();
-    // Sent while the connection is down it would go nowhere, and never be answered.
-    if (!socket || liveConnectionLost())
-        return false;
+    // Only the latest upload tells how it went; an earlier one's files are listed if they come.
+    const auto settle = [store, number, done](const QString& failure) {
+        if (store->state().previewDataAppState.latestUpload != number)
+            return;
+        setUploadShare(store, number, std::nullopt);
+        if (done)
+            done(failure);
+    };
+    auto news = std::make_shared<std::chrono::milliseconds>(now());
+    const std::weak_ptr<AppStore> weak = store;
+    socketio::SendProgress progress = [weak, number, news](std::int64_t sent, std::int64_t total) {
+        const std::shared_ptr<AppStore> held = weak.lock();
+        if (!held || !held->state().previewDataAppState.uploadShare)
+            return;
+        *news = now();
+        setUploadShare(held, number,
+                       total > 0
+                           ? static_cast<int>(std::clamp<std::int64_t>(sent * 100 / total, 0, 100))
+                           : 100);
+    };
     // Moved, not copied: the upload carries the files' bytes.
     socketio::EmitArgs args;
     args.push_back(std::move(upload));
-    LiveRoom& r = room();
+    const std::shared_ptr<Request> asked = liveSocket()->send(
+        QStringLiteral("upload_file_to_server"), std::move(args), std::move(progress));
+    std::optional<json::Value> ack;
+    for (;;) {
+        const std::chrono::milliseconds left = *news + answerWait() - now();
+        ack = co_await asked->answer(std::max(left, std::chrono::milliseconds(0)));
+        // News came while it waited: the time-out counts from there.
+        if (ack || asked->state() != Request::State::TimedOut || now() - *news >= answerWait())
+            break;
+    }
+    asked->cancel();
+    if (!ack) {
+        if (asked->state() != Request::State::Dropped &&
+            asked->state() != Request::State::Cancelled)
+            qCWarning(lcLive).noquote() << "The upload got no answer in time";
+        settle(kUploadNotShared);
+        co_return;
+    }
+    try {
+        json::requireObject(*ack, "upload acknowledgement");
+        if (json::reqFlag(*ack, "success")) {
+            store->dispatch(addFileToPreviewData(ack->value("data", json::Value())));
+            settle(QString());
+            co_return;
+        }
+        const QString word = json::optText(*ack, "errMsg").trimmed();
+        settle(word.isEmpty() ? kUploadNotShared : word);
+    } catch (const std::exception& e) {
+        qCWarning(lcLive).noquote() << "Upload acknowledgement dropped:" << e.what();
+        settle(kUploadNotShared);
+    }
+}
+
+} // namespace
+
+bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
+                     std::function<void(const QString& failure)> done)
+{
+    // Sent while the connection is down it would go nowhere, and never be answered.
+    if (!liveSocket() || liveConnectionLost())
+        return false;
     // An earlier upload still waiting is not followed further: its files are listed if they
     // come.
-    const std::uint64_t attempt = ++r.uploadAttempt;
-    r.uploadDone = std::move(done);
-    setUploadShare(0);
-    armUploadWait(attempt);
-    socket->emitEvent(
-        QStringLiteral("upload_file_to_server"), std::move(args),
-        ackFor("Upload acknowledgement",
-               [store, attempt](const json::Value& ack) {
-                   const bool latest = room().uploadAttempt == attempt;
-                   try {
-                       json::requireObject(ack, "upload acknowledgement");
-                       if (json::reqFlag(ack, "success")) {
-                           store->dispatch(addFileToPreviewData(ack.value("data", json::Value())));
-                           if (latest)
-                               settleUpload(QString());
-                           return;
-                       }
-                       const QString word = json::optText(ack, "errMsg").trimmed();
-                       if (latest)
-                           settleUpload(word.isEmpty() ? kUploadNotShared : word);
-                   } catch (const std::exception&) {
-                       if (latest)
-                           settleUpload(kUploadNotShared);
-                       throw;
-                   }
-               }),
-        [attempt](std::int64_t sent, std::int64_t total) {
-            LiveRoom& r = room();
-            if (r.uploadAttempt != attempt || !r.uploadShare)
-                return;
-            setUploadShare(
-                total > 0 ? static_cast<int>(std::clamp<std::int64_t>(sent * 100 / total, 0, 100))
-                          : 100);
-            armUploadWait(attempt);
-        });
+    const std::uint64_t number = store->state().previewDataAppState.latestUpload + 1;
+    store->dispatch(previewdata::UpdateUploadShare{number, 0});
+    emit LiveClassNotices::instance().uploadShareChanged();
+    fireAndForget(awaitUpload(store, std::move(upload), number, std::move(done)));
     return true;
 }
 
@@ -944,6 +894,26 @@ std::int64_t liveMessageLimit()
     return socket ? socket->maxPayload() : 0;
 }
 
+namespace {
+
+// The end waits for its acknowledgement as long as the connection lasts: the acknowledgement
+// closes its dialog, a drop stops the spinner and leaves the dialog, a leave closes it.
+QCoro::Task<> awaitEnd(std::shared_ptr<AppStore> store, DialogRouteId dialog,
+                       std::uint64_t generation)
+{
+    const std::shared_ptr<Request> asked =
+        liveSocket()->send(QStringLiteral("END_MEET_TO_SERVER"), {emptyText()});
+    co_await asked->answer(Request::kNoTimeLimit);
+    if (!room().socket || room().generation != generation)
+        co_return;
+    store->dispatch(chat::UpdateIsClassEnded{false});
+    // Only its own dialog: whatever else is on top stays.
+    if (asked->state() != Request::State::Dropped)
+        emit LiveClassNotices::instance().endDialogDone(dialog);
+}
+
+} // namespace
+
 void endMeetHandler(const std::shared_ptr<AppStore>& store, DialogRouteId dialog)
 {
     socketio::Socket* socket = liveSocket();
@@ -952,21 +922,8 @@ void endMeetHandler(const std::shared_ptr<AppStore>& store, DialogRouteId dialog
         qCInfo(lcLive).noquote() << "Socket not connected. The class cannot be ended.";
         return;
     }
-    LiveRoom& r = room();
     store->dispatch(chat::UpdateIsClassEnded{true});
-    r.endDialog = dialog;
-    const std::uint64_t gen = r.generation;
-    socket->emitEvent(QStringLiteral("END_MEET_TO_SERVER"), {emptyText()},
-                      [store, dialog, gen](const Args&) {
-                          LiveRoom& live = room();
-                          if (!live.socket || live.generation != gen)
-                              return;
-                          if (live.endDialog == dialog)
-                              live.endDialog.reset();
-                          store->dispatch(chat::UpdateIsClassEnded{false});
-                          // Only its own dialog: whatever else is on top stays.
-                          emit LiveClassNotices::instance().endDialogDone(dialog);
-                      });
+    fireAndForget(awaitEnd(store, dialog, room().generation));
 }
 
 bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason,
@@ -978,19 +935,19 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
     if (r.socket && !r.leaving && r.socket->connected()) {
         r.leaving = true;
         const std::uint64_t gen = r.generation;
+        // Nothing more answers what the class waits for; the leave's own answer is awaited.
+        r.socket->cancelRequests();
+        if (r.join == JoinState::Pending)
+            setJoinState(store, JoinState::None);
         try {
-            r.socket->emitEvent(
-                QStringLiteral("leave_room"), {emptyText()},
-                [gen](const Args& args) { onLeaveAcknowledged(gen, firstArg(args)); });
+            fireAndForget(
+                finishLeave(r.socket->send(QStringLiteral("leave_room"), {emptyText()}), gen));
         } catch (const std::exception& e) {
             qCWarning(lcLive).noquote() << "Error while emitting leave room event:" << e.what();
         }
-        abandonEnd(store, true);
-        abandonWaits();
         // At once: the next class must not show this one's chat, polls and peers.
         resetLiveClass(store, ownMove);
-        r.disconnectTimer = platform<TimerSource>().singleShot(kLeaveAckWait, nullptr,
-                                                               [gen] { disconnectLeftRoom(gen); });
+        tellConnectionChanged();
         emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }
@@ -1001,9 +958,10 @@ bool leaveRoomHandler(const std::shared_ptr<AppStore>& store, LeaveReason reason
         // after the user has gone.
         r.leaving = true;
         r.socket->disconnect();
-        abandonEnd(store, true);
-        abandonWaits();
+        if (r.join == JoinState::Pending)
+            setJoinState(store, JoinState::None);
         resetLiveClass(store, ownMove);
+        tellConnectionChanged();
         emit LiveClassNotices::instance().roomLeft(reason, notice);
         return true;
     }

@@ -50,20 +50,17 @@ signals:
     // leave of the room's own making (not CallerMoves) goes home, with `notice` (the server's
     // word, when it has one) as an error toast there.
     void roomLeft(ulvo::LeaveReason reason, const QString& notice = QString());
-    // The room's connection dropped or came back (see liveConnectionLost).
-    void connectionChanged();
     // The server let the user in: the class screen goes above `asker`, which still exists.
     void joined(QObject* asker);
     // The server refused a join, or gave it no answer in time: the text for the user, shown above
     // `asker` (null: the window).
     void joinRefused(QObject* asker, const QString& message);
-    // A join began or stopped waiting for the server's answer (see liveJoinPending).
-    void joinWaitChanged();
     // The student who left may rate the class's topic.
     void ratingOffered(qint64 topicId);
     // The teacher's end-of-class confirmation waits no more (answered, or the room is gone).
     void endDialogDone(ulvo::DialogRouteId dialog);
-    // An upload into the class went further out, or waits no more (see liveUploadShare).
+    // An upload into the class went further out, or waits no more (previewDataAppState's
+    // uploadShare holds its share).
     void uploadShareChanged();
 
 private:
@@ -73,21 +70,12 @@ private:
 // True while the current room's connection is down after a drop (being made again, or refused
 // for good), or back but with the class not yet joined again: what the class sends then goes
 // nowhere. False without a room, while its first connection is being made, and once it is being
-// left.
+// left. Screens show it from liveConnectionStore(), which follows it.
 bool liveConnectionLost();
 
 // True while the user is in the class of the current room (joined, and not leaving it); a
 // dropped connection joins it again when it comes back.
 bool liveClassJoined();
-
-// True while a join waits for the server's answer, which it does for the connection's time-out
-// at most.
-bool liveJoinPending();
-
-// The share of the latest upload into the class sent so far, 0 to 100, while it is written out
-// and then until its acknowledgement, the connection's end, or the connection's time-out without
-// news; none otherwise.
-std::optional<int> liveUploadShare();
 
 // What a join or a poll that the server does not answer in time tells the user.
 inline const QString kJoinNotAnswered =
@@ -129,11 +117,13 @@ void kickOutResponseHandler(const std::shared_ptr<AppStore>& store,
                             LeaveReason reason = LeaveReason::Removed, const QString& notice = {});
 
 // Joins the class (once per connection); the acknowledgement has the class screen pushed from
-// the context while the context exists, or the server's refusal shown (LiveClassNotices). Done once
-// the join is sent (the preview's navigateToRoom waits for it). Only the target's own connection
-// joins: without a target, or when the connection is another class's, nothing is sent. A
-// connection that was left or ended for good is opened again for the join, with the token of the
-// signed-in user.
+// the context while the context exists, or the server's refusal shown (LiveClassNotices). The
+// join waits for its answer for the connection's time-out (previewDataAppState.joinPending shows
+// it); a connection that drops meanwhile is asked again once it is back, within the same time.
+// No answer in time tells the context kJoinNotAnswered. Only the target's own connection joins:
+// without a target, or when the connection is another class's, nothing is sent. A connection
+// that was left or ended for good is opened again for the join, with the token of the signed-in
+// user.
 QCoro::Task<> joinRoomHandler(std::shared_ptr<AppStore> store, JoinTarget target,
                               QPointer<QObject> context);
 // The successful join: the user among the peers, the poll averages, the class screen above the
@@ -146,19 +136,21 @@ Thunk<AppState> navigateToRoom(QPointer<QObject> context, JoinTarget target);
 // Client events. Each does nothing without a live socket.
 void sendChatMessage(const QString& msg);
 void sendQuestionMsg(const QString& questionMsg);
-// The teacher's poll; the server's copy becomes the running poll and starts the countdown.
-// `answered` learns whether the server took it: false at once without a live connection, when
-// the connection drops first, or when no answer comes within the connection's time-out; an
-// answer after that still runs the poll and tells `answered` true, unless a newer poll went out.
+// The teacher's poll; the server's copy becomes the running poll and starts the countdown, counted
+// from the send. `answered` learns whether the server took it: false at once without a live
+// connection, when the connection drops first, or when no answer comes within the connection's
+// time-out; an answer after that, while the poll would still run, still runs it (to the end the
+// server's poll has) and tells `answered` true, unless a newer poll went out.
 void sendQuestionHandler(const std::shared_ptr<AppStore>& store, const PollDataModel& poll,
                          std::function<void(bool answered)> answered = {});
 void sendAnswerHandler(const json::Json& answer);
 void sendPollTimeIncreaseToServer(const QString& questionId);
 void kickOutFromClass(const QString& peerSocketId, const QString& peerId);
 // An upload object {"roomType", "roomId", "files"}; the acknowledged files join the class's.
-// How much of it went out shows in liveUploadShare. False, with nothing sent, while there is no
-// live connection or it is lost. `done` learns how the latest upload went: empty once shared,
-// else the server's refusal or kUploadNotShared (no answer in time, the connection dropped).
+// How much of it went out shows in previewDataAppState.uploadShare. False, with nothing sent, while
+// there is no live connection or it is lost. `done` learns how the latest upload went: empty once
+// shared, else the server's refusal or kUploadNotShared (no answer in time, the connection
+// dropped).
 bool sendFileHandler(const std::shared_ptr<AppStore>& store, json::Json upload,
                      std::function<void(const QString& failure)> done = {});
 // The largest message the live connection's server takes (its maxPayload, in bytes); 0 while

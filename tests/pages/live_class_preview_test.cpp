@@ -474,6 +474,47 @@ TEST_P(PreviewJoinWhileReconnecting, WaitsWithTheIndicatorWithinTheJoinsBound)
 INSTANTIATE_TEST_SUITE_P(ConnectionBackOrNot, PreviewJoinWhileReconnecting, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ComesBack" : "StaysDown"; });
 
+// "Join class" pressed while the connection keeps coming up and dropping at once: the join goes
+// out on every connection made, keeps its indicator across the drops, and ends with its word
+// when its bound passes.
+TEST_F(PreviewScreenTest, AJoinWhileTheConnectionKeepsDroppingWaitsWithinItsBoundAndSaysSo)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(peer.serveHttp("GET", kPreviewPath, 200, classRecord()));
+    ASSERT_TRUE(peer.setReply(QStringLiteral("join_room"), nullptr));
+    LiveClassPreviowWidget* column = openPreview()->detailColumn();
+    ProgressButton* join = column->joinButton();
+    ASSERT_TRUE(previewJoined());
+    // Each connection made from now on is closed once it has sent its preview join and its join.
+    ASSERT_TRUE(peer.dropEachConnection(2));
+    ASSERT_TRUE(peer.run(Json{{"cmd", "close"}}));
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    ASSERT_TRUE(test::click(join));
+    EXPECT_TRUE(join->isLoading());
+
+    std::chrono::milliseconds waited{0};
+    for (std::size_t round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // The next attempt, within its first back-off.
+        time().advance(1500ms);
+        waited += 1500ms;
+        ASSERT_TRUE(waitUntil([&] { return linesWith("dropped") == int(round); }));
+        ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+        EXPECT_EQ(peer.received(QStringLiteral("join_room")).size(), round);
+        EXPECT_TRUE(join->isLoading()) << "the join still waits";
+        EXPECT_FALSE(
+            toasts().contains(QStringLiteral("Could not join the class, please try again")));
+    }
+
+    time().advance(BuildSettings::current().socketConnectTimeout - waited);
+    ASSERT_TRUE(waitUntil([&] {
+        return toasts().contains(QStringLiteral("Could not join the class, please try again"));
+    }));
+    EXPECT_FALSE(join->isLoading());
+    EXPECT_EQ(window->shownScreen(), QStringLiteral("LiveClassPreviewScreen"));
+    ASSERT_TRUE(peer.keepConnections());
+}
+
 // The server took a join but its answer came too late: giving up leaves the room on the server
 // as a leave does, and the preview follows the room again. A poll sent meanwhile counts from
 // its arrival, not from when the class screen opens.

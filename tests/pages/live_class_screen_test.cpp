@@ -30,6 +30,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_web_view.h"
+#include "support/layout_checks.h"
 #include "support/pixels.h"
 #include "support/qt_printers.h"
 #include "support/replies_read.h"
@@ -752,7 +753,8 @@ TEST_F(ClassScreenTest, APollTheServerNeverAnswersKeepsTheComposerWithItsEntries
 }
 
 // The teacher was told the poll was not sent, but the server took it and answers later: the
-// poll runs on the teacher's screen as the students' cards do, and the composer closes.
+// poll runs on the teacher's screen as the students' cards do, ending when the server's poll
+// ends (counted from the send), and the composer closes.
 TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
 {
     ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
@@ -770,16 +772,63 @@ TEST_F(ClassScreenTest, APollAnsweredAfterItsWaitRunsAsAnEarlyAnswerDoes)
     ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
     EXPECT_FALSE(middle->showsPollTimer());
 
+    // The answer comes 28 s after the send, 2 s before the server's 30 s poll ends.
+    time().advance(28s - BuildSettings::current().socketConnectTimeout);
     ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
     ASSERT_TRUE(waitUntil([middle] { return middle->showsPollTimer(); }));
     auto* timer = middle->findChild<PollTimer*>();
     ASSERT_TRUE(timer);
     ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
-    EXPECT_EQ(timer->timerText(), QStringLiteral("30"));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("2"));
     EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-1"));
     EXPECT_TRUE(waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }))
         << "sent after all: not to be sent again";
     EXPECT_EQ(peer.received(QStringLiteral("question_sent_to_server")).size(), 1u);
+
+    // With the server's poll: 0 at 30 s, the leaderboard again at 31 s.
+    time().advance(2s);
+    test::settleEvents();
+    ASSERT_TRUE(middle->showsPollTimer());
+    EXPECT_EQ(timer->timerText(), QStringLiteral("0"));
+    time().advance(1s);
+    test::settleEvents();
+    EXPECT_FALSE(middle->showsPollTimer());
+    EXPECT_TRUE(qobject_cast<LiveLeaderboard*>(middle->content()));
+}
+
+// A poll sent again after the first went unanswered: when the server answers both late, the
+// newer one runs, counted from its own send.
+TEST_F(ClassScreenTest, OfTwoPollsAnsweredLateTheNewerRuns)
+{
+    ASSERT_TRUE(peer.holdAcks(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(enter(true));
+    click(tabs()->tabButton(LiveLeftPart::kPolls));
+    auto* middle = qobject_cast<MiddleWidget*>(tabs()->content());
+    ASSERT_TRUE(middle);
+    QuestionGenerate* composer = sendPoll(QStringLiteral("B"));
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(peer.waitForLine(
+        [](const Json& l) { return l.value("got", "") == "question_sent_to_server"; }));
+    time().advance(BuildSettings::current().socketConnectTimeout);
+    test::settleEvents();
+    ASSERT_TRUE(toasts().contains(QStringLiteral("The poll was not sent, please try again")));
+    ASSERT_EQ(topDialog<QuestionGenerate>(), composer);
+
+    time().advance(5s);
+    test::pressSend(composer);
+    ASSERT_TRUE(waitUntil(
+        [this] { return peer.received(QStringLiteral("question_sent_to_server")).size() == 2; }));
+    time().advance(5s);
+    ASSERT_TRUE(peer.answerHeld(QStringLiteral("question_sent_to_server")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return store->state().chatWidgetAppState.pollData->questionId == "question-2"; }));
+    auto* timer = middle->findChild<PollTimer*>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(waitUntil([timer] { return timer->showsPoll(); }));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("25"));
+    ASSERT_TRUE(barrier());
+    EXPECT_EQ(store->state().chatWidgetAppState.pollData->questionId, QStringLiteral("question-2"));
+    EXPECT_EQ(timer->timerText(), QStringLiteral("25"));
 }
 
 // `times` copies of `item`, made by the peer rather than sent down its command line.
@@ -1778,6 +1827,51 @@ TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
             }
         }
     }
+}
+
+// A lost connection is told wherever the class page is scrolled: a student reading the chat at
+// the page's bottom sees it as one at its top does, and only one bar shows at a time.
+TEST_F(ClassScreenTest, ALostConnectionStaysInSightWhereverThePageIsScrolled)
+{
+    ASSERT_TRUE(enter());
+    peer.stop();
+    ASSERT_TRUE(waitUntil([] { return liveConnectionLost(); }));
+    for (int width : {1280, 600, 420}) {
+        for (bool bottom : {true, false}) {
+            SCOPED_TRACE(std::to_string(width) + (bottom ? " at the bottom" : " at the top"));
+            window->resize(width);
+            test::settleEvents();
+            QScrollBar* scroll = screen()->scrollArea()->verticalScrollBar();
+            if (width <= 600) {
+                EXPECT_GT(scroll->maximum(), 0) << "the stacked page scrolls";
+            }
+            scroll->setValue(bottom ? scroll->maximum() : 0);
+            test::settleEvents();
+            const QWidget* view = screen()->scrollArea()->viewport();
+            // Whole in the part of the page on screen; a bar scrolled away with the video does
+            // not count.
+            int inSight = 0;
+            for (ConnectionLostBar* bar : screen()->findChildren<ConnectionLostBar*>()) {
+                if (!bar->isVisible() || !test::liesWithin(bar, view))
+                    continue;
+                EXPECT_TRUE(test::textNotCut(bar));
+                EXPECT_EQ(bar->text(), QStringLiteral("Connection lost, reconnecting..."));
+                ++inSight;
+            }
+            EXPECT_EQ(inSight, 1);
+            if (!qEnvironmentVariableIsEmpty("ULVO_SHOTS"))
+                window->window.grab().save(QStringLiteral("/tmp/live-lost-%1-%2.png")
+                                               .arg(width)
+                                               .arg(bottom ? "bottom" : "top"));
+        }
+    }
+    // Back again: no bar anywhere.
+    ASSERT_TRUE(peer.restart());
+    time().advance(1500ms);
+    ASSERT_TRUE(waitUntil([] { return !liveConnectionLost(); }));
+    test::settleEvents();
+    for (ConnectionLostBar* bar : screen()->findChildren<ConnectionLostBar*>())
+        EXPECT_FALSE(bar->isVisible());
 }
 
 // A student's answer card at each width: inside the video and the window, its countdown whole,

@@ -163,13 +163,26 @@ function sender(socket) {
     return { id: peer ? peer.id : socket.id, name: peer ? peer.name : "" };
 }
 
+// Set by the "drop" command: each connection is closed, without a socket.io goodbye, once it has
+// sent this many events (0: as soon as it is made); null keeps connections.
+let dropAfterEvents = null;
+function dropConnection(socket) {
+    report({ dropped: socket.id });
+    socket.conn.close();
+}
+
 io.on("connection", (socket) => {
     report({ connection: socket.id, auth: socket.handshake.auth });
     let room = null;
+    let events = 0;
+    const dropAt = dropAfterEvents;
+    if (dropAt === 0) setImmediate(() => dropConnection(socket));
 
     socket.onAny((event, ...args) => {
         const ack = typeof args[args.length - 1] === "function";
         report({ got: event, args: ack ? args.slice(0, -1) : args, ack });
+        events += 1;
+        if (dropAt !== null && events === dropAt) setImmediate(() => dropConnection(socket));
     });
 
     socket.on("join_room_preview", (data, ack) => {
@@ -344,6 +357,11 @@ function run(command) {
         heldAnswers.delete(route);
         break;
     }
+    case "drop":
+        // From now on each new connection is closed once it sent `afterEvents` events (null:
+        // connections stay).
+        dropAfterEvents = command.afterEvents ?? null;
+        break;
     case "close":
         // Drops the connections without a socket.io goodbye.
         for (const socket of io.sockets.sockets.values()) socket.conn.close();

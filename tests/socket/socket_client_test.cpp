@@ -1,3 +1,4 @@
+#include "platform/platform.h"
 #include "socket/socketio/socket.h"
 #include "support/socket_peer.h"
 #include "support/window_fixture.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace ulvo::socketio {
 namespace {
@@ -495,6 +498,100 @@ TEST_F(SocketClient, AMessageOverTheServersLimitIsNotSentAndTheConnectionStays)
     EXPECT_FALSE(acked);
     EXPECT_TRUE(socket->connected());
     EXPECT_EQ(m_peer->received(QStringLiteral("echo")).size(), 1u);
+}
+
+// What a coroutine got of a request it awaited.
+struct Awaited {
+    bool done = false;
+    std::optional<json::Value> answer;
+};
+
+QCoro::Task<> awaitInto(std::shared_ptr<Request> request, std::chrono::milliseconds wait,
+                        std::shared_ptr<Awaited> into)
+{
+    into->answer = co_await request->answer(wait);
+    into->done = true;
+}
+
+std::shared_ptr<Awaited> awaiting(const std::shared_ptr<Request>& request,
+                                  std::chrono::milliseconds wait)
+{
+    auto into = std::make_shared<Awaited>();
+    awaitInto(request, wait, into);
+    return into;
+}
+
+// A request ends with its answer, its time (and may still be answered after it), the connection
+// it went out on, or a cancel; one made while the connection is down goes out once it is back,
+// after the "connect" listeners' own events.
+TEST_F(SocketClient, ARequestEndsWithItsAnswerItsTimeItsConnectionOrACancel)
+{
+    using namespace std::chrono_literals;
+    test::ScopedLayer<TimerSource> clock{std::make_unique<ManualTimerSource>()};
+    auto& time = clock.as<ManualTimerSource>();
+    const QString end = QStringLiteral("END_MEET_TO_SERVER");
+    ASSERT_TRUE(startPeer());
+    auto socket = connected(true);
+    ASSERT_TRUE(socket);
+
+    std::shared_ptr<Request> asked = socket->send(end, {Json(std::string())});
+    auto got = awaiting(asked, 10s);
+    ASSERT_TRUE(waitUntil([&] { return got->done; }));
+    ASSERT_TRUE(got->answer);
+    EXPECT_EQ(asked->state(), Request::State::Answered);
+    EXPECT_TRUE((*got->answer)["success"].get<bool>());
+
+    // Held by the server past its time: none, and the answer still counts when awaited again.
+    ASSERT_TRUE(m_peer->holdAcks(end));
+    asked = socket->send(end, {Json(std::string())});
+    ASSERT_TRUE(m_peer->waitForLine(
+        [](const Json& l) { return l.value("got", "") == "END_MEET_TO_SERVER"; }));
+    got = awaiting(asked, 1s);
+    time.advance(999ms);
+    test::settleEvents();
+    EXPECT_FALSE(got->done);
+    time.advance(1ms);
+    ASSERT_TRUE(got->done);
+    EXPECT_FALSE(got->answer);
+    EXPECT_EQ(asked->state(), Request::State::TimedOut);
+    got = awaiting(asked, 10s);
+    ASSERT_TRUE(m_peer->answerHeld(end));
+    ASSERT_TRUE(waitUntil([&] { return got->done; }));
+    EXPECT_TRUE(got->answer);
+
+    // Cancelled: none, and an answer after it is dropped.
+    ASSERT_TRUE(m_peer->holdAcks(end));
+    asked = socket->send(end, {Json(std::string())});
+    got = awaiting(asked, 10s);
+    socket->cancelRequests();
+    ASSERT_TRUE(got->done);
+    EXPECT_FALSE(got->answer);
+    EXPECT_EQ(asked->state(), Request::State::Cancelled);
+
+    // Dropped with its connection; one made while it is down waits for the next one.
+    asked = socket->send(end, {Json(std::string())});
+    got = awaiting(asked, 10s);
+    ASSERT_TRUE(m_peer->run(Json{{"cmd", "close"}}));
+    ASSERT_TRUE(waitUntil([&] { return got->done; }));
+    EXPECT_FALSE(got->answer);
+    EXPECT_EQ(asked->state(), Request::State::Dropped);
+    ASSERT_TRUE(m_peer->answerHeld(end));
+    ASSERT_EQ(socket->state(), Socket::State::Reconnecting);
+    socket->on(QStringLiteral("connect"), [&socket](const Args&) {
+        socket->emitEvent(QStringLiteral("echo"), {Json("first")});
+    });
+    asked = socket->send(end, {Json(std::string())});
+    got = awaiting(asked, 10s);
+    time.advance(1500ms);
+    ASSERT_TRUE(waitUntil([&] { return got->done; }));
+    EXPECT_TRUE(got->answer);
+    std::vector<std::string> order;
+    for (const Json& line : m_peer->lines())
+        if (line.contains("got"))
+            order.push_back(line["got"].get<std::string>());
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "echo");
+    EXPECT_EQ(order.back(), "END_MEET_TO_SERVER");
 }
 
 } // namespace

@@ -203,6 +203,16 @@ bool SocketPeer::answerHeld(const QString& event)
     return run(json::Json{{"cmd", "answer"}, {"event", event.toStdString()}});
 }
 
+bool SocketPeer::dropEachConnection(int afterEvents)
+{
+    return run(json::Json{{"cmd", "drop"}, {"afterEvents", afterEvents}});
+}
+
+bool SocketPeer::keepConnections()
+{
+    return run(json::Json{{"cmd", "drop"}, {"afterEvents", nullptr}});
+}
+
 bool SocketPeer::serveHttp(const std::string& method, const std::string& path, int status,
                            json::Json body, bool held)
 {

@@ -68,6 +68,10 @@ public:
     // answerHeld, which sends them (as setReply says) and answers later ones at once.
     bool holdAcks(const QString& event);
     bool answerHeld(const QString& event);
+    // A server that takes each new connection and closes it (no socket.io goodbye) once it has
+    // received `afterEvents` events from it (0: at once); keepConnections ends that.
+    bool dropEachConnection(int afterEvents);
+    bool keepConnections();
     // Serves `body` as JSON with `status` for the method and path (with its query, as sent);
     // `held`: each request waits unanswered until releaseHttp.
     bool serveHttp(const std::string& method, const std::string& path, int status, json::Json body,

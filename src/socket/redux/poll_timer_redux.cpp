@@ -11,8 +11,10 @@ namespace ulvo {
 
 QString PollTimerAppState::toString() const
 {
-    return text::form("PollTimerAppState", {{"timer", text::of(timer)},
-                                            {"isTimerInitialized", text::of(isTimerInitialized)}});
+    return text::form("PollTimerAppState",
+                      {{"timer", text::of(timer)},
+                       {"isTimerInitialized", text::of(isTimerInitialized)},
+                       {"latestPoll", text::of(static_cast<std::int64_t>(latestPoll))}});
 }
 
 void polltimerStateReducer(PollTimerAppState& state, const Action& action)
@@ -21,6 +23,8 @@ void polltimerStateReducer(PollTimerAppState& state, const Action& action)
         state.timer = a->value;
     else if (const auto* a = action.action_cast<polltimer::UpdateIsTimerIntialised>())
         state.isTimerInitialized = a->value;
+    else if (const auto* a = action.action_cast<polltimer::UpdateLatestPoll>())
+        state.latestPoll = a->value;
 }
 
 namespace {
@@ -78,9 +82,14 @@ void scheduleTick(std::weak_ptr<Store<AppState>> store)
 
 Thunk<AppState> setTimerValue(std::int64_t time)
 {
-    return [time](std::shared_ptr<Store<AppState>> store) {
+    return setTimerValue(time, platform<TimerSource>().now());
+}
+
+Thunk<AppState> setTimerValue(std::int64_t time, std::chrono::milliseconds since)
+{
+    return [time, since](std::shared_ptr<Store<AppState>> store) {
         pollTimer().reset();
-        pollCountdown().deadline.start(time);
+        pollCountdown().deadline.start(time, since);
         store->dispatch(polltimer::UpdateTimer{pollCountdown().deadline.secondsLeft()});
         scheduleTick(store);
         store->dispatch(polltimer::UpdateIsTimerIntialised{true});

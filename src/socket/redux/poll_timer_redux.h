@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 namespace ulvo {
@@ -13,6 +14,8 @@ namespace ulvo {
 struct PollTimerAppState {
     std::int64_t timer = 0;
     bool isTimerInitialized = false;
+    // The teacher's latest poll sent (counted from 1): its answer alone runs the countdown.
+    std::uint64_t latestPoll = 0;
 
     bool operator==(const PollTimerAppState&) const = default;
     QString toString() const;
@@ -24,6 +27,9 @@ struct UpdateTimer {
 };
 struct UpdateIsTimerIntialised {
     bool value;
+};
+struct UpdateLatestPoll {
+    std::uint64_t value;
 };
 } // namespace polltimer
 
@@ -37,6 +43,9 @@ struct AppState;
 
 // Starts the countdown from `time` seconds, replacing a running one.
 Thunk<AppState> setTimerValue(std::int64_t time);
+// The same, counted from `since`, a time of the TimerSource clock (a poll answered late ends when
+// the server's does).
+Thunk<AppState> setTimerValue(std::int64_t time, std::chrono::milliseconds since);
 // "Add 10 seconds": the deadline moves 10 seconds on.
 Thunk<AppState> increase();
 Thunk<AppState> resetTimer();

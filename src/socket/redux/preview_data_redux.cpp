@@ -13,7 +13,10 @@ QString PreviewDataAppState::toString() const
     return text::form(
         "PreviewDataAppState",
         {{"previewData", text::record("LecturesDetailResponseModelData")},
-         {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")}});
+         {"previewDataFiles", text::ofRecords(previewDataFiles, "LiveClassRoomFile")},
+         {"joinPending", text::of(joinPending)},
+         {"latestUpload", text::of(static_cast<std::int64_t>(latestUpload))},
+         {"uploadShare", uploadShare ? text::of(*uploadShare) : QStringLiteral("null")}});
 }
 
 void previewDataReducer(PreviewDataAppState& state, const Action& action)
@@ -22,6 +25,12 @@ void previewDataReducer(PreviewDataAppState& state, const Action& action)
         state.previewData = a->value;
     else if (const auto* a = action.action_cast<previewdata::UpdatePreviewDataFiles>())
         state.previewDataFiles = a->value;
+    else if (const auto* a = action.action_cast<previewdata::UpdateJoinPending>())
+        state.joinPending = a->value;
+    else if (const auto* a = action.action_cast<previewdata::UpdateUploadShare>()) {
+        state.latestUpload = a->upload;
+        state.uploadShare = a->share;
+    }
 }
 
 Thunk<AppState> addFileToPreviewData(json::Value data)

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ulvo {
@@ -19,6 +21,12 @@ namespace ulvo {
 struct PreviewDataAppState {
     Rec<LecturesDetailResponseModelData> previewData;
     RecList<LiveClassRoomFile> previewDataFiles;
+    // A join waits for the server's answer (for the connection's time-out at most).
+    bool joinPending = false;
+    // The latest upload into the class (counted from 1), and its share sent so far, 0 to 100,
+    // while it goes out and then until its answer, or the connection's time-out without news.
+    std::uint64_t latestUpload = 0;
+    std::optional<int> uploadShare;
 
     bool operator==(const PreviewDataAppState&) const = default;
     QString toString() const;
@@ -30,6 +38,13 @@ struct UpdatePreviewData {
 };
 struct UpdatePreviewDataFiles {
     std::vector<LiveClassRoomFile> value;
+};
+struct UpdateJoinPending {
+    bool value;
+};
+struct UpdateUploadShare {
+    std::uint64_t upload;
+    std::optional<int> share;
 };
 } // namespace previewdata
 

@@ -103,6 +103,8 @@ Socket::~Socket()
 {
     m_alive.reset();
     closeTransport();
+    for (const std::shared_ptr<Request>& request : takeRequests(true))
+        request->cancel();
 }
 
 void Socket::on(const QString& event, Listener listener)
@@ -191,9 +193,12 @@ void Socket::disconnect()
     m_state = State::Disconnected;
     m_held.clear();
     m_acks.clear();
+    const std::vector<std::shared_ptr<Request>> pending = takeRequests(true);
     closeTransport();
     if (was == State::Connected)
         raise(QStringLiteral("disconnect"), {text("io client disconnect")});
+    for (const std::shared_ptr<Request>& request : pending)
+        request->cancel();
 }
 
 void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack, SendProgress progress)
@@ -205,13 +210,7 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack, Sen
             << "Socket emit dropped: already" << kMaxHeldEmits << "waiting for the connection";
         return;
     }
-    OutgoingPacket packet;
-    packet.type = PacketType::Event;
-    packet.nsp = m_nsp;
-    packet.data = json::Json::array();
-    packet.data.push_back(event.toStdString());
-    for (auto& arg : args)
-        packet.data.push_back(std::move(arg));
+    OutgoingPacket packet = eventPacket(event, std::move(args));
     if (ack) {
         packet.id = m_nextAckId++;
         m_acks.emplace(*packet.id, std::move(ack));
@@ -220,6 +219,81 @@ void Socket::emitEvent(const QString& event, EmitArgs args, AckCallback ack, Sen
         send(packet, std::move(progress));
     else
         m_held.push_back({std::move(packet), std::move(progress)});
+}
+
+OutgoingPacket Socket::eventPacket(const QString& event, EmitArgs args) const
+{
+    OutgoingPacket packet;
+    packet.type = PacketType::Event;
+    packet.nsp = m_nsp;
+    packet.data = json::Json::array();
+    packet.data.push_back(event.toStdString());
+    for (auto& arg : args)
+        packet.data.push_back(std::move(arg));
+    return packet;
+}
+
+std::shared_ptr<Request> Socket::send(const QString& event, EmitArgs args, SendProgress progress)
+{
+    auto request = std::make_shared<Request>();
+    OutgoingPacket packet = eventPacket(event, std::move(args));
+    switch (m_state) {
+    case State::Disconnected:
+        request->dropped();
+        break;
+    case State::Reconnecting:
+        m_awaitingLink.push_back({std::move(packet), std::move(progress), request});
+        break;
+    case State::Idle:
+    case State::Connecting:
+        if (m_held.size() >= kMaxHeldEmits) {
+            qCWarning(lcLive).noquote()
+                << "Socket emit dropped: already" << kMaxHeldEmits << "waiting for the connection";
+            request->dropped();
+            break;
+        }
+        sendRequest(std::move(packet), std::move(progress), request);
+        break;
+    case State::Connected:
+        sendRequest(std::move(packet), std::move(progress), request);
+        break;
+    }
+    return request;
+}
+
+void Socket::sendRequest(OutgoingPacket packet, SendProgress progress,
+                         const std::shared_ptr<Request>& request)
+{
+    // Those let go of without an answer go now.
+    std::erase_if(m_requests, [](const auto& entry) { return entry.second.expired(); });
+    packet.id = m_nextAckId++;
+    m_requests.emplace(*packet.id, request);
+    if (m_state == State::Connected)
+        send(packet, std::move(progress));
+    else
+        m_held.push_back({std::move(packet), std::move(progress)});
+}
+
+std::vector<std::shared_ptr<Request>> Socket::takeRequests(bool all)
+{
+    std::vector<std::shared_ptr<Request>> taken;
+    for (auto& [id, weak] : m_requests)
+        if (std::shared_ptr<Request> request = weak.lock())
+            taken.push_back(std::move(request));
+    m_requests.clear();
+    if (all) {
+        for (AwaitingLink& waiting : m_awaitingLink)
+            if (std::shared_ptr<Request> request = waiting.request.lock())
+                taken.push_back(std::move(request));
+        m_awaitingLink.clear();
+    }
+    return taken;
+}
+
+void Socket::cancelRequests()
+{
+    for (const std::shared_ptr<Request>& request : takeRequests(true))
+        request->cancel();
 }
 
 void Socket::setIncomingLimit(std::size_t bytes)
@@ -249,8 +323,16 @@ void Socket::send(const OutgoingPacket& packet, SendProgress progress)
     if (tooLarge) {
         qCWarning(lcLive).noquote()
             << "Socket message not sent: larger than the server's limit of" << limit << "bytes";
-        if (packet.id)
+        if (packet.id) {
             m_acks.erase(*packet.id);
+            const auto it = m_requests.find(*packet.id);
+            if (it != m_requests.end()) {
+                const std::shared_ptr<Request> request = it->second.lock();
+                m_requests.erase(it);
+                if (request)
+                    request->dropped();
+            }
+        }
         return;
     }
     // The frames queue behind what the transport still has to write.
@@ -505,7 +587,24 @@ void Socket::onPacket(Packet packet)
             m_held.pop_front();
             send(held.packet, std::move(held.progress));
         }
+        const std::weak_ptr<char> alive = m_alive;
         raise(QStringLiteral("connect"), {});
+        if (alive.expired())
+            return;
+        // Requests made while the connection was down go out after the listeners' own.
+        std::deque<AwaitingLink> waiting = std::move(m_awaitingLink);
+        m_awaitingLink.clear();
+        for (AwaitingLink& next : waiting) {
+            const std::shared_ptr<Request> request = next.request.lock();
+            if (!request || !request->pending())
+                continue;
+            if (m_state == State::Reconnecting)
+                m_awaitingLink.push_back(std::move(next));
+            else if (m_state != State::Connected)
+                request->dropped();
+            else
+                sendRequest(std::move(next.packet), std::move(next.progress), request);
+        }
         return;
     }
     case PacketType::ConnectError: {
@@ -537,8 +636,21 @@ void Socket::onPacket(Packet packet)
     }
     case PacketType::Ack: {
         auto it = m_acks.find(*packet.id);
-        if (it == m_acks.end())
+        if (it == m_acks.end()) {
+            const auto asked = m_requests.find(*packet.id);
+            if (asked == m_requests.end())
+                return;
+            const std::shared_ptr<Request> request = asked->second.lock();
+            m_requests.erase(asked);
+            if (!request)
+                return;
+            std::vector<json::Value> args;
+            args.reserve(packet.data.size());
+            for (const json::Value& item : packet.data)
+                args.push_back(item);
+            request->answered(std::move(args));
             return;
+        }
         AckCallback callback = std::move(it->second);
         m_acks.erase(it);
         Args args;
@@ -589,11 +701,15 @@ void Socket::linkLost(const char* event, const char* reason)
     m_state = State::Reconnecting;
     m_held.clear();
     m_acks.clear();
+    // What went out on this connection gets no answer; what waits for the next one waits on.
+    const std::vector<std::shared_ptr<Request>> sent = takeRequests(false);
     closeTransport();
     scheduleReconnect();
     // Told once, when the link goes; the failed attempts after it are not events.
     if (was == State::Connected)
         raise(QStringLiteral("disconnect"), {text(reason)});
+    for (const std::shared_ptr<Request>& request : sent)
+        request->dropped();
 }
 
 void Socket::scheduleReconnect()
@@ -612,8 +728,11 @@ void Socket::finish(const char* event, const Args& args)
     m_reconnectTimer.reset();
     m_held.clear();
     m_acks.clear();
+    const std::vector<std::shared_ptr<Request>> pending = takeRequests(true);
     closeTransport();
     raise(QString::fromLatin1(event), args);
+    for (const std::shared_ptr<Request>& request : pending)
+        request->dropped();
 }
 
 void Socket::closeTransport()

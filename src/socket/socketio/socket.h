@@ -3,6 +3,7 @@
 #include "apiservices/models/json_read.h"
 #include "platform/timer_source.h"
 #include "socket/socketio/packet.h"
+#include "socket/socketio/request.h"
 
 #include <QByteArray>
 #include <QString>
@@ -103,6 +104,15 @@ public:
     // written (it ends there, and with the connection).
     void emitEvent(const QString& event, EmitArgs args = {}, AckCallback ack = {},
                    SendProgress progress = {});
+    // Sends `event` as emitEvent does, and follows its acknowledgement in the request returned,
+    // which a coroutine awaits within a time (`co_await request->answer(wait)`): answered,
+    // dropped with the connection it went out on (or at once when the socket is closed for good),
+    // cancelled by cancelRequests() or disconnect(). One made while the connection is being made
+    // again waits for it, and goes out once it is back, after the "connect" listeners ran.
+    std::shared_ptr<Request> send(const QString& event, EmitArgs args = {},
+                                  SendProgress progress = {});
+    // Every request still waiting ends, cancelled.
+    void cancelRequests();
 
     State state() const { return m_state; }
     bool connected() const { return m_state == State::Connected; }
@@ -147,6 +157,12 @@ private:
     void onBytesWritten(qint64 bytes);
     void setIncomingLimit(std::size_t bytes);
     void closeTransport();
+    // Takes the requests sent (and, with `all`, those waiting for the connection) out of the
+    // socket, for their end to be told once the socket's own work is done.
+    std::vector<std::shared_ptr<Request>> takeRequests(bool all);
+    OutgoingPacket eventPacket(const QString& event, EmitArgs args) const;
+    void sendRequest(OutgoingPacket packet, SendProgress progress,
+                     const std::shared_ptr<Request>& request);
     // Ends the connection from our side or the server's; raises `event` with `reason`.
     void finish(const char* event, const Args& args);
     void raise(const QString& event, const Args& args);
@@ -175,6 +191,15 @@ private:
     std::deque<Followed> m_followed;
     std::int64_t m_written = 0;
     std::map<std::int64_t, AckCallback> m_acks;
+    // The requests sent, by acknowledgement id, and those waiting for the connection to come
+    // back; a request its coroutine let go of is dropped when its answer comes.
+    std::map<std::int64_t, std::weak_ptr<Request>> m_requests;
+    struct AwaitingLink {
+        OutgoingPacket packet;
+        SendProgress progress;
+        std::weak_ptr<Request> request;
+    };
+    std::deque<AwaitingLink> m_awaitingLink;
     std::int64_t m_nextAckId = 0;
     PacketDecoder m_decoder{kMinMessageLimit};
     // A long message (of m_readingBytes) is being read on a worker thread; what arrived since

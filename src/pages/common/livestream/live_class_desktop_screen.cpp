@@ -4,6 +4,7 @@
 #include "pages/common/livestream/live_chat_section_widget.h"
 #include "pages/common/livestream/peer_list_widget.h"
 #include "pages/common/livestream/tpstream_live_video_player_widget.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "socket/mainsocket.h"
 #include "utils/ui/extensions.h"
 
@@ -40,6 +41,35 @@ LiveClassDesktopScreen::LiveClassDesktopScreen(QWidget* parent)
     m_scroll->setWidget(m_body);
     outer->addWidget(m_scroll);
     build();
+    // Over the page's top while the video's own bar is scrolled away: a student reading the
+    // chat below still sees that what they send goes nowhere.
+    m_pinnedLost = new ConnectionLostBar(this);
+    m_pinnedLost->setObjectName(QStringLiteral("PinnedConnectionLostBar"));
+    m_pinnedLost->setStyleSheet(
+        QStringLiteral("#PinnedConnectionLostBar { background: #F63F4A; color: white; "
+                       "font-size: 14px; font-weight: 500; }"));
+    m_pinnedLost->setShownWhen([this] { return videoBarOutOfSight(); });
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_pinnedLost,
+            &ConnectionLostBar::refresh);
+}
+
+bool LiveClassDesktopScreen::videoBarOutOfSight() const
+{
+    if (!m_stacked || !m_video)
+        return false;
+    const QWidget* own = m_video->connectionLostBar();
+    const int top = own->mapTo(m_body, QPoint()).y();
+    return m_scroll->verticalScrollBar()->value() > top;
+}
+
+void LiveClassDesktopScreen::placePinnedBar()
+{
+    m_pinnedLost->setGeometry(
+        QRect(m_scroll->geometry().topLeft(),
+              QSize(m_scroll->viewport()->width(), ConnectionLostBar::kHeight)));
+    m_pinnedLost->refresh();
+    if (!m_pinnedLost->isHidden())
+        m_pinnedLost->raise();
 }
 
 bool LiveClassDesktopScreen::handleBackAction()
@@ -93,6 +123,7 @@ void LiveClassDesktopScreen::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!m_fullScreen && isWebOrLandScape(this) == m_stacked)
         arrange();
+    placePinnedBar();
 }
 
 void LiveClassDesktopScreen::build()
@@ -162,6 +193,8 @@ void LiveClassDesktopScreen::arrange()
         region->setMinimumHeight(m_stacked ? kStackedPanelsHeight : 0);
         region->setMaximumHeight(m_stacked ? kStackedPanelsHeight : QWIDGETSIZE_MAX);
     }
+    if (m_pinnedLost)
+        m_pinnedLost->refresh();
 }
 
 } // namespace ulvo

@@ -10,6 +10,7 @@ class QScrollArea;
 
 namespace ulvo {
 
+class ConnectionLostBar;
 class LiveChatSectionWidget;
 class PeerListWidget;
 class TPStreamLiveVideoPlayerWidget;
@@ -39,6 +40,9 @@ public:
     // The regions one above the other (a narrow window, full screen off).
     bool isStacked() const { return m_stacked; }
     QScrollArea* scrollArea() const { return m_scroll; }
+    // The lost connection's bar pinned at the top of the page while the page is scrolled past the
+    // video's own bar (stacked only).
+    ConnectionLostBar* pinnedConnectionLostBar() const { return m_pinnedLost; }
 
     // In the stacked arrangement: the video's height (it holds the answer card above the
     // control bar) and that of the left column and the sidebar below it.
@@ -52,6 +56,9 @@ private:
     void build();
     void arrange();
     void discard(QWidget* region);
+    // Where the pinned bar stands, and whether the video's own bar is scrolled out of sight.
+    void placePinnedBar();
+    bool videoBarOutOfSight() const;
 
     bool m_fullScreen = false;
     bool m_stacked = false;
@@ -61,6 +68,7 @@ private:
     QPointer<LiveChatSectionWidget> m_left;
     QPointer<TPStreamLiveVideoPlayerWidget> m_video;
     QPointer<PeerListWidget> m_sidebar;
+    ConnectionLostBar* m_pinnedLost = nullptr;
 };
 
 } // namespace ulvo

@@ -63,9 +63,7 @@ LiveClassDetail::LiveClassDetail(QWidget* parent)
     m_uploadShare->setWordWrap(false);
     m_uploadShare->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_filesRow->addWidget(m_uploadShare, 0, Qt::AlignRight | Qt::AlignVCenter);
-    showUploadShare();
-    connect(&LiveClassNotices::instance(), &LiveClassNotices::uploadShareChanged, this,
-            &LiveClassDetail::showUploadShare);
+    m_uploadShare->hide();
     m_column->addLayout(m_filesRow);
     m_column->addStretch(1);
     scroll->setWidget(content);
@@ -81,9 +79,8 @@ FileBoxComponent* LiveClassDetail::files() const
     return m_files;
 }
 
-void LiveClassDetail::showUploadShare()
+void LiveClassDetail::showUploadShare(std::optional<int> share)
 {
-    const std::optional<int> share = liveUploadShare();
     setTextIfChanged(m_uploadShare,
                      share ? QStringLiteral("Uploading %1%").arg(*share) : QString());
     m_uploadShare->setVisible(share.has_value());
@@ -92,16 +89,26 @@ void LiveClassDetail::showUploadShare()
 void LiveClassDetail::attach(const std::shared_ptr<AppStore>& store)
 {
     connectStore(
+        store, m_uploadShare,
+        [](const AppState& s) -> const std::optional<int>& {
+            return s.previewDataAppState.uploadShare;
+        },
+        [this](std::optional<int> share) { showUploadShare(share); });
+    connectStore(
         store, this,
-        [](const AppState& s) { return selectedParts(s.previewDataAppState, isTeacherLogin(s)); },
-        [this](const std::tuple<PreviewDataAppState, bool>& selected) {
-            render(std::get<0>(selected), std::get<1>(selected));
+        [](const AppState& s) {
+            return selectedParts(s.previewDataAppState.previewData,
+                                 s.previewDataAppState.previewDataFiles, isTeacherLogin(s));
+        },
+        [this](const std::tuple<Rec<LecturesDetailResponseModelData>, RecList<LiveClassRoomFile>,
+                                bool>& selected) {
+            render(std::get<0>(selected), std::get<1>(selected), std::get<2>(selected));
         });
 }
 
-void LiveClassDetail::render(const PreviewDataAppState& preview, bool teacher)
+void LiveClassDetail::render(const LecturesDetailResponseModelData& record,
+                             const RecList<LiveClassRoomFile>& files, bool teacher)
 {
-    const LecturesDetailResponseModelData& record = preview.previewData;
     setTextIfChanged(m_topic, capitalizeFirstLetter(record.liveClassRoomDetail.topicName));
     setTextIfChanged(m_time, formatTime(record.scheduledStartTime) + QStringLiteral(" - ") +
                                  formatTime(record.scheduledEndTime));
@@ -120,8 +127,8 @@ void LiveClassDetail::render(const PreviewDataAppState& preview, bool teacher)
     QWidget* parent = m_topic->parentWidget();
     const int at = m_files ? m_column->indexOf(m_files) : m_column->count() - 1;
     delete m_files;
-    m_files = new FileBoxComponent(preview.previewDataFiles, QStringLiteral("live"),
-                                   QStringLiteral("vertical"), teacher, false, parent);
+    m_files = new FileBoxComponent(files, QStringLiteral("live"), QStringLiteral("vertical"),
+                                   teacher, false, parent);
     m_column->insertWidget(at, m_files);
 }
 

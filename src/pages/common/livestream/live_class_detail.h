@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -37,8 +39,9 @@ protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
 
 private:
-    void render(const PreviewDataAppState& preview, bool teacher);
-    void showUploadShare();
+    void render(const LecturesDetailResponseModelData& record,
+                const RecList<LiveClassRoomFile>& files, bool teacher);
+    void showUploadShare(std::optional<int> share);
 
     ULVOHeading* m_heading;
     QLabel* m_topic;

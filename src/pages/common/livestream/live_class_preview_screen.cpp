@@ -136,13 +136,9 @@ LiveClassPreviowWidget::LiveClassPreviowWidget(QString roomId, QWidget* parent)
             .arg(style::cssColor(live::kButtonBlue), style::cssColor(kUnavailableGrey),
                  style::cssColor(kUnavailableText)));
     // Above "Join class": a join pressed now waits for the connection to come back.
-    column->addWidget(new ConnectionLostBar(this));
+    m_connectionLost = new ConnectionLostBar(this);
+    column->addWidget(m_connectionLost);
     column->addWidget(m_join);
-    // The indicator while the server has the join to answer (for its time-out at most).
-    connect(&LiveClassNotices::instance(), &LiveClassNotices::joinWaitChanged, m_join, [this] {
-        m_join->setLoading(liveJoinPending());
-        showLoad();
-    });
     connect(m_join, &QPushButton::clicked, this, [this] { navigateToRoomScreen(); });
 }
 
@@ -174,6 +170,14 @@ void LiveClassPreviowWidget::attach(const std::shared_ptr<AppStore>& store)
     connect(&previewLoads(), &LoadGeneration::stateChanged, this,
             &LiveClassPreviowWidget::showLoad);
     showLoad();
+    // The indicator while the server has the join to answer (for its time-out at most).
+    connectStore(
+        store, m_join,
+        [](const AppState& s) -> const bool& { return s.previewDataAppState.joinPending; },
+        [this](bool pending) {
+            m_join->setLoading(pending);
+            showLoad();
+        });
     connectStore(
         store, this,
         [](const AppState& s) {

@@ -17,6 +17,7 @@ class QScrollArea;
 namespace ulvo {
 
 class AgendaList;
+class ConnectionLostBar;
 class ElidedLabel;
 class JoinedPeerWidget;
 class ListStateView;
@@ -76,6 +77,7 @@ private:
     AgendaList* m_agenda;
     JoinedPeerWidget* m_peers;
     ProgressButton* m_join;
+    ConnectionLostBar* m_connectionLost;
     ListStateView* m_load;
 };
 

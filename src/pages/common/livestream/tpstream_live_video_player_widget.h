@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ui/base.h"
+#include "pages/common/livestream/ui/connection_notice.h"
 #include "pages/common/livestream/widget/preview_video.h"
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "redux/AppState.h"
@@ -111,7 +112,7 @@ private:
     QWidget* m_bottomBar = nullptr;
     ActionButtonWidget* m_actions = nullptr;
     AnswerCardLayer* m_answerLayer;
-    QWidget* m_connectionLost;
+    ConnectionLostBar* m_connectionLost;
 };
 
 } // namespace ulvo

@@ -1,7 +1,11 @@
 #include "pages/common/livestream/ui/connection_notice.h"
 
+#include "base/ui/base.h"
 #include "socket/mainsocket.h"
+#include "socket/redux/live_connection_redux.h"
 #include "utils/ui/toaster.h"
+
+#include <utility>
 
 namespace ulvo {
 
@@ -24,16 +28,29 @@ ConnectionLostBar::ConnectionLostBar(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setStyleSheet(QStringLiteral("#ConnectionLostBar { background: #F63F4A; color: white; "
                                  "font-size: 14px; font-weight: 500; }"));
-    LiveClassNotices& notices = LiveClassNotices::instance();
-    connect(&notices, &LiveClassNotices::connectionChanged, this, &ConnectionLostBar::follow);
-    connect(&notices, &LiveClassNotices::roomLeft, this, &ConnectionLostBar::follow);
-    follow();
+    hide();
+    connectStore(
+        liveConnectionStore(), this,
+        [](const LiveConnectionAppState& s) -> const bool& { return s.connectionLost; },
+        [this](bool lost) {
+            m_lost = lost;
+            refresh();
+        });
 }
 
-void ConnectionLostBar::follow()
+void ConnectionLostBar::setShownWhen(std::function<bool()> shownWhen)
 {
-    setVisible(liveConnectionLost());
-    if (isVisible())
+    m_shownWhen = std::move(shownWhen);
+    refresh();
+}
+
+void ConnectionLostBar::refresh()
+{
+    const bool shown = m_lost && (!m_shownWhen || m_shownWhen());
+    if (shown == !isHidden())
+        return;
+    setVisible(shown);
+    if (shown)
         raise();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 class QWidget;
 
 namespace ulvo {
@@ -10,8 +12,8 @@ namespace ulvo {
 // ("Not connected: not sent") and returns true, so the caller neither lists nor sends it.
 bool refuseWhileConnectionLost(const QWidget* context);
 
-// The bar over the live video while the class's connection is lost ("Connection lost,
-// reconnecting..."); it follows the connection by itself and lets the mouse through.
+// The bar that says the class's connection is lost ("Connection lost, reconnecting..."), bound to
+// the live connection's store; it lets the mouse through.
 class ConnectionLostBar : public QLabel {
     Q_OBJECT
 public:
@@ -19,8 +21,16 @@ public:
 
     explicit ConnectionLostBar(QWidget* parent = nullptr);
 
+    // Shown only while `shownWhen` holds too.
+    void setShownWhen(std::function<bool()> shownWhen);
+    // Looks again at `shownWhen`.
+    void refresh();
+    // The connection is lost, shown or not.
+    bool lost() const { return m_lost; }
+
 private:
-    void follow();
+    bool m_lost = false;
+    std::function<bool()> m_shownWhen;
 };
 
 } // namespace ulvo
