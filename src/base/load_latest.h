@@ -17,6 +17,10 @@ namespace ulvo {
 
 class LoadTicket;
 
+// Whether a load failed without any answer from its server (refused, lost, timed out), as the
+// backend client tells its errors apart; an error status or an unreadable body is an answer.
+bool failedWithoutAnswer(const std::exception_ptr& error);
+
 // What a list shows of its latest load: the indicator until the first answer of the current
 // request, one line when that request failed, else the answer (perhaps an empty list).
 enum class LoadState { Loading, Failed, Loaded };
@@ -50,6 +54,9 @@ public:
     LoadTicket reload(const QObject* owner = nullptr);
 
     LoadState state() const { return m_state; }
+    // The latest load failed without an answer from its server: asking again may go otherwise
+    // once the server answers. After an answer (a missing list, a server error) it would not.
+    bool failedWithoutAnswer() const { return m_state == LoadState::Failed && m_withoutAnswer; }
     // A request of this generation has been sent and not yet answered: also while an answer
     // shown before stays on show.
     bool awaiting() const { return m_awaiting; }
@@ -73,11 +80,12 @@ private:
         m_awaiting = awaiting;
         emit awaitingChanged();
     }
-    void settle(LoadState outcome)
+    void settle(LoadState outcome, bool withoutAnswer)
     {
         setAwaiting(false);
         if (outcome == LoadState::Failed && m_keepsAnswer && m_state == LoadState::Loaded)
             return;
+        m_withoutAnswer = withoutAnswer;
         setState(outcome);
     }
 
@@ -86,6 +94,7 @@ private:
     LoadState m_state;
     bool m_keepsAnswer;
     bool m_awaiting = false;
+    bool m_withoutAnswer = false;
 };
 
 // One load's right to land.
@@ -99,10 +108,10 @@ public:
     }
     // Records how the load ended in its generation's state, while it is current. loadLatest does
     // this; a load that ends without a request (nothing to ask for) calls it itself.
-    void settle(LoadState outcome) const
+    void settle(LoadState outcome, bool withoutAnswer = false) const
     {
         if (isCurrent())
-            m_shared.lock()->generation->settle(outcome);
+            m_shared.lock()->generation->settle(outcome, withoutAnswer);
     }
     // The latest load whose owner went away ended: nothing of its generation is awaited now.
     void abandon() const
@@ -173,7 +182,8 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         ticket.abandon();
         co_return std::nullopt;
     }
-    ticket.settle(error ? LoadState::Failed : LoadState::Loaded);
+    ticket.settle(error ? LoadState::Failed : LoadState::Loaded,
+                  error && failedWithoutAnswer(error));
     if (error)
         std::rethrow_exception(error);
     co_return reply;

@@ -1828,6 +1828,80 @@ TEST_F(ClassScreenTest, TheAnswerCardFitsTheVideoWithItsCountdownAndSubmitAtEver
     }
 }
 
+// The scroll area the whole page scrolls in, where the class stacks.
+QAbstractScrollArea* pageScrollOf(QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    return nullptr;
+}
+
+TEST_F(ClassScreenTest, AfterSubmitTheAnswerCardStaysInViewWithTheFocusOnIt)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enter());
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    struct Case {
+        int width;
+        bool byKeyboard;
+    };
+    int asked = 0;
+    for (const Case c : {Case{600, false}, Case{600, true}, Case{420, false}, Case{420, true}}) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.byKeyboard ? " keyboard" : " mouse"));
+        window->resize(c.width);
+        const std::string id = "q-" + std::to_string(++asked);
+        ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                                   Json::array({Json{{"data", mcqQuestion(id)}}})));
+        ASSERT_TRUE(waitUntil([polls, &id] {
+            return polls->card() && polls->card()->question()->questionId.toStdString() == id;
+        }));
+        time().advance(0ms); // its first frame
+        test::settleEvents();
+        LiveQuestionAnswer* card = polls->card();
+        QAbstractScrollArea* page = pageScrollOf(card);
+        ASSERT_TRUE(page) << "the class does not scroll as one page here";
+        test::clickRow(card->optionControl(), QStringLiteral("B"));
+        QPushButton* submit = card->submitButton();
+        ASSERT_TRUE(test::reachable(submit));
+        const int scrolled = page->verticalScrollBar()->value();
+        const QRect before = test::placeIn(card, page->viewport());
+        const std::size_t sent = peer.received("answer_sent_to_server").size();
+        if (c.byKeyboard) {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != submit; ++i)
+                ASSERT_TRUE(test::pressKey(Qt::Key_Tab));
+            ASSERT_EQ(QApplication::focusWidget(), submit) << "Tab does not reach Submit";
+            ASSERT_TRUE(test::pressKey(Qt::Key_Space));
+        } else {
+            ASSERT_TRUE(test::click(submit));
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] { return peer.received("answer_sent_to_server").size() == sent + 1; }));
+        test::settleEvents();
+
+        const auto stays = [&] {
+            EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+            EXPECT_EQ(test::placeIn(card, page->viewport()), before);
+            EXPECT_TRUE(test::liesWithin(card, page->viewport()));
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused && (focused == card || card->isAncestorOf(focused)))
+                << (focused ? focused->metaObject()->className() : "nothing") << " has the focus";
+        };
+        EXPECT_EQ(card->messageText(), QStringLiteral("Answer will display after poll ends."));
+        stays();
+        time().advance(31s); // the reveal
+        test::settleEvents();
+        ASSERT_TRUE(card->state().reveal);
+        stays();
+        // The question goes; the page stays where it was for the next one.
+        time().advance(6s);
+        ASSERT_TRUE(waitUntil([polls] { return polls->card() == nullptr; }));
+        test::settleEvents();
+        EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+    }
+}
+
 TEST_F(ClassScreenTest, TheNarrowBackArrowAsksAndLeavesAsLeaveDoesAndNoBackMoveReachesTheClassAgain)
 {
     window->resize(600);

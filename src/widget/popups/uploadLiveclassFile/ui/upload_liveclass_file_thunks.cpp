@@ -1,5 +1,6 @@
 #include "widget/popups/uploadLiveclassFile/ui/upload_liveclass_file_thunks.h"
 
+#include "apiservices/multipart_upload.h"
 #include "base/logging.h"
 #include "base/task.h"
 #include "navigation/navigator.h"
@@ -90,6 +91,10 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
             // would refuse to send it anyway, with only a console line.
             const std::int64_t limit = liveMessageLimit();
             for (const PlatformFile& file : pickedFiles) {
+                if (const QFileInfo info(file.path); info.isFile() && info.size() == 0) {
+                    showToast(panel.data(), emptyFileMessage(file.name), ToastKind::Error);
+                    return;
+                }
                 if (limit > 0 && QFileInfo(file.path).size() > limit) {
                     showToast(panel.data(), kFileTooLarge, ToastKind::Error);
                     return;
