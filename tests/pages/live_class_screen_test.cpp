@@ -30,6 +30,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_web_view.h"
+#include "support/layout_checks.h"
 #include "support/pixels.h"
 #include "support/qt_printers.h"
 #include "support/replies_read.h"
@@ -1777,6 +1778,63 @@ TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
                 EXPECT_TRUE(inside(bar, video, "the lost-connection bar"));
             }
         }
+    }
+}
+
+// At each width: a sender's name takes the width its column has, the chat field keeps room for
+// a sentence while the sidebar's full list is open, and the poll composer's hints read whole.
+TEST_F(ClassScreenTest, NamesFieldsAndHintsReadWholeAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    const QString name = QStringLiteral("Ananya Krishnan");
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("chat_msg_from_server"),
+        Json::array({Json{{"msg", "Good morning"},
+                          {"peerDetails", {{"id", "p2"}, {"name", "Ananya Krishnan"}}}}})));
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        LiveChatCard* card = chat->messageList()->cards().front();
+        EXPECT_EQ(card->nameLabel()->displayedLines().join(QString()), name)
+            << "in a card " << card->width() << " wide";
+        EXPECT_TRUE(test::liesWithin(card->nameLabel(), card));
+
+        // The full list of the sidebar opened, as a tap on an avatar of its strip opens it.
+        ASSERT_FALSE(sidebar()->isExpanded());
+        auto* column = qobject_cast<LivePeersListWidget*>(sidebar()->content());
+        ASSERT_TRUE(column);
+        ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 2; }));
+        tapAt(sidebar(), column->mapTo(sidebar(), column->rowRect(0).center()));
+        ASSERT_TRUE(sidebar()->isExpanded());
+        ASSERT_TRUE(
+            waitUntil([this] { return sidebar()->width() == PeerListWidget::kExpandedWidth; }));
+        test::settleEvents();
+        QLineEdit* field = chat->input();
+        EXPECT_TRUE(test::textFits(field, QStringLiteral("Good morning")))
+            << "a field " << field->width() << " wide";
+        EXPECT_TRUE(test::liesWithin(field, screen()->leftColumn()));
+        EXPECT_TRUE(test::liesWithin(sidebar(), &window->window, Qt::Horizontal));
+        const QRect named = teacherList()->nameRect(1);
+        ASSERT_TRUE(named.isValid());
+        tapAt(sidebar(), teacherList()->mapTo(sidebar(), named.center()));
+        ASSERT_TRUE(
+            waitUntil([this] { return sidebar()->width() == PeerListWidget::kCollapsedWidth; }));
+
+        click(bar()->pollButton());
+        auto* composer = topDialog<QuestionGenerate>();
+        ASSERT_TRUE(composer);
+        test::settleEvents();
+        EXPECT_TRUE(test::textFits(composer->timeField()->lineEdit(),
+                                   QStringLiteral("Enter timer in seconds")));
+        EXPECT_TRUE(test::liesWithin(composer, &window->window));
+        click(composer->closeButton());
+        ASSERT_TRUE(
+            waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
     }
 }
 

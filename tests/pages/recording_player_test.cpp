@@ -603,8 +603,14 @@ TEST_F(RecordingPages, TheSuggestionDialogOfEitherBarLeavesThePlayingRecordingAs
     for (int width : {1280, 600, 420}) {
         SCOPED_TRACE(width);
         window->resize(width);
+        const std::size_t plays = requestsTo(playbackPath("tp-1")).size();
         auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
-        ASSERT_TRUE(waitUntil([&] { return page->player()->webView() != nullptr; }));
+        // Its own answers in: the slice may hold the address an earlier page asked for.
+        ASSERT_TRUE(waitUntil([&] {
+            return requestsTo(playbackPath("tp-1")).size() == plays + 1 &&
+                   page->player()->webView() != nullptr;
+        }));
+        settleEvents();
         WebviewMacOs* playing = page->player()->webView();
         const std::size_t asked = backend.requests().size();
 

@@ -25,6 +25,9 @@ bool isWebAddress(const QUrl& url)
            !url.host().isEmpty();
 }
 
+// The engine's code for a redirect to an address it will not follow (another scheme).
+constexpr int kUnsafeRedirect = -311;
+
 void console(const QString& line)
 {
     qCInfo(lcWeb).noquote() << line;
@@ -63,7 +66,11 @@ WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule,
     d.onPageFinished = [](const QUrl& url) {
         console(QStringLiteral("Page finished loading: ") + webviewLoggedAddress(url));
     };
-    d.onWebResourceError = [](const WebResourceError& e) {
+    d.onWebResourceError = [mainFrameRule, onRefused](const WebResourceError& e) {
+        // A redirect off the web (to a file, say) is stopped by the engine before any request
+        // of ours sees it: refused as any other move out of the page.
+        if (e.isForMainFrame && mainFrameRule && e.errorCode == kUnsafeRedirect)
+            onRefused(QUrl());
         console(QStringLiteral("Page resource error:\n"
                                "  code: %1\n"
                                "  description: %2\n"

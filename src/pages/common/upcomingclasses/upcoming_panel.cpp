@@ -48,10 +48,13 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
 
 std::function<void()> UpcomingPanel::refreshFunction()
 {
-    QPointer<UpcomingPanel> self(this);
-    return [self] {
-        if (self)
-            self->getUpcomingClass();
+    // A form opened here may outlive the panel (the window turned narrow while it was open): the
+    // lists are the root store's, asked for again from the row the panel stood in, for whichever
+    // view of them stands now.
+    QPointer<QWidget> row(parentWidget() ? parentWidget() : this);
+    return [row] {
+        if (row)
+            baseDispatch<AppState>(row, getAllUpcomingClass(row));
     };
 }
 
