@@ -437,8 +437,8 @@ TEST_F(NarrowHomeAfterAnOutage, ListsAnsweredWithAnErrorStatusAreNotAskedAgainWh
     const std::size_t asked = panelRequests();
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
-        ASSERT_TRUE(test::clickOnNear(window(), QStringLiteral("See All"),
-                                      QStringLiteral("Solo Classes")));
+        ASSERT_TRUE(
+            test::clickOnNear(window(), QStringLiteral("See All"), QStringLiteral("Solo Classes")));
         ASSERT_TRUE(test::waitForShown(window(), QStringLiteral("Solo record")));
         // The page above the home answered: what the home's return asked would be in too.
         EXPECT_EQ(panelRequests(), asked);

@@ -1934,8 +1934,8 @@ TEST_F(ClassScreenTest, AfterSubmitTheAnswerCardStaysInViewWithTheFocusOnIt)
         } else {
             ASSERT_TRUE(test::click(submit));
         }
-        ASSERT_TRUE(waitUntil(
-            [&] { return peer.received("answer_sent_to_server").size() == sent + 1; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return peer.received("answer_sent_to_server").size() == sent + 1; }));
         test::settleEvents();
 
         const auto stays = [&] {

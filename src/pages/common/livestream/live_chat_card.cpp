@@ -135,10 +135,10 @@ QRect LiveChatCard::iconRect() const
 void LiveChatCard::place()
 {
     const int nameHeight = m_name->sizeHint().height();
-    m_name->setGeometry(QStyle::visualRect(
-        layoutDirection(), rect(),
-        QRect(kIconSide + kIconGap, (headHeight() - nameHeight) / 2,
-              std::max(0, width() - kIconSide - kIconGap), nameHeight)));
+    m_name->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(kIconSide + kIconGap, (headHeight() - nameHeight) / 2,
+                                 std::max(0, width() - kIconSide - kIconGap), nameHeight)));
     const int top = messageTop();
     m_message->setGeometry(0, top, width(), std::max(0, height() - top));
 }

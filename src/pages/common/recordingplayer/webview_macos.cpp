@@ -184,8 +184,8 @@ void WebviewMacOs::showRefusal(const QString& text)
         m_notice = new QLabel(m_bar);
         m_notice->setTextFormat(Qt::PlainText);
         m_notice->setWordWrap(true);
-        m_notice->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;")
-                                    .arg(style::cssColor(style::kDarkGrey)));
+        m_notice->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 13px;").arg(style::cssColor(style::kDarkGrey)));
         row->addWidget(m_notice, 1);
         QToolButton* close = dialog::closeIcon(m_bar);
         close->setIconSize(QSize(18, 18));

@@ -6,8 +6,8 @@
 #include "widget/calendar/month_calendar_view.h"
 #include "widget/card/list_state_view.h"
 #include "widget/popups/timetableUpload/timetable_upload.h"
-#include "widget/style/circular_progress.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
+#include "widget/style/circular_progress.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
 
