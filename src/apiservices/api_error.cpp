@@ -29,18 +29,20 @@ bool ApiError::answerUnreadable() const
     return false;
 }
 
-bool isUnreadableAnswer(const std::exception_ptr& error)
+LoadFailure loadFailureOf(const std::exception_ptr& error)
 {
     if (!error)
-        return false;
+        return LoadFailure::Other;
     try {
         std::rethrow_exception(error);
     } catch (const ApiError& e) {
-        return e.answerUnreadable();
+        if (e.answerUnreadable())
+            return LoadFailure::Unreadable;
+        return e.kind() == ApiError::Kind::Connection ? LoadFailure::NoAnswer : LoadFailure::Other;
     } catch (const json::ReadError&) {
-        return true;
+        return LoadFailure::Unreadable;
     } catch (...) {
-        return false;
+        return LoadFailure::Other;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/load_failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -41,8 +43,8 @@ private:
     QByteArray m_body;
 };
 
-// Whether a failed load's error is of an answer that could not be read (an ApiError saying so, or
-// a model's read error), as opposed to one that never came.
-bool isUnreadableAnswer(const std::exception_ptr& error);
+// How an error ended a load: on an answer that could not be read (an ApiError saying so, or a
+// model's read error), without any answer (the connection), or otherwise (an error status).
+LoadFailure loadFailureOf(const std::exception_ptr& error);
 
 } // namespace ulvo

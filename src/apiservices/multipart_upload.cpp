@@ -45,6 +45,8 @@ QHttpPart filePart(const PlatformFile& file, QHttpMultiPart* form)
     auto* device = new QFile(file.path, form);
     if (!QFileInfo(file.path).isFile() || !device->open(QIODevice::ReadOnly))
         throw UnreadableFileError(file.name);
+    if (device->size() == 0)
+        throw UnreadableFileError(file.name, true);
     QHttpPart part;
     part.setRawHeader("Content-Disposition",
                       "form-data; name=\"files\"; filename=" + quotedName(file.name));
@@ -187,15 +189,23 @@ QString UploadOutcome::failureMessage() const
     return QStringLiteral("An unexpected error occurred");
 }
 
-UnreadableFileError::UnreadableFileError(QString fileName)
-    : std::runtime_error("a picked file cannot be read")
+UnreadableFileError::UnreadableFileError(QString fileName, bool empty)
+    : std::runtime_error(empty ? "a picked file is empty" : "a picked file cannot be read")
     , m_fileName(std::move(fileName))
+    , m_empty(empty)
 {
 }
 
 QString UnreadableFileError::message() const
 {
+    if (m_empty)
+        return emptyFileMessage(m_fileName);
     return QStringLiteral("Could not read the file %1").arg(m_fileName);
+}
+
+QString emptyFileMessage(const QString& fileName)
+{
+    return QStringLiteral("The file %1 is empty: there is nothing in it to send").arg(fileName);
 }
 
 namespace {

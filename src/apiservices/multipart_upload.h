@@ -51,17 +51,23 @@ struct UploadOutcome {
 // An answer body larger than this is not kept; the status still counts.
 inline constexpr std::size_t kUploadReplyLimit = 1024 * 1024;
 
-// A picked file that cannot be read (gone, a folder, no permission): nothing was sent.
+// A picked file that cannot be read (gone, a folder, no permission) or that holds nothing:
+// nothing was sent.
 class UnreadableFileError : public std::runtime_error {
 public:
-    explicit UnreadableFileError(QString fileName);
+    explicit UnreadableFileError(QString fileName, bool empty = false);
     const QString& fileName() const { return m_fileName; }
+    bool empty() const { return m_empty; }
     // The error toast, naming the file.
     QString message() const;
 
 private:
     QString m_fileName;
+    bool m_empty;
 };
+
+// The error toast for a picked file with nothing in it.
+QString emptyFileMessage(const QString& fileName);
 
 // Posts the form to the API host with a new HTTP client, with the header Authorization and the
 // content type "multipart/form-data" with the body's boundary. The body is sent, and its files

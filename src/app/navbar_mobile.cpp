@@ -131,18 +131,17 @@ void NavbarMobile::press(const Entry& entry)
     auto store = findStore<AppState>(this);
     if (!store)
         return;
-    const bool leftRoom = leaveRoomHandler(store, LeaveReason::CallerMoves);
-    store->dispatch(navbar::UpdateSelectedButton{entry.key});
-    if (entry.page) {
-        goTo(this, entry.page(store->state()));
+    if (!entry.page) {
+        // The suggestion dialog opens over the current page, which it leaves as it is (a class, a
+        // playing recording), as the wide bar's does.
+        store->dispatch(navbar::UpdateSelectedButton{entry.key});
+        if (Navigator* nav = Navigator::of(this))
+            nav->showDialog(StudentSuggestion::getScreen());
         return;
     }
-    // The suggestion dialog: never over a class that has just been left, but over a fresh home.
-    if (leftRoom) {
-        goHome(this, getUserDataFromStore(store->state()));
-    }
-    if (Navigator* nav = Navigator::of(this))
-        nav->showDialog(StudentSuggestion::getScreen());
+    leaveRoomHandler(store, LeaveReason::CallerMoves);
+    store->dispatch(navbar::UpdateSelectedButton{entry.key});
+    goTo(this, entry.page(store->state()));
 }
 
 NavIconButton* NavbarMobile::entry(const QString& key) const

@@ -1,7 +1,7 @@
 #include "app/thunk_support.h"
 
 #include "apiservices/api_error.h"
-#include "base/load_latest.h"
+#include "base/load_failure.h"
 #include "base/ui/async_thunk.h"
 #include "redux/AppState.h"
 #include "utils/ui/toaster.h"
@@ -17,7 +17,7 @@ void installThunkSupport()
                      [](const QWidget* context, const QString& text, ToastKind kind) {
                          showToast(context, text, kind);
                      }});
-    unreadableAnswerTest() = isUnreadableAnswer;
+    loadFailureKind() = loadFailureOf;
 }
 
 } // namespace ulvo

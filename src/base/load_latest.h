@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/load_failure.h"
 #include "base/logging.h"
 
 #include <QCoroTask>
@@ -50,8 +51,17 @@ public:
     LoadTicket reload(const QObject* owner = nullptr);
 
     LoadState state() const { return m_state; }
-    // The latest failure was of an answer that could not be read, not of the connection.
-    bool answerUnreadable() const { return m_unreadable; }
+    // The latest load failed on an answer that could not be read, not on the connection.
+    bool answerUnreadable() const
+    {
+        return m_state == LoadState::Failed && m_failure == LoadFailure::Unreadable;
+    }
+    // The latest load failed without an answer from its server: asking again may go otherwise
+    // once the server answers. After an answer (a missing list, a server error) it would not.
+    bool failedWithoutAnswer() const
+    {
+        return m_state == LoadState::Failed && m_failure == LoadFailure::NoAnswer;
+    }
     // A request of this generation has been sent and not yet answered: also while an answer
     // shown before stays on show.
     bool awaiting() const { return m_awaiting; }
@@ -75,13 +85,14 @@ private:
         m_awaiting = awaiting;
         emit awaitingChanged();
     }
-    void settle(LoadState outcome, bool unreadable)
+    void settle(LoadState outcome, LoadFailure failure)
     {
         setAwaiting(false);
         if (outcome == LoadState::Failed && m_keepsAnswer && m_state == LoadState::Loaded)
             return;
-        const bool told = m_unreadable != unreadable && m_state == outcome;
-        m_unreadable = outcome == LoadState::Failed && unreadable;
+        const LoadFailure kind = outcome == LoadState::Failed ? failure : LoadFailure::Other;
+        const bool told = m_failure != kind && m_state == outcome;
+        m_failure = kind;
         setState(outcome);
         if (told)
             emit stateChanged(); // failed again, for the other reason
@@ -92,7 +103,7 @@ private:
     LoadState m_state;
     bool m_keepsAnswer;
     bool m_awaiting = false;
-    bool m_unreadable = false;
+    LoadFailure m_failure = LoadFailure::Other;
 };
 
 // One load's right to land.
@@ -106,11 +117,11 @@ public:
     }
     // Records how the load ended in its generation's state, while it is current. loadLatest does
     // this; a load that ends without a request (nothing to ask for) calls it itself.
-    // `unreadable`: a failure of an answer that could not be read.
-    void settle(LoadState outcome, bool unreadable = false) const
+    // `failure`: how a failed load ended (an unreadable answer, none at all).
+    void settle(LoadState outcome, LoadFailure failure = LoadFailure::Other) const
     {
         if (isCurrent())
-            m_shared.lock()->generation->settle(outcome, unreadable);
+            m_shared.lock()->generation->settle(outcome, failure);
     }
     // The latest load whose owner went away ended: nothing of its generation is awaited now.
     void abandon() const
@@ -161,16 +172,6 @@ inline void LoadGeneration::setState(LoadState state)
     emit stateChanged();
 }
 
-// Whether a failed load's error is of an answer that could not be read rather than of the
-// connection. The backend client's error kinds stand above base/, so the composition root hands
-// the test in at start; without one every failure counts as the connection's.
-using UnreadableAnswerTest = bool (*)(const std::exception_ptr&);
-inline UnreadableAnswerTest& unreadableAnswerTest()
-{
-    static UnreadableAnswerTest test = nullptr;
-    return test;
-}
-
 // Awaits a load's request and lets its outcome through only while the ticket is current. A
 // reply or an error that arrives for a stale ticket is dropped: the result is empty and the
 // caller returns without touching the state or showing a toast. The error of a current load
@@ -191,9 +192,9 @@ QCoro::Task<std::optional<T>> loadLatest(LoadTicket ticket, QCoro::Task<T> reque
         ticket.abandon();
         co_return std::nullopt;
     }
-    const UnreadableAnswerTest unreadable = unreadableAnswerTest();
+    const LoadFailureKind kindOf = loadFailureKind();
     ticket.settle(error ? LoadState::Failed : LoadState::Loaded,
-                  error && unreadable && unreadable(error));
+                  error && kindOf ? kindOf(error) : LoadFailure::Other);
     if (error)
         std::rethrow_exception(error);
     co_return reply;

@@ -63,6 +63,27 @@ int rowListing(const PeerRowsList* list, const char* name)
     return ::testing::AssertionSuccess();
 }
 
+// The form opened in a wide window, the window narrowed before "Schedule Class": the new class
+// is listed all the same.
+TEST_P(Journey, AClassScheduledAfterTheWindowNarrowedIsListed)
+{
+    if (narrow())
+        GTEST_SKIP() << "the form is opened wide";
+    serveInstitute(1);
+    ASSERT_TRUE(signInAs(QStringLiteral("meera@example.com")));
+    ASSERT_TRUE(waitForToast(QStringLiteral("Logging you in !!")));
+    letToastsPass();
+    ASSERT_TRUE(waitForShown(QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+    window->resize(600);
+    ASSERT_TRUE(fillTodaysClass());
+    ASSERT_TRUE(waitForShown(QStringLiteral("5"))); // the next lecture number
+    ASSERT_TRUE(clickOn(QStringLiteral("Schedule Class")));
+    ASSERT_TRUE(waitForToast(QStringLiteral("Class Scheduled successfully")));
+    letToastsPass();
+    EXPECT_TRUE(waitForShown(QStringLiteral("Start"))) << "the new class is not listed";
+}
+
 TEST_P(Journey, ATeachersDay)
 {
     serveInstitute(1);

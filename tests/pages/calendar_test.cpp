@@ -1,6 +1,7 @@
 #include "pages/common/calender/calendar_screen.h"
 #include "pages/common/calender/widget/liveclass_calendar.h"
 #include "pages/common/upcomingclasses/upcoming_classes_screen.h"
+#include "support/layout_checks.h"
 #include "support/pinned_zone.h"
 #include "support/replies_read.h"
 #include "support/signed_in_window.h"
@@ -386,11 +387,44 @@ TEST_F(Calendar, ThePanelStandsLeftOfTheCalendarWhileWideAndEachSwitchLoadsAgain
     win.w.resize(900); // same arrangement
     win.w.resize(500);
     EXPECT_FALSE(screen->panel());
-    EXPECT_EQ(calendar->mapTo(screen, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(calendar->mapTo(screen, QPoint(0, 0)),
+              QPoint(CalendarScreen::kNarrowPadding, CalendarScreen::kNarrowPadding));
     // The switch's load is the marker: one at 900 would have gone out before it.
     ASSERT_TRUE(read.waitFor(kCalendarPath, 1));
     EXPECT_EQ(calendarLoads(), 2u);
     EXPECT_EQ(screen->calendar(), calendar); // the same calendar and store
+}
+
+// While the month's classes are on their way an indicator turns; at every width the buttons and
+// the month's arrows keep off the window's edges.
+TEST(CalendarLoad, TurnsAnIndicatorWhileTheMonthLoadsAndKeepsOffTheEdgesAtEveryWidth)
+{
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        test::SignedInWindow win(width, test::signedInUser(1));
+        const auto held = win.backend.hold("GET", kCalendarPath);
+        auto* screen = win.push(new CalendarScreen);
+        LiveclassCalendar* calendar = screen->calendar();
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(held->waitForArrivals(1));
+        settleEvents();
+        ASSERT_TRUE(calendar->monthLoading());
+        EXPECT_TRUE(calendar->monthLoading()->isVisible());
+        EXPECT_TRUE(calendar->monthLoading()->isTurning());
+        QWidget* window = &win.w.window;
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{calendar->viewButton(), calendar->uploadButton(),
+                                             calendar->calendarView()->previousButton(),
+                                             calendar->calendarView()->nextButton()}) {
+            EXPECT_TRUE(test::liesWithin(control, window, Qt::Horizontal));
+            const QRect at = test::placeIn(control, window);
+            EXPECT_GE(at.left(), 8) << control->objectName().toStdString();
+            EXPECT_LE(at.right(), window->width() - 8) << control->objectName().toStdString();
+            EXPECT_TRUE(test::textNotCut(control));
+        }
+        held->release(0, CannedReply::json(answer(Json::array())));
+        ASSERT_TRUE(waitUntil([&] { return !calendar->monthLoading()->isVisible(); }));
+    }
 }
 
 TEST(CalendarButtons, ByRoleAndWindowWidth)

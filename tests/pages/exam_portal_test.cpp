@@ -317,16 +317,18 @@ TEST_F(ExamPortalTest, ThePortalMayMoveToHttpsAndToListedHostsAndARefusedMoveSay
                   c.goes ? NavigationDecision::navigate : NavigationDecision::prevent);
     }
     test::settleEvents();
-    // The last refusal stands in the portal's area in place of the page it left.
+    // The portal stays where it was; the bar above it names where the last refused link led.
     WebviewMacOs* view = page->webView();
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->refusalNotice(), nullptr);
-    EXPECT_TRUE(view->refusalNotice()->isVisible());
-    EXPECT_FALSE(portal->widget()->isVisible());
-    EXPECT_EQ(
-        view->refusalNotice()->text(),
-        QStringLiteral("Exam portal navigation refused: host login.example is not the portal"));
+    ASSERT_NE(view->refusalBar(), nullptr);
+    EXPECT_TRUE(view->refusalBar()->isVisible());
+    EXPECT_TRUE(portal->widget()->isVisible());
+    EXPECT_EQ(view->refusalNotice()->text(),
+              QStringLiteral("The link to login.example was not opened: it leads away from this "
+                             "page's site."));
     EXPECT_EQ(view->refusalNotice()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(console.contains(
+        QStringLiteral("Exam portal navigation refused: host login.example is not the portal")));
     EXPECT_TRUE(console.contains(QStringLiteral("Exam portal navigation refused: host sso.example "
                                                 "on port 443 over https is not the portal")));
     for (const QString& line : console.messages())
@@ -411,13 +413,71 @@ TEST_F(ExamPortalRealWebView, ThePortalsPageCannotTakeTheWindowToAnotherHostOrPo
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->webView(), nullptr);
     EXPECT_TRUE(page->isVisible());
-    // The portal's area says it, in place of the page that stayed where it was.
+    // The bar above the page that stayed where it was names the host of the last refused link.
     ASSERT_TRUE(waitUntil([&] {
-        QLabel* notice = page->webView()->refusalNotice();
-        return notice && notice->isVisible();
+        QWidget* bar = page->webView()->refusalBar();
+        return bar && bar->isVisible();
     }));
-    EXPECT_TRUE(page->webView()->refusalNotice()->text().startsWith(
-        QStringLiteral("Exam portal navigation refused: host 127.0.0.1 on port")));
+    EXPECT_EQ(page->webView()->refusalNotice()->text(),
+              QStringLiteral("The link to 127.0.0.1:%1 was not opened: it leads away from this "
+                             "page's site.")
+                  .arg(elsewhere.port()));
+    EXPECT_TRUE(test::readable(page->webView()->refusalNotice()));
+}
+
+// A portal page whose link leads to a file on this machine, straight or through a redirect of
+// the portal's own server: refused as any other move out of the portal, with no page of the
+// engine's own showing the address (with the exam token, the name and the number).
+TEST_F(ExamPortalRealWebView, ALinkToAFileIsRefusedAndThePortalStaysWhereItWas)
+{
+    for (const bool redirected : {false, true}) {
+        SCOPED_TRACE(redirected ? "through a redirect" : "straight");
+        const std::string target = "file:///etc/hostname?token=t0k&name=Asha&contact=98765";
+        win.backend.on("GET", "/go", CannedReply::redirect(target));
+        const std::string href = redirected ? "/go" : target;
+        win.backend.on("GET", "/",
+                       htmlPage("<a id='results' href='" + href +
+                                "'>Results</a><script>"
+                                "document.getElementById('results').click();"
+                                "setTimeout(() => fetch('/still-here?at=' + "
+                                "encodeURIComponent(location.href)), 600);"
+                                "setTimeout(() => fetch('/still-later'), 2000);"
+                                "</script>"));
+        win.backend.on("GET", "/still-here", CannedReply::json({}));
+        win.backend.on("GET", "/still-later", CannedReply::json({}));
+        const int laterMarkers = requestsTo("/still-later");
+        answerToken("t0k");
+        win.push(new QLabel(QStringLiteral("Start")));
+        test::ConsoleCapture console;
+        const int markers = requestsTo("/still-here");
+
+        ASSERT_TRUE(test::clickOn(&win.w.window, QStringLiteral("Exam Portal")));
+        ASSERT_TRUE(waitUntil([&] { return requestsTo("/still-here") == markers + 1; }, 20000))
+            << "the portal's page did not stay";
+        const std::string at = win.backend.lastRequest("/still-here").query.find("at")->second;
+        EXPECT_EQ(at.rfind(win.backend.baseUrl().toStdString() + "/?token=", 0), 0u) << at;
+        auto* page = win.w.window.findChild<ExamPortalPlayer*>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->webView(), nullptr);
+        // A link straight to a file the engine itself drops, unseen; one the portal's server
+        // redirects to is the portal's move, refused and told.
+        if (redirected) {
+            ASSERT_TRUE(waitUntil([&] {
+                QWidget* bar = page->webView()->refusalBar();
+                return bar && bar->isVisible();
+            })) << console.messages().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(page->webView()->refusalNotice()->text(),
+                      QStringLiteral("The link was not opened: it does not lead to a web page."));
+            // Later still, the portal's own page goes on.
+            ASSERT_TRUE(
+                waitUntil([&] { return requestsTo("/still-later") == laterMarkers + 1; }, 20000))
+                << "the portal's page did not stay";
+        }
+        for (const QString& line : console.messages())
+            EXPECT_FALSE(line.contains(QStringLiteral("t0k")) || line.contains("98765"))
+                << line.toStdString();
+        test::settleEvents();
+    }
 }
 
 TEST_F(ExamPortalRealWebView, ThePortalsPageGoesToAHostTheBuildLists)

@@ -418,5 +418,34 @@ TEST_F(NarrowHomeAfterAnOutage, ItsFailedListsLoadAgainWhenTheHomeIsShownAgain)
     EXPECT_TRUE(test::waitForShown(window(), QStringLiteral("Solo topic 1")));
 }
 
+// A list the server answered with an error status would get the same answer: back on the home
+// it is not asked for again.
+TEST_F(NarrowHomeAfterAnOutage, ListsAnsweredWithAnErrorStatusAreNotAskedAgainWhenShownAgain)
+{
+    for (const char* path : kPanels)
+        win.backend.on("GET", path, CannedReply::json({{"error", "gone"}}, 404));
+    goHome(win.w.navigator(), test::signedInUser(1));
+    ASSERT_TRUE(waitUntil([this] { return failureLines() >= 3; }))
+        << failureLines() << " failure lines";
+    const auto panelRequests = [this] {
+        std::size_t n = 0;
+        for (const auto& r : win.backend.requests())
+            for (const char* path : kPanels)
+                n += r.path == path ? 1 : 0;
+        return n;
+    };
+    const std::size_t asked = panelRequests();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(
+            test::clickOnNear(window(), QStringLiteral("See All"), QStringLiteral("Solo Classes")));
+        ASSERT_TRUE(test::waitForShown(window(), QStringLiteral("Solo record")));
+        // The page above the home answered: what the home's return asked would be in too.
+        EXPECT_EQ(panelRequests(), asked);
+        ASSERT_TRUE(test::clickOn(window(), QStringLiteral("Back")));
+    }
+    EXPECT_GE(failureLines(), 3);
+}
+
 } // namespace
 } // namespace ulvo

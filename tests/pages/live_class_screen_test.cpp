@@ -1874,6 +1874,63 @@ TEST_F(ClassScreenTest, ALostConnectionStaysInSightWhereverThePageIsScrolled)
         EXPECT_FALSE(bar->isVisible());
 }
 
+// At each width: a sender's name takes the width its column has, the chat field keeps room for
+// a sentence while the sidebar's full list is open, and the poll composer's hints read whole.
+TEST_F(ClassScreenTest, NamesFieldsAndHintsReadWholeAtEveryWidth)
+{
+    ASSERT_TRUE(enter(true));
+    ASSERT_TRUE(peerJoins("p2", "Ravi"));
+    const QString name = QStringLiteral("Ananya Krishnan");
+    ASSERT_TRUE(peer.emitToAll(
+        QStringLiteral("chat_msg_from_server"),
+        Json::array({Json{{"msg", "Good morning"},
+                          {"peerDetails", {{"id", "p2"}, {"name", "Ananya Krishnan"}}}}})));
+    auto* chat = qobject_cast<LiveChat*>(tabs()->content());
+    ASSERT_TRUE(chat);
+    ASSERT_TRUE(waitUntil([chat] { return chat->messageList()->cards().size() == 1; }));
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        test::settleEvents();
+        LiveChatCard* card = chat->messageList()->cards().front();
+        EXPECT_EQ(card->nameLabel()->displayedLines().join(QString()), name)
+            << "in a card " << card->width() << " wide";
+        EXPECT_TRUE(test::liesWithin(card->nameLabel(), card));
+
+        // The full list of the sidebar opened, as a tap on an avatar of its strip opens it.
+        ASSERT_FALSE(sidebar()->isExpanded());
+        auto* column = qobject_cast<LivePeersListWidget*>(sidebar()->content());
+        ASSERT_TRUE(column);
+        ASSERT_TRUE(waitUntil([column] { return column->rowCount() == 2; }));
+        tapAt(sidebar(), column->mapTo(sidebar(), column->rowRect(0).center()));
+        ASSERT_TRUE(sidebar()->isExpanded());
+        ASSERT_TRUE(
+            waitUntil([this] { return sidebar()->width() == PeerListWidget::kExpandedWidth; }));
+        test::settleEvents();
+        QLineEdit* field = chat->input();
+        EXPECT_TRUE(test::textFits(field, QStringLiteral("Good morning")))
+            << "a field " << field->width() << " wide";
+        EXPECT_TRUE(test::liesWithin(field, screen()->leftColumn()));
+        EXPECT_TRUE(test::liesWithin(sidebar(), &window->window, Qt::Horizontal));
+        const QRect named = teacherList()->nameRect(1);
+        ASSERT_TRUE(named.isValid());
+        tapAt(sidebar(), teacherList()->mapTo(sidebar(), named.center()));
+        ASSERT_TRUE(
+            waitUntil([this] { return sidebar()->width() == PeerListWidget::kCollapsedWidth; }));
+
+        click(bar()->pollButton());
+        auto* composer = topDialog<QuestionGenerate>();
+        ASSERT_TRUE(composer);
+        test::settleEvents();
+        EXPECT_TRUE(test::textFits(composer->timeField()->lineEdit(),
+                                   QStringLiteral("Enter timer in seconds")));
+        EXPECT_TRUE(test::liesWithin(composer, &window->window));
+        click(composer->closeButton());
+        ASSERT_TRUE(
+            waitUntil([this] { return routesNamed(QStringLiteral("QuestionGenerate")) == 0; }));
+    }
+}
+
 // A student's answer card at each width: inside the video and the window, its countdown whole,
 // "Submit" whole and in reach, and in the reveal "Correct answer is" and the answers whole.
 TEST_F(ClassScreenTest, TheAnswerCardFitsTheVideoWithItsCountdownAndSubmitAtEveryWidth)
@@ -1919,6 +1976,80 @@ TEST_F(ClassScreenTest, TheAnswerCardFitsTheVideoWithItsCountdownAndSubmitAtEver
         window->resize(width);
         test::settleEvents();
         fits(true);
+    }
+}
+
+// The scroll area the whole page scrolls in, where the class stacks.
+QAbstractScrollArea* pageScrollOf(QWidget* widget)
+{
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    return nullptr;
+}
+
+TEST_F(ClassScreenTest, AfterSubmitTheAnswerCardStaysInViewWithTheFocusOnIt)
+{
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(enter());
+    auto* polls = qobject_cast<PollViewWidget*>(screen()->videoView()->answerCardLayer()->card());
+    ASSERT_TRUE(polls);
+    struct Case {
+        int width;
+        bool byKeyboard;
+    };
+    int asked = 0;
+    for (const Case c : {Case{600, false}, Case{600, true}, Case{420, false}, Case{420, true}}) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.byKeyboard ? " keyboard" : " mouse"));
+        window->resize(c.width);
+        const std::string id = "q-" + std::to_string(++asked);
+        ASSERT_TRUE(peer.emitToAll(QStringLiteral("question_sent_from_server"),
+                                   Json::array({Json{{"data", mcqQuestion(id)}}})));
+        ASSERT_TRUE(waitUntil([polls, &id] {
+            return polls->card() && polls->card()->question()->questionId.toStdString() == id;
+        }));
+        time().advance(0ms); // its first frame
+        test::settleEvents();
+        LiveQuestionAnswer* card = polls->card();
+        QAbstractScrollArea* page = pageScrollOf(card);
+        ASSERT_TRUE(page) << "the class does not scroll as one page here";
+        test::clickRow(card->optionControl(), QStringLiteral("B"));
+        QPushButton* submit = card->submitButton();
+        ASSERT_TRUE(test::reachable(submit));
+        const int scrolled = page->verticalScrollBar()->value();
+        const QRect before = test::placeIn(card, page->viewport());
+        const std::size_t sent = peer.received("answer_sent_to_server").size();
+        if (c.byKeyboard) {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != submit; ++i)
+                ASSERT_TRUE(test::pressKey(Qt::Key_Tab));
+            ASSERT_EQ(QApplication::focusWidget(), submit) << "Tab does not reach Submit";
+            ASSERT_TRUE(test::pressKey(Qt::Key_Space));
+        } else {
+            ASSERT_TRUE(test::click(submit));
+        }
+        ASSERT_TRUE(
+            waitUntil([&] { return peer.received("answer_sent_to_server").size() == sent + 1; }));
+        test::settleEvents();
+
+        const auto stays = [&] {
+            EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
+            EXPECT_EQ(test::placeIn(card, page->viewport()), before);
+            EXPECT_TRUE(test::liesWithin(card, page->viewport()));
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused && (focused == card || card->isAncestorOf(focused)))
+                << (focused ? focused->metaObject()->className() : "nothing") << " has the focus";
+        };
+        EXPECT_EQ(card->messageText(), QStringLiteral("Answer will display after poll ends."));
+        stays();
+        time().advance(31s); // the reveal
+        test::settleEvents();
+        ASSERT_TRUE(card->state().reveal);
+        stays();
+        // The question goes; the page stays where it was for the next one.
+        time().advance(6s);
+        ASSERT_TRUE(waitUntil([polls] { return polls->card() == nullptr; }));
+        test::settleEvents();
+        EXPECT_EQ(page->verticalScrollBar()->value(), scrolled);
     }
 }
 

@@ -291,21 +291,23 @@ TEST_F(LiveVideoTest, ThePlaybackPageItselfCannotTakeTheWindowToAnotherHost)
     EXPECT_TRUE(
         console.contains(QStringLiteral("Blocking navigation to https://evil.example/login")));
     EXPECT_FALSE(console.contains(QStringLiteral("u=1")));
-    // The player says why in the page's place, not showing it as if it had gone on.
+    // The page stays where it was; a bar above it says, in plain words, where the link led.
     test::settleEvents();
     WebviewMacOs* shown = view->videoPlayer()->webView();
     ASSERT_NE(shown, nullptr);
-    ASSERT_NE(shown->refusalNotice(), nullptr);
-    EXPECT_TRUE(shown->refusalNotice()->isVisible());
-    EXPECT_FALSE(page->widget()->isVisible());
+    ASSERT_NE(shown->refusalBar(), nullptr);
+    EXPECT_TRUE(shown->refusalBar()->isVisible());
+    EXPECT_TRUE(page->widget()->isVisible());
     EXPECT_EQ(shown->refusalNotice()->text(),
-              QStringLiteral("Playback page refused: host play.example on port 8443 over https is "
-                             "not a playback host"));
-    // A new status loads the page again, and shows it.
+              QStringLiteral("The link to play.example:8443 was not opened: it leads away from "
+                             "this page's site."));
+    EXPECT_EQ(shown->refusalNotice()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(page->loads.size(), 1u);
+    // A new status loads the page again, without the bar.
     status("Not Started"); // the class's first report: what the page was loaded under
     status("Streaming");
     EXPECT_EQ(page->loads.size(), 2u);
-    EXPECT_FALSE(shown->refusalNotice()->isVisible());
+    EXPECT_FALSE(shown->refusalBar()->isVisible());
     EXPECT_TRUE(page->widget()->isVisible());
 }
 

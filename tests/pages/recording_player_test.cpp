@@ -1,4 +1,6 @@
 #include "app/main_scaffold.h"
+#include "app/navbar.h"
+#include "app/navbar_mobile.h"
 #include "navigation/page_moves.h"
 #include "pages/common/livestream/widget/agenda_bullet_row.h"
 #include "pages/common/livestream/widget/preview_video.h"
@@ -27,6 +29,7 @@
 #include "widget/heading/ulvo_heading.h"
 #include "widget/popups/pdfviewer/pdf_file_dialog.h"
 #include "widget/popups/pdfviewer/pdfviewcontrol.h"
+#include "widget/popups/studentSuggestion/student_suggestion.h"
 #include "widget/popups/uploadClassFile/upload_class_file.h"
 #include "widget/style/elided_label.h"
 
@@ -645,6 +648,52 @@ TEST_F(RecordingPages, LeavingALiveRoomEmptiesAnOpenPage)
     EXPECT_TRUE(details->agenda()->showsNoData());
     EXPECT_FALSE(details->noFilesText()->isHidden());
     EXPECT_EQ(details->recordingTiles()->tileCount(), 0);
+}
+
+// The bulb of the narrow bar, as the wide bar's "Suggestion", opens its dialog over the
+// recording and leaves it playing.
+TEST_F(RecordingPages, TheSuggestionDialogOfEitherBarLeavesThePlayingRecordingAsItWas)
+{
+    backend.on("GET", kLivePath, CannedReply::json(liveRecord(recordings({"tp-1", "tp-2"}))));
+    backend.on("POST", playbackPath("tp-1"),
+               CannedReply::json(recordedPlayback("https://play.example/1")));
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window->resize(width);
+        const std::size_t plays = requestsTo(playbackPath("tp-1")).size();
+        auto* page = open(new RecordingPlayerDesktopScreen(QStringLiteral("5")));
+        // Its own answers in: the slice may hold the address an earlier page asked for.
+        ASSERT_TRUE(waitUntil([&] {
+            return requestsTo(playbackPath("tp-1")).size() == plays + 1 &&
+                   page->player()->webView() != nullptr;
+        }));
+        settleEvents();
+        WebviewMacOs* playing = page->player()->webView();
+        const std::size_t asked = backend.requests().size();
+
+        auto* frame = qobject_cast<MainScaffold*>(window->navigator()->topContent());
+        ASSERT_TRUE(frame);
+        QAbstractButton* bulb = nullptr;
+        if (auto* wide = frame->findChild<Navbar*>())
+            bulb = wide->entry(QStringLiteral("Suggestion"));
+        else if (auto* bottom = frame->findChild<NavbarMobile*>())
+            bulb = bottom->entry(QStringLiteral("StudentSuggestion"));
+        ASSERT_TRUE(bulb);
+        ASSERT_TRUE(test::click(bulb));
+        auto* dialog = window->window.findChild<StudentSuggestion*>();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(test::click(dialog->closeButton()));
+        settleEvents();
+
+        EXPECT_EQ(topPage<RecordingPlayerDesktopScreen>(), page);
+        EXPECT_EQ(page->player()->webView(), playing);
+        EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
+        EXPECT_EQ(page->details()->topicLabel()->text(), QStringLiteral("Motion in a plane"));
+        EXPECT_EQ(page->details()->recordingTiles()->tileCount(), 1);
+        EXPECT_EQ(backend.requests().size(), asked) << "nothing is asked again";
+        EXPECT_EQ(webViews().last()->loads,
+                  std::vector<QUrl>{QUrl(QStringLiteral("https://play.example/1"))});
+    }
 }
 
 TEST(RecordedPlayerBox, MakesTheViewOnAnAddressKeepsItWhileItChangesAndDropsItWhenItEmpties)

@@ -1,6 +1,7 @@
 // The real web view on pages of a local server. Each test here starts the web engine once (2 to
 // 3 s), so there are few of them; screens test against the fake layer.
 #include "base/build_settings.h"
+#include "pages/common/recordingplayer/tpStream_recorded_player.h"
 #include "pages/common/recordingplayer/webview_macos.h"
 #include "platform/ui/platform_module.h"
 #include "platform/ui/web_view.h"
@@ -203,6 +204,45 @@ TEST_F(RealWebView, AnHttpErrorKeepsTheViewAndNeitherSecretsNorFileLinksGetThrou
             << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("URL change to file:"))) << line.toStdString();
     }
+}
+
+// A recording's player page with a link to another host (its logo, a help page), clicked: the
+// page stays playing where it was, and the bar above it names the host it led to.
+TEST_F(RealWebView, ARecordingsLinkToAnotherHostLeavesThePageAndABarNamesTheHost)
+{
+    BuildSettings settings = BuildSettings::current();
+    settings.videoBaseUrl = base();
+    settings.playbackHosts.clear();
+    BuildSettings::setCurrent(settings); // the fixture puts its own back afterwards
+    const std::string away = "http://localhost:" + std::to_string(backend.port()) + "/help";
+    backend.on("GET", "/play/rec",
+               html("<a id=logo href='" + away +
+                    "'>Player</a><script>"
+                    "document.getElementById('logo').click();"
+                    "setTimeout(() => fetch('/still-here?at=' + "
+                    "encodeURIComponent(location.pathname)), 600);"
+                    "</script>"));
+    backend.on("GET", "/still-here", CannedReply::json({}));
+    backend.on("GET", "/help", html("help"));
+
+    auto* player = new TPStreamRecordedPlayer(base() + QStringLiteral("/play/rec"), &window);
+    player->resize(window.size());
+    player->show();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/still-here") == 1; }, 20000))
+        << "the player's page did not stay";
+    EXPECT_EQ(backend.lastRequest("/still-here").query.find("at")->second, "/play/rec");
+    EXPECT_EQ(requestsTo("/help"), 0);
+    WebviewMacOs* view = player->webView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return view->refusalBar() && view->refusalBar()->isVisible(); }));
+    EXPECT_EQ(view->refusalNotice()->text(),
+              QStringLiteral("The link to localhost:%1 was not opened: it leads away from this "
+                             "page's site.")
+                  .arg(backend.port()));
+    // Beside the page, which still shows under it.
+    for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(child->isVisible()) << child->metaObject()->className();
+    delete player;
 }
 
 } // namespace

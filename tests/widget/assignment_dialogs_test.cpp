@@ -1,6 +1,7 @@
 #include "upload_dialogs_fixture.h"
 
 #include "base/ui/base.h"
+#include "support/user_actions.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
 #include "widget/inputField/previous_file_list.h"
@@ -288,6 +289,27 @@ TEST_F(AssignmentDialogs, AnEditedTopicThatNoListHoldsIsReportedAtTheTopic)
     ASSERT_TRUE(idle());
     ASSERT_EQ(requestsTo(kUpdate).size(), 1u);
     EXPECT_EQ(partText(requestsTo(kUpdate)[0], "topic"), R"({"value":"1","label":"KINEMATICS "})");
+}
+
+TEST_F(AssignmentDialogs, AFileWithNothingInItIsRefusedBeforeAnythingIsSent)
+{
+    backend().on("POST", kCreate, CannedReply{201, "text/plain", "created", {}});
+    openCreate();
+    ASSERT_TRUE(choose(dialog->subjectField(), QStringLiteral("PHYSICS")));
+    ASSERT_TRUE(choose(dialog->topicField(), QStringLiteral("ALTERNATING CURRENT ")));
+    ASSERT_TRUE(test::click(dialog->descriptionField()->textEdit()));
+    ASSERT_TRUE(test::typeText(QStringLiteral("Chapter 4")));
+    ASSERT_TRUE(pick({file(QStringLiteral("q.pdf")), file(QStringLiteral("blank.pdf"), {})}));
+    const auto before = backend().requestCount();
+    press();
+    ASSERT_TRUE(idle());
+    settleEvents();
+    EXPECT_EQ(lastToast(),
+              QStringLiteral("error: The file blank.pdf is empty: there is nothing in it to send"));
+    EXPECT_EQ(backend().requestCount(), before) << "nothing was sent";
+    EXPECT_EQ(created, 0);
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_FALSE(dialog->mainButton()->isLoading());
 }
 
 TEST_F(AssignmentDialogs, EveryOutcomeOfCreateAndUpdate)

@@ -1,6 +1,9 @@
 #include "upload_dialogs_fixture.h"
 
 #include "base/ui/base.h"
+#include "support/layout_checks.h"
+#include "support/user_actions.h"
+#include "utils/ui/toaster.h"
 #include "widget/button/progress_button.h"
 #include "widget/inputField/picked_file.h"
 #include "widget/popups/assignmentDelete/delete_assignment.h"
@@ -90,6 +93,34 @@ TEST_F(ClassFileDialog, OneFilePerPickGoesToTheClassAsGiven)
     EXPECT_EQ(done, 1);
     EXPECT_EQ(lastToast(), QStringLiteral("success: File upload successfully"));
     EXPECT_TRUE(onlyThePage());
+}
+
+// At every width the error notice stands clear of the dialog's close icon, which stays whole.
+TEST_F(ClassFileDialog, AnErrorNoticeLeavesTheCloseIconInSight)
+{
+    backend().on("POST", kSoloUpload, CannedReply::json({{"error", "Too large"}}, 413));
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        win.w.resize(width);
+        signInWithToken(QStringLiteral("tok-7"));
+        open();
+        store->dispatch(uc::UpdateLiveClassPickedFiles{{{file(QStringLiteral("n.pdf")), "n.pdf"}}});
+        store->dispatch(uc::UpdateLiveClassPickedFilesName{{QStringLiteral("n.pdf")}});
+        ASSERT_TRUE(upload());
+        settleEvents();
+        ASSERT_EQ(lastToast(), QStringLiteral("error: Too large"));
+        QWidget* window = &win.w.window;
+        const QRect close = test::placeIn(dialog->closeButton(), window);
+        for (QLabel* toast : ToastHost::of(window)->visibleToasts()) {
+            EXPECT_FALSE(test::placeIn(toast, window).intersects(close));
+            EXPECT_TRUE(test::liesWithin(toast, window));
+        }
+        EXPECT_TRUE(test::reachable(dialog->closeButton()));
+        ASSERT_TRUE(test::click(dialog->closeButton()));
+        EXPECT_FALSE(dialogOpen());
+        win.clock.as<ManualTimerSource>().advance(std::chrono::seconds(3)); // the notice goes
+        settleEvents();
+    }
 }
 
 TEST_F(ClassFileDialog, EveryOutcomeAsTheDialogReportsIt)

@@ -103,6 +103,20 @@ protected:
         EXPECT_EQ(topPage(), QStringLiteral("CalendarScreen"));
         EXPECT_EQ(store->state().navbarAppState.selectedButton, QStringLiteral("Calendar"));
     }
+    void suggestionKeepsTheClass(int width, const QString& key)
+    {
+        joinAt(width);
+        pressEntry(key);
+        test::settleEvents();
+        ASSERT_TRUE(barrier());
+        EXPECT_TRUE(peer.received("leave_room").empty());
+        EXPECT_EQ(peerDisconnects(), 0);
+        EXPECT_FALSE(store->state().peersWidgetAppState.allPeers.empty());
+        EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
+        ASSERT_EQ(dialogs().size(), 1u);
+        EXPECT_TRUE(hasSuggestionDialog());
+        EXPECT_EQ(store->state().navbarAppState.selectedButton, key);
+    }
 };
 
 TEST_F(NavbarLiveClass, AWidePageEntryLeavesTheClassAndItsPageStaysOnTop)
@@ -117,33 +131,13 @@ TEST_F(NavbarLiveClass, ANarrowPageEntryLeavesTheClassAndItsPageStaysOnTop)
 
 TEST_F(NavbarLiveClass, WideSuggestionKeepsTheClassUnderItsDialog)
 {
-    joinAt(1000);
-    pressEntry(QStringLiteral("Suggestion"));
-    test::settleEvents();
-    ASSERT_TRUE(barrier());
-    EXPECT_TRUE(peer.received("leave_room").empty());
-    EXPECT_EQ(peerDisconnects(), 0);
-    EXPECT_FALSE(store->state().peersWidgetAppState.allPeers.empty());
-    EXPECT_EQ(topPage(), QStringLiteral("LiveClassDesktopScreen"));
-    ASSERT_EQ(dialogs().size(), 1u);
-    EXPECT_TRUE(hasSuggestionDialog());
-    EXPECT_EQ(store->state().navbarAppState.selectedButton, QStringLiteral("Suggestion"));
+    suggestionKeepsTheClass(1000, QStringLiteral("Suggestion"));
 }
 
-TEST_F(NavbarLiveClass, NarrowSuggestionLeavesTheClassAndOpensOverTheHomePage)
+// As the wide bar's: the dialog leaves the page under it as it is.
+TEST_F(NavbarLiveClass, NarrowSuggestionKeepsTheClassUnderItsDialog)
 {
-    joinAt(500);
-    pressEntry(QStringLiteral("StudentSuggestion"));
-    EXPECT_EQ(pages(), 1u);
-    EXPECT_EQ(topPage(), QStringLiteral("HomeScreen"));
-    ASSERT_EQ(dialogs().size(), 1u);
-    EXPECT_TRUE(hasSuggestionDialog());
-    EXPECT_TRUE(store->state().peersWidgetAppState.allPeers.empty());
-    waitForTheLeave();
-    EXPECT_EQ(pages(), 1u);
-    EXPECT_EQ(topPage(), QStringLiteral("HomeScreen"));
-    EXPECT_TRUE(hasSuggestionDialog());
-    EXPECT_EQ(store->state().navbarAppState.selectedButton, QStringLiteral("StudentSuggestion"));
+    suggestionKeepsTheClass(500, QStringLiteral("StudentSuggestion"));
 }
 
 TEST_F(NavbarLiveClass, OnlyAPressThatLeavesAClassWithoutAConnectionSaysSoOnTheConsole)

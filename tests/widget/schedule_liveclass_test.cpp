@@ -6,6 +6,7 @@
 #include "support/console_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_file_chooser.h"
+#include "support/layout_checks.h"
 #include "support/qt_printers.h"
 #include "support/socket_peer.h"
 #include "support/user_actions.h"
@@ -785,6 +786,26 @@ TEST_F(ScheduleForm, ASecondPickReplacesTheFirstAndRemovingANameRemovesEveryFile
     ASSERT_EQ(state().pickedFiles.size(), 1u);
     EXPECT_EQ(state().pickedFiles[0].name, QStringLiteral("c.pdf"));
     EXPECT_EQ(form->pickedFiles()->rowCount(), 1);
+}
+
+// A picked file is named in the field and its row brought into the form's view, at every width.
+TEST_F(ScheduleForm, APickedFileShowsInTheFieldAndItsRowInView)
+{
+    for (int width : {1280, 600, 420}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 800);
+        open();
+        QScrollArea* content = form->content();
+        chooserFake().answerPick({file(QStringLiteral("forces.pdf"), "1")});
+        ASSERT_TRUE(test::click(form->pickedFiles()->selectButton()));
+        ASSERT_TRUE(waitUntil([this] { return form->pickedFiles()->rowCount() == 1; }));
+        test::settleEvents();
+        EXPECT_EQ(form->pickedFiles()->field()->text(), QStringLiteral("forces.pdf"));
+        EXPECT_TRUE(test::liesWithin(form->pickedFiles()->nameLabel(0), content->viewport()));
+        EXPECT_TRUE(test::textNotCut(form->pickedFiles()->nameLabel(0)));
+        nav->removeRoute(formRoute);
+        test::settleEvents();
+    }
 }
 
 // The day and the times a user picked show whole, as picked, at every width.

@@ -284,6 +284,25 @@ TEST_F(SoloForm, TheNumberIsTheAnswerPlusOneAndTheTopicsComeOnlyWithA201)
     EXPECT_TRUE(win.toasts().isEmpty());
 }
 
+// Physics chosen before the topics have come: the choice stays closed until they are in.
+TEST_F(SoloForm, TheTopicChoiceOpensOnlyOnceTheTopicsHaveCome)
+{
+    const auto held = win.backend.hold("POST", kAllTopics);
+    open();
+    ASSERT_TRUE(held->waitForArrivals(1));
+    ASSERT_TRUE(waitUntil([this] { return state().lectureNo == QStringLiteral("42"); }));
+    choose(form->subjectField(), kSoloPhysicsSubject);
+    EXPECT_EQ(state().selectedSubject, kSoloPhysicsSubject);
+    EXPECT_FALSE(form->topicField()->comboBox()->isEnabled()) << "a click would open nothing";
+    held->release(0, CannedReply::json(
+                         {{"status", true}, {"result", topicRows({{"1", "KINEMATICS "}})}}, 201));
+    ASSERT_TRUE(waitUntil([this] { return state().allTopics.size() == 1; }));
+    settleEvents();
+    EXPECT_TRUE(form->topicField()->comboBox()->isEnabled());
+    choose(form->topicField(), QStringLiteral("KINEMATICS "));
+    EXPECT_EQ(state().selectedTopic, QStringLiteral("KINEMATICS "));
+}
+
 TEST_F(SoloForm, ChecksStopAtTheFirstEmptyFieldAndOnlyPhysicsHasTopics)
 {
     open();

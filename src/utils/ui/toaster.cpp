@@ -151,7 +151,16 @@ void ToastHost::place()
     }
     const QWidget* window = parentWidget();
     adjustSize();
-    move(std::max(0, window->width() - width() - kMargin), kMargin);
+    QRect at(std::max(0, window->width() - width() - kMargin), kMargin, width(), height());
+    // Below a control that a notice must not hide (a dialog's close icon at the window's top).
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->property(kKeepClearOfToasts).toBool() || !control->isVisible())
+            continue;
+        const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (shown.intersects(at))
+            at.moveTop(shown.bottom() + 1 + kMargin / 2);
+    }
+    move(at.topLeft());
     show();
     raise();
 }

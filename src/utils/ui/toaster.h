@@ -18,6 +18,10 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+// A widget with this property set to true is never covered by the notices: they stand below it
+// where they would meet (a dialog's close icon at the window's top right).
+inline constexpr char kKeepClearOfToasts[] = "keepClearOfToasts";
+
 // The application-wide host of transient notices: a column at the window's top right, above
 // every screen. Each notice closes by itself 3 seconds after its own appearance.
 class ToastHost : public QWidget {

@@ -64,6 +64,7 @@ void ListStateView::follow(const LoadGeneration& loads, std::function<void()> as
     disconnect(m_following);
     disconnect(m_followingAwaits);
     m_askAgain = std::move(askAgain);
+    m_loads = &loads;
     m_following = connect(&loads, &LoadGeneration::stateChanged, this, [this, generation = &loads] {
         m_failed->setText(failureText(*generation));
         setState(generation->state());
@@ -92,7 +93,8 @@ void ListStateView::showAwaiting(bool awaiting)
 
 void ListStateView::askAgainAfterAFailure()
 {
-    if (m_state == LoadState::Failed && m_askAgain)
+    // A list that got its answer (a missing list, a server error) would get the same one.
+    if (m_state == LoadState::Failed && m_askAgain && m_loads && m_loads->failedWithoutAnswer())
         m_askAgain();
 }
 

@@ -18,8 +18,9 @@ class CircularProgress;
 // current request has no answer yet, one line when it failed, else the list itself (which says
 // "No items" on its own when the answer was empty). A list that stays on show while it is asked
 // for again (another page of it) has a small indicator over it until the answer. A view that
-// follows no load shows the list. A failed list that can be asked for again is, once the
-// backend answers again after an outage (BackendReach) or when the view is shown again.
+// follows no load shows the list. A list that failed without an answer from its server, and that
+// can be asked for again, is once the backend answers again after an outage (BackendReach) or
+// when the view is shown again.
 class ListStateView : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +72,7 @@ private:
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_followingAwaits;
     std::function<void()> m_askAgain;
+    QPointer<const LoadGeneration> m_loads;
     LoadState m_state = LoadState::Loaded;
     bool m_shownBefore = false;
 };

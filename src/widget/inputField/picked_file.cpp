@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -129,6 +131,24 @@ void PickedFile::buildRows()
     m_list->setVisible(!m_rows.empty());
     m_list->adjustSize();
     updateGeometry();
+    // The field says what is picked; the rows are brought into the form's view once laid out.
+    m_field->setText(m_names.join(QStringLiteral(", ")));
+    m_field->setCursorPosition(0);
+    if (m_rows.empty())
+        return;
+    QPointer<QWidget> list(m_list);
+    QMetaObject::invokeMethod(
+        this,
+        [list] {
+            if (!list || !list->isVisible())
+                return;
+            for (QWidget* w = list->parentWidget(); w; w = w->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                    area->ensureWidgetVisible(list, 0, 0);
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace ulvo

@@ -1,6 +1,7 @@
 #include "widget/popups/dialog_parts.h"
 
 #include "utils/ui/extensions.h"
+#include "utils/ui/toaster.h"
 #include "widget/style/shared_icon.h"
 #include "widget/style/ulvo_style.h"
 
@@ -66,6 +67,7 @@ QToolButton* closeIcon(QWidget* parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(QStringLiteral("Close"));
     button->setFocusPolicy(Qt::StrongFocus);
+    button->setProperty(kKeepClearOfToasts, true);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     return button;
 }

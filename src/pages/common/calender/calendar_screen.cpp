@@ -68,7 +68,7 @@ void CalendarScreen::arrange()
         row->addGap(kGap);
     }
     row->addWidget(m_calendar, kCalendarFlex);
-    const int padding = wide ? kWidePadding : 0;
+    const int padding = wide ? kWidePadding : kNarrowPadding;
     m_body->setContentsMargins(padding, padding, padding, padding);
     if (m_panel)
         m_panel->show(); // shown now, so it loads now

@@ -23,6 +23,8 @@ public:
     static constexpr int kGap = 17;
     static constexpr int kCalendarFlex = 9;
     static constexpr int kWidePadding = 16;
+    // Narrow, the buttons and the month's arrows keep off the window's edge.
+    static constexpr int kNarrowPadding = 12;
 
     explicit CalendarScreen(QWidget* parent = nullptr);
 

@@ -35,7 +35,7 @@ constexpr int kScrollMs = 200;
 constexpr int kEmojiOnlyPixels = 28;
 constexpr int kIconSide = 24;
 constexpr int kIconGap = 10;
-constexpr int kNameWidth = 100;
+constexpr int kNameWidth = 100; // the least room for a name; it takes what the card has
 constexpr int kHeadWidth = kIconSide + kIconGap + kNameWidth;
 constexpr int kHeadGap = 2;
 
@@ -135,9 +135,10 @@ QRect LiveChatCard::iconRect() const
 void LiveChatCard::place()
 {
     const int nameHeight = m_name->sizeHint().height();
-    m_name->setGeometry(QStyle::visualRect(
-        layoutDirection(), rect(),
-        QRect(kIconSide + kIconGap, (headHeight() - nameHeight) / 2, kNameWidth, nameHeight)));
+    m_name->setGeometry(
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(kIconSide + kIconGap, (headHeight() - nameHeight) / 2,
+                                 std::max(0, width() - kIconSide - kIconGap), nameHeight)));
     const int top = messageTop();
     m_message->setGeometry(0, top, width(), std::max(0, height() - top));
 }

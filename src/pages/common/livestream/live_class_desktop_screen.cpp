@@ -137,6 +137,10 @@ void LiveClassDesktopScreen::build()
     } else {
         m_left = new LiveChatSectionWidget(m_body);
         m_sidebar = new PeerListWidget(m_body);
+        connect(m_sidebar, &PeerListWidget::expandedChanged, this, [this] {
+            if (m_stacked)
+                arrange();
+        });
     }
     arrange();
 }
@@ -152,7 +156,7 @@ void LiveClassDesktopScreen::arrange()
         m_grid->setColumnStretch(c, 0);
         m_grid->setColumnMinimumWidth(c, 0);
     }
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 5; ++r) {
         m_grid->setRowStretch(r, 0);
         m_grid->setRowMinimumHeight(r, 0);
     }
@@ -181,10 +185,19 @@ void LiveClassDesktopScreen::arrange()
         m_video->setFixedHeight(kStackedVideoHeight);
         m_grid->addWidget(m_video, 0, 0, 1, 5);
         m_grid->setRowMinimumHeight(1, 16);
-        m_grid->addWidget(m_left, 2, 0, 1, 3);
-        m_grid->addWidget(m_sidebar, 2, 4);
+        if (m_sidebar->isExpanded()) {
+            // The full list beside the chat would leave its field a few letters wide: it goes
+            // under the chat, which keeps the width.
+            m_grid->addWidget(m_left, 2, 0, 1, 5);
+            m_grid->setRowMinimumHeight(3, 16);
+            m_grid->addWidget(m_sidebar, 4, 0, 1, 5, Qt::AlignLeft);
+            m_grid->setRowMinimumHeight(4, kStackedPanelsHeight);
+        } else {
+            m_grid->addWidget(m_left, 2, 0, 1, 3);
+            m_grid->addWidget(m_sidebar, 2, 4);
+            m_grid->setColumnMinimumWidth(3, 20);
+        }
         m_grid->setColumnStretch(0, 1);
-        m_grid->setColumnMinimumWidth(3, 20);
         m_grid->setRowMinimumHeight(2, kStackedPanelsHeight);
     }
     for (QWidget* region : {static_cast<QWidget*>(m_left), static_cast<QWidget*>(m_sidebar)}) {

@@ -10,6 +10,7 @@
 #include "widget/popups/dialog_parts.h"
 #include "widget/style/ulvo_style.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -306,19 +307,31 @@ QString LiveQuestionAnswer::messageText() const
 
 void LiveQuestionAnswer::render()
 {
+    // A focused control that goes (Submit, the options) would hand the focus on down the page,
+    // which then scrolls there, away from the card: the focus stays on the card, on the text
+    // that takes the control's place.
+    QLabel* focusTarget =
+        m_state.reveal ? m_revealAnswers : (m_state.submitted ? m_submittedText : nullptr);
+    const QWidget* focused = QApplication::focusWidget();
+    const bool movesFocus = focusTarget && focused && focused != focusTarget &&
+                            (focused == this || isAncestorOf(focused));
+    if (movesFocus)
+        setFocus(Qt::OtherFocusReason);
     const QString time = timeText();
     if (m_state.reveal) {
         m_phases->setCurrentIndex(1);
         if (m_revealTime->text() != time)
             m_revealTime->setText(time);
-        return;
+    } else {
+        m_phases->setCurrentIndex(0);
+        if (m_answerTime->text() != time)
+            m_answerTime->setText(time);
+        m_submittedText->setVisible(m_state.submitted);
+        m_answerInput->setVisible(!m_state.submitted);
+        m_submit->setVisible(!m_state.submitted);
     }
-    m_phases->setCurrentIndex(0);
-    if (m_answerTime->text() != time)
-        m_answerTime->setText(time);
-    m_submittedText->setVisible(m_state.submitted);
-    m_answerInput->setVisible(!m_state.submitted);
-    m_submit->setVisible(!m_state.submitted);
+    if (movesFocus)
+        focusTarget->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace ulvo

@@ -70,6 +70,9 @@ public:
     ULVOHeading* heading() const;
 
     QSize sizeHint() const override;
+    // Its size does not follow its texts' lines: the card keeps its place when "Submit" gives
+    // way to a line of text and in the reveal.
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -37,6 +37,7 @@ void PeerListWidget::toggleSidebar()
     m_animation->setStartValue(width());
     m_animation->setEndValue(m_expanded ? kExpandedWidth : kCollapsedWidth);
     m_animation->start();
+    emit expandedChanged();
 }
 
 void PeerListWidget::mousePressEvent(QMouseEvent* event)

@@ -32,6 +32,9 @@ public:
     int stripWidth() const { return width(); }
     void setStripWidth(int width) { setFixedWidth(width); }
 
+signals:
+    void expandedChanged();
+
 protected:
     void attach(const std::shared_ptr<AppStore>& store) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "pages/common/livestream/live_question_answer.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -62,6 +63,10 @@ void PollViewWidget::removeCard()
     // The card may be the one whose countdown led here: it goes once that has returned.
     LiveQuestionAnswer* card = m_card;
     m_card = nullptr;
+    // The focus on the card stays here, over the video, rather than going on down the page.
+    if (const QWidget* focused = QApplication::focusWidget();
+        focused && (focused == card || card->isAncestorOf(focused)))
+        setFocus(Qt::OtherFocusReason);
     m_layout->removeWidget(card);
     card->hide();
     card->deleteLater();

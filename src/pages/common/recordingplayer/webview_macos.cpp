@@ -4,10 +4,16 @@
 #include "base/logging.h"
 #include "platform/platform.h"
 
+#include "widget/popups/dialog_parts.h"
+#include "widget/style/ulvo_style.h"
+
 #include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ulvo {
 
@@ -19,25 +25,33 @@ bool isWebAddress(const QUrl& url)
            !url.host().isEmpty();
 }
 
+// The engine's code for a redirect to an address it will not follow (another scheme).
+constexpr int kUnsafeRedirect = -311;
+
 void console(const QString& line)
 {
     qCInfo(lcWeb).noquote() << line;
 }
 
 WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule,
-                                      std::function<void(const QString&)> onRefused)
+                                      std::function<void(const QUrl&)> onRefused)
 {
     WebNavigationDelegate d;
     d.onNavigationRequest = [mainFrameRule, onRefused](const WebNavigationRequest& request) {
         NavigationDecision decision =
             webviewNavigationDecision(request.url.toString(QUrl::FullyEncoded), request.isMainFrame,
                                       BuildSettings::current().webviewBlockedPrefix);
-        if (decision == NavigationDecision::navigate && request.isMainFrame && mainFrameRule) {
-            const QString refusal = mainFrameRule(request.url);
-            if (!refusal.isEmpty()) {
-                console(refusal);
-                onRefused(refusal);
-                decision = NavigationDecision::prevent;
+        if (request.isMainFrame && mainFrameRule) {
+            if (decision == NavigationDecision::navigate) {
+                const QString refusal = mainFrameRule(request.url);
+                if (!refusal.isEmpty()) {
+                    console(refusal);
+                    onRefused(request.url);
+                    decision = NavigationDecision::prevent;
+                }
+            } else if (!isWebAddress(request.url)) {
+                // Off the web (a file, another scheme): refused as a move to another host is.
+                onRefused(request.url);
             }
         }
         console((decision == NavigationDecision::prevent
@@ -52,7 +66,11 @@ WebNavigationDelegate consoleDelegate(MainFrameRule mainFrameRule,
     d.onPageFinished = [](const QUrl& url) {
         console(QStringLiteral("Page finished loading: ") + webviewLoggedAddress(url));
     };
-    d.onWebResourceError = [](const WebResourceError& e) {
+    d.onWebResourceError = [mainFrameRule, onRefused](const WebResourceError& e) {
+        // A redirect off the web (to a file, say) is stopped by the engine before any request
+        // of ours sees it: refused as any other move out of the page.
+        if (e.isForMainFrame && mainFrameRule && e.errorCode == kUnsafeRedirect)
+            onRefused(QUrl());
         console(QStringLiteral("Page resource error:\n"
                                "  code: %1\n"
                                "  description: %2\n"
@@ -89,6 +107,20 @@ NavigationDecision webviewNavigationDecision(const QString& address, bool isMain
     return NavigationDecision::prevent;
 }
 
+QString webviewRefusedLinkText(const QUrl& url)
+{
+    if (url.scheme() == u"file")
+        return QStringLiteral("The link to a file on this computer was not opened: only web pages "
+                              "open here.");
+    QString host = url.host(QUrl::FullyDecoded);
+    if (host.isEmpty())
+        return QStringLiteral("The link was not opened: it does not lead to a web page.");
+    if (url.port() != -1)
+        host += QLatin1Char(':') + QString::number(url.port());
+    return QStringLiteral("The link to %1 was not opened: it leads away from this page's site.")
+        .arg(host);
+}
+
 QString webviewLoggedAddress(const QUrl& url)
 {
     if (url.scheme() == u"data")
@@ -107,22 +139,24 @@ WebviewMacOs::WebviewMacOs(QString url, QString reloadKey, QWidget* parent,
     setObjectName(QStringLiteral("WebviewMacOs"));
     m_controller->setJavaScriptEnabled(true);
     m_controller->setUserAgent(QStringLiteral("Safari"));
-    // The page stays where it was: it is not left standing as if it had gone on. Shown once the
-    // engine's decision is back, outside its call.
+    // The page stays where it was; the bar says why it did not go. Shown once the engine's
+    // decision is back, outside its call.
     QPointer<WebviewMacOs> self(this);
-    const auto onRefused = [self](const QString& refusal) {
+    const auto onRefused = [self](const QUrl& to) {
+        const QString text = webviewRefusedLinkText(to);
         QMetaObject::invokeMethod(
             self,
-            [self, refusal] {
+            [self, text] {
                 if (self)
-                    self->showRefusal(refusal);
+                    self->showRefusal(text);
             },
             Qt::QueuedConnection);
     };
     m_controller->setNavigationDelegate(consoleDelegate(std::move(mainFrameRule), onRefused));
-    m_stack = new QStackedLayout(this);
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_controller->widget());
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_controller->widget(), 1);
     load();
 }
 
@@ -138,25 +172,36 @@ void WebviewMacOs::update(QString url, QString reloadKey)
         load();
 }
 
-void WebviewMacOs::showRefusal(const QString& refusal)
+void WebviewMacOs::showRefusal(const QString& text)
 {
-    if (!m_notice) {
-        m_notice = new QLabel(this);
-        m_notice->setObjectName(QStringLiteral("WebviewRefusal"));
+    if (!m_bar) {
+        m_bar = new QFrame(this);
+        m_bar->setObjectName(QStringLiteral("WebviewRefusal"));
+        m_bar->setStyleSheet(QStringLiteral("#WebviewRefusal { background: #FFF4E5; "
+                                            "border-bottom: 1px solid #F0C080; }"));
+        auto* row = new QHBoxLayout(m_bar);
+        row->setContentsMargins(12, 6, 6, 6);
+        m_notice = new QLabel(m_bar);
         m_notice->setTextFormat(Qt::PlainText);
-        m_notice->setAlignment(Qt::AlignCenter);
         m_notice->setWordWrap(true);
-        m_notice->setMargin(16);
-        m_stack->addWidget(m_notice);
+        m_notice->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 13px;").arg(style::cssColor(style::kDarkGrey)));
+        row->addWidget(m_notice, 1);
+        QToolButton* close = dialog::closeIcon(m_bar);
+        close->setIconSize(QSize(18, 18));
+        connect(close, &QToolButton::clicked, m_bar, &QWidget::hide);
+        row->addWidget(close, 0, Qt::AlignTop);
+        m_column->insertWidget(0, m_bar);
     }
-    m_notice->setText(refusal);
-    m_stack->setCurrentWidget(m_notice);
+    m_notice->setText(text);
+    m_notice->setAccessibleName(text);
+    m_bar->show();
 }
 
 void WebviewMacOs::load()
 {
-    if (m_notice)
-        m_stack->setCurrentWidget(m_controller->widget());
+    if (m_bar)
+        m_bar->hide();
     const QUrl url(m_url, QUrl::StrictMode);
     if (!isWebAddress(url)) {
         console(QStringLiteral("Web view not loading an address that is not http(s): ") +

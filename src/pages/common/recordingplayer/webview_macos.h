@@ -11,7 +11,7 @@
 #include <utility>
 
 class QLabel;
-class QStackedLayout;
+class QVBoxLayout;
 
 namespace ulvo {
 
@@ -29,11 +29,16 @@ QString webviewLoggedAddress(const QUrl& url);
 // when it may.
 using MainFrameRule = std::function<QString(const QUrl&)>;
 
+// What the user reads when the page was kept from going to `url`: the host it led to, in plain
+// words.
+QString webviewRefusedLinkText(const QUrl& url);
+
 // The one embedded browser view: loads `url` when made, writes its page events to the console,
 // refuses the blocked prefix (the build setting webviewBlockedPrefix) and loads again only when
 // the reload key changes. An address that is not http(s) leaves the view empty. With a
-// `mainFrameRule` the page itself never goes (by link, script or redirect) where it refuses, and
-// the view then shows why in the page's place until it loads again.
+// `mainFrameRule` the page itself never goes (by link, script or redirect) where it refuses, nor
+// anywhere off the web; the page stays where it was and a bar above it says where the link led,
+// until it is closed or the view loads again.
 class WebviewMacOs : public QWidget {
 public:
     WebviewMacOs(QString url, QString reloadKey, QWidget* parent = nullptr,
@@ -50,17 +55,19 @@ public:
 
     const QString& url() const { return m_url; }
     const QString& reloadKey() const { return m_reloadKey; }
-    // What stands in the page's place after a refused move; null before any.
+    // The bar above the page after a refused move; null before any.
+    QWidget* refusalBar() const { return m_bar; }
     QLabel* refusalNotice() const { return m_notice; }
 
 private:
     void load();
-    void showRefusal(const QString& refusal);
+    void showRefusal(const QString& text);
 
     QString m_url;
     QString m_reloadKey;
     std::unique_ptr<WebViewController> m_controller; // made once, never replaced
-    QStackedLayout* m_stack = nullptr;
+    QVBoxLayout* m_column = nullptr;
+    QWidget* m_bar = nullptr;
     QLabel* m_notice = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "pages/common/upcomingclasses/upcoming_panel.h"
 
 #include "data/hardcoded/upcoming_classes.h"
+#include "navigation/navigator.h"
 #include "pages/common/upcomingclasses/ui/upcoming_class_thunks.h"
 #include "utils/userDetail/ui/getUserDetail.h"
 #include "widget/card/list_state_view.h"
@@ -48,10 +49,14 @@ UpcomingPanel::UpcomingPanel(QWidget* parent)
 
 std::function<void()> UpcomingPanel::refreshFunction()
 {
-    QPointer<UpcomingPanel> self(this);
-    return [self] {
-        if (self)
-            self->getUpcomingClass();
+    // A form opened here may outlive the panel and its page (the window turned narrow while it
+    // was open): the lists are the root store's, asked for again through the navigator, for
+    // whichever view of them stands now.
+    QPointer<QWidget> self(this);
+    QPointer<QWidget> navigator(Navigator::of(this));
+    return [self, navigator] {
+        if (QWidget* context = self ? self.data() : navigator.data())
+            baseDispatch<AppState>(context, getAllUpcomingClass(context));
     };
 }
 

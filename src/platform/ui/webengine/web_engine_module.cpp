@@ -91,6 +91,9 @@ public:
         , m_page(new GuardedPage(sharedProfile(), m_view.data()))
     {
         m_view->setPage(m_page);
+        // The engine's own error page shows the address it failed on, whole: a portal's moves
+        // carry the exam token, the name and the number in theirs.
+        m_page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         QObject::connect(m_page, &QWebEnginePage::loadingChanged, m_page,
                          [this](const QWebEngineLoadingInfo& info) { onLoading(info); });
         QObject::connect(m_page, &QWebEnginePage::urlChanged, m_page, [this](const QUrl& url) {

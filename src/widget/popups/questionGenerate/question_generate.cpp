@@ -95,7 +95,8 @@ QuestionGenerate::QuestionGenerate(QuestionSender sender)
     titleRow->addWidget(m_close);
     column->addLayout(titleRow);
 
-    QWidget* box = dialog::sizedBox(QSize(200, 350), this);
+    // Wide enough for the time field's hint to read whole inside its padding.
+    QWidget* box = dialog::sizedBox(QSize(280, 350), this);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(box);

@@ -138,7 +138,8 @@ QCoro::Task<> TimetableUpload::upload(QPointer<TimetableUpload> self,
     try {
         outcome = co_await uploadMultipart(std::move(form));
     } catch (const UnreadableFileError& e) {
-        qCWarning(lcUi).noquote() << "A picked file cannot be read:" << e.fileName();
+        qCWarning(lcUi).noquote() << QString::fromLatin1(e.what()) + QLatin1Char(':')
+                                  << e.fileName();
         failure = e.message();
     }
     if (self)

@@ -36,7 +36,8 @@ QCoro::Task<std::optional<UploadOutcome>> sendFormUpload(MultipartUpload upload,
     try {
         outcome = co_await uploadMultipart(std::move(upload));
     } catch (const UnreadableFileError& e) {
-        qCWarning(lcUi).noquote() << "A picked file cannot be read:" << e.fileName();
+        qCWarning(lcUi).noquote() << QString::fromLatin1(e.what()) + QLatin1Char(':')
+                                  << e.fileName();
         stopLoading();
         showToast(context.data(), e.message(), ToastKind::Error);
         co_return std::nullopt;

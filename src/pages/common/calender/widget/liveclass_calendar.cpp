@@ -7,6 +7,7 @@
 #include "widget/card/list_state_view.h"
 #include "widget/popups/timetableUpload/timetable_upload.h"
 #include "widget/popups/viewTimetable/view_timetable.h"
+#include "widget/style/circular_progress.h"
 #include "widget/style/panel_parts.h"
 #include "widget/style/ulvo_style.h"
 #include "widget/style/window_width.h"
@@ -205,6 +206,14 @@ void LiveclassCalendar::buildButtons(bool teacher)
     m_viewTimetable->setObjectName(QStringLiteral("viewTimeTable"));
     row->addWidget(m_viewTimetable);
     row->addStretch(1);
+    // The month's classes are on their way: their day badges come with them.
+    m_monthLoading = new CircularProgress(m_buttons, 24);
+    m_monthLoading->setObjectName(QStringLiteral("monthLoading"));
+    m_monthLoading->setAccessibleName(QStringLiteral("Loading"));
+    m_monthLoading->setVisible(m_loads.awaiting());
+    row->addWidget(m_monthLoading, 0, Qt::AlignVCenter);
+    connect(&m_loads, &LoadGeneration::awaitingChanged, m_monthLoading,
+            [this] { m_monthLoading->setVisible(m_loads.awaiting()); });
     connect(m_viewTimetable, &QPushButton::clicked, this, [this] { showViewTimetable(this); });
     new WindowWidthWatcher(this, [this] { sizeButtons(); });
     sizeButtons();

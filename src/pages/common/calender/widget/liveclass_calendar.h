@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace ulvo {
 
+class CircularProgress;
 class ListStateView;
 
 class MonthCalendarView;
@@ -60,6 +61,8 @@ public:
     QScrollArea* eventList() const { return m_list; }
     bool showsNoClasses() const;
     ListStateView* loadState() const { return m_loadState; }
+    // Turns while the month's classes load.
+    CircularProgress* monthLoading() const { return m_monthLoading; }
     // The cards under "Scheduled Event", in order; each has the labels title, classType and
     // classLevel (object names).
     QList<QWidget*> eventCards() const;
@@ -86,6 +89,7 @@ private:
     QScrollArea* m_list;
     QStackedLayout* m_stack = nullptr;
     ListStateView* m_loadState = nullptr;
+    CircularProgress* m_monthLoading = nullptr;
     QWidget* m_cards;
     QVBoxLayout* m_cardColumn;
     LoadGeneration m_loads;

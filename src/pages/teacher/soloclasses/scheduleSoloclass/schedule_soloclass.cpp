@@ -53,8 +53,9 @@ void ScheduleSoloClass::render(const ScheduleSoloclassAppState& s)
     }
     m_topic->setSelectedValue(s.selectedTopic);
     m_topic->setErrorText(s.selectedTopicError);
-    // A choice that cannot be made gets no callback, and so is shown disabled.
-    if (s.selectedSubject == kSoloPhysicsSubject)
+    // A choice that cannot be made gets no callback, and so is shown disabled: also until the
+    // topics have come, when a click would open an empty list.
+    if (s.selectedSubject == kSoloPhysicsSubject && !s.allTopics.empty())
         m_topic->setOnChange(
             [this](const QString& label) { dispatch(ss::UpdateSelectedTopic{label}); });
     else

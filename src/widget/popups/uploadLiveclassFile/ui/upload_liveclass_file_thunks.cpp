@@ -99,6 +99,10 @@ Thunk<AppState> uploadFilesToServer(QWidget* context, std::vector<PlatformFile> 
             // would refuse to send it anyway, with only a console line.
             const std::int64_t limit = liveMessageLimit();
             for (const PlatformFile& file : pickedFiles) {
+                if (const QFileInfo info(file.path); info.isFile() && info.size() == 0) {
+                    showToast(panel.data(), emptyFileMessage(file.name), ToastKind::Error);
+                    return;
+                }
                 if (limit > 0 && QFileInfo(file.path).size() > limit) {
                     showToast(panel.data(), kFileTooLarge, ToastKind::Error);
                     return;
