@@ -239,7 +239,9 @@ QWidget* chatColumnWindow(QWidget* content)
     return window;
 }
 
-void longMessageRow(benchmark::State& state, const QString& text)
+// A full chat column into which one message arrives each round: timed from `arrive`, which
+// makes its entry, to the painted list. It leaves again untimed, so that each round takes one.
+template <typename Arrive> void arrivalRounds(benchmark::State& state, Arrive arrive)
 {
     std::vector<LiveMessageEntry> entries;
     for (int i = 0; i < 50; ++i)
@@ -252,23 +254,30 @@ void longMessageRow(benchmark::State& state, const QString& text)
     int next = 50;
     for (auto _ : state) {
         entries.erase(entries.begin());
-        entries.push_back(
-            {std::make_shared<const int>(next++), text, QStringLiteral("Student %1").arg(next)});
+        entries.push_back(arrive(next++));
         list->setEntries(entries);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         window->repaint();
         QApplication::processEvents();
         state.PauseTiming();
-        // The long one leaves again, so that each round takes one.
         entries.pop_back();
-        entries.push_back({std::make_shared<const int>(next++), QStringLiteral("short"),
-                           QStringLiteral("Student %1").arg(next)});
+        const int id = next++;
+        entries.push_back({std::make_shared<const int>(id), QStringLiteral("short"),
+                           QStringLiteral("Student %1").arg(id)});
         list->setEntries(entries);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+}
+
+void longMessageRow(benchmark::State& state, const QString& text)
+{
+    arrivalRounds(state, [&text](int id) {
+        return LiveMessageEntry{std::make_shared<const int>(id), text,
+                                QStringLiteral("Student %1").arg(id)};
+    });
 }
 void BM_ChatLongMessage(benchmark::State& state)
 {
@@ -307,33 +316,10 @@ std::string chatPayload(const std::string& msg)
 void messageFromPeerRow(benchmark::State& state, const std::string& msg)
 {
     const std::string payload = chatPayload(msg);
-    std::vector<LiveMessageEntry> entries;
-    for (int i = 0; i < 50; ++i)
-        entries.push_back({std::make_shared<const int>(i), QStringLiteral("Message %1").arg(i),
-                           QStringLiteral("Student %1").arg(i)});
-    auto* list = new LiveMessageList(QStringLiteral("No item"));
-    std::unique_ptr<QWidget> window(chatColumnWindow(list));
-    list->setEntries(entries);
-    QApplication::processEvents();
-    int next = 50;
-    for (auto _ : state) {
+    arrivalRounds(state, [&payload](int id) {
         const ChatMessagePtr read = readServerChatMessage(json::parse(payload, kSocketLimit));
-        entries.erase(entries.begin());
-        entries.push_back({std::make_shared<const int>(next++), read->msg, read->peerDetails.name});
-        list->setEntries(entries);
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        window->repaint();
-        QApplication::processEvents();
-        state.PauseTiming();
-        entries.pop_back();
-        entries.push_back({std::make_shared<const int>(next++), QStringLiteral("short"),
-                           QStringLiteral("Student %1").arg(next)});
-        list->setEntries(entries);
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+        return LiveMessageEntry{std::make_shared<const int>(id), read->msg, read->peerDetails.name};
+    });
 }
 void BM_UnbrokenMessage(benchmark::State& state)
 {
