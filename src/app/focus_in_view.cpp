@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
@@ -59,9 +60,22 @@ void FocusInView::reveal(QWidget* widget)
 
 bool FocusInView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !m_tabbing) {
+            m_tabbing = true;
+            // Over once the key has been handled, whichever widget it went to.
+            QMetaObject::invokeMethod(
+                this, [this] { m_tabbing = false; }, Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
         return false;
-    if (!fromKeyboardOrCode(static_cast<QFocusEvent*>(event)->reason()))
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (!fromKeyboardOrCode(reason))
+        return false;
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !m_tabbing)
         return false;
     // Once the page has laid out what it just made (a dialog's first field, a new list).
     QPointer<QWidget> widget(static_cast<QWidget*>(watched));
