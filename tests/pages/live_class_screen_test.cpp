@@ -1812,7 +1812,13 @@ TEST_F(ClassScreenTest, TheDetailsAndTheVideoFitTheirRegionsAtEveryWidth)
             ASSERT_TRUE(waitUntil([d] { return !d->uploadControl()->panel(); }));
 
             TPStreamLiveVideoPlayerWidget* video = screen()->videoView();
-            ASSERT_TRUE(waitUntil([video] { return video->videoPlayer()->webView(); }));
+            // The page is made when the playback address lands and shown, laid out, with the
+            // next pass of the events: until then it is hidden at a new widget's 100 pixels.
+            ASSERT_TRUE(waitUntil([video] {
+                const QWidget* view = video->videoPlayer()->webView();
+                return view && view->isVisible() &&
+                       view->geometry() == video->videoPlayer()->layout()->contentsRect();
+            }));
             const QWidget* page = video->videoPlayer()->webView();
             // A playback page lays its title out for a phone's width and up.
             EXPECT_GE(page->width(), 360);

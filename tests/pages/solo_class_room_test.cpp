@@ -25,8 +25,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -593,6 +596,48 @@ TEST_F(SoloRoom, AStopThatIsRefusedOrFailsClosesOnlyThePopupOrNothing)
         EXPECT_EQ(pageOnTop<Soloclassroomscreen>(), page);
         EXPECT_EQ(slice().videoResponse->playbackUrl, QStringLiteral("https://play.example/1"));
         clearToasts();
+    }
+}
+
+// The real web view (it starts the web engine, 2 to 3 s): the engine takes the wheels over its
+// page for itself.
+class SoloRoomRealWebView : public SoloRoom {
+protected:
+    test::ScopedLayer<WebViewPlatform> realLayer{WebViewPlatform::createDefault()};
+};
+
+TEST_F(SoloRoomRealWebView, AWheelOverThePlayerScrollsANarrowPage)
+{
+    CannedReply player;
+    player.contentType = "text/html";
+    // A page that could scroll itself: the wheel still goes to the room's page.
+    player.body = "<!doctype html><html><body style='height: 3000px'>live</body></html>";
+    win->backend.on("GET", "/play/1", player);
+    test::ConsoleCapture console;
+    const QString address = win->backend.baseUrl() + QStringLiteral("/play/1");
+    auto* page = openLoaded("17", room({{"tp-1", kRtmp, kKey}}), address.toStdString());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return console.messages().contains(QStringLiteral("Page finished loading: ") + address);
+        },
+        20000));
+    QWidget* view = page->liveRecording()->player()->webView();
+    ASSERT_TRUE(view);
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    for (const int width : {600, 420}) {
+        SCOPED_TRACE(width);
+        win->w.resize(width);
+        settleEvents();
+        ASSERT_GT(bar->maximum(), 0) << "the page scrolls";
+        bar->setValue(0);
+        const QPoint at = view->rect().center();
+        QWidget* under = view->childAt(at);
+        ASSERT_TRUE(under) << "the engine's surface";
+        const QPoint local = under->mapFrom(view, at);
+        QWheelEvent down(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(under, &down);
+        EXPECT_TRUE(waitUntil([bar] { return bar->value() > 0; }, 3000));
     }
 }
 

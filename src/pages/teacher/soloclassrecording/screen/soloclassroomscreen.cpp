@@ -8,12 +8,18 @@
 #include "widget/style/window_width.h"
 
 #include <QBoxLayout>
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace ulvo {
 
@@ -98,9 +104,36 @@ Soloclassroomscreen::Soloclassroomscreen(QString soloClassRoomId, QWidget* paren
 
     new WindowWidthWatcher(this, [this] { arrange(); });
     arrange();
+    // The web view makes its own children (the engine's surface) once it loads.
+    watchWheels(m_recording);
 
     connect(m_end, &QPushButton::clicked, this,
             [this] { LeaveSoloClassPopup::open(this, m_roomId); });
+}
+
+void Soloclassroomscreen::watchWheels(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool Soloclassroomscreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            watchWheels(static_cast<QWidget*>(child));
+    } else if (event->type() == QEvent::Wheel && !isWebOrLandScape(this)) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QScrollBar* bar = m_scroll->verticalScrollBar();
+        const QPoint delta = wheel->angleDelta();
+        if (bar->maximum() > 0 && std::abs(delta.y()) >= std::abs(delta.x())) {
+            QCoreApplication::sendEvent(bar, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Soloclassroomscreen::arrange()
