@@ -198,21 +198,6 @@ void fill(QWidget* route, const QRect& area)
         barrier->placeContent();
 }
 
-// The first control that Tab reaches inside `root`, in tab order; null when it holds none.
-QWidget* firstTabStop(QWidget* root)
-{
-    if (!root)
-        return nullptr;
-    QWidget* w = root;
-    do {
-        if (w != root && root->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            return w;
-        w = w->nextInFocusChain();
-    } while (w && w != root);
-    return nullptr;
-}
-
 bool isInputEvent(QEvent::Type type)
 {
     switch (type) {
@@ -241,6 +226,20 @@ bool isInputEvent(QEvent::Type type)
 }
 
 } // namespace
+
+QWidget* firstTabStop(QWidget* root)
+{
+    if (!root)
+        return nullptr;
+    QWidget* w = root;
+    do {
+        if (w != root && root->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+        w = w->nextInFocusChain();
+    } while (w && w != root);
+    return nullptr;
+}
 
 // While an overlay is on top, input meant for the routes below it is dropped, whoever sends it.
 class Navigator::InputGuard : public QObject {

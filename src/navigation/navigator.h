@@ -151,6 +151,8 @@ private:
 
 // The application's navigator (the one in the main window), reachable without a screen context.
 Navigator* navigatorKey();
+// The first control that Tab reaches inside `root`, in tab order; null when it holds none.
+QWidget* firstTabStop(QWidget* root);
 void setNavigatorKey(Navigator* navigator);
 
 } // namespace ulvo

@@ -4,6 +4,7 @@
 #include "journeys/journey_fixture.h"
 
 #include "app/main_scaffold.h"
+#include "navigation/navigator.h"
 #include "support/layout_checks.h"
 #include "support/pixels.h"
 #include "support/wait.h"
@@ -307,19 +308,6 @@ bool walkIsClickable(const QWidget* w)
            (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
 }
 
-// The first control that Tab reaches inside `root`.
-QWidget* walkFirstStop(QWidget* root)
-{
-    QWidget* w = root;
-    do {
-        if (w != root && root->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-            return w;
-        w = w->nextInFocusChain();
-    } while (w && w != root);
-    return nullptr;
-}
-
 // A player at the page's top fills a narrow window: the engine's view, the page's real first
 // control, is no Tab stop in the test's stand-in.
 bool belowAPlayer(const QWidget* area, const QWidget* first)
@@ -365,7 +353,7 @@ void PageWalk::walk(const WalkPage& page)
     }
     // Its first control in view.
     // (A page that shows only a web page has none of its own.)
-    QWidget* first = walkFirstStop(area);
+    QWidget* first = firstTabStop(area);
     if (first && !belowAPlayer(area, first)) {
         EXPECT_TRUE(walkInView(first)) << "its first control";
     }
